@@ -1,0 +1,80 @@
+// The main object: owns the game's state, its layers, screens and overlays, and the services
+// it was handed. Its operations are free functions in their owner's room that take it.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "game/state.h"
+
+namespace stage {
+class Stage;
+class Library;
+class Clip;
+class Timer;
+}  // namespace stage
+namespace platform {
+class Device;
+class Audio;
+class Store;
+}  // namespace platform
+
+namespace game {
+
+class Screen;
+class Overlay;
+class PopupHost;
+class Fields;
+
+struct Services {
+  stage::Stage& stage;
+  stage::Library& art;
+  platform::Device& device;
+  platform::Audio& audio;
+  platform::Store& store;
+};
+
+struct mainclip : ShellState, SoundState, AccountState, EconomyState, DrawState, GuidanceState {
+  explicit mainclip(Services s);
+  ~mainclip();
+  mainclip(const mainclip&) = delete;
+  mainclip& operator=(const mainclip&) = delete;
+
+  stage::Stage& stage;
+  stage::Library& art;
+  platform::Device& device;
+  platform::Audio& audio;
+  platform::Store& zgQuillaModeData;
+
+  // The main layout and its layers, bottom first: four day scenes, menus, top bar, overlays.
+  std::shared_ptr<stage::Clip> root;
+  std::array<stage::Clip*, 25> mc_storeloadclip{};  // [21..24]
+  stage::Clip* mc_menuloadclip = nullptr;
+  stage::Clip* mc_topui = nullptr;
+  stage::Clip* mc_messageloadclip = nullptr;
+  stage::Clip* mc_storyloadclip = nullptr;
+  stage::Clip* mc_dailybonusloadclip = nullptr;
+  stage::Clip* mc_gameendloadclip = nullptr;
+
+  // Screens by menu number (1, 3..17, 21..24), and the overlays.
+  std::array<Screen*, 25> menuMC{};
+  Screen* titleMC = nullptr;
+  Overlay* introMC = nullptr;
+  Overlay* gameendMC = nullptr;
+  PopupHost* messageMC = nullptr;
+
+  // What each later stage of start-up runs; wired by whoever builds the game.
+  std::function<void(mainclip&)> gameDataTableSet;
+  std::function<void(mainclip&)> gameStartInitSet;
+
+  std::unique_ptr<Fields> fields;  // every field by its name, for scripts
+  std::vector<std::unique_ptr<stage::Timer>> timers;
+};
+
+// Reads the main layout from the art library and finds its layers.
+void mainLayoutSet(mainclip& game);
+
+}  // namespace game

@@ -1,0 +1,51 @@
+// Sound playback: named PCM sounds, looped music on a channel, and one-shot effects.
+// A machine without a sound device plays nothing and reports no error.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct Pcm {
+  int rate = 44100;              // frames a second
+  std::vector<std::int16_t> samples;  // interleaved stereo
+};
+
+class Audio {
+ public:
+  virtual ~Audio() = default;
+  virtual void add(std::string name, Pcm pcm) = 0;
+  // Starts a sound looped `loops` more times (0: once) at a volume 0..1; returns a channel id, -1 if none.
+  virtual int play(std::string_view name, double volume, int loops) = 0;
+  virtual void stopChannel(int channel) = 0;
+};
+
+// Plays nothing, and remembers what it was asked to play: for tests and scripts.
+class RecordingAudio : public Audio {
+ public:
+  struct Call {
+    std::string name;
+    double volume;
+    int loops;
+    int channel;
+  };
+  void add(std::string name, Pcm) override { names.push_back(std::move(name)); }
+  int play(std::string_view name, double volume, int loops) override {
+    calls.push_back({std::string(name), volume, loops, ++lastChannel});
+    return lastChannel;
+  }
+  void stopChannel(int channel) override { stopped.push_back(channel); }
+  std::vector<std::string> names;
+  std::vector<Call> calls;
+  std::vector<int> stopped;
+  int lastChannel = 0;
+};
+
+// SDL_mixer; falls back to silence when no device opens.
+std::unique_ptr<Audio> makeSdlAudio();
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+// A device-local key-value store of texts, numbers and lists of texts, kept in one file.
+// Every change is written at once and atomically; a file that cannot be read gives an
+// empty store, and the broken file is kept aside for inspection.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+using StoreValue = std::variant<std::string, double, std::vector<std::string>>;
+
+class Store {
+ public:
+  // Reads `file`, or starts empty when it is missing or broken.
+  explicit Store(std::filesystem::path file);
+  bool empty() const { return values_.empty(); }
+  bool has(const std::string& key) const { return values_.count(key) > 0; }
+  std::optional<StoreValue> get(const std::string& key) const;
+  // Sets and writes at once; false when the write failed (the value is kept in memory).
+  bool set(const std::string& key, StoreValue value);
+  bool flush();
+  const std::filesystem::path& file() const { return file_; }
+  // Where a broken file was moved, if one was found at opening.
+  const std::optional<std::filesystem::path>& keptAside() const { return keptAside_; }
+
+ private:
+  std::filesystem::path file_;
+  std::map<std::string, StoreValue> values_;
+  std::optional<std::filesystem::path> keptAside_;
+};
+
+// $XDG_DATA_HOME/boutique, or ~/.local/share/boutique; made when missing.
+std::filesystem::path dataDir();
+
+}  // namespace platform

@@ -1,0 +1,565 @@
+#include "stage/library.h"
+
+#include <pugixml.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+#include "stage/stage.h"
+#include "stage/symbol.h"
+
+namespace stage {
+
+namespace {
+
+using Env = std::map<std::string, std::string, std::less<>>;
+
+struct Source {
+  std::string name;
+  std::string content;
+  pugi::xml_document doc;
+  int lineOf(const pugi::xml_node& n) const {
+    const auto off = static_cast<std::size_t>(n.offset_debug());
+    if (off > content.size()) return 0;
+    int line = 1;
+    for (std::size_t i = 0; i < off; ++i) line += content[i] == '\n';
+    return line;
+  }
+};
+
+std::string formatNumber(double v) {
+  if (std::fabs(v - std::round(v)) < 1e-9) return std::to_string(static_cast<long long>(std::llround(v)));
+  std::ostringstream os;
+  os.precision(10);
+  os << v;
+  return os.str();
+}
+
+// ${...}: a variable, or arithmetic over numbers and variables.
+class Expr {
+ public:
+  Expr(std::string_view s, const Env& env) : s_(s), env_(env) {}
+  bool eval(double& out) {
+    skip();
+    if (!sum(out)) return false;
+    skip();
+    return i_ == s_.size();
+  }
+
+ private:
+  void skip() {
+    while (i_ < s_.size() && s_[i_] == ' ') ++i_;
+  }
+  bool sum(double& v) {
+    if (!product(v)) return false;
+    for (;;) {
+      skip();
+      if (i_ >= s_.size() || (s_[i_] != '+' && s_[i_] != '-')) return true;
+      char op = s_[i_++];
+      double r;
+      if (!product(r)) return false;
+      v = op == '+' ? v + r : v - r;
+    }
+  }
+  bool product(double& v) {
+    if (!unary(v)) return false;
+    for (;;) {
+      skip();
+      if (i_ >= s_.size() || (s_[i_] != '*' && s_[i_] != '/' && s_[i_] != '%')) return true;
+      char op = s_[i_++];
+      double r;
+      if (!unary(r)) return false;
+      if (op == '*') v *= r;
+      else if (op == '/') v = r == 0 ? 0 : v / r;
+      else v = r == 0 ? 0 : std::fmod(v, r);
+    }
+  }
+  bool unary(double& v) {
+    skip();
+    if (i_ < s_.size() && s_[i_] == '-') {
+      ++i_;
+      if (!unary(v)) return false;
+      v = -v;
+      return true;
+    }
+    return atom(v);
+  }
+  bool atom(double& v) {
+    skip();
+    if (i_ >= s_.size()) return false;
+    if (s_[i_] == '(') {
+      ++i_;
+      if (!sum(v)) return false;
+      skip();
+      if (i_ >= s_.size() || s_[i_] != ')') return false;
+      ++i_;
+      return true;
+    }
+    if (std::isdigit(static_cast<unsigned char>(s_[i_])) || s_[i_] == '.') {
+      std::size_t j = i_;
+      while (j < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[j])) || s_[j] == '.')) ++j;
+      v = std::strtod(std::string(s_.substr(i_, j - i_)).c_str(), nullptr);
+      i_ = j;
+      return true;
+    }
+    if (std::isalpha(static_cast<unsigned char>(s_[i_])) || s_[i_] == '_') {
+      std::size_t j = i_;
+      while (j < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[j])) || s_[j] == '_')) ++j;
+      auto it = env_.find(s_.substr(i_, j - i_));
+      if (it == env_.end()) return false;
+      char* end = nullptr;
+      v = std::strtod(it->second.c_str(), &end);
+      if (it->second.empty() || *end) return false;
+      i_ = j;
+      return true;
+    }
+    return false;
+  }
+  std::string_view s_;
+  const Env& env_;
+  std::size_t i_ = 0;
+};
+
+}  // namespace
+
+struct Library::Impl {
+  std::vector<std::unique_ptr<Source>> sources;
+  Env globals;
+  std::map<std::string, std::pair<pugi::xml_node, const Source*>, std::less<>> templates;
+  std::map<std::string, std::unique_ptr<Symbol>, std::less<>> symbols;
+  std::vector<std::unique_ptr<Symbol>> anonymous;
+  std::map<std::string, std::shared_ptr<const Picture>, std::less<>> pictures;
+  struct Pending {
+    Placement* placement;
+    std::string symbol;
+    std::string where;
+  };
+  std::vector<Pending> pending;
+  Stage* stage;
+
+  [[noreturn]] void fail(const Source& src, const pugi::xml_node& n, const std::string& why) {
+    throw ArtError(src.name + ":" + std::to_string(src.lineOf(n)) + ": " + why);
+  }
+
+  std::string subst(std::string_view text, const Env& env, const Source& src, const pugi::xml_node& n) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+      auto open = text.find("${", i);
+      if (open == std::string_view::npos) {
+        out += text.substr(i);
+        break;
+      }
+      out += text.substr(i, open - i);
+      auto close = text.find('}', open);
+      if (close == std::string_view::npos) fail(src, n, "unclosed ${ in \"" + std::string(text) + "\"");
+      std::string_view inner = text.substr(open + 2, close - open - 2);
+      auto it = env.find(inner);
+      if (it != env.end()) {
+        out += it->second;
+      } else {
+        double v;
+        if (!Expr(inner, env).eval(v)) fail(src, n, "cannot work out ${" + std::string(inner) + "}");
+        out += formatNumber(v);
+      }
+      i = close + 1;
+    }
+    return out;
+  }
+
+  std::string attr(const pugi::xml_node& n, const char* name, const Env& env, const Source& src,
+                   const std::string& def = {}) {
+    auto a = n.attribute(name);
+    if (!a) return def;
+    return subst(a.value(), env, src, n);
+  }
+
+  double num(const pugi::xml_node& n, const char* name, const Env& env, const Source& src, double def) {
+    auto a = n.attribute(name);
+    if (!a) return def;
+    std::string v = subst(a.value(), env, src, n);
+    char* end = nullptr;
+    double d = std::strtod(v.c_str(), &end);
+    if (v.empty() || *end) fail(src, n, std::string("attribute ") + name + "=\"" + v + "\" is not a number");
+    return d;
+  }
+
+  std::optional<double> optNum(const pugi::xml_node& n, const char* name, const Env& env, const Source& src) {
+    if (!n.attribute(name)) return std::nullopt;
+    return num(n, name, env, src, 0);
+  }
+
+  Rect rect(const std::string& v, const Source& src, const pugi::xml_node& n) {
+    std::istringstream is(v);
+    Rect r;
+    if (!(is >> r.x >> r.y >> r.w >> r.h)) fail(src, n, "a box is four numbers: x y w h, not \"" + v + "\"");
+    return r;
+  }
+
+  std::uint32_t colour(const std::string& v, const Source& src, const pugi::xml_node& n) {
+    std::string c = v;
+    auto g = globals.find(c);
+    if (g != globals.end()) c = g->second;
+    if (c.size() == 7 && c[0] == '#') return static_cast<std::uint32_t>(std::strtoul(c.c_str() + 1, nullptr, 16));
+    fail(src, n, "\"" + v + "\" is not a colour (#rrggbb or a palette name)");
+  }
+
+  Ease easeOf(const std::string& v, const Source& src, const pugi::xml_node& n) {
+    if (v.empty() || v == "linear") return Ease::Linear;
+    if (v == "in") return Ease::In;
+    if (v == "out") return Ease::Out;
+    if (v == "inout") return Ease::InOut;
+    if (v == "back") return Ease::Back;
+    fail(src, n, "unknown ease \"" + v + "\"");
+  }
+
+  // The SVG inside a shape, with ${} worked out and any <key> elements left out.
+  std::string svgBody(const pugi::xml_node& n, const Env& env, const Source& src) {
+    std::ostringstream os;
+    for (auto c : n.children()) {
+      if (std::string_view(c.name()) == "key") continue;
+      c.print(os, "", pugi::format_raw | pugi::format_no_declaration);
+    }
+    return subst(os.str(), env, src, n);
+  }
+
+  void frames(const std::string& v, int length, int& from, int& to, const Source& src, const pugi::xml_node& n) {
+    if (v.empty()) {
+      from = 1, to = length;
+      return;
+    }
+    auto dash = v.find('-');
+    auto parse = [&](const std::string& s) {
+      if (s == "end") return length;
+      char* end = nullptr;
+      long x = std::strtol(s.c_str(), &end, 10);
+      if (s.empty() || *end) fail(src, n, "frames=\"" + v + "\" is not N or A-B");
+      return static_cast<int>(x);
+    };
+    from = parse(v.substr(0, dash));
+    to = dash == std::string::npos ? from : parse(v.substr(dash + 1));
+    if (from < 1 || to < from || to > length)
+      fail(src, n, "frames=\"" + v + "\" lie outside 1-" + std::to_string(length));
+  }
+
+  TextStyle style(const pugi::xml_node& n, const Env& env, const Source& src) {
+    TextStyle s;
+    s.size = num(n, "size", env, src, 16);
+    s.minSize = num(n, "min", env, src, std::min(12.0, s.size));
+    if (n.attribute("color")) s.color = colour(attr(n, "color", env, src), src, n);
+    if (n.attribute("outline")) {
+      s.outline = colour(attr(n, "outline", env, src), src, n);
+      s.outlineWidth = num(n, "outlinewidth", env, src, 3);
+    }
+    s.bold = attr(n, "bold", env, src, "1") != "0";
+    const std::string al = attr(n, "align", env, src, "center");
+    s.align = al == "left" ? Align::Left : al == "right" ? Align::Right : Align::Center;
+    s.wrap = attr(n, "wrap", env, src, "1") != "0";
+    s.vcenter = attr(n, "valign", env, src, "middle") != "top";
+    return s;
+  }
+
+  const std::string& wordsOf(const std::string& key, bool ko, const Source& src, const pugi::xml_node& n) {
+    const Words::Entry* e = stage->words().find(key);
+    if (!e) fail(src, n, "no words under the key \"" + key + "\"");
+    return ko ? e->ko : e->en;
+  }
+
+  // Reads the children of a symbol or an inline clip into sym.
+  void readBody(Symbol& sym, const pugi::xml_node& node, const Env& env, const Source& src) {
+    for (auto c : node.children()) {
+      if (c.type() != pugi::node_element) continue;
+      const std::string tag = c.name();
+      if (tag == "use") {
+        expandUse(sym, c, env, src);
+      } else if (tag == "repeat") {
+        const std::string var = attr(c, "var", env, src);
+        const int from = static_cast<int>(num(c, "from", env, src, 1));
+        const int to = static_cast<int>(num(c, "to", env, src, 0));
+        if (var.empty()) fail(src, c, "a repeat needs var=");
+        for (int k = from; k <= to; ++k) {
+          Env inner = env;
+          inner[var] = std::to_string(k);
+          readBody(sym, c, inner, src);
+        }
+      } else if (tag == "label") {
+        const int f = static_cast<int>(num(c, "frame", env, src, 0));
+        const std::string name = attr(c, "name", env, src);
+        if (f < 1 || f > sym.frames || name.empty()) fail(src, c, "a label needs a frame within the clip and a name");
+        if (!sym.labels.emplace(name, f).second) fail(src, c, "the label \"" + name + "\" is given twice");
+        sym.labelAt[f] = name;
+      } else if (tag == "stop" || tag == "play" || tag == "goto") {
+        const int f = static_cast<int>(num(c, "frame", env, src, 0));
+        if (f < 1 || f > sym.frames) fail(src, c, "an action needs a frame within the clip");
+        Action a{tag == "stop" ? ActionKind::Stop : ActionKind::Play};
+        if (tag == "goto") {
+          const std::string to = attr(c, "to", env, src);
+          a.kind = attr(c, "play", env, src, "1") != "0" ? ActionKind::GotoAndPlay : ActionKind::GotoAndStop;
+          char* end = nullptr;
+          long fr = std::strtol(to.c_str(), &end, 10);
+          if (!to.empty() && !*end) a.frame = static_cast<int>(fr);
+          else a.label = to;
+          if (to.empty()) fail(src, c, "a goto needs to=");
+        }
+        sym.actions[f].push_back(a);
+      } else if (tag == "hit") {
+        sym.hitArea = rect(attr(c, "box", env, src), src, c);
+      } else if (tag == "shape" || tag == "pic" || tag == "clip" || tag == "text" || tag == "caption" ||
+                 tag == "textclip") {
+        readPlacement(sym, c, env, src, tag);
+      } else {
+        fail(src, c, "unknown element <" + tag + ">");
+      }
+    }
+  }
+
+  void expandUse(Symbol& sym, const pugi::xml_node& c, const Env& env, const Source& src) {
+    const std::string name = attr(c, "template", env, src);
+    auto it = templates.find(name);
+    if (it == templates.end()) fail(src, c, "no template \"" + name + "\"");
+    const auto& [tnode, tsrc] = it->second;
+    Env inner = env;
+    // parameters: "a b=3 c=rose"
+    std::istringstream ps(tnode.attribute("params").value());
+    std::string p;
+    while (ps >> p) {
+      auto eq = p.find('=');
+      std::string key = p.substr(0, eq);
+      if (c.attribute(key.c_str())) inner[key] = attr(c, key.c_str(), env, src);
+      else if (eq != std::string::npos) inner[key] = subst(p.substr(eq + 1), inner, *tsrc, tnode);
+      else fail(src, c, "the template \"" + name + "\" needs " + key + "=");
+    }
+    for (auto a : c.attributes()) {
+      std::string k = a.name();
+      if (k != "template" && !inner.count(k)) inner[k] = subst(a.value(), env, src, c);
+    }
+    readBody(sym, tnode, inner, *tsrc);
+  }
+
+  void readPlacement(Symbol& sym, const pugi::xml_node& c, const Env& env, const Source& src,
+                     const std::string& tag) {
+    Placement p;
+    p.name = attr(c, "name", env, src);
+    frames(attr(c, "frames", env, src), sym.frames, p.from, p.to, src, c);
+    p.x = num(c, "x", env, src, 0);
+    p.y = num(c, "y", env, src, 0);
+    const double scale = num(c, "scale", env, src, 1);
+    p.sx = num(c, "sx", env, src, scale);
+    p.sy = num(c, "sy", env, src, scale);
+    p.rot = num(c, "rot", env, src, 0);
+    p.alpha = num(c, "alpha", env, src, 1);
+    p.visible = attr(c, "visible", env, src, "1") != "0";
+    p.swallow = attr(c, "swallow", env, src, "0") == "1";
+    if (c.attribute("hit")) p.hitArea = rect(attr(c, "hit", env, src), src, c);
+    for (auto k : c.children("key")) {
+      Key key;
+      key.frame = static_cast<int>(num(k, "frame", env, src, 0));
+      if (key.frame < p.from || key.frame > p.to) fail(src, k, "a key lies outside its child's frames");
+      key.x = optNum(k, "x", env, src);
+      key.y = optNum(k, "y", env, src);
+      if (auto s = optNum(k, "scale", env, src)) key.sx = key.sy = s;
+      if (auto s = optNum(k, "sx", env, src)) key.sx = s;
+      if (auto s = optNum(k, "sy", env, src)) key.sy = s;
+      key.rot = optNum(k, "rot", env, src);
+      key.alpha = optNum(k, "alpha", env, src);
+      key.ease = easeOf(attr(k, "ease", env, src), src, k);
+      p.keys.push_back(key);
+    }
+    std::sort(p.keys.begin(), p.keys.end(), [](const Key& a, const Key& b) { return a.frame < b.frame; });
+    const std::string where = src.name + ":" + std::to_string(src.lineOf(c));
+
+    if (tag == "shape") {
+      const Rect box = rect(attr(c, "box", env, src), src, c);
+      auto pic = std::make_shared<Picture>();
+      pic->name = sym.name + (p.name.empty() ? "" : "." + p.name);
+      pic->svg = svgDocument(svgBody(c, env, src), box);
+      pic->box = box;
+      pic->id = stage->nextPictureId();
+      p.picture = pic;
+    } else if (tag == "pic") {
+      const std::string of = attr(c, "of", env, src);
+      auto it = pictures.find(of);
+      if (it == pictures.end()) fail(src, c, "no picture \"" + of + "\"");
+      p.picture = it->second;
+    } else if (tag == "text" || tag == "caption") {
+      TextBox tb;
+      tb.box = rect(attr(c, "box", env, src), src, c);
+      tb.style = style(c, env, src);
+      if (tag == "caption") {
+        tb.key = attr(c, "key", env, src);
+        wordsOf(tb.key, true, src, c);
+      } else {
+        tb.text = subst(c.text().get(), env, src, c);
+        tb.input = attr(c, "input", env, src, "0") == "1";
+        tb.maxChars = static_cast<int>(num(c, "maxchars", env, src, 0));
+      }
+      p.text = tb;
+    } else if (tag == "textclip") {
+      // Frame 1 Korean, frame 2 English.
+      auto s = std::make_unique<Symbol>();
+      s->name = sym.name + "." + (p.name.empty() ? "textclip" : p.name);
+      s->file = src.name, s->line = src.lineOf(c), s->frames = 2;
+      s->actions[1].push_back({ActionKind::Stop});
+      const std::string key = attr(c, "key", env, src);
+      for (int f = 1; f <= 2; ++f) {
+        Placement t;
+        t.from = t.to = f;
+        TextBox tb;
+        tb.box = rect(attr(c, "box", env, src), src, c);
+        tb.style = style(c, env, src);
+        tb.text = wordsOf(key, f == 1, src, c);
+        t.text = tb;
+        s->placements.push_back(std::move(t));
+      }
+      p.symbol = s.get();
+      anonymous.push_back(std::move(s));
+    } else {  // clip
+      const std::string ref = attr(c, "symbol", env, src);
+      if (!ref.empty()) {
+        sym.placements.push_back(std::move(p));
+        pending.push_back({nullptr, ref, where});
+        pendingIndex.push_back({&sym, sym.placements.size() - 1});
+        return;
+      }
+      auto s = std::make_unique<Symbol>();
+      s->name = sym.name + "." + (p.name.empty() ? "clip" : p.name);
+      s->file = src.name, s->line = src.lineOf(c);
+      s->frames = static_cast<int>(num(c, "length", env, src, 1));
+      if (s->frames < 1) fail(src, c, "length must be 1 or more");
+      s->swallow = attr(c, "swallowall", env, src, "0") == "1";
+      readBody(*s, c, env, src);
+      p.symbol = s.get();
+      anonymous.push_back(std::move(s));
+    }
+    sym.placements.push_back(std::move(p));
+  }
+  std::vector<std::pair<Symbol*, std::size_t>> pendingIndex;
+};
+
+Library::Library(Stage& stage) : impl_(std::make_unique<Impl>()), stage_(stage) { impl_->stage = &stage; }
+Library::~Library() = default;
+
+void Library::addFile(std::string name, std::string content) {
+  auto s = std::make_unique<Source>();
+  s->name = std::move(name);
+  s->content = std::move(content);
+  impl_->sources.push_back(std::move(s));
+}
+
+void Library::build() {
+  auto& I = *impl_;
+  // Pass 1: parse, and gather the globals, templates and pictures that symbols may use.
+  for (auto& s : I.sources) {
+    auto r = s->doc.load_buffer(s->content.data(), s->content.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!r) {
+      int line = 1;
+      for (std::ptrdiff_t i = 0; i < r.offset && i < static_cast<std::ptrdiff_t>(s->content.size()); ++i)
+        line += s->content[i] == '\n';
+      throw ArtError(s->name + ":" + std::to_string(line) + ": " + r.description());
+    }
+    auto root = s->doc.document_element();
+    if (std::string_view(root.name()) != "art") I.fail(*s, root, "an art file's root is <art>");
+    for (auto c : root.children("var")) I.globals[c.attribute("name").value()] = c.attribute("value").value();
+    for (auto c : root.children("template")) {
+      const std::string n = c.attribute("name").value();
+      if (n.empty() || !I.templates.emplace(n, std::make_pair(c, s.get())).second)
+        I.fail(*s, c, "a template needs a name of its own");
+    }
+  }
+  for (auto& s : I.sources) {
+    for (auto c : s->doc.document_element().children("picture")) {
+      const std::string n = c.attribute("name").value();
+      const Rect box = I.rect(I.attr(c, "box", I.globals, *s), *s, c);
+      if (n.empty() || I.pictures.count(n)) I.fail(*s, c, "a picture needs a name of its own");
+      addPicture(n, I.svgBody(c, I.globals, *s), box);
+    }
+  }
+  // Pass 2: symbols.
+  for (auto& s : I.sources) {
+    for (auto c : s->doc.document_element().children()) {
+      const std::string tag = c.name();
+      if (tag == "var" || tag == "template" || tag == "picture" || c.type() != pugi::node_element) continue;
+      if (tag != "symbol") I.fail(*s, c, "unknown element <" + tag + "> at the top of an art file");
+      auto sym = std::make_unique<Symbol>();
+      sym->name = c.attribute("name").value();
+      sym->file = s->name;
+      sym->line = s->lineOf(c);
+      sym->frames = static_cast<int>(I.num(c, "length", I.globals, *s, 1));
+      sym->swallow = std::string_view(c.attribute("swallowall").value()) == "1";
+      if (sym->name.empty() || I.symbols.count(sym->name)) I.fail(*s, c, "a symbol needs a name of its own");
+      if (sym->frames < 1) I.fail(*s, c, "length must be 1 or more");
+      Symbol* raw = sym.get();
+      I.symbols.emplace(sym->name, std::move(sym));
+      I.readBody(*raw, c, I.globals, *s);
+    }
+  }
+  // Pass 3: symbol references.
+  for (std::size_t i = 0; i < I.pending.size(); ++i) {
+    auto& [sym, index] = I.pendingIndex[i];
+    auto it = I.symbols.find(I.pending[i].symbol);
+    if (it == I.symbols.end()) throw ArtError(I.pending[i].where + ": no symbol \"" + I.pending[i].symbol + "\"");
+    sym->placements[index].symbol = it->second.get();
+  }
+  I.pending.clear();
+  I.pendingIndex.clear();
+  for (auto& s : I.sources) s->doc.reset();
+}
+
+bool Library::has(std::string_view symbol) const { return impl_->symbols.find(symbol) != impl_->symbols.end(); }
+
+const Symbol& Library::symbol(std::string_view name) const {
+  auto it = impl_->symbols.find(name);
+  if (it == impl_->symbols.end()) throw StageError("the art library has no symbol \"" + std::string(name) + "\"");
+  return *it->second;
+}
+
+std::vector<std::string> Library::symbolNames() const {
+  std::vector<std::string> out;
+  for (auto& [n, s] : impl_->symbols) out.push_back(n);
+  return out;
+}
+
+std::shared_ptr<Clip> Library::create(std::string_view symbolName, std::string instanceName) {
+  const Symbol& s = symbol(symbolName);
+  auto c = std::make_shared<Clip>(stage_, std::move(instanceName));
+  c->instantiate(&s);
+  return c;
+}
+
+bool Library::hasPicture(std::string_view name) const {
+  return impl_->pictures.find(name) != impl_->pictures.end();
+}
+
+std::shared_ptr<const Picture> Library::picture(std::string_view name) const {
+  auto it = impl_->pictures.find(name);
+  if (it == impl_->pictures.end()) throw StageError("the art library has no picture \"" + std::string(name) + "\"");
+  return it->second;
+}
+
+std::shared_ptr<const Picture> Library::addPicture(std::string name, std::string svgBody, Rect box) {
+  auto p = std::make_shared<Picture>();
+  p->name = name;
+  p->svg = svgDocument(svgBody, box);
+  p->box = box;
+  p->id = stage_.nextPictureId();
+  impl_->pictures[std::move(name)] = p;
+  return p;
+}
+
+std::string Library::var(std::string_view name) const {
+  auto it = impl_->globals.find(name);
+  return it == impl_->globals.end() ? std::string{} : it->second;
+}
+
+std::string svgDocument(std::string_view body, const Rect& box) {
+  auto n = [](double v) { return formatNumber(v); };
+  std::string s = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" viewBox=\"" +
+                  n(box.x) + " " + n(box.y) + " " + n(box.w) + " " + n(box.h) + "\" width=\"" + n(box.w) +
+                  "\" height=\"" + n(box.h) + "\">";
+  s += body;
+  s += "</svg>";
+  return s;
+}
+
+}  // namespace stage
