@@ -145,8 +145,13 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool interactive() const;
 
   // Masks: only the parts inside the mask clip's shapes show (and take taps).
-  void setMask(Clip* mask) { mask_ = mask; touch(); }
+  void setMask(Clip* mask) {
+    if (mask) mask->isMask_ = true;
+    mask_ = mask;
+    touch();
+  }
   Clip* mask() const { return mask_; }
+  bool isMask() const { return isMask_; }  // a mask is not drawn itself
 
   // Geometry.
   Matrix localMatrix() const;
@@ -196,6 +201,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool hasHitArea_ = false;
   Rect hitArea_;
   Clip* mask_ = nullptr;
+  bool isMask_ = false;
 };
 
 }  // namespace stage

@@ -271,6 +271,7 @@ struct Library::Impl {
     for (auto c : node.children()) {
       if (c.type() != pugi::node_element) continue;
       const std::string tag = c.name();
+      if (tag == "key") continue;  // belongs to the clip's placement in its parent
       if (tag == "use") {
         expandUse(sym, c, env, src);
       } else if (tag == "repeat") {
@@ -292,7 +293,7 @@ struct Library::Impl {
       } else if (tag == "stop" || tag == "play" || tag == "goto") {
         const int f = static_cast<int>(num(c, "frame", env, src, 0));
         if (f < 1 || f > sym.frames) fail(src, c, "an action needs a frame within the clip");
-        Action a{tag == "stop" ? ActionKind::Stop : ActionKind::Play};
+        Action a{tag == "stop" ? ActionKind::Stop : ActionKind::Play, 0, {}};
         if (tag == "goto") {
           const std::string to = attr(c, "to", env, src);
           a.kind = attr(c, "play", env, src, "1") != "0" ? ActionKind::GotoAndPlay : ActionKind::GotoAndStop;
@@ -400,7 +401,7 @@ struct Library::Impl {
       auto s = std::make_unique<Symbol>();
       s->name = sym.name + "." + (p.name.empty() ? "textclip" : p.name);
       s->file = src.name, s->line = src.lineOf(c), s->frames = 2;
-      s->actions[1].push_back({ActionKind::Stop});
+      s->actions[1].push_back({ActionKind::Stop, 0, {}});
       const std::string key = attr(c, "key", env, src);
       for (int f = 1; f <= 2; ++f) {
         Placement t;
@@ -479,7 +480,9 @@ void Library::build() {
   for (auto& s : I.sources) {
     for (auto c : s->doc.document_element().children()) {
       const std::string tag = c.name();
-      if (tag == "var" || tag == "template" || tag == "picture" || c.type() != pugi::node_element) continue;
+      if (tag == "var" || tag == "template" || tag == "picture" || tag == "extend" ||
+          c.type() != pugi::node_element)
+        continue;
       if (tag != "symbol") I.fail(*s, c, "unknown element <" + tag + "> at the top of an art file");
       auto sym = std::make_unique<Symbol>();
       sym->name = c.attribute("name").value();
@@ -492,6 +495,14 @@ void Library::build() {
       Symbol* raw = sym.get();
       I.symbols.emplace(sym->name, std::move(sym));
       I.readBody(*raw, c, I.globals, *s);
+    }
+  }
+  // Additions to symbols of other files: a dialog's frames in the pop-up host, say.
+  for (auto& s : I.sources) {
+    for (auto c : s->doc.document_element().children("extend")) {
+      auto it = I.symbols.find(std::string_view(c.attribute("symbol").value()));
+      if (it == I.symbols.end()) I.fail(*s, c, std::string("no symbol \"") + c.attribute("symbol").value() + "\" to extend");
+      I.readBody(*it->second, c, I.globals, *s);
     }
   }
   // Pass 3: symbol references.

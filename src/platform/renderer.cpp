@@ -1,0 +1,312 @@
+#include "platform/renderer.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+#include <pango/pangocairo.h>
+
+#include <cmath>
+#include <cstdio>
+#include <list>
+#include <map>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "stage/clip.h"
+#include "stage/stage.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t kCacheBytes = 192u << 20;
+constexpr const char* kFamilies = "NanumSquareRound,NanumGothic,DejaVu Sans";
+
+void setColour(cairo_t* cr, std::uint32_t rgb, double alpha) {
+  cairo_set_source_rgba(cr, ((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0, alpha);
+}
+
+cairo_matrix_t toCairo(const stage::Matrix& m) {
+  cairo_matrix_t c;
+  cairo_matrix_init(&c, m.a, m.b, m.c, m.d, m.tx, m.ty);
+  return c;
+}
+
+bool hasFamily(PangoFontMap* map, const char* name) {
+  PangoFontFamily** families = nullptr;
+  int n = 0;
+  pango_font_map_list_families(map, &families, &n);
+  bool found = false;
+  for (int i = 0; i < n && !found; ++i) found = g_ascii_strcasecmp(pango_font_family_get_name(families[i]), name) == 0;
+  g_free(families);
+  return found;
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+  PangoContext* measureContext = nullptr;
+  cairo_font_options_t* fontOptions = nullptr;
+
+  struct Cached {
+    cairo_surface_t* surface;
+    std::size_t bytes;
+    std::list<std::uint64_t>::iterator lru;
+  };
+  std::unordered_map<std::uint64_t, Cached> cache;
+  std::list<std::uint64_t> lru;
+  std::size_t bytes = 0;
+  std::map<std::uint64_t, bool> broken;  // pictures that failed to draw, reported once
+
+  ~Impl() {
+    for (auto& [k, c] : cache) cairo_surface_destroy(c.surface);
+    if (measureContext) g_object_unref(measureContext);
+    if (fontOptions) cairo_font_options_destroy(fontOptions);
+  }
+
+  PangoLayout* layout(PangoContext* ctx, std::string_view text, const stage::TextStyle& st, double size,
+                      double wrapWidth) {
+    PangoLayout* l = pango_layout_new(ctx);
+    pango_layout_set_text(l, text.data(), static_cast<int>(text.size()));
+    PangoFontDescription* fd = pango_font_description_from_string(kFamilies);
+    pango_font_description_set_absolute_size(fd, size * PANGO_SCALE);
+    pango_font_description_set_weight(fd, st.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_layout_set_font_description(l, fd);
+    pango_font_description_free(fd);
+    if (wrapWidth > 0) {
+      pango_layout_set_width(l, static_cast<int>(wrapWidth * PANGO_SCALE));
+      pango_layout_set_wrap(l, PANGO_WRAP_WORD_CHAR);
+      pango_layout_set_alignment(l, st.align == stage::Align::Left    ? PANGO_ALIGN_LEFT
+                                    : st.align == stage::Align::Right ? PANGO_ALIGN_RIGHT
+                                                                      : PANGO_ALIGN_CENTER);
+    }
+    return l;
+  }
+
+  std::uint64_t key(std::uint64_t id, int level) { return (id << 8) | static_cast<std::uint64_t>(level + 128); }
+
+  cairo_surface_t* raster(const stage::Picture& p, double scale, stage::Stage* st) {
+    // Scales are quantised to quarter octaves so that tweens reuse a few rasters.
+    const int level = static_cast<int>(std::ceil(std::log2(std::max(scale, 1e-3)) * 4));
+    const double q = std::pow(2.0, level / 4.0);
+    const std::uint64_t k = key(p.id, level);
+    auto it = cache.find(k);
+    if (it != cache.end()) {
+      lru.splice(lru.begin(), lru, it->second.lru);
+      return it->second.surface;
+    }
+    const int w = std::clamp(static_cast<int>(std::ceil(p.box.w * q)), 1, 4096);
+    const int h = std::clamp(static_cast<int>(std::ceil(p.box.h * q)), 1, 4096);
+    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    GError* err = nullptr;
+    RsvgHandle* handle =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(p.svg.data()), p.svg.size(), &err);
+    if (handle) {
+      cairo_t* cr = cairo_create(surf);
+      RsvgRectangle vp{0, 0, double(w), double(h)};
+      if (!rsvg_handle_render_document(handle, cr, &vp, &err) && err && !broken[p.id]) {
+        broken[p.id] = true;
+        if (st) st->report("the picture " + p.name + " cannot be drawn: " + err->message);
+      }
+      cairo_destroy(cr);
+      g_object_unref(handle);
+    } else if (!broken[p.id]) {
+      broken[p.id] = true;
+      if (st) st->report("the picture " + p.name + " is not valid SVG: " + (err ? err->message : "?"));
+    }
+    if (err) g_error_free(err);
+    const std::size_t b = static_cast<std::size_t>(w) * h * 4;
+    lru.push_front(k);
+    cache[k] = {surf, b, lru.begin()};
+    bytes += b;
+    while (bytes > kCacheBytes && lru.size() > 1) {
+      auto last = lru.back();
+      auto& c = cache[last];
+      bytes -= c.bytes;
+      cairo_surface_destroy(c.surface);
+      cache.erase(last);
+      lru.pop_back();
+    }
+    return surf;
+  }
+
+  void drawPicture(cairo_t* cr, const stage::Picture& p, const stage::Matrix& m, double alpha, stage::Stage* st) {
+    const double scale = m.scale();
+    if (scale <= 0 || p.box.empty()) return;
+    cairo_surface_t* surf = raster(p, scale, st);
+    const double sw = cairo_image_surface_get_width(surf), sh = cairo_image_surface_get_height(surf);
+    cairo_save(cr);
+    cairo_matrix_t cm = toCairo(m);
+    cairo_transform(cr, &cm);
+    cairo_translate(cr, p.box.x, p.box.y);
+    cairo_scale(cr, p.box.w / sw, p.box.h / sh);
+    cairo_set_source_surface(cr, surf, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+  }
+
+  void drawText(cairo_t* cr, stage::Clip& c, const stage::Matrix& m, double alpha, stage::Stage& st,
+                stage::TextMeasure& measure) {
+    const stage::TextBox& tb = *c.textBox();
+    std::string text = c.text();
+    const bool focused = st.focused() == &c;
+    if (tb.input) text += tb.composition;
+    if (text.empty() && !focused) return;
+    double size = tb.style.size;
+    bool wrapped = false;
+    if (!tb.input) {
+      if (auto fit = stage::fitText(measure, text, tb.style, tb.box)) size = fit->size, wrapped = fit->wrapped;
+      else size = tb.style.minSize, wrapped = tb.style.wrap;
+    }
+    cairo_save(cr);
+    cairo_matrix_t cm = toCairo(m);
+    cairo_transform(cr, &cm);
+    if (tb.input) {
+      cairo_rectangle(cr, tb.box.x, tb.box.y, tb.box.w, tb.box.h);
+      cairo_clip(cr);
+    }
+    PangoContext* ctx = pango_cairo_create_context(cr);
+    pango_cairo_context_set_font_options(ctx, fontOptions);
+    PangoLayout* l = layout(ctx, text, tb.style, size, wrapped ? tb.box.w : 0);
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(l, &ink, &logical);
+    double x = tb.box.x, y = tb.box.y;
+    if (!wrapped) {
+      if (tb.style.align == stage::Align::Center) x += (tb.box.w - logical.width) / 2;
+      if (tb.style.align == stage::Align::Right) x += tb.box.w - logical.width;
+      if (tb.input && logical.width > tb.box.w) x = tb.box.x + tb.box.w - logical.width - 4;
+    }
+    if (tb.style.vcenter) y += (tb.box.h - logical.height) / 2;
+    cairo_move_to(cr, x, y);
+    if (tb.style.outline && tb.style.outlineWidth > 0) {
+      pango_cairo_layout_path(cr, l);
+      setColour(cr, tb.style.outline, alpha);
+      cairo_set_line_width(cr, tb.style.outlineWidth);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      cairo_stroke(cr);
+      cairo_move_to(cr, x, y);
+    }
+    setColour(cr, tb.style.color, alpha);
+    pango_cairo_show_layout(cr, l);
+    if (tb.input && !tb.composition.empty()) {
+      PangoRectangle pos;
+      pango_layout_index_to_pos(l, static_cast<int>(text.size() - tb.composition.size()), &pos);
+      const double ux = x + pos.x / double(PANGO_SCALE);
+      cairo_rectangle(cr, ux, y + logical.height - 2, logical.width - (ux - x), 1.5);
+      cairo_fill(cr);
+    }
+    if (focused) {
+      const double cx = x + logical.width + 1;
+      cairo_rectangle(cr, cx, y + 2, 1.5, std::max(logical.height, int(size)) - 4);
+      cairo_fill(cr);
+    }
+    g_object_unref(l);
+    g_object_unref(ctx);
+    cairo_restore(cr);
+  }
+
+  void drawClip(cairo_t* cr, stage::Clip& c, const stage::Matrix& parent, const stage::Matrix& base, double alpha,
+                stage::Stage& st, stage::TextMeasure& measure) {
+    if (!c.visible() || c.isMask()) return;
+    const double a = alpha * c.alpha();
+    if (a <= 0.001) return;
+    const stage::Matrix m = parent * c.localMatrix();
+    bool masked = false;
+    if (c.mask()) {
+      const stage::Rect r = c.mask()->stageBounds();
+      cairo_save(cr);
+      cairo_matrix_t bm = toCairo(base);
+      cairo_save(cr);
+      cairo_transform(cr, &bm);
+      cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+      cairo_restore(cr);
+      cairo_clip(cr);
+      masked = true;
+    }
+    if (c.picture()) drawPicture(cr, *c.picture(), m, a, &st);
+    if (c.textBox()) drawText(cr, c, m, a, st, measure);
+    for (auto& child : c.children()) drawClip(cr, *child, m, base, a, st, measure);
+    if (masked) cairo_restore(cr);
+  }
+};
+
+Renderer::Renderer() : impl_(std::make_unique<Impl>()) {
+  PangoFontMap* map = pango_cairo_font_map_get_default();
+  if (!hasFamily(map, "NanumSquareRound"))
+    throw std::runtime_error(
+        "The game's font NanumSquareRound is not installed. Install the Debian package fonts-nanum "
+        "(./run does this).");
+  impl_->measureContext = pango_font_map_create_context(map);
+  impl_->fontOptions = cairo_font_options_create();
+  cairo_font_options_set_hint_metrics(impl_->fontOptions, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(impl_->fontOptions, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_antialias(impl_->fontOptions, CAIRO_ANTIALIAS_GRAY);
+  pango_cairo_context_set_font_options(impl_->measureContext, impl_->fontOptions);
+}
+
+Renderer::~Renderer() = default;
+
+stage::Rect Renderer::viewport(int width, int height) {
+  const double s = std::min(width / stage::kWidth, height / stage::kHeight);
+  const double w = stage::kWidth * s, h = stage::kHeight * s;
+  return {(width - w) / 2, (height - h) / 2, w, h};
+}
+
+void Renderer::draw(stage::Stage& s, std::uint32_t* pixels, int width, int height, int stride) {
+  cairo_surface_t* surf = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
+                                                              CAIRO_FORMAT_ARGB32, width, height, stride);
+  cairo_t* cr = cairo_create(surf);
+  setColour(cr, 0x3a2530, 1);
+  cairo_paint(cr);
+  const stage::Rect vp = viewport(width, height);
+  const double sc = vp.w / stage::kWidth;
+  const stage::Matrix base{sc, 0, 0, sc, vp.x, vp.y};
+  cairo_rectangle(cr, vp.x, vp.y, vp.w, vp.h);
+  cairo_clip(cr);
+  setColour(cr, 0xfff8ee, 1);
+  cairo_paint(cr);
+  impl_->drawClip(cr, s.root(), base, base, 1.0, s, *this);
+  cairo_destroy(cr);
+  cairo_surface_flush(surf);
+  cairo_surface_destroy(surf);
+}
+
+bool Renderer::savePng(stage::Stage& s, const std::string& file, int width, int height) {
+  cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  draw(s, reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surf)), width, height,
+       cairo_image_surface_get_stride(surf));
+  cairo_surface_mark_dirty(surf);
+  const bool ok = cairo_surface_write_to_png(surf, file.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surf);
+  return ok;
+}
+
+bool Renderer::saveClipPng(stage::Clip& c, const std::string& file, double scale) {
+  const stage::Rect b = c.localMatrix().applyRect(c.contentBounds());
+  const int w = std::max(1, static_cast<int>(std::ceil((b.w + 8) * scale)));
+  const int h = std::max(1, static_cast<int>(std::ceil((b.h + 8) * scale)));
+  cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = cairo_create(surf);
+  setColour(cr, 0xfff8ee, 1);
+  cairo_paint(cr);
+  const stage::Matrix base{scale, 0, 0, scale, (4 - b.x) * scale, (4 - b.y) * scale};
+  impl_->drawClip(cr, c, base, base, 1.0, c.stage(), *this);
+  cairo_destroy(cr);
+  const bool ok = cairo_surface_write_to_png(surf, file.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surf);
+  return ok;
+}
+
+stage::TextLayout Renderer::measure(std::string_view text, const stage::TextStyle& style, double size,
+                                    double wrapWidth) {
+  PangoLayout* l = impl_->layout(impl_->measureContext, text, style, size, wrapWidth);
+  PangoRectangle ink, logical;
+  pango_layout_get_pixel_extents(l, &ink, &logical);
+  stage::TextLayout out{double(logical.width), double(logical.height), pango_layout_get_line_count(l)};
+  g_object_unref(l);
+  return out;
+}
+
+std::size_t Renderer::cachedBytes() const { return impl_->bytes; }
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+// Draws the stage with Cairo: SVG pictures rasterised once for the real pixel size into a
+// bounded cache, Pango text with Korean line breaking, bars at the sides of a wider window.
+// It also measures text for the stage's fitting rule.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "stage/geometry.h"
+#include "stage/text.h"
+
+namespace stage {
+class Stage;
+class Clip;
+}  // namespace stage
+
+namespace platform {
+
+class Renderer : public stage::TextMeasure {
+ public:
+  // Throws std::runtime_error with a clear message when the game's font is missing.
+  Renderer();
+  ~Renderer() override;
+
+  // Draws the whole stage, letterboxed, into 32-bit premultiplied ARGB pixels.
+  void draw(stage::Stage& s, std::uint32_t* pixels, int width, int height, int stride);
+  // Saves the stage, or one clip on a plain ground, as a PNG; false when the file cannot be written.
+  bool savePng(stage::Stage& s, const std::string& file, int width, int height);
+  bool saveClipPng(stage::Clip& c, const std::string& file, double scale);
+  // The stage rectangle inside a window of that size, in window pixels.
+  static stage::Rect viewport(int width, int height);
+
+  stage::TextLayout measure(std::string_view text, const stage::TextStyle& style, double size,
+                            double wrapWidth) override;
+  std::size_t cachedBytes() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

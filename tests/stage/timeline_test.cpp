@@ -1,0 +1,6 @@
+#include <gtest/gtest.h>
+
+#include "stage/library.h"
+#include "stage/stage.h"
+
+TEST(Build, Links) { SUCCEED(); }
