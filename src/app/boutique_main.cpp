@@ -1,1 +1,141 @@
-int main() { return 0; }
+// boutique: the game in a window.
+#include <SDL.h>
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/game_app.h"
+#include "game/device_events.h"
+#include "game/mainclip.h"
+#include "platform/audio.h"
+#include "platform/device.h"
+#include "platform/renderer.h"
+#include "platform/store.h"
+#include "stage/clip.h"
+
+namespace {
+
+stage::Point toStage(SDL_Window* w, int x, int y) {
+  int pw, ph, ww, wh;
+  SDL_GetRendererOutputSize(SDL_GetRenderer(w), &pw, &ph);
+  SDL_GetWindowSize(w, &ww, &wh);
+  const double sx = double(pw) / ww, sy = double(ph) / wh;
+  const stage::Rect vp = platform::Renderer::viewport(pw, ph);
+  return {(x * sx - vp.x) * stage::kWidth / vp.w, (y * sy - vp.y) * stage::kHeight / vp.h};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"My Little Boutique"};
+  std::string language;
+  cli.add_option("--lang", language, "device language to report (ko, en ...)");
+  CLI11_PARSE(cli, argc, argv);
+
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+    std::cerr << "boutique: no display to open a window on (" << SDL_GetError()
+              << "). Run it on a desktop, or under Xvfb with DISPLAY set.\n";
+    return 1;
+  }
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  SDL_Window* window = SDL_CreateWindow("My Little Boutique", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280,
+                                        768, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    std::cerr << "boutique: cannot open a window: " << SDL_GetError() << "\n";
+    return 1;
+  }
+  SDL_SetWindowMinimumSize(window, 400, 240);
+  SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  try {
+    platform::Renderer renderer;
+    auto device = platform::makeSdlDevice(language);
+    auto audio = platform::makeSdlAudio();
+    platform::Store store(platform::dataDir() / "settings.json");
+    app::GameApp app(*device, *audio, store, renderer,
+                     [](const std::string& m) { std::cerr << "boutique: " << m << "\n"; });
+    app.launch();
+    game::mainclip& g = *app.game;
+
+    SDL_Texture* tex = nullptr;
+    int texW = 0, texH = 0;
+    Uint64 last = SDL_GetPerformanceCounter();
+    double owed = 0;
+    bool textOn = false;
+    while (!device->quitRequested()) {
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+          case SDL_QUIT: device->quit(); break;
+          case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) app.stage.pointerDown(toStage(window, e.button.x, e.button.y));
+            break;
+          case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) app.stage.pointerUp(toStage(window, e.button.x, e.button.y));
+            break;
+          case SDL_MOUSEMOTION: app.stage.pointerMove(toStage(window, e.motion.x, e.motion.y)); break;
+          case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+              game::_onKeyDown(g, game::Key::Back);
+            else if (e.key.keysym.sym == SDLK_BACKSPACE) app.stage.backspace();
+            else if (e.key.keysym.sym == SDLK_MENU) game::_onKeyDown(g, game::Key::Menu);
+            else if (e.key.keysym.sym == SDLK_AC_SEARCH) game::_onKeyDown(g, game::Key::Search);
+            else if (e.key.keysym.sym == SDLK_RETURN) game::_onKeyDown(g, game::Key::Enter);
+            break;
+          case SDL_TEXTINPUT: app.stage.textInput(e.text.text); break;
+          case SDL_TEXTEDITING: app.stage.textEditing(e.edit.text); break;
+          case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) game::onDeactivate(g);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) game::onActivate(g);
+            app.stage.markDirty();
+            break;
+          case SDL_APP_WILLENTERBACKGROUND: game::onDeactivate(g); break;
+          case SDL_APP_DIDENTERFOREGROUND: game::onActivate(g); break;
+          default: break;
+        }
+      }
+      if (app.stage.wantsText() != textOn) {
+        textOn = app.stage.wantsText();
+        if (textOn) SDL_StartTextInput();
+        else SDL_StopTextInput();
+      }
+      // Fixed steps of 1/24 s; at most a few at once after a stall.
+      const Uint64 now = SDL_GetPerformanceCounter();
+      owed += double(now - last) / SDL_GetPerformanceFrequency();
+      last = now;
+      int steps = 0;
+      while (owed >= 1.0 / stage::kFps && steps < 4) owed -= 1.0 / stage::kFps, app.step(), ++steps;
+      if (steps == 4) owed = 0;
+      int pw, ph;
+      SDL_GetRendererOutputSize(sdl, &pw, &ph);
+      if (app.stage.dirty() || pw != texW || ph != texH) {
+        if (pw != texW || ph != texH) {
+          if (tex) SDL_DestroyTexture(tex);
+          tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pw, ph);
+          texW = pw, texH = ph;
+        }
+        void* pixels;
+        int pitch;
+        if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) == 0) {
+          renderer.draw(app.stage, static_cast<std::uint32_t*>(pixels), pw, ph, pitch);
+          SDL_UnlockTexture(tex);
+        }
+        app.stage.clearDirty();
+        SDL_RenderCopy(sdl, tex, nullptr, nullptr);
+        SDL_RenderPresent(sdl);
+      } else {
+        SDL_Delay(4);
+      }
+    }
+    if (tex) SDL_DestroyTexture(tex);
+  } catch (const std::exception& ex) {
+    std::cerr << "boutique: " << ex.what() << "\n";
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "My Little Boutique", ex.what(), window);
+    return 1;
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}

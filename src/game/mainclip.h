@@ -63,13 +63,30 @@ struct mainclip : ShellState, SoundState, AccountState, EconomyState, DrawState,
   std::array<Screen*, 25> menuMC{};
   Screen* titleMC = nullptr;
   Overlay* introMC = nullptr;
+  Overlay* tutoMC = nullptr;
+  Overlay* storyMC = nullptr;
+  Overlay* questMC = nullptr;
+  Overlay* dailybonusMC = nullptr;
   Overlay* gameendMC = nullptr;
   PopupHost* messageMC = nullptr;
 
-  // What each later stage of start-up runs; wired by whoever builds the game.
-  std::function<void(mainclip&)> gameDataTableSet;
-  std::function<void(mainclip&)> gameStartInitSet;
+  // What start-up runs at each step; wired by whoever builds the game.
+  std::function<void(mainclip&)> buildScreens;      // every screen and overlay, once
+  std::function<void(mainclip&)> setUpServices;     // adverts and the game-services sign-in
+  std::function<void(mainclip&)> gameDataTableSet;  // the catalogues
+  std::function<void(mainclip&)> gameStartInitSet;  // the game-start stage, which opens the map
+  std::function<void(mainclip&)> laterEntry;        // entering again after a sign-out
+  std::function<void(mainclip&)> googleLogIn;       // starts the sign-in chain
+  std::function<void(mainclip&)> googleSignIn;      // signs in again from the title
 
+  // The business day: may deactivation pause it now, and the pause itself.
+  std::function<bool(mainclip&)> salesDayPausable;
+  std::function<void(mainclip&)> salesTimerPauseProc;
+
+  stage::Timer* foreignDeliveryTimer = nullptr;
+  stage::Timer* expressDeliveryTimer = nullptr;
+
+  BuildLinks links;
   std::unique_ptr<Fields> fields;  // every field by its name, for scripts
   std::vector<std::unique_ptr<stage::Timer>> timers;
 };

@@ -21,9 +21,13 @@ class Screen {
   virtual void open(mainclip& game) {}
   // What whoever leaves the screen runs before detaching it (its ...OutSet).
   virtual void leave(mainclip& game) {}
-  // The back key while this screen is on top: true when it took the key. By default the
-  // screen's leave step and back to the map (or, over a day scene, closing it).
-  virtual bool back(mainclip& game);
+  // The back key while this screen is on top of the map: by default its leave step and
+  // back to the map. A screen that must not be left while it loads or moves says no.
+  virtual bool backOverMap(mainclip& game);
+  // The back key while it lies over a day scene: false opens the day's end question.
+  virtual bool backOverDay(mainclip& game);
+  // The back key on an overlay.
+  virtual bool back(mainclip& game) { return false; }
 
  protected:
   std::shared_ptr<stage::Clip> clip_;

@@ -57,6 +57,15 @@ struct SoundState {
 struct AccountState {
   std::string qmGameIdInfoString;  // the boutique name
   std::string qmGameKeyInfo;       // the account transfer key
+  int isGoogleLogOutCheckNum = 0;  // 1 right after a sign-out
+  int isEventNum = 0;              // the server reports a running event
+  std::string eventScriptExp;      // its notice text
+  std::string eventLinkUrl;        // its page
+};
+
+// Addresses that are settings of the build; "" opens nothing.
+struct BuildLinks {
+  std::string communityKo, communityEn, videoKo, videoEn, store;
 };
 
 // The device-kept mirrors of economy counters.

@@ -1,0 +1,102 @@
+#include "app/game_app.h"
+
+#include "app/game_assets.h"
+#include "game/fields.h"
+#include "game/gameend.h"
+#include "game/launch.h"
+#include "game/mainclip.h"
+#include "game/popup.h"
+#include "game/title.h"
+#include "hub/system_dialogs.h"
+#include "platform/renderer.h"
+
+namespace app {
+
+namespace {
+
+void bindShellFields(game::mainclip& g) {
+  game::Fields& f = *g.fields;
+  f.bind("stageNum", g.stageNum);
+  f.bind("isAppStartNum", g.isAppStartNum);
+  f.bind("localGameVersionInfo", g.localGameVersionInfo);
+  f.bind("tempTotalLocalGameVersionNumber", g.tempTotalLocalGameVersionNumber);
+  f.bind("currentTimeNum", g.currentTimeNum);
+  f.bind("isActiveNum", g.isActiveNum);
+  f.bind("gameLanguage", g.gameLanguage);
+  f.bind("serverMaintenanceLink", g.serverMaintenanceLink);
+  f.bind("gameMenuNum", g.gameMenuNum);
+  f.bind("mapStoreMenuNum", g.mapStoreMenuNum);
+  f.bind("salesDecoStaffMenuNum", g.salesDecoStaffMenuNum);
+  f.bind("recordCollectionMenuNum", g.recordCollectionMenuNum);
+  f.bind("shopPrevNum", g.shopPrevNum);
+  f.bind("isMessageNum", g.isMessageNum);
+  f.bind("isMessageFrame", g.isMessageFrame);
+  f.bind("isIntroMcNum", g.isIntroMcNum);
+  f.bind("isTutorialModeNum", g.isTutorialModeNum);
+  f.bind("tutorialTypNum", g.tutorialTypNum);
+  f.bind("tutorialEventSubNum", g.tutorialEventSubNum);
+  f.bind("isStoryModeNum", g.isStoryModeNum);
+  f.bind("isQuestModeNum", g.isQuestModeNum);
+  f.bind("isDailybonusNum", g.isDailybonusNum);
+  f.bind("isEndPopupNum", g.isEndPopupNum);
+  f.bind("qmGameBgSoundNum", g.qmGameBgSoundNum);
+  f.bind("qmGameSoundNum", g.qmGameSoundNum);
+  f.bind("qmGameSoundVolumeNum", g.qmGameSoundVolumeNum);
+  f.bind("qmGameEffectSoundVolumeNum", g.qmGameEffectSoundVolumeNum);
+  f.bind("isBgSoundNum", g.isBgSoundNum);
+  f.bind("prevSoundNum", g.prevSoundNum);
+  f.bind("qmGameIdInfoString", g.qmGameIdInfoString);
+  f.bind("qmGameKeyInfo", g.qmGameKeyInfo);
+  f.bind("isGoogleLogOutCheckNum", g.isGoogleLogOutCheckNum);
+  f.bind("isEventNum", g.isEventNum);
+  f.bind("eventScriptExp", g.eventScriptExp);
+  f.bind("eventLinkUrl", g.eventLinkUrl);
+  f.bind("qmGameDairyBonusTypNum", g.qmGameDairyBonusTypNum);
+  f.bind("qmGameDairyBonusLevelNum", g.qmGameDairyBonusLevelNum);
+  f.bind("adverCountNum", g.adverCountNum);
+  f.bind("eventCountNum", g.eventCountNum);
+  f.bind("questCountNum", g.questCountNum);
+  f.bind("qmGameEventNum", g.qmGameEventNum);
+  f.bind("isClothDrawClothChangeNum", g.isClothDrawClothChangeNum);
+  f.bind("storyEventDoneArray", g.storyEventDoneArray[1]);
+  for (int k = 2; k <= 4; ++k) f.bind("storyEventDoneArray" + std::to_string(k), g.storyEventDoneArray[k]);
+  f.bind("questDoneArray", g.questDoneArray);
+  f.bind("tutorialDataInfoArray", g.tutorialDataInfoArray);
+}
+
+}  // namespace
+
+GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Store& store,
+                 platform::Renderer& renderer, stage::ErrorSink errors)
+    : art(stage) {
+  stage.setTextMeasure(&renderer);
+  stage.setErrorSink(std::move(errors));
+  loadAssets(stage, art);
+  game = std::make_unique<game::mainclip>(game::Services{stage, art, device, audio, store});
+  game->links = {BOUTIQUE_COMMUNITY_LINK_KO, BOUTIQUE_COMMUNITY_LINK_EN, BOUTIQUE_VIDEO_LINK_KO,
+                 BOUTIQUE_VIDEO_LINK_EN, BOUTIQUE_STORE_LINK};
+  game::mainLayoutSet(*game);
+  bindShellFields(*game);
+  game->buildScreens = [this](game::mainclip& g) {
+    gameend_ = std::make_unique<game::GameEndDialog>(g);
+    g.gameendMC = gameend_.get();
+    popup_ = std::make_unique<game::PopupHost>(g);
+    g.messageMC = popup_.get();
+    hub::addSystemDialogs(g);
+    title_ = std::make_unique<game::TitleScreen>(g);
+    g.titleMC = title_.get();
+  };
+}
+
+GameApp::~GameApp() {
+  // Screens go before the main object, and both before the stage.
+  if (game) game->stage.root().clearChildren();
+  title_.reset();
+  popup_.reset();
+  gameend_.reset();
+  game.reset();
+}
+
+void GameApp::launch() { game::gameLaunchInitSet(*game); }
+
+}  // namespace app

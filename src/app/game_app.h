@@ -1,0 +1,47 @@
+// Builds the game: its stage, art, main object, screens and overlays, on the services
+// it is handed, and runs one frame step at a time.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "stage/library.h"
+#include "stage/stage.h"
+
+namespace platform {
+class Device;
+class Audio;
+class Store;
+class Renderer;
+}  // namespace platform
+
+namespace game {
+struct mainclip;
+class PopupHost;
+class TitleScreen;
+class GameEndDialog;
+}  // namespace game
+
+namespace app {
+
+class GameApp {
+ public:
+  GameApp(platform::Device& device, platform::Audio& audio, platform::Store& store, platform::Renderer& renderer,
+          stage::ErrorSink errors);
+  ~GameApp();
+  void launch();
+  void step() { stage.step(); }
+
+  stage::Stage stage;
+  stage::Library art;
+  std::unique_ptr<game::mainclip> game;
+
+ private:
+  std::unique_ptr<game::PopupHost> popup_;
+  std::unique_ptr<game::TitleScreen> title_;
+  std::unique_ptr<game::GameEndDialog> gameend_;
+};
+
+}  // namespace app

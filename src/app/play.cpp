@@ -1,0 +1,417 @@
+#include "app/play.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <vector>
+
+#include "app/game_app.h"
+#include "game/device_events.h"
+#include "game/fields.h"
+#include "game/mainclip.h"
+#include "game/popup.h"
+#include "game/screen.h"
+#include "platform/audio.h"
+#include "platform/device.h"
+#include "platform/renderer.h"
+#include "platform/store.h"
+#include "stage/clip.h"
+
+namespace app {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Failure {
+  std::string message;
+};
+
+std::vector<std::string> words(const std::string& line) {
+  std::vector<std::string> out;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+    if (i >= line.size() || line[i] == '#') break;
+    std::string w;
+    if (line[i] == '"') {
+      ++i;
+      while (i < line.size() && line[i] != '"') w += line[i++];
+      ++i;
+    } else {
+      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) w += line[i++];
+    }
+    out.push_back(w);
+  }
+  return out;
+}
+
+int framesOf(const std::string& t) {
+  if (t.size() > 1 && t.back() == 's') return static_cast<int>(std::stod(t.substr(0, t.size() - 1)) * stage::kFps);
+  if (t.size() > 1 && t.back() == 'f') return std::stoi(t.substr(0, t.size() - 1));
+  throw Failure{"a time is like 3s or 10f, not \"" + t + "\""};
+}
+
+class Player {
+ public:
+  Player(const PlayOptions& o, std::ostream& out) : options_(o), out_(out) {
+    dir_ = fs::temp_directory_path() / ("boutique-play-" + std::to_string(::getpid()) + "-" + std::to_string(++runs_));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  ~Player() {
+    app_.reset();
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  void run(const std::string& file, const std::string& text, int depth = 0) {
+    std::istringstream in(text);
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+      ++n;
+      auto w = words(line);
+      if (w.empty()) continue;
+      where_ = file + ":" + std::to_string(n);
+      if (w[0] == "include") {
+        if (w.size() < 2 || depth > 8) throw Failure{"include FILE"};
+        std::ifstream f(w[1]);
+        if (!f) throw Failure{"cannot read " + w[1]};
+        std::string t((std::istreambuf_iterator<char>(f)), {});
+        run(w[1], t, depth + 1);
+        continue;
+      }
+      command(w);
+      checkErrors();
+    }
+  }
+  const std::string& where() const { return where_; }
+
+ private:
+  void launch(const std::string& lang) {
+    app_.reset();
+    audio_ = std::make_unique<platform::RecordingAudio>();
+    device_ = std::make_unique<platform::FakeDevice>(options_.seed, lang.empty() ? "ko" : lang);
+    store_ = std::make_unique<platform::Store>(dir_ / "settings.json");
+    app_ = std::make_unique<GameApp>(*device_, *audio_, *store_, renderer(),
+                                     [this](const std::string& m) { errors_.push_back(m); });
+    app_->launch();
+    checkErrors();
+  }
+
+  static platform::Renderer& renderer() {
+    static platform::Renderer r;
+    return r;
+  }
+
+  game::mainclip& game() {
+    if (!app_) throw Failure{"the game is not running: launch it first"};
+    if (device_->quitRequested()) throw Failure{"the game has ended"};
+    return *app_->game;
+  }
+
+  void step(int frames = 1) {
+    for (int i = 0; i < frames && app_ && !device_->quitRequested(); ++i) {
+      app_->step();
+      checkErrors();
+    }
+  }
+
+  void checkErrors() {
+    if (errors_.empty()) return;
+    std::string m = "stage error: " + errors_.front();
+    errors_.clear();
+    throw Failure{m};
+  }
+
+  // A path starts at a field of the main object and goes down by instance names.
+  stage::Clip* find(const std::string& path) {
+    game::mainclip& g = game();
+    const auto dot = path.find('.');
+    const std::string head = path.substr(0, dot);
+    stage::Clip* base = nullptr;
+    if (head == "titleMC" && g.titleMC) base = &g.titleMC->clip();
+    else if (head == "messageMC" && g.messageMC) base = &g.messageMC->clip();
+    else if (head == "gameendMC" && g.gameendMC) base = &g.gameendMC->clip();
+    else if (head.rfind("menuMC", 0) == 0) {
+      auto n = game::toInt(head.substr(6));
+      if (n && *n > 0 && *n < 25 && g.menuMC[*n]) base = &g.menuMC[*n]->clip();
+    } else {
+      base = g.root->find(head);
+    }
+    if (!base) return nullptr;
+    return dot == std::string::npos ? base : base->findAt(path.substr(dot + 1));
+  }
+
+  stage::Clip& mustFind(const std::string& path) {
+    if (stage::Clip* c = find(path)) return *c;
+    throw Failure{path + " does not exist"};
+  }
+
+  static bool shown(const stage::Clip& c) {
+    const stage::Clip* top = &c;
+    for (const stage::Clip* p = &c; p; p = p->parent()) {
+      if (!p->visible()) return false;
+      top = p;
+    }
+    return top == &c.stage().root();
+  }
+
+  // A point where a finger on the stage reaches the clip, if any.
+  std::optional<stage::Point> reach(stage::Clip& c) {
+    if (!shown(c)) return std::nullopt;
+    const stage::Rect b = c.stageBounds();
+    for (int k = 0; k < 81; ++k) {
+      // centre first, then a widening grid
+      const int i = k == 0 ? 4 : (k - 1) % 9, j = k == 0 ? 4 : (k - 1) / 9;
+      const stage::Point p{b.x + b.w * (i + 0.5) / 9, b.y + b.h * (j + 0.5) / 9};
+      if (p.x < 0 || p.y < 0 || p.x >= stage::kWidth || p.y >= stage::kHeight) continue;
+      stage::Clip* hit = c.stage().hitTop(p);
+      if (hit && (hit == &c || c.contains(*hit) || hit->contains(c))) return p;
+    }
+    return std::nullopt;
+  }
+
+  stage::Point waitReachable(const std::string& path) {
+    std::string why;
+    stage::Rect lastBounds{-1, -1, -1, -1};
+    for (int f = 0; f <= 10 * stage::kFps; ++f) {
+      stage::Clip* c = find(path);
+      if (!c) why = "it does not exist";
+      else if (!shown(*c)) why = "it is hidden or not on the stage";
+      else {
+        const stage::Rect b = c->stageBounds();
+        const bool still = b.x == lastBounds.x && b.y == lastBounds.y && b.w == lastBounds.w && b.h == lastBounds.h;
+        lastBounds = b;
+        if (b.x + b.w <= 0 || b.y + b.h <= 0 || b.x >= stage::kWidth || b.y >= stage::kHeight)
+          why = "it is off the stage";
+        else if (!still) why = "it does not come to rest";
+        else if (auto p = reach(*c)) return *p;
+        else why = "something covers it";
+      }
+      step();
+    }
+    throw Failure{"cannot tap " + path + ": " + why};
+  }
+
+  std::string value(const std::string& v) {
+    if (v == "app.quit") return device_ && device_->quitRequested() ? "1" : "0";
+    game::mainclip& g = game();
+    for (const char* prop : {".text", ".frame", ".label", ".visible", ".x", ".y"}) {
+      const std::string p = prop;
+      if (v.size() > p.size() && v.compare(v.size() - p.size(), p.size(), p) == 0) {
+        stage::Clip& c = mustFind(v.substr(0, v.size() - p.size()));
+        if (p == ".text") return c.text();
+        if (p == ".frame") return std::to_string(c.currentFrame());
+        if (p == ".label") return c.currentLabel();
+        if (p == ".visible") return shown(c) ? "1" : "0";
+        if (p == ".x") return game::numberText(c.x());
+        return game::numberText(c.y());
+      }
+    }
+    if (auto f = g.fields->get(v)) return *f;
+    throw Failure{"no field or clip value \"" + v + "\""};
+  }
+
+  static bool compare(const std::string& a, const std::string& op, const std::string& b) {
+    auto na = game::toNumber(a), nb = game::toNumber(b);
+    if (op == "contains") return a.find(b) != std::string::npos;
+    if (na && nb) {
+      if (op == "==") return *na == *nb;
+      if (op == "!=") return *na != *nb;
+      if (op == "<") return *na < *nb;
+      if (op == "<=") return *na <= *nb;
+      if (op == ">") return *na > *nb;
+      if (op == ">=") return *na >= *nb;
+    }
+    if (op == "==") return a == b;
+    if (op == "!=") return a != b;
+    if (op == "<") return a < b;
+    if (op == "<=") return a <= b;
+    if (op == ">") return a > b;
+    if (op == ">=") return a >= b;
+    throw Failure{"unknown comparison " + op};
+  }
+
+  void tapAt(stage::Point p) {
+    app_->stage.pointerDown(p);
+    checkErrors();
+    app_->stage.pointerUp(p);
+    checkErrors();
+    step();
+  }
+
+  void monkey(int n) {
+    std::mt19937 rng(options_.seed);
+    for (int i = 0; i < n && !device_->quitRequested(); ++i) {
+      game::mainclip& g = game();
+      const int roll = static_cast<int>(rng() % 10);
+      if (roll == 0) {
+        // the back key, unless it would end the app
+        if (!(g.isMessageNum && g.messageMC->frameName() == "connectionerror") && g.isEndPopupNum == 0) {
+          game::_onKeyDown(g, game::Key::Back);
+          checkErrors();
+        }
+      } else if (roll == 1) {
+        step(static_cast<int>(rng() % 48));
+      } else {
+        std::vector<stage::Clip*> targets;
+        collect(app_->stage.root(), targets);
+        if (targets.empty()) {
+          step();
+          continue;
+        }
+        stage::Clip* t = targets[rng() % targets.size()];
+        if (auto p = reach(*t)) {
+          if (roll == 2) {
+            app_->stage.pointerDown(*p);
+            for (int k = 1; k <= 4; ++k) app_->stage.pointerMove({p->x + k * 10.0, p->y + k * 5.0}), step();
+            app_->stage.pointerUp({p->x + 40, p->y + 20});
+            checkErrors();
+          } else {
+            tapAt(*p);
+          }
+        }
+      }
+    }
+  }
+
+  // Controls a finger could reach, except those that end the app.
+  void collect(stage::Clip& c, std::vector<stage::Clip*>& out) {
+    if (!c.visible()) return;
+    static const char* quitters[] = {"btn_yes", "btn_yes26", "btn_yes48"};
+    bool quits = false;
+    for (auto* q : quitters) quits = quits || c.name() == q;
+    if (c.interactive() && !c.swallows() && !quits) out.push_back(&c);
+    for (auto& ch : c.children()) collect(*ch, out);
+  }
+
+  void command(const std::vector<std::string>& w) {
+    const std::string& cmd = w[0];
+    auto need = [&](std::size_t n, const char* usage) {
+      if (w.size() < n) throw Failure{std::string("usage: ") + usage};
+    };
+    if (cmd == "launch") {
+      launch(w.size() > 1 ? w[1] : "");
+    } else if (cmd == "tap") {
+      need(2, "tap PATH [xN]");
+      int times = 1;
+      if (w.size() > 2 && w[2].size() > 1 && w[2][0] == 'x') times = std::stoi(w[2].substr(1));
+      for (int i = 0; i < times; ++i) tapAt(waitReachable(w[1]));
+    } else if (cmd == "press") {
+      need(2, "press PATH");
+      pressAt_ = waitReachable(w[1]);
+      app_->stage.pointerDown(pressAt_);
+      step();
+    } else if (cmd == "release") {
+      stage::Point p = w.size() > 1 ? *reachOrFail(w[1]) : pressAt_;
+      app_->stage.pointerMove(p);
+      app_->stage.pointerUp(p);
+      step();
+    } else if (cmd == "drag") {
+      need(4, "drag PATH by DX DY | drag PATH to PATH");
+      const stage::Point from = waitReachable(w[1]);
+      stage::Point to = from;
+      if (w[2] == "by") {
+        need(5, "drag PATH by DX DY");
+        to = {from.x + std::stod(w[3]), from.y + std::stod(w[4])};
+      } else {
+        to = mustFind(w[3]).stageBounds().x == 0 ? from : *reachOrFail(w[3]);
+      }
+      app_->stage.pointerDown(from);
+      for (int k = 1; k <= 8; ++k) {
+        app_->stage.pointerMove({from.x + (to.x - from.x) * k / 8, from.y + (to.y - from.y) * k / 8});
+        step();
+      }
+      app_->stage.pointerUp(to);
+      step();
+    } else if (cmd == "type") {
+      need(3, "type PATH TEXT");
+      tapAt(waitReachable(w[1]));
+      app_->stage.textInput(w[2]);
+      step();
+    } else if (cmd == "back") {
+      game::_onKeyDown(game(), game::Key::Back);
+      step();
+    } else if (cmd == "deactivate") {
+      game::onDeactivate(game());
+      step();
+    } else if (cmd == "activate") {
+      game::onActivate(game());
+      step();
+    } else if (cmd == "kill") {
+      app_.reset();
+    } else if (cmd == "wait") {
+      need(2, "wait 3s");
+      step(framesOf(w[1]));
+    } else if (cmd == "expect") {
+      need(4, "expect VALUE OP TEXT");
+      const std::string got = value(w[1]);
+      if (!compare(got, w[2], w[3]))
+        throw Failure{"expected " + w[1] + " " + w[2] + " \"" + w[3] + "\", found \"" + got + "\""};
+    } else if (cmd == "until") {
+      need(4, "until VALUE OP TEXT [within 30s]");
+      int limit = 10 * stage::kFps;
+      if (w.size() >= 6 && w[4] == "within") limit = framesOf(w[5]);
+      std::string got;
+      for (int f = 0;; ++f) {
+        got = value(w[1]);
+        if (compare(got, w[2], w[3])) break;
+        if (f >= limit)
+          throw Failure{"waited for " + w[1] + " " + w[2] + " \"" + w[3] + "\", found \"" + got + "\""};
+        step();
+      }
+    } else if (cmd == "print") {
+      need(2, "print VALUE");
+      out_ << where_ << ": " << w[1] << " = " << value(w[1]) << "\n";
+    } else if (cmd == "shot") {
+      need(2, "shot FILE");
+      game();
+      fs::path p(w[1]);
+      if (p.has_parent_path()) fs::create_directories(p.parent_path());
+      if (!renderer().savePng(app_->stage, w[1], 1280, 768)) throw Failure{"cannot write " + w[1]};
+      checkErrors();
+    } else if (cmd == "monkey") {
+      need(2, "monkey N");
+      monkey(std::stoi(w[1]));
+    } else {
+      throw Failure{"unknown command \"" + cmd + "\""};
+    }
+  }
+
+  std::optional<stage::Point> reachOrFail(const std::string& path) { return waitReachable(path); }
+
+  PlayOptions options_;
+  std::ostream& out_;
+  fs::path dir_;
+  std::string where_;
+  std::vector<std::string> errors_;
+  std::unique_ptr<platform::RecordingAudio> audio_;
+  std::unique_ptr<platform::FakeDevice> device_;
+  std::unique_ptr<platform::Store> store_;
+  std::unique_ptr<GameApp> app_;
+  stage::Point pressAt_;
+  static inline int runs_ = 0;
+};
+
+}  // namespace
+
+bool runPlayScript(const std::string& file, const std::string& text, const PlayOptions& options, std::ostream& out) {
+  Player p(options, out);
+  try {
+    p.run(file, text);
+    return true;
+  } catch (const Failure& f) {
+    out << p.where() << ": " << f.message << "\n";
+  } catch (const std::exception& e) {
+    out << p.where() << ": " << e.what() << "\n";
+  }
+  return false;
+}
+
+}  // namespace app

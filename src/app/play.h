@@ -1,0 +1,20 @@
+// Plays scripts against the real game without a window, on a virtual clock: taps, keys,
+// waits, expectations and shots, one command a line.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+namespace app {
+
+struct PlayOptions {
+  std::uint32_t seed = 1;
+  std::string server;
+  bool trace = false;
+};
+
+// Runs one script; prints "FILE:LINE: ..." for the first failing line. True when all passed.
+bool runPlayScript(const std::string& file, const std::string& text, const PlayOptions& options, std::ostream& out);
+
+}  // namespace app

@@ -1,0 +1,58 @@
+#include "game/popup.h"
+
+#include "game/mainclip.h"
+#include "game/shell.h"
+#include "stage/clip.h"
+#include "stage/library.h"
+#include "stage/stage.h"
+#include "stage/symbol.h"
+
+namespace game {
+
+PopupHost::PopupHost(mainclip& game) : game_(game) {
+  clip_ = game.art.create("messageclip", "messageMC");
+  stage::Clip* host = clip_.get();
+  // Each opening frame plays its motion, which ends on the dialog named at that moment.
+  for (auto& [label, frame] : host->symbol()->labels) {
+    if (label.rfind("ready", 0) != 0) continue;
+    host->setFrameScript(frame, [this, host] {
+      stage::Clip& motion = host->child("mc_motion");
+      motion.setFrameScript(motion.totalFrames(), [this, host, m = &motion] {
+        m->stop();
+        host->gotoAndStop(game_.isMessageFrame);
+      });
+    });
+  }
+}
+
+void PopupHost::add(DialogRow row) {
+  const int frame = clip_->labelFrame(row.name);
+  stage::Clip* host = clip_.get();
+  if (row.enter)
+    host->setFrameScript(frame, [this, host, enter = row.enter] { enter(game_, *host); });
+  rows_[frame] = std::move(row);
+}
+
+void PopupHost::moveTo(const std::string& name) { clip_->gotoAndStop(name); }
+
+std::string PopupHost::frameName() const {
+  auto it = rows_.find(clip_->currentFrame());
+  return it == rows_.end() ? std::string{} : it->second.name;
+}
+
+bool PopupHost::back(mainclip& game) {
+  auto it = rows_.find(clip_->currentFrame());
+  if (it == rows_.end() || !it->second.back) return true;
+  it->second.back(game);
+  return true;
+}
+
+void armButton(stage::Clip& button, std::function<void()> fn) {
+  stage::Clip* b = &button;
+  button.onPress([b, fn = std::move(fn)](stage::PointerEvent&) {
+    b->stage().tween(*b, {.scale = 0.92}, 2, stage::Ease::Out, [b] { b->stage().tween(*b, {.scale = 1.0}, 3); });
+    fn();
+  });
+}
+
+}  // namespace game

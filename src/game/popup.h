@@ -1,0 +1,42 @@
+// The pop-up host: one clip whose labelled frames are the game's dialogs and wait states.
+// Each feature registers its own dialogs: the entry step of the frame (arm, fill, language)
+// and what the back key does there.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "game/screen.h"
+
+namespace stage {
+class Clip;
+}
+
+namespace game {
+
+struct DialogRow {
+  std::string name;  // the popupName, which is its frame label
+  std::function<void(mainclip&, stage::Clip& host)> enter;
+  std::function<void(mainclip&)> back;  // none: the back key does nothing there
+};
+
+class PopupHost : public Overlay {
+ public:
+  explicit PopupHost(mainclip& game);
+  void add(DialogRow row);
+  // Moves the shown host straight to a dialog or wait frame, without the opening motion.
+  void moveTo(const std::string& name);
+  // The name of the frame the host stands on, "" on frame 1 and the opening frames.
+  std::string frameName() const;
+  bool back(mainclip& game) override;
+
+ private:
+  mainclip& game_;
+  std::map<int, DialogRow> rows_;  // by frame
+};
+
+// Arms a button: a press gives it a little squeeze and runs fn.
+void armButton(stage::Clip& button, std::function<void()> fn);
+
+}  // namespace game
