@@ -1,6 +1,188 @@
+// The stage's rules, on a small library of its own.
 #include <gtest/gtest.h>
 
 #include "stage/library.h"
 #include "stage/stage.h"
 
-TEST(Build, Links) { SUCCEED(); }
+namespace {
+
+const char* kArt = R"(<art>
+  <template name="box" params="name x=0 w=10">
+    <clip name="${name}" x="${x}" length="1"><shape box="0 0 ${w} 10"><rect width="${w}" height="10"/></shape></clip>
+  </template>
+  <symbol name="loop" length="24"/>
+  <symbol name="stopper" length="3"><stop frame="1"/></symbol>
+  <symbol name="host" length="5">
+    <stop frame="1"/>
+    <label frame="3" name="three"/>
+    <clip name="kid" symbol="stopper" frames="2-3"/>
+    <use template="box" name="b" frames="1-5"/>
+    <clip name="mover" frames="1-5" length="1">
+      <key frame="1" x="0"/><key frame="5" x="40"/>
+    </clip>
+  </symbol>
+  <symbol name="row" length="1">
+    <repeat var="k" from="1" to="3"><use template="box" name="btn_${k}" x="${(k-1)*20}"/></repeat>
+  </symbol>
+</art>)";
+
+struct StageTest : ::testing::Test {
+  stage::Stage st;
+  stage::Library lib{st};
+  std::vector<std::string> errors;
+  void SetUp() override {
+    st.setErrorSink([this](const std::string& m) { errors.push_back(m); });
+    lib.addFile("test.xml", kArt);
+    lib.build();
+  }
+};
+
+TEST_F(StageTest, AJumpTakesEffectAtOnceAndAJumpToTheSameFrameRunsNothing) {
+  auto h = lib.create("host", "h");
+  int runs = 0;
+  h->setFrameScript(3, [&] {
+    ++runs;
+    EXPECT_NE(h->find("kid"), nullptr);  // that frame's children exist before its code runs
+  });
+  h->gotoAndStop("three");
+  EXPECT_EQ(h->currentFrame(), 3);
+  EXPECT_EQ(runs, 1);
+  h->gotoAndStop(3);
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(StageTest, AChildKeepsItsStateOnItsRangeAndComesBackFresh) {
+  auto h = lib.create("host", "h");
+  EXPECT_EQ(h->find("kid"), nullptr);
+  h->gotoAndStop(2);
+  stage::Clip& kid = h->child("kid");
+  kid.gotoAndStop(3);
+  h->gotoAndStop(3);
+  EXPECT_EQ(&h->child("kid"), &kid);
+  EXPECT_EQ(kid.currentFrame(), 3);
+  h->gotoAndStop(4);
+  EXPECT_TRUE(kid.dropped());
+  h->gotoAndStop(2);
+  EXPECT_EQ(h->child("kid").currentFrame(), 1);
+}
+
+TEST_F(StageTest, AFreshChildsOwnStopDoesNotUndoAPlayGivenInTheSameCall) {
+  auto h = lib.create("host", "h");
+  h->setFrameScript(2, [&] { h->child("kid").gotoAndPlay(2); });
+  h->gotoAndStop(2);
+  EXPECT_TRUE(h->child("kid").isPlaying());
+}
+
+TEST_F(StageTest, ALoopWhoseLastFrameJumpsToTwoHasAPeriodOf22) {
+  auto c = lib.create("loop", "c");
+  std::vector<std::uint64_t> at24;
+  c->setFrameScript(24, [&] {
+    at24.push_back(st.stepCount());
+    c->gotoAndPlay(2);
+  });
+  for (int i = 0; i < 100; ++i) st.step();
+  ASSERT_GE(at24.size(), 3u);
+  EXPECT_EQ(at24[1] - at24[0], 22u);
+  EXPECT_EQ(at24[2] - at24[1], 22u);
+}
+
+TEST_F(StageTest, ClipsPlayWhileDetachedButADroppedOneNeverFiresAgain) {
+  auto c = lib.create("loop", "c");  // never attached
+  st.step();
+  EXPECT_EQ(c->currentFrame(), 2);
+  auto h = lib.create("host", "h");
+  h->gotoAndStop(2);
+  stage::Clip& kid = h->child("kid");
+  auto keep = kid.ptr();
+  kid.play();
+  h->gotoAndStop(5);
+  const int frame = keep->currentFrame();
+  st.step();
+  EXPECT_EQ(keep->currentFrame(), frame);
+}
+
+TEST_F(StageTest, TweensFollowTheirKeysUntilCodeTakesThePropertyOver) {
+  auto h = lib.create("host", "h");
+  h->gotoAndStop(3);
+  EXPECT_DOUBLE_EQ(h->child("mover").x(), 20);
+  h->child("mover").setX(7);
+  h->gotoAndStop(5);
+  EXPECT_DOUBLE_EQ(h->child("mover").x(), 7);
+}
+
+TEST_F(StageTest, TapsGoToTheTopmostControlAndBubbleUpChildFirst) {
+  auto root = st.rootPtr();
+  auto row = lib.create("row", "row");
+  root->addChild(row);
+  std::vector<std::string> order;
+  row->child("btn_2").onPress([&](stage::PointerEvent&) { order.push_back("btn_2"); });
+  row->onPress([&](stage::PointerEvent&) { order.push_back("row"); });
+  st.pointerDown({25, 5});
+  EXPECT_EQ(order, (std::vector<std::string>{"btn_2", "row"}));
+  // A picture above the button does not steal the tap; a swallowing panel does.
+  auto pic = lib.create("row", "pic");
+  root->addChild(pic);
+  order.clear();
+  st.pointerDown({25, 5});
+  EXPECT_EQ(order.front(), "btn_2");
+  pic->setSwallow(true);
+  order.clear();
+  st.pointerDown({25, 5});
+  EXPECT_TRUE(order.empty());
+}
+
+TEST_F(StageTest, AMissingChildOrLabelIsAnErrorThatNamesThePath) {
+  auto h = lib.create("host", "h");
+  try {
+    h->child("nothing");
+    FAIL();
+  } catch (const stage::StageError& e) {
+    EXPECT_NE(std::string(e.what()).find("h.nothing"), std::string::npos);
+  }
+  EXPECT_THROW(h->gotoAndStop("nolabel"), stage::StageError);
+  h->clearChildren();  // fine on a holder with nothing added
+}
+
+TEST_F(StageTest, ATimerFiresEveryPeriodOnTheFrameClock) {
+  stage::Timer t(st, 1000, 3);
+  int ticks = 0;
+  t.onTick([&] { ++ticks; });
+  t.start();
+  for (int i = 0; i < 23; ++i) st.step();
+  EXPECT_EQ(ticks, 0);
+  st.step();
+  EXPECT_EQ(ticks, 1);
+  for (int i = 0; i < 200; ++i) st.step();
+  EXPECT_EQ(ticks, 3);
+  EXPECT_FALSE(t.running());
+}
+
+TEST_F(StageTest, ADragFollowsThePointerWithItsGrabOffsetInsideItsBounds) {
+  auto row = lib.create("row", "row");
+  st.rootPtr()->addChild(row);
+  stage::Clip& b = row->child("btn_1");
+  b.onPress([&](stage::PointerEvent& e) {
+    const stage::Rect bounds{0, 0, 100, 0};
+    b.startDrag(e.stagePos, &bounds);
+  });
+  st.pointerDown({5, 5});
+  st.pointerMove({55, 50});
+  EXPECT_DOUBLE_EQ(b.x(), 50);
+  EXPECT_DOUBLE_EQ(b.y(), 0);
+  st.pointerMove({500, 5});
+  EXPECT_DOUBLE_EQ(b.x(), 100);
+}
+
+TEST(ArtFile, ABrokenFileNamesItsLine) {
+  stage::Stage st;
+  stage::Library lib(st);
+  lib.addFile("bad.xml", "<art>\n<symbol name=\"x\" length=\"2\">\n<stop frame=\"9\"/>\n</symbol></art>");
+  try {
+    lib.build();
+    FAIL();
+  } catch (const stage::ArtError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("bad.xml:3:", 0), 0u) << e.what();
+  }
+}
+
+}  // namespace
