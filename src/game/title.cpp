@@ -30,10 +30,7 @@ void TitleScreen::googleLoginCheck() {
   }
 }
 
-void TitleScreen::languageSet() {
-  if (game_.gameLanguage == "ko") clip_->child("mc_logo").gotoAndStop(1);
-  else if (game_.gameLanguage == "en") clip_->child("mc_logo").gotoAndStop(2);
-}
+void TitleScreen::languageSet() { languageFrame(game_, clip_->child("mc_logo")); }
 
 void TitleScreen::btnContinue() {
   focus0(game_);

@@ -1,0 +1,84 @@
+// A launched game on a fake device, with test screens that record what the shell runs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game_app.h"
+#include "game/mainclip.h"
+#include "game/screen.h"
+#include "platform/audio.h"
+#include "platform/device.h"
+#include "platform/renderer.h"
+#include "platform/store.h"
+#include "stage/clip.h"
+
+namespace testing_support {
+
+// A screen that writes down its opening and leaving.
+class LogScreen : public game::Screen {
+ public:
+  LogScreen(stage::Stage& st, int n, std::vector<std::string>& log) : n_(n), log_(log) {
+    clip_ = stage::Clip::make(st, "menuMC" + std::to_string(n));
+  }
+  void open(game::mainclip&) override { log_.push_back("open " + std::to_string(n_)); }
+  void leave(game::mainclip&) override { log_.push_back("leave " + std::to_string(n_)); }
+
+ private:
+  int n_;
+  std::vector<std::string>& log_;
+};
+
+inline platform::Renderer& sharedRenderer() {
+  static platform::Renderer r;
+  return r;
+}
+
+class GameFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("boutique-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    relaunch();
+  }
+  void TearDown() override {
+    app.reset();
+    std::filesystem::remove_all(dir);
+  }
+  void relaunch(const std::string& lang = "ko") {
+    app.reset();
+    device = std::make_unique<platform::FakeDevice>(7, lang);
+    audio = std::make_unique<platform::RecordingAudio>();
+    store = std::make_unique<platform::Store>(dir / "settings.json");
+    app = std::make_unique<app::GameApp>(*device, *audio, *store, sharedRenderer(),
+                                         [this](const std::string& m) { errors.push_back(m); });
+    app->launch();
+    screens.clear();
+    for (int n : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}) {
+      screens.push_back(std::make_unique<LogScreen>(app->stage, n, log));
+      g().menuMC[n] = screens.back().get();
+    }
+  }
+  game::mainclip& g() { return *app->game; }
+  void steps(int n) {
+    for (int i = 0; i < n; ++i) app->step();
+  }
+  bool attached(int n) { return g().menuMC[n]->clip().parent() == g().mc_menuloadclip; }
+
+  std::filesystem::path dir;
+  std::unique_ptr<platform::FakeDevice> device;
+  std::unique_ptr<platform::RecordingAudio> audio;
+  std::unique_ptr<platform::Store> store;
+  std::unique_ptr<app::GameApp> app;
+  std::vector<std::unique_ptr<LogScreen>> screens;
+  std::vector<std::string> log;
+  std::vector<std::string> errors;
+};
+
+}  // namespace testing_support
