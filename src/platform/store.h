@@ -22,7 +22,10 @@ class Store {
   bool has(const std::string& key) const { return values_.count(key) > 0; }
   std::optional<StoreValue> get(const std::string& key) const;
   // Sets and writes at once; false when the write failed (the value is kept in memory).
+  // A number must be finite: any other is refused, and false.
   bool set(const std::string& key, StoreValue value);
+  // Sets several values with a single write, so that they reach the file together or not at all.
+  bool setAll(std::map<std::string, StoreValue> values);
   bool flush();
   const std::filesystem::path& file() const { return file_; }
   // Where a broken file was moved, if one was found at opening.
