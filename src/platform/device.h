@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
@@ -18,12 +19,12 @@ struct DateTime {
 class Device {
  public:
   virtual ~Device() = default;
-  virtual DateTime now() const = 0;            // local date and time
+  virtual DateTime now() const = 0;              // local date and time
   virtual std::string languageCode() const = 0;  // "ko", "en", "ja" ...
   // Opens an address in the browser. Only http and https addresses open; false otherwise.
   virtual bool openLink(std::string_view url) = 0;
   virtual void keepAwake() = 0;
-  virtual void quit() = 0;  // ends the app at once
+  virtual void quit() = 0;  // the main loop ends the app before its next frame
   virtual bool quitRequested() const = 0;
   virtual std::uint32_t random() = 0;  // uniform 32 bits
   double random01() { return random() / 4294967296.0; }
@@ -31,6 +32,10 @@ class Device {
 
 // A link the game may hand to a browser: http or https, with a host and no control characters.
 bool safeLink(std::string_view url);
+
+// The machine's own clock, the player's preferred language, the browser and the screen saver, through SDL.
+// The main loop ends when quitRequested() says so.
+std::unique_ptr<Device> makeSdlDevice();
 
 // A device with a set clock and seed, for tests and scripts.
 class FakeDevice : public Device {
