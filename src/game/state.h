@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,8 @@ struct GuidanceState {
                                                       std::vector<int>(40), std::vector<int>(40)};
   std::vector<int> questDoneArray = std::vector<int>(20);
   std::vector<int> tutorialDataInfoArray = std::vector<int>(40);
+  // Which of the lists above the local store still shares, by their store keys (game/local_store.h).
+  std::set<std::string> localStoreFlagLists;
 };
 
 }  // namespace game
