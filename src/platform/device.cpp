@@ -69,13 +69,14 @@ std::string preferredLanguage() {
 
 class SdlDevice : public Device {
  public:
+  explicit SdlDevice(std::string language) : language_(std::move(language)) {}
   DateTime now() const override {
     const std::time_t t = std::time(nullptr);
     std::tm local{};
     localtime_r(&t, &local);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
   }
-  std::string languageCode() const override { return preferredLanguage(); }
+  std::string languageCode() const override { return language_.empty() ? preferredLanguage() : language_; }
   bool openLink(std::string_view url) override {
     return safeLink(url) && SDL_OpenURL(std::string(url).c_str()) == 0;
   }
@@ -85,14 +86,15 @@ class SdlDevice : public Device {
   std::uint32_t random() override { return rng_(); }
 
  private:
+  std::string language_;
   std::mt19937 rng_{std::random_device{}()};
   bool quitRequested_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<Device> makeSdlDevice() {
-  return std::make_unique<SdlDevice>();
+std::unique_ptr<Device> makeSdlDevice(std::string language) {
+  return std::make_unique<SdlDevice>(std::move(language));
 }
 
 }  // namespace platform

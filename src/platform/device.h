@@ -34,8 +34,8 @@ class Device {
 bool safeLink(std::string_view url);
 
 // The machine's own clock, the player's preferred language, the browser and the screen saver, through SDL.
-// The main loop ends when quitRequested() says so.
-std::unique_ptr<Device> makeSdlDevice();
+// The main loop ends when quitRequested() says so. A `language` given here is reported instead.
+std::unique_ptr<Device> makeSdlDevice(std::string language = {});
 
 // A device with a set clock and seed, for tests and scripts.
 class FakeDevice : public Device {
