@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,7 +52,7 @@ struct SoundState {
   double soundEffectTrans = 1;  // the effect volume in effect
   int isBgSoundNum = 0;         // the track playing: 1 hub, 2 day and visits, 0 none
   int prevSoundNum = 0;         // the track that played when the app went to the background
-  std::array<int, 3> bgSoundChannel{-1, -1, -1};  // by track; -1 before its first start
+  std::array<std::optional<int>, 3> bgSoundChannel{};  // by track; none before its first start
 };
 
 // The account as the device knows it.

@@ -5,6 +5,7 @@
 #include "game/launch.h"
 #include "game/popup.h"
 #include "game/shell.h"
+#include "game/sound.h"
 #include "game/title.h"
 #include "platform/device.h"
 #include "support/game_fixture.h"
@@ -157,7 +158,7 @@ TEST_F(GameFixture, LinksFromTheServerOpenOnlyWhenTheyAreWebAddresses) {
 }
 
 TEST_F(GameFixture, DeactivationRemembersTheTrackAndActivationRestartsIt) {
-  g().isBgSoundNum = 1;
+  game::gameBgSoundPlay(g(), 1);
   game::onDeactivate(g());
   EXPECT_EQ(g().prevSoundNum, 1);
   EXPECT_EQ(g().isBgSoundNum, 0);
