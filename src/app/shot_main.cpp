@@ -10,6 +10,17 @@
 #include "stage/clip.h"
 #include "stage/library.h"
 #include "stage/stage.h"
+#include "stage/symbol.h"
+
+namespace {
+
+// Puts every text clip below c on the language's frame, as the game's language steps do.
+void showLanguage(stage::Clip& c, int frame) {
+  if (c.symbol() && c.symbol()->textClip) c.gotoAndStop(frame);
+  for (auto& child : c.children()) showLanguage(*child, frame);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App cli{"Draws clips of the art library to PNG"};
@@ -50,6 +61,7 @@ int main(int argc, char** argv) {
         else c->gotoAndStop(f);
       }
       c->stop();
+      showLanguage(*c, lang == "ko" ? 1 : 2);
       // the children on this frame run their own first frames too
       const stage::Rect b = c->contentBounds();
       c->setPos(x - b.x, y - b.y);

@@ -50,7 +50,10 @@ bool PopupHost::back(mainclip& game) {
 void armButton(stage::Clip& button, std::function<void()> fn) {
   stage::Clip* b = &button;
   button.onPress([b, fn = std::move(fn)](stage::PointerEvent&) {
-    b->stage().tween(*b, {.scale = 0.92}, 2, stage::Ease::Out, [b] { b->stage().tween(*b, {.scale = 1.0}, 3); });
+    stage::TweenTo squeeze, back;
+    squeeze.scale = 0.92;
+    back.scale = 1.0;
+    b->stage().tween(*b, squeeze, 2, stage::Ease::Out, [b, back] { b->stage().tween(*b, back, 3); });
     fn();
   });
 }

@@ -401,6 +401,7 @@ struct Library::Impl {
       auto s = std::make_unique<Symbol>();
       s->name = sym.name + "." + (p.name.empty() ? "textclip" : p.name);
       s->file = src.name, s->line = src.lineOf(c), s->frames = 2;
+      s->textClip = true;
       s->actions[1].push_back({ActionKind::Stop, 0, {}});
       const std::string key = attr(c, "key", env, src);
       for (int f = 1; f <= 2; ++f) {

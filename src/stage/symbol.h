@@ -49,6 +49,7 @@ struct Symbol {
   std::vector<Placement> placements;
   std::map<int, std::vector<Action>> actions;
   bool swallow = false;
+  bool textClip = false;  // frame 1 Korean, frame 2 English
   std::optional<Rect> hitArea;
 };
 
