@@ -186,3 +186,22 @@ TEST(ArtFile, ABrokenFileNamesItsLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WordsFile, ReadsBothLanguagesAndNamesABrokenLine) {
+  stage::Words w;
+  w.load("a.tsv", "# comment\nkit.ok\t확인\tOK\nkit.two\t한 줄\\n두 줄\tOne\\nTwo\n");
+  EXPECT_EQ(w.get("kit.ok", "ko"), "확인");
+  EXPECT_EQ(w.get("kit.ok", "ja"), "OK");  // any other language shows English
+  EXPECT_EQ(w.get("kit.two", "en"), "One\nTwo");
+  try {
+    w.load("b.tsv", "\nkit.only\tKorean only\n");
+    FAIL();
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("b.tsv:2:", 0), 0u) << e.what();
+  }
+  EXPECT_THROW(w.load("c.tsv", "kit.ok\t또\tAgain\n"), std::runtime_error);  // a key given twice
+}
+
+}  // namespace
