@@ -1,11 +1,10 @@
 // Builds the assets into the program: writes a C++ file holding every file given, by its path
 // below the assets folder. XML files are parsed first, and a broken one stops the build
 // with its name and line.
-#include <pugixml.hpp>
-
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <pugixml.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,7 +16,8 @@ int main(int argc, char** argv) {
   }
   const std::string root = argv[2];
   std::ostringstream out;
-  out << "// Made by the build from assets/.\n#include \"assets/assets.h\"\n\nnamespace assets {\nnamespace {\n";
+  out << "// Made by the build from assets/.\n#include \"assets/assets.h\"\n\nnamespace assets {\nnamespace "
+         "{\n";
   std::vector<std::pair<std::string, std::size_t>> names;
   for (int i = 3; i < argc; ++i) {
     std::string path = argv[i];
@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
       auto r = doc.load_buffer(data.data(), data.size());
       if (!r) {
         int line = 1;
-        for (std::ptrdiff_t k = 0; k < r.offset && k < (std::ptrdiff_t)data.size(); ++k) line += data[k] == '\n';
+        for (std::ptrdiff_t k = 0; k < r.offset && k < (std::ptrdiff_t)data.size(); ++k)
+          line += data[k] == '\n';
         std::cerr << path << ":" << line << ": error: " << r.description() << "\n";
         return 1;
       }
@@ -48,8 +49,8 @@ int main(int argc, char** argv) {
   }
   out << "const File files[] = {\n";
   for (std::size_t k = 0; k < names.size(); ++k)
-    out << "  {\"" << names[k].first << "\", {reinterpret_cast<const char*>(f" << k << "), " << names[k].second
-        << "}},\n";
+    out << "  {\"" << names[k].first << "\", {reinterpret_cast<const char*>(f" << k << "), "
+        << names[k].second << "}},\n";
   out << "};\n}  // namespace\n\nstd::span<const File> all() { return files; }\n}  // namespace assets\n";
   std::ofstream o(argv[1], std::ios::binary);
   o << out.str();

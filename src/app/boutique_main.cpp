@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
   }
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-  SDL_Window* window = SDL_CreateWindow("My Little Boutique", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280,
-                                        768, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window = SDL_CreateWindow("My Little Boutique", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        1280, 768, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
     std::cerr << "boutique: cannot open a window: " << SDL_GetError() << "\n";
     return 1;
@@ -67,38 +67,59 @@ int main(int argc, char** argv) {
       SDL_Event e;
       while (SDL_PollEvent(&e)) {
         switch (e.type) {
-          case SDL_QUIT: device->quit(); break;
+          case SDL_QUIT:
+            device->quit();
+            break;
           case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT) app.stage.pointerDown(toStage(window, e.button.x, e.button.y));
+            if (e.button.button == SDL_BUTTON_LEFT)
+              app.stage.pointerDown(toStage(window, e.button.x, e.button.y));
             break;
           case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) app.stage.pointerUp(toStage(window, e.button.x, e.button.y));
+            if (e.button.button == SDL_BUTTON_LEFT)
+              app.stage.pointerUp(toStage(window, e.button.x, e.button.y));
             break;
-          case SDL_MOUSEMOTION: app.stage.pointerMove(toStage(window, e.motion.x, e.motion.y)); break;
+          case SDL_MOUSEMOTION:
+            app.stage.pointerMove(toStage(window, e.motion.x, e.motion.y));
+            break;
           case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
               game::_onKeyDown(g, game::Key::Back);
-            else if (e.key.keysym.sym == SDLK_BACKSPACE) app.stage.backspace();
-            else if (e.key.keysym.sym == SDLK_MENU) game::_onKeyDown(g, game::Key::Menu);
-            else if (e.key.keysym.sym == SDLK_AC_SEARCH) game::_onKeyDown(g, game::Key::Search);
-            else if (e.key.keysym.sym == SDLK_RETURN) game::_onKeyDown(g, game::Key::Enter);
+            else if (e.key.keysym.sym == SDLK_BACKSPACE)
+              app.stage.backspace();
+            else if (e.key.keysym.sym == SDLK_MENU)
+              game::_onKeyDown(g, game::Key::Menu);
+            else if (e.key.keysym.sym == SDLK_AC_SEARCH)
+              game::_onKeyDown(g, game::Key::Search);
+            else if (e.key.keysym.sym == SDLK_RETURN)
+              game::_onKeyDown(g, game::Key::Enter);
             break;
-          case SDL_TEXTINPUT: app.stage.textInput(e.text.text); break;
-          case SDL_TEXTEDITING: app.stage.textEditing(e.edit.text); break;
+          case SDL_TEXTINPUT:
+            app.stage.textInput(e.text.text);
+            break;
+          case SDL_TEXTEDITING:
+            app.stage.textEditing(e.edit.text);
+            break;
           case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) game::onDeactivate(g);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) game::onActivate(g);
             app.stage.markDirty();
             break;
-          case SDL_APP_WILLENTERBACKGROUND: game::onDeactivate(g); break;
-          case SDL_APP_DIDENTERFOREGROUND: game::onActivate(g); break;
-          default: break;
+          case SDL_APP_WILLENTERBACKGROUND:
+            game::onDeactivate(g);
+            break;
+          case SDL_APP_DIDENTERFOREGROUND:
+            game::onActivate(g);
+            break;
+          default:
+            break;
         }
       }
       if (app.stage.wantsText() != textOn) {
         textOn = app.stage.wantsText();
-        if (textOn) SDL_StartTextInput();
-        else SDL_StopTextInput();
+        if (textOn)
+          SDL_StartTextInput();
+        else
+          SDL_StopTextInput();
       }
       // Fixed steps of 1/24 s; at most a few at once after a stall.
       const Uint64 now = SDL_GetPerformanceCounter();

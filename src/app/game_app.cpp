@@ -97,6 +97,8 @@ GameApp::~GameApp() {
   game.reset();
 }
 
-void GameApp::launch() { game::gameLaunchInitSet(*game); }
+void GameApp::launch() {
+  game::gameLaunchInitSet(*game);
+}
 
 }  // namespace app

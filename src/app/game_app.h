@@ -28,8 +28,8 @@ namespace app {
 
 class GameApp {
  public:
-  GameApp(platform::Device& device, platform::Audio& audio, platform::Store& store, platform::Renderer& renderer,
-          stage::ErrorSink errors);
+  GameApp(platform::Device& device, platform::Audio& audio, platform::Store& store,
+          platform::Renderer& renderer, stage::ErrorSink errors);
   ~GameApp();
   void launch();
   void step() { stage.step(); }

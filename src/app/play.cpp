@@ -51,7 +51,8 @@ std::vector<std::string> words(const std::string& line) {
 }
 
 int framesOf(const std::string& t) {
-  if (t.size() > 1 && t.back() == 's') return static_cast<int>(std::stod(t.substr(0, t.size() - 1)) * stage::kFps);
+  if (t.size() > 1 && t.back() == 's')
+    return static_cast<int>(std::stod(t.substr(0, t.size() - 1)) * stage::kFps);
   if (t.size() > 1 && t.back() == 'f') return std::stoi(t.substr(0, t.size() - 1));
   throw Failure{"a time is like 3s or 10f, not \"" + t + "\""};
 }
@@ -59,7 +60,8 @@ int framesOf(const std::string& t) {
 class Player {
  public:
   Player(const PlayOptions& o, std::ostream& out) : options_(o), out_(out) {
-    dir_ = fs::temp_directory_path() / ("boutique-play-" + std::to_string(::getpid()) + "-" + std::to_string(++runs_));
+    dir_ = fs::temp_directory_path() /
+           ("boutique-play-" + std::to_string(::getpid()) + "-" + std::to_string(++runs_));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -135,9 +137,12 @@ class Player {
     const auto dot = path.find('.');
     const std::string head = path.substr(0, dot);
     stage::Clip* base = nullptr;
-    if (head == "titleMC" && g.titleMC) base = &g.titleMC->clip();
-    else if (head == "messageMC" && g.messageMC) base = &g.messageMC->clip();
-    else if (head == "gameendMC" && g.gameendMC) base = &g.gameendMC->clip();
+    if (head == "titleMC" && g.titleMC)
+      base = &g.titleMC->clip();
+    else if (head == "messageMC" && g.messageMC)
+      base = &g.messageMC->clip();
+    else if (head == "gameendMC" && g.gameendMC)
+      base = &g.gameendMC->clip();
     else if (head.rfind("menuMC", 0) == 0) {
       auto n = game::toInt(head.substr(6));
       if (n && *n > 0 && *n < 25 && g.menuMC[*n]) base = &g.menuMC[*n]->clip();
@@ -182,17 +187,23 @@ class Player {
     stage::Rect lastBounds{-1, -1, -1, -1};
     for (int f = 0; f <= 10 * stage::kFps; ++f) {
       stage::Clip* c = find(path);
-      if (!c) why = "it does not exist";
-      else if (!shown(*c)) why = "it is hidden or not on the stage";
+      if (!c)
+        why = "it does not exist";
+      else if (!shown(*c))
+        why = "it is hidden or not on the stage";
       else {
         const stage::Rect b = c->stageBounds();
-        const bool still = b.x == lastBounds.x && b.y == lastBounds.y && b.w == lastBounds.w && b.h == lastBounds.h;
+        const bool still =
+            b.x == lastBounds.x && b.y == lastBounds.y && b.w == lastBounds.w && b.h == lastBounds.h;
         lastBounds = b;
         if (b.x + b.w <= 0 || b.y + b.h <= 0 || b.x >= stage::kWidth || b.y >= stage::kHeight)
           why = "it is off the stage";
-        else if (!still) why = "it does not come to rest";
-        else if (auto p = reach(*c)) return *p;
-        else why = "something covers it";
+        else if (!still)
+          why = "it does not come to rest";
+        else if (auto p = reach(*c))
+          return *p;
+        else
+          why = "something covers it";
       }
       step();
     }
@@ -401,7 +412,8 @@ class Player {
 
 }  // namespace
 
-bool runPlayScript(const std::string& file, const std::string& text, const PlayOptions& options, std::ostream& out) {
+bool runPlayScript(const std::string& file, const std::string& text, const PlayOptions& options,
+                   std::ostream& out) {
   Player p(options, out);
   try {
     p.run(file, text);

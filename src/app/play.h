@@ -15,6 +15,7 @@ struct PlayOptions {
 };
 
 // Runs one script; prints "FILE:LINE: ..." for the first failing line. True when all passed.
-bool runPlayScript(const std::string& file, const std::string& text, const PlayOptions& options, std::ostream& out);
+bool runPlayScript(const std::string& file, const std::string& text, const PlayOptions& options,
+                   std::ostream& out);
 
 }  // namespace app

@@ -1,6 +1,5 @@
 // boutique-play: plays scripts against the real game without a window.
 #include <CLI/CLI.hpp>
-
 #include <fstream>
 #include <iostream>
 
@@ -29,8 +28,10 @@ int main(int argc, char** argv) {
       }
       text.assign(std::istreambuf_iterator<char>(in), {});
     }
-    if (app::runPlayScript(f, text, o, std::cerr)) ++passed;
-    else ++failed;
+    if (app::runPlayScript(f, text, o, std::cerr))
+      ++passed;
+    else
+      ++failed;
   }
   std::cout << passed << " passed, " << failed << " failed\n";
   return failed ? 1 : 0;

@@ -1,7 +1,6 @@
 // boutique-shot: draws any clip of the art library, or a contact sheet of several, to PNG.
 //   boutique-shot OUT.png SYMBOL[@FRAME] ... [--lang en] [--scale 2] [--columns 4]
 #include <CLI/CLI.hpp>
-
 #include <cmath>
 #include <iostream>
 
@@ -57,8 +56,10 @@ int main(int argc, char** argv) {
       auto c = art.create(spec.substr(0, at), spec.substr(0, at));
       if (at != std::string::npos) {
         std::string f = spec.substr(at + 1);
-        if (!f.empty() && std::isdigit(static_cast<unsigned char>(f[0]))) c->gotoAndStop(std::stoi(f));
-        else c->gotoAndStop(f);
+        if (!f.empty() && std::isdigit(static_cast<unsigned char>(f[0])))
+          c->gotoAndStop(std::stoi(f));
+        else
+          c->gotoAndStop(f);
       }
       c->stop();
       showLanguage(*c, lang == "ko" ? 1 : 2);

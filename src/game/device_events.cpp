@@ -34,8 +34,10 @@ void onDeactivate(mainclip& game) {
 namespace {
 
 void quitToggle(mainclip& game) {
-  if (game.isEndPopupNum == 0) gameendMCOpen(game);
-  else gameendMCClose(game);
+  if (game.isEndPopupNum == 0)
+    gameendMCOpen(game);
+  else
+    gameendMCClose(game);
 }
 
 bool titleRests(mainclip& game) {
@@ -75,7 +77,8 @@ bool _onKeyDown(mainclip& game, Key key) {
     messageMCOpen(game, "salesend");
     return true;
   }
-  if (n == 1) quitToggle(game);
+  if (n == 1)
+    quitToggle(game);
   else if (n == 0) {
     if (titleRests(game)) quitToggle(game);
   } else if (top) {

@@ -56,10 +56,13 @@ std::string numberText(double v) {
   return os.str();
 }
 
-void Fields::add(std::string name, Get get, Set set) { entries_[std::move(name)] = {std::move(get), std::move(set)}; }
+void Fields::add(std::string name, Get get, Set set) {
+  entries_[std::move(name)] = {std::move(get), std::move(set)};
+}
 
 void Fields::bind(std::string name, int& v) {
-  add(std::move(name), [&v] { return std::to_string(v); },
+  add(
+      std::move(name), [&v] { return std::to_string(v); },
       [&v](std::string_view s) {
         auto n = toInt(s);
         if (n) v = static_cast<int>(*n);
@@ -68,7 +71,8 @@ void Fields::bind(std::string name, int& v) {
 }
 
 void Fields::bind(std::string name, std::int64_t& v) {
-  add(std::move(name), [&v] { return std::to_string(v); },
+  add(
+      std::move(name), [&v] { return std::to_string(v); },
       [&v](std::string_view s) {
         auto n = toInt(s);
         if (n) v = *n;
@@ -77,7 +81,8 @@ void Fields::bind(std::string name, std::int64_t& v) {
 }
 
 void Fields::bind(std::string name, double& v) {
-  add(std::move(name), [&v] { return numberText(v); },
+  add(
+      std::move(name), [&v] { return numberText(v); },
       [&v](std::string_view s) {
         auto n = toNumber(s);
         if (n) v = *n;
@@ -86,7 +91,8 @@ void Fields::bind(std::string name, double& v) {
 }
 
 void Fields::bind(std::string name, std::string& v) {
-  add(std::move(name), [&v] { return v; },
+  add(
+      std::move(name), [&v] { return v; },
       [&v](std::string_view s) {
         v = std::string(s);
         return true;
@@ -94,7 +100,8 @@ void Fields::bind(std::string name, std::string& v) {
 }
 
 void Fields::bind(std::string name, std::vector<int>& v) {
-  add(std::move(name), [&v] { return joinList(v); },
+  add(
+      std::move(name), [&v] { return joinList(v); },
       [&v](std::string_view s) {
         std::vector<int> out;
         for (auto& part : splitList(s)) {
@@ -108,14 +115,17 @@ void Fields::bind(std::string name, std::vector<int>& v) {
 }
 
 void Fields::bind(std::string name, std::vector<std::string>& v) {
-  add(std::move(name), [&v] { return joinList(v); },
+  add(
+      std::move(name), [&v] { return joinList(v); },
       [&v](std::string_view s) {
         v = splitList(s);
         return true;
       });
 }
 
-bool Fields::has(std::string_view name) const { return entries_.count(std::string(name)) > 0; }
+bool Fields::has(std::string_view name) const {
+  return entries_.count(std::string(name)) > 0;
+}
 
 std::optional<std::string> Fields::get(std::string_view name) const {
   std::optional<std::size_t> index;

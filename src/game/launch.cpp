@@ -36,9 +36,13 @@ std::string dateTimeText(const platform::DateTime& t) {
   return fmt::format("{}-{:02}-{:02} {:02}:{:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute, t.second);
 }
 
-void dateInfoSet(mainclip& game) { game.currentTimeNum = dateTimeText(game.device.now()); }
+void dateInfoSet(mainclip& game) {
+  game.currentTimeNum = dateTimeText(game.device.now());
+}
 
-void connectionErrorProc(mainclip& game) { messageMCOpen(game, "connectionerror"); }
+void connectionErrorProc(mainclip& game) {
+  messageMCOpen(game, "connectionerror");
+}
 
 void titleMCOpen(mainclip& game) {
   stage::Clip& t = game.titleMC->clip();
@@ -71,7 +75,8 @@ void gameLaunchInitSet(mainclip& game) {
   soundInitSet(game);
   if (game.setUpServices) game.setUpServices(game);
   titleMCOpen(game);
-  for (int i = 0; i < 2; ++i) game.timers.push_back(std::make_unique<stage::Timer>(game.stage, 1000, 9999999));
+  for (int i = 0; i < 2; ++i)
+    game.timers.push_back(std::make_unique<stage::Timer>(game.stage, 1000, 9999999));
   game.foreignDeliveryTimer = game.timers[game.timers.size() - 2].get();
   game.expressDeliveryTimer = game.timers.back().get();
 }

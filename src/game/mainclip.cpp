@@ -9,7 +9,11 @@
 namespace game {
 
 mainclip::mainclip(Services s)
-    : stage(s.stage), art(s.art), device(s.device), audio(s.audio), zgQuillaModeData(s.store),
+    : stage(s.stage),
+      art(s.art),
+      device(s.device),
+      audio(s.audio),
+      zgQuillaModeData(s.store),
       fields(std::make_unique<Fields>()) {}
 
 mainclip::~mainclip() = default;
@@ -17,7 +21,8 @@ mainclip::~mainclip() = default;
 void mainLayoutSet(mainclip& game) {
   game.root = game.art.create("mainclip", "");
   game.stage.root().addChild(game.root);
-  for (int n = 21; n <= 24; ++n) game.mc_storeloadclip[n] = &game.root->child("mc_storeloadclip" + std::to_string(n));
+  for (int n = 21; n <= 24; ++n)
+    game.mc_storeloadclip[n] = &game.root->child("mc_storeloadclip" + std::to_string(n));
   game.mc_menuloadclip = &game.root->child("mc_menuloadclip");
   game.mc_topui = &game.root->child("mc_topui");
   game.mc_messageloadclip = &game.root->child("mc_messageloadclip");

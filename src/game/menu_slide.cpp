@@ -15,9 +15,8 @@ const MenuSlideRow& menuSlideRow(MenuSlide member) {
 
 void armMenuSlide(stage::Clip& slide, MenuSlide member, MenuSlideOwner& owner) {
   const MenuSlideRow& row = menuSlideRow(member);
-  slide.setFrameScript(row.callFrame, [&owner, menu = row.menu] {
-    owner.mcMenuclipMove(menu ? menu : owner.menuClipNum);
-  });
+  slide.setFrameScript(row.callFrame,
+                       [&owner, menu = row.menu] { owner.mcMenuclipMove(menu ? menu : owner.menuClipNum); });
 }
 
 bool pressMenuSlide(mainclip& game, stage::Clip& slide, MenuSlideOwner& owner, int menuNum) {

@@ -9,7 +9,16 @@ namespace game {
 
 struct mainclip;
 
-enum class MenuSlide { Information, Record, Decorate, MysteryHouse, Achievements, Mailbox, Staff, Collection };
+enum class MenuSlide {
+  Information,
+  Record,
+  Decorate,
+  MysteryHouse,
+  Achievements,
+  Mailbox,
+  Staff,
+  Collection
+};
 
 // A screen that carries slide buttons.
 class MenuSlideOwner {

@@ -28,12 +28,13 @@ PopupHost::PopupHost(mainclip& game) : game_(game) {
 void PopupHost::add(DialogRow row) {
   const int frame = clip_->labelFrame(row.name);
   stage::Clip* host = clip_.get();
-  if (row.enter)
-    host->setFrameScript(frame, [this, host, enter = row.enter] { enter(game_, *host); });
+  if (row.enter) host->setFrameScript(frame, [this, host, enter = row.enter] { enter(game_, *host); });
   rows_[frame] = std::move(row);
 }
 
-void PopupHost::moveTo(const std::string& name) { clip_->gotoAndStop(name); }
+void PopupHost::moveTo(const std::string& name) {
+  clip_->gotoAndStop(name);
+}
 
 std::string PopupHost::frameName() const {
   auto it = rows_.find(clip_->currentFrame());

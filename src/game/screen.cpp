@@ -11,6 +11,8 @@ bool Screen::backOverMap(mainclip& game) {
   return true;
 }
 
-bool Screen::backOverDay(mainclip& game) { return false; }
+bool Screen::backOverDay(mainclip& game) {
+  return false;
+}
 
 }  // namespace game

@@ -9,8 +9,10 @@
 namespace game {
 
 void menuProc(mainclip& game, int n) {
-  if (game.mapStoreMenuNum == 1) menuMCClose(game, game.gameMenuNum);
-  else if (game.salesDecoStaffMenuNum == 1 || game.recordCollectionMenuNum == 1) menuMCClose(game, game.gameMenuNum);
+  if (game.mapStoreMenuNum == 1)
+    menuMCClose(game, game.gameMenuNum);
+  else if (game.salesDecoStaffMenuNum == 1 || game.recordCollectionMenuNum == 1)
+    menuMCClose(game, game.gameMenuNum);
   game.gameMenuNum = n;
   if (n == 1) game.mapStoreMenuNum = 1;
   menuMCOpen(game, n);
@@ -59,7 +61,9 @@ void gameendMCClose(mainclip& game) {
   game.isEndPopupNum = 0;
 }
 
-void focus0(mainclip& game) { game.stage.focus(nullptr); }
+void focus0(mainclip& game) {
+  game.stage.focus(nullptr);
+}
 
 std::string arrayToStringProc(const std::vector<std::string>& list) {
   std::string out;
@@ -73,7 +77,8 @@ std::string trim(std::string_view text) {
   std::size_t pos = 0;
   for (;;) {
     const auto nl = text.find('\n', pos);
-    std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+    std::string_view line =
+        text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
     std::size_t a = 0, b = line.size();
     while (a < b && strip(line[a])) ++a;
     while (b > a && strip(line[b - 1])) --b;
@@ -85,6 +90,8 @@ std::string trim(std::string_view text) {
   return out;
 }
 
-void languageFrame(mainclip& game, stage::Clip& textClip) { textClip.gotoAndStop(game.gameLanguage == "ko" ? 1 : 2); }
+void languageFrame(mainclip& game, stage::Clip& textClip) {
+  textClip.gotoAndStop(game.gameLanguage == "ko" ? 1 : 2);
+}
 
 }  // namespace game

@@ -14,7 +14,7 @@ using Gold = std::int64_t;
 
 // Which screen shows, which overlays are open, the language and the client version.
 struct ShellState {
-  int stageNum = 1;     // launch 1, tables 2, game 3
+  int stageNum = 1;       // launch 1, tables 2, game 3
   int isAppStartNum = 0;  // 1 once the game-start stage has run in this run
   std::string localGameVersionInfo = "1.1.12";
   std::int64_t tempTotalLocalGameVersionNumber = 0;
@@ -87,8 +87,9 @@ struct DrawState {
 // Progress flags of stories, quests and tutorials; "seen" is 1.
 struct GuidanceState {
   // [1] is the unnumbered list of 32, [2]..[4] the categories of 40.
-  std::array<std::vector<int>, 5> storyEventDoneArray{std::vector<int>{}, std::vector<int>(32), std::vector<int>(40),
-                                                      std::vector<int>(40), std::vector<int>(40)};
+  std::array<std::vector<int>, 5> storyEventDoneArray{std::vector<int>{}, std::vector<int>(32),
+                                                      std::vector<int>(40), std::vector<int>(40),
+                                                      std::vector<int>(40)};
   std::vector<int> questDoneArray = std::vector<int>(20);
   std::vector<int> tutorialDataInfoArray = std::vector<int>(40);
   // Which of the lists above the local store still shares, by their store keys (game/local_store.h).

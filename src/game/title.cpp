@@ -19,7 +19,9 @@ TitleScreen::TitleScreen(mainclip& game) : game_(game) {
   });
 }
 
-void TitleScreen::setContinue(Continue state) { clip_->child("btn_continue").gotoAndStop(static_cast<int>(state)); }
+void TitleScreen::setContinue(Continue state) {
+  clip_->child("btn_continue").gotoAndStop(static_cast<int>(state));
+}
 
 void TitleScreen::googleLoginCheck() {
   if (game_.isGoogleLogOutCheckNum == 0) {
@@ -30,7 +32,9 @@ void TitleScreen::googleLoginCheck() {
   }
 }
 
-void TitleScreen::languageSet() { languageFrame(game_, clip_->child("mc_logo")); }
+void TitleScreen::languageSet() {
+  languageFrame(game_, clip_->child("mc_logo"));
+}
 
 void TitleScreen::btnContinue() {
   focus0(game_);

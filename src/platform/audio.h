@@ -11,7 +11,7 @@
 namespace platform {
 
 struct Pcm {
-  int rate = 44100;              // frames a second
+  int rate = 44100;                   // frames a second
   std::vector<std::int16_t> samples;  // interleaved stereo
 };
 

@@ -22,7 +22,8 @@ constexpr std::size_t kCacheBytes = 192u << 20;
 constexpr const char* kFamilies = "NanumSquareRound,NanumGothic,DejaVu Sans";
 
 void setColour(cairo_t* cr, std::uint32_t rgb, double alpha) {
-  cairo_set_source_rgba(cr, ((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0, alpha);
+  cairo_set_source_rgba(cr, ((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0,
+                        alpha);
 }
 
 cairo_matrix_t toCairo(const stage::Matrix& m) {
@@ -36,7 +37,8 @@ bool hasFamily(PangoFontMap* map, const char* name) {
   int n = 0;
   pango_font_map_list_families(map, &families, &n);
   bool found = false;
-  for (int i = 0; i < n && !found; ++i) found = g_ascii_strcasecmp(pango_font_family_get_name(families[i]), name) == 0;
+  for (int i = 0; i < n && !found; ++i)
+    found = g_ascii_strcasecmp(pango_font_family_get_name(families[i]), name) == 0;
   g_free(families);
   return found;
 }
@@ -82,7 +84,9 @@ struct Renderer::Impl {
     return l;
   }
 
-  std::uint64_t key(std::uint64_t id, int level) { return (id << 8) | static_cast<std::uint64_t>(level + 128); }
+  std::uint64_t key(std::uint64_t id, int level) {
+    return (id << 8) | static_cast<std::uint64_t>(level + 128);
+  }
 
   cairo_surface_t* raster(const stage::Picture& p, double scale, stage::Stage* st) {
     // Scales are quantised to quarter octaves so that tweens reuse a few rasters.
@@ -129,7 +133,8 @@ struct Renderer::Impl {
     return surf;
   }
 
-  void drawPicture(cairo_t* cr, const stage::Picture& p, const stage::Matrix& m, double alpha, stage::Stage* st) {
+  void drawPicture(cairo_t* cr, const stage::Picture& p, const stage::Matrix& m, double alpha,
+                   stage::Stage* st) {
     const double scale = m.scale();
     if (scale <= 0 || p.box.empty()) return;
     cairo_surface_t* surf = raster(p, scale, st);
@@ -155,8 +160,10 @@ struct Renderer::Impl {
     double size = tb.style.size;
     bool wrapped = false;
     if (!tb.input) {
-      if (auto fit = stage::fitText(measure, text, tb.style, tb.box)) size = fit->size, wrapped = fit->wrapped;
-      else size = tb.style.minSize, wrapped = tb.style.wrap;
+      if (auto fit = stage::fitText(measure, text, tb.style, tb.box))
+        size = fit->size, wrapped = fit->wrapped;
+      else
+        size = tb.style.minSize, wrapped = tb.style.wrap;
     }
     cairo_save(cr);
     cairo_matrix_t cm = toCairo(m);
@@ -205,8 +212,8 @@ struct Renderer::Impl {
     cairo_restore(cr);
   }
 
-  void drawClip(cairo_t* cr, stage::Clip& c, const stage::Matrix& parent, const stage::Matrix& base, double alpha,
-                stage::Stage& st, stage::TextMeasure& measure) {
+  void drawClip(cairo_t* cr, stage::Clip& c, const stage::Matrix& parent, const stage::Matrix& base,
+                double alpha, stage::Stage& st, stage::TextMeasure& measure) {
     if (!c.visible() || c.isMask()) return;
     const double a = alpha * c.alpha();
     if (a <= 0.001) return;
@@ -307,6 +314,8 @@ stage::TextLayout Renderer::measure(std::string_view text, const stage::TextStyl
   return out;
 }
 
-std::size_t Renderer::cachedBytes() const { return impl_->bytes; }
+std::size_t Renderer::cachedBytes() const {
+  return impl_->bytes;
+}
 
 }  // namespace platform

@@ -29,16 +29,34 @@ std::string Clip::path() const {
   return out.empty() ? std::string("(root)") : out;
 }
 
-void Clip::touch() const { stage_->markDirty(); }
+void Clip::touch() const {
+  stage_->markDirty();
+}
 
-void Clip::setX(double v) { x_ = v, lockedProps_ |= PX, touch(); }
-void Clip::setY(double v) { y_ = v, lockedProps_ |= PY, touch(); }
-void Clip::setPos(double x, double y) { setX(x), setY(y); }
-void Clip::setScaleX(double v) { sx_ = v, lockedProps_ |= PSX, touch(); }
-void Clip::setScaleY(double v) { sy_ = v, lockedProps_ |= PSY, touch(); }
-void Clip::setScale(double v) { setScaleX(v), setScaleY(v); }
-void Clip::setRotation(double v) { rot_ = v, lockedProps_ |= PROT, touch(); }
-void Clip::setAlpha(double v) { alpha_ = v, lockedProps_ |= PALPHA, touch(); }
+void Clip::setX(double v) {
+  x_ = v, lockedProps_ |= PX, touch();
+}
+void Clip::setY(double v) {
+  y_ = v, lockedProps_ |= PY, touch();
+}
+void Clip::setPos(double x, double y) {
+  setX(x), setY(y);
+}
+void Clip::setScaleX(double v) {
+  sx_ = v, lockedProps_ |= PSX, touch();
+}
+void Clip::setScaleY(double v) {
+  sy_ = v, lockedProps_ |= PSY, touch();
+}
+void Clip::setScale(double v) {
+  setScaleX(v), setScaleY(v);
+}
+void Clip::setRotation(double v) {
+  rot_ = v, lockedProps_ |= PROT, touch();
+}
+void Clip::setAlpha(double v) {
+  alpha_ = v, lockedProps_ |= PALPHA, touch();
+}
 void Clip::setVisible(bool v) {
   if (visible_ != v) visible_ = v, touch();
 }
@@ -51,8 +69,8 @@ Clip* Clip::find(std::string_view name) const {
 
 Clip& Clip::child(std::string_view name) const {
   if (Clip* c = find(name)) return *c;
-  throw StageError(path() + "." + std::string(name) + " does not exist (frame " +
-                   std::to_string(frame_) + ")");
+  throw StageError(path() + "." + std::string(name) + " does not exist (frame " + std::to_string(frame_) +
+                   ")");
 }
 
 Clip* Clip::findAt(std::string_view dotted) const {
@@ -77,7 +95,9 @@ Clip& Clip::at(std::string_view dotted) const {
   return const_cast<Clip&>(*c);
 }
 
-void Clip::addChild(std::shared_ptr<Clip> c) { addChildAt(std::move(c), children_.size() + 1); }
+void Clip::addChild(std::shared_ptr<Clip> c) {
+  addChildAt(std::move(c), children_.size() + 1);
+}
 
 void Clip::addChildAt(std::shared_ptr<Clip> c, std::size_t index) {
   if (!c || c.get() == this) return;
@@ -156,7 +176,9 @@ void Clip::swapChildren(Clip& a, Clip& b) {
 
 // --- timeline ---
 
-int Clip::totalFrames() const { return symbol_ ? symbol_->frames : 1; }
+int Clip::totalFrames() const {
+  return symbol_ ? symbol_->frames : 1;
+}
 
 std::string Clip::currentLabel() const {
   if (!symbol_) return {};
@@ -189,36 +211,37 @@ void Clip::setPlaying(bool p) {
   if (playing_) stage_->addPlayer(*this);
 }
 
-void Clip::gotoAndStop(int frame) {
+void Clip::jump(int frame, bool playing) {
   if (frame < 1 || frame > totalFrames())
     throw StageError(path() + " has no frame " + std::to_string(frame) + " (it has " +
                      std::to_string(totalFrames()) + ")");
-  setPlaying(false);
+  setPlaying(playing);
   touchedStep_ = stage_->step_;
   if (frame != frame_) enterFrame(frame, true);
 }
 
-void Clip::gotoAndStop(std::string_view label) { gotoAndStop(labelFrame(label)); }
+void Clip::gotoAndStop(int frame) { jump(frame, false); }
 
-void Clip::gotoAndPlay(int frame) {
-  if (frame < 1 || frame > totalFrames())
-    throw StageError(path() + " has no frame " + std::to_string(frame) + " (it has " +
-                     std::to_string(totalFrames()) + ")");
-  setPlaying(true);
-  touchedStep_ = stage_->step_;
-  if (frame != frame_) enterFrame(frame, true);
+void Clip::gotoAndStop(std::string_view label) { jump(labelFrame(label), false); }
+
+void Clip::gotoAndPlay(int frame) { jump(frame, true); }
+
+void Clip::gotoAndPlay(std::string_view label) {
+  gotoAndPlay(labelFrame(label));
 }
-
-void Clip::gotoAndPlay(std::string_view label) { gotoAndPlay(labelFrame(label)); }
 
 void Clip::play() {
   if (!playing_) touchedStep_ = stage_->step_;
   setPlaying(true);
 }
 
-void Clip::stop() { setPlaying(false); }
+void Clip::stop() {
+  setPlaying(false);
+}
 
-void Clip::nextFrame() { gotoAndStop(std::min(frame_ + 1, totalFrames())); }
+void Clip::nextFrame() {
+  gotoAndStop(std::min(frame_ + 1, totalFrames()));
+}
 
 void Clip::setFrameScript(int frame, std::function<void()> fn) {
   for (auto& s : scripts_)
@@ -252,7 +275,9 @@ void Clip::enterFrame(int frame, bool runScripts) {
 }
 
 namespace {
-double lerp(double a, double b, double t) { return a + (b - a) * t; }
+double lerp(double a, double b, double t) {
+  return a + (b - a) * t;
+}
 }  // namespace
 
 void Clip::applyPlacements(int frame) {
@@ -303,8 +328,10 @@ void Clip::applyPlacements(int frame) {
     auto pick = [&](const std::optional<double>& a, const std::optional<double>& b, double& out,
                     unsigned bit) {
       if (c->lockedProps_ & bit) return;
-      if (a && b && k1) out = lerp(*a, *b, t);
-      else if (a) out = *a;
+      if (a && b && k1)
+        out = lerp(*a, *b, t);
+      else if (a)
+        out = *a;
     };
     pick(k0->x, k1 ? k1->x : std::nullopt, c->x_, PX);
     pick(k0->y, k1 ? k1->y : std::nullopt, c->y_, PY);
@@ -377,7 +404,9 @@ void Clip::setText(std::string t) {
   touch();
 }
 
-void Clip::on(Pointer kind, Handler h) { handlers_[static_cast<int>(kind)] = std::move(h); }
+void Clip::on(Pointer kind, Handler h) {
+  handlers_[static_cast<int>(kind)] = std::move(h);
+}
 
 void Clip::clearHandlers() {
   for (auto& h : handlers_) h = nullptr;
@@ -392,7 +421,9 @@ bool Clip::interactive() const {
 
 // --- geometry ---
 
-Matrix Clip::localMatrix() const { return Matrix::compose(x_, y_, sx_, sy_, rot_); }
+Matrix Clip::localMatrix() const {
+  return Matrix::compose(x_, y_, sx_, sy_, rot_);
+}
 
 Matrix Clip::stageMatrix() const {
   Matrix m = localMatrix();
@@ -415,9 +446,13 @@ Rect Clip::contentBounds() const {
   return r;
 }
 
-Rect Clip::stageBounds() const { return stageMatrix().applyRect(contentBounds()); }
+Rect Clip::stageBounds() const {
+  return stageMatrix().applyRect(contentBounds());
+}
 
-bool Clip::hitTestObject(const Clip& other) const { return stageBounds().overlaps(other.stageBounds()); }
+bool Clip::hitTestObject(const Clip& other) const {
+  return stageBounds().overlaps(other.stageBounds());
+}
 
 bool Clip::hitsOwnContent(Point stagePos) const {
   const Point p = stageMatrix().inverted().apply(stagePos);

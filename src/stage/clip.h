@@ -91,7 +91,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void addChildAt(std::shared_ptr<Clip> c, std::size_t index);
   void removeChild(Clip& c);
   void removeFromParent();
-  void clearChildren();  // removes the children that code added; fine on an empty holder
+  void clearChildren();                // removes the children that code added; fine on an empty holder
   bool contains(const Clip& c) const;  // c is this clip or below it
   int childIndex(const Clip& c) const;
   void setChildIndex(Clip& c, std::size_t index);
@@ -141,7 +141,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // Panels, curtains and overlays take every tap on what they cover.
   void setSwallow(bool s) { swallow_ = s; }
   bool swallows() const { return swallow_; }
-  void setHitArea(Rect r) { hitArea_ = r; hasHitArea_ = true; }
+  void setHitArea(Rect r) {
+    hitArea_ = r;
+    hasHitArea_ = true;
+  }
   bool interactive() const;
 
   // Masks: only the parts inside the mask clip's shapes show (and take taps).
@@ -170,6 +173,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   friend class Stage;
   friend class Library;
   void touch() const;
+  void jump(int frame, bool playing);
   void enterFrame(int frame, bool runScripts);
   void applyPlacements(int frame);
   void runFrameActions(int frame);

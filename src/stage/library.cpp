@@ -1,9 +1,8 @@
 #include "stage/library.h"
 
-#include <pugixml.hpp>
-
 #include <cmath>
 #include <cstdlib>
+#include <pugixml.hpp>
 #include <sstream>
 
 #include "stage/stage.h"
@@ -70,9 +69,12 @@ class Expr {
       char op = s_[i_++];
       double r;
       if (!unary(r)) return false;
-      if (op == '*') v *= r;
-      else if (op == '/') v = r == 0 ? 0 : v / r;
-      else v = r == 0 ? 0 : std::fmod(v, r);
+      if (op == '*')
+        v *= r;
+      else if (op == '/')
+        v = r == 0 ? 0 : v / r;
+      else
+        v = r == 0 ? 0 : std::fmod(v, r);
     }
   }
   bool unary(double& v) {
@@ -201,7 +203,8 @@ struct Library::Impl {
     std::string c = v;
     auto g = globals.find(c);
     if (g != globals.end()) c = g->second;
-    if (c.size() == 7 && c[0] == '#') return static_cast<std::uint32_t>(std::strtoul(c.c_str() + 1, nullptr, 16));
+    if (c.size() == 7 && c[0] == '#')
+      return static_cast<std::uint32_t>(std::strtoul(c.c_str() + 1, nullptr, 16));
     fail(src, n, "\"" + v + "\" is not a colour (#rrggbb or a palette name)");
   }
 
@@ -224,7 +227,8 @@ struct Library::Impl {
     return subst(os.str(), env, src, n);
   }
 
-  void frames(const std::string& v, int length, int& from, int& to, const Source& src, const pugi::xml_node& n) {
+  void frames(const std::string& v, int length, int& from, int& to, const Source& src,
+              const pugi::xml_node& n) {
     if (v.empty()) {
       from = 1, to = length;
       return;
@@ -287,7 +291,8 @@ struct Library::Impl {
       } else if (tag == "label") {
         const int f = static_cast<int>(num(c, "frame", env, src, 0));
         const std::string name = attr(c, "name", env, src);
-        if (f < 1 || f > sym.frames || name.empty()) fail(src, c, "a label needs a frame within the clip and a name");
+        if (f < 1 || f > sym.frames || name.empty())
+          fail(src, c, "a label needs a frame within the clip and a name");
         if (!sym.labels.emplace(name, f).second) fail(src, c, "the label \"" + name + "\" is given twice");
         sym.labelAt[f] = name;
       } else if (tag == "stop" || tag == "play" || tag == "goto") {
@@ -299,8 +304,10 @@ struct Library::Impl {
           a.kind = attr(c, "play", env, src, "1") != "0" ? ActionKind::GotoAndPlay : ActionKind::GotoAndStop;
           char* end = nullptr;
           long fr = std::strtol(to.c_str(), &end, 10);
-          if (!to.empty() && !*end) a.frame = static_cast<int>(fr);
-          else a.label = to;
+          if (!to.empty() && !*end)
+            a.frame = static_cast<int>(fr);
+          else
+            a.label = to;
           if (to.empty()) fail(src, c, "a goto needs to=");
         }
         sym.actions[f].push_back(a);
@@ -327,9 +334,12 @@ struct Library::Impl {
     while (ps >> p) {
       auto eq = p.find('=');
       std::string key = p.substr(0, eq);
-      if (c.attribute(key.c_str())) inner[key] = attr(c, key.c_str(), env, src);
-      else if (eq != std::string::npos) inner[key] = subst(p.substr(eq + 1), inner, *tsrc, tnode);
-      else fail(src, c, "the template \"" + name + "\" needs " + key + "=");
+      if (c.attribute(key.c_str()))
+        inner[key] = attr(c, key.c_str(), env, src);
+      else if (eq != std::string::npos)
+        inner[key] = subst(p.substr(eq + 1), inner, *tsrc, tnode);
+      else
+        fail(src, c, "the template \"" + name + "\" needs " + key + "=");
     }
     for (auto a : c.attributes()) {
       std::string k = a.name();
@@ -439,7 +449,9 @@ struct Library::Impl {
   std::vector<std::pair<Symbol*, std::size_t>> pendingIndex;
 };
 
-Library::Library(Stage& stage) : impl_(std::make_unique<Impl>()), stage_(stage) { impl_->stage = &stage; }
+Library::Library(Stage& stage) : impl_(std::make_unique<Impl>()), stage_(stage) {
+  impl_->stage = &stage;
+}
 Library::~Library() = default;
 
 void Library::addFile(std::string name, std::string content) {
@@ -453,7 +465,8 @@ void Library::build() {
   auto& I = *impl_;
   // Pass 1: parse, and gather the globals, templates and pictures that symbols may use.
   for (auto& s : I.sources) {
-    auto r = s->doc.load_buffer(s->content.data(), s->content.size(), pugi::parse_default, pugi::encoding_utf8);
+    auto r =
+        s->doc.load_buffer(s->content.data(), s->content.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!r) {
       int line = 1;
       for (std::ptrdiff_t i = 0; i < r.offset && i < static_cast<std::ptrdiff_t>(s->content.size()); ++i)
@@ -502,7 +515,8 @@ void Library::build() {
   for (auto& s : I.sources) {
     for (auto c : s->doc.document_element().children("extend")) {
       auto it = I.symbols.find(std::string_view(c.attribute("symbol").value()));
-      if (it == I.symbols.end()) I.fail(*s, c, std::string("no symbol \"") + c.attribute("symbol").value() + "\" to extend");
+      if (it == I.symbols.end())
+        I.fail(*s, c, std::string("no symbol \"") + c.attribute("symbol").value() + "\" to extend");
       I.readBody(*it->second, c, I.globals, *s);
     }
   }
@@ -510,7 +524,8 @@ void Library::build() {
   for (std::size_t i = 0; i < I.pending.size(); ++i) {
     auto& [sym, index] = I.pendingIndex[i];
     auto it = I.symbols.find(I.pending[i].symbol);
-    if (it == I.symbols.end()) throw ArtError(I.pending[i].where + ": no symbol \"" + I.pending[i].symbol + "\"");
+    if (it == I.symbols.end())
+      throw ArtError(I.pending[i].where + ": no symbol \"" + I.pending[i].symbol + "\"");
     sym->placements[index].symbol = it->second.get();
   }
   I.pending.clear();
@@ -518,11 +533,14 @@ void Library::build() {
   for (auto& s : I.sources) s->doc.reset();
 }
 
-bool Library::has(std::string_view symbol) const { return impl_->symbols.find(symbol) != impl_->symbols.end(); }
+bool Library::has(std::string_view symbol) const {
+  return impl_->symbols.find(symbol) != impl_->symbols.end();
+}
 
 const Symbol& Library::symbol(std::string_view name) const {
   auto it = impl_->symbols.find(name);
-  if (it == impl_->symbols.end()) throw StageError("the art library has no symbol \"" + std::string(name) + "\"");
+  if (it == impl_->symbols.end())
+    throw StageError("the art library has no symbol \"" + std::string(name) + "\"");
   return *it->second;
 }
 
@@ -545,7 +563,8 @@ bool Library::hasPicture(std::string_view name) const {
 
 std::shared_ptr<const Picture> Library::picture(std::string_view name) const {
   auto it = impl_->pictures.find(name);
-  if (it == impl_->pictures.end()) throw StageError("the art library has no picture \"" + std::string(name) + "\"");
+  if (it == impl_->pictures.end())
+    throw StageError("the art library has no picture \"" + std::string(name) + "\"");
   return it->second;
 }
 
@@ -566,9 +585,10 @@ std::string Library::var(std::string_view name) const {
 
 std::string svgDocument(std::string_view body, const Rect& box) {
   auto n = [](double v) { return formatNumber(v); };
-  std::string s = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" viewBox=\"" +
-                  n(box.x) + " " + n(box.y) + " " + n(box.w) + " " + n(box.h) + "\" width=\"" + n(box.w) +
-                  "\" height=\"" + n(box.h) + "\">";
+  std::string s =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" viewBox=\"" +
+      n(box.x) + " " + n(box.y) + " " + n(box.w) + " " + n(box.h) + "\" width=\"" + n(box.w) +
+      "\" height=\"" + n(box.h) + "\">";
   s += body;
   s += "</svg>";
   return s;

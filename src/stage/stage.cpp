@@ -10,10 +10,14 @@ namespace stage {
 double ease(Ease e, double t) {
   t = std::clamp(t, 0.0, 1.0);
   switch (e) {
-    case Ease::Linear: return t;
-    case Ease::In: return t * t;
-    case Ease::Out: return 1 - (1 - t) * (1 - t);
-    case Ease::InOut: return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    case Ease::Linear:
+      return t;
+    case Ease::In:
+      return t * t;
+    case Ease::Out:
+      return 1 - (1 - t) * (1 - t);
+    case Ease::InOut:
+      return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
     case Ease::Back: {
       const double s = 1.70158, u = t - 1;
       return 1 + u * u * ((s + 1) * u + s);
@@ -42,7 +46,9 @@ void Timer::start() {
   dueX24_ = now + static_cast<std::int64_t>(periodMs_) * kFps;
 }
 
-void Timer::stop() { running_ = false; }
+void Timer::stop() {
+  running_ = false;
+}
 
 void Timer::reset() {
   running_ = false;
@@ -55,9 +61,13 @@ FrameHook::FrameHook(Stage& stage, std::function<void()> fn) : stage_(&stage), i
   stage.hooks_.emplace_back(id_, std::move(fn));
 }
 
-FrameHook::~FrameHook() { reset(); }
+FrameHook::~FrameHook() {
+  reset();
+}
 
-FrameHook::FrameHook(FrameHook&& o) noexcept : stage_(o.stage_), id_(o.id_) { o.stage_ = nullptr; }
+FrameHook::FrameHook(FrameHook&& o) noexcept : stage_(o.stage_), id_(o.id_) {
+  o.stage_ = nullptr;
+}
 
 FrameHook& FrameHook::operator=(FrameHook&& o) noexcept {
   if (this != &o) {
@@ -109,8 +119,7 @@ void Stage::step() {
     auto fn = hooks_[i].second;
     if (fn) guarded(fn);
   }
-  hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](auto& h) { return !h.second; }),
-               hooks_.end());
+  hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](auto& h) { return !h.second; }), hooks_.end());
 
   auto active = std::move(tweens_);
   tweens_.clear();
@@ -152,15 +161,15 @@ void Stage::step() {
 
 void Stage::tween(Clip& c, TweenTo to, int frames, Ease e, std::function<void()> done) {
   cancelTweens(c);
-  Tween tw{c.weak_from_this(), c.x(), c.y(), c.scaleX(), c.alpha(), c.rotation(), to,
-           std::max(1, frames), 0, e, std::move(done)};
+  Tween tw{c.weak_from_this(),  c.x(), c.y(), c.scaleX(),     c.alpha(), c.rotation(), to,
+           std::max(1, frames), 0,     e,     std::move(done)};
   tweens_.push_back(std::move(tw));
 }
 
 void Stage::cancelTweens(Clip& c) {
-  tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
-                               [&](auto& t) { return t.clip.lock().get() == &c; }),
-                tweens_.end());
+  tweens_.erase(
+      std::remove_if(tweens_.begin(), tweens_.end(), [&](auto& t) { return t.clip.lock().get() == &c; }),
+      tweens_.end());
 }
 
 // --- pointer ---
@@ -175,7 +184,9 @@ Clip* Stage::hit(Clip& c, Point p, Clip* nearest) {
   return nullptr;
 }
 
-Clip* Stage::hitTop(Point p) { return hit(*root_, p, nullptr); }
+Clip* Stage::hitTop(Point p) {
+  return hit(*root_, p, nullptr);
+}
 
 void Stage::dispatch(Clip* target, Pointer kind, Point p) {
   if (!target) return;
@@ -220,8 +231,10 @@ void Stage::pointerUp(Point p) {
   dispatch(t, Pointer::Release, p);
   if (pressed && pressed->parent_ == nullptr && pressed.get() != root_.get()) return;  // gone meanwhile
   if (pressed) {
-    if (t && pressed->contains(*t)) dispatch(pressed.get(), Pointer::Click, p);
-    else dispatch(pressed.get(), Pointer::ReleaseOutside, p);
+    if (t && pressed->contains(*t))
+      dispatch(pressed.get(), Pointer::Click, p);
+    else
+      dispatch(pressed.get(), Pointer::ReleaseOutside, p);
   }
 }
 

@@ -21,7 +21,7 @@ struct Key {
 // One child that lives on frames [from, to] of its parent.
 struct Placement {
   std::string name;
-  const Symbol* symbol = nullptr;  // a clip of that symbol, or
+  const Symbol* symbol = nullptr;          // a clip of that symbol, or
   std::shared_ptr<const Picture> picture;  // a picture, or
   std::optional<TextBox> text;             // a text
   int from = 1, to = 1;

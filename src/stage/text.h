@@ -22,7 +22,7 @@ struct TextStyle {
   double outlineWidth = 0;
   bool bold = true;
   Align align = Align::Center;
-  bool wrap = true;    // may break lines to fit
+  bool wrap = true;  // may break lines to fit
   bool vcenter = true;
 };
 
@@ -32,7 +32,7 @@ struct TextBox {
   std::string text;  // a field's own text
   std::string key;   // a caption from the word table, shown in the stage's language
   bool input = false;
-  int maxChars = 0;  // 0: no limit
+  int maxChars = 0;         // 0: no limit
   std::string composition;  // text being composed by the input method, not yet committed
 };
 

@@ -1,7 +1,8 @@
 // Menu buttons open their screen once, on the call frame of their slide.
+#include "game/menu_slide.h"
+
 #include <gtest/gtest.h>
 
-#include "game/menu_slide.h"
 #include "stage/library.h"
 #include "support/game_fixture.h"
 
@@ -23,8 +24,7 @@ TEST_F(GameFixture, ASlideOpensItsMenuOnceOnItsCallFrame) {
       {game::MenuSlide::Information, 10, 10, 8},  // plays from 2: frame 10 comes 8 steps later
       {game::MenuSlide::Mailbox, 12, 12, 9},      // the mailbox opens one frame later
       {game::MenuSlide::Decorate, 15, 3, 8},      // the tabs open their own menu
-      {game::MenuSlide::Staff, 15, 4, 8},
-      {game::MenuSlide::Achievements, 15, 8, 8},
+      {game::MenuSlide::Staff, 15, 4, 8},        {game::MenuSlide::Achievements, 15, 8, 8},
       {game::MenuSlide::Collection, 15, 9, 8},
   };
   for (const auto& c : cases) {

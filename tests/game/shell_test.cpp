@@ -1,10 +1,11 @@
 // The router, the overlays, the back key and the start-up rules.
+#include "game/shell.h"
+
 #include <gtest/gtest.h>
 
 #include "game/device_events.h"
 #include "game/launch.h"
 #include "game/popup.h"
-#include "game/shell.h"
 #include "game/sound.h"
 #include "game/title.h"
 #include "platform/device.h"
@@ -18,7 +19,7 @@ TEST(Version, NumberJoinsThePartsAndIsNoOrdering) {
   struct Case {
     const char* text;
     std::optional<std::int64_t> number;
-  } cases[] = {{"1.1.12", 1112}, {"1.1.13", 1113}, {"1.1.9", 119}, {"1.2.0", 120},
+  } cases[] = {{"1.1.12", 1112},      {"1.1.13", 1113},        {"1.1.9", 119},    {"1.2.0", 120},
                {"1.2", std::nullopt}, {"1.x.3", std::nullopt}, {"", std::nullopt}};
   for (auto& c : cases) EXPECT_EQ(game::versionNumber(c.text), c.number) << c.text;
 }
