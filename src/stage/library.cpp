@@ -217,14 +217,120 @@ struct Library::Impl {
     fail(src, n, "unknown ease \"" + v + "\"");
   }
 
-  // The SVG inside a shape, with ${} worked out and any <key> elements left out.
-  std::string svgBody(const pugi::xml_node& n, const Env& env, const Source& src) {
-    std::ostringstream os;
-    for (auto c : n.children()) {
-      if (std::string_view(c.name()) == "key") continue;
-      c.print(os, "", pugi::format_raw | pugi::format_no_declaration);
+  static std::string escaped(std::string_view v, bool attribute) {
+    std::string out;
+    for (char ch : v) {
+      if (ch == '&') out += "&amp;";
+      else if (ch == '<') out += "&lt;";
+      else if (ch == '>') out += "&gt;";
+      else if (ch == '"' && attribute) out += "&quot;";
+      else out += ch;
     }
-    return subst(os.str(), env, src, n);
+    return out;
+  }
+
+  // The SVG inside a shape or picture, with ${} worked out, SVG templates used in place
+  // (`<use template="..."/>`) and any <key> elements left out.
+  std::string svgBody(const pugi::xml_node& n, const Env& env, const Source& src) {
+    std::string out;
+    for (auto c : n.children()) svgNode(out, c, env, src);
+    return out;
+  }
+
+  void svgNode(std::string& out, const pugi::xml_node& c, const Env& env, const Source& src) {
+    if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) {
+      out += escaped(subst(c.value(), env, src, c), false);
+      return;
+    }
+    if (c.type() != pugi::node_element) return;
+    const std::string_view tag = c.name();
+    if (tag == "key") return;
+    if (tag == "use" && c.attribute("template")) {
+      auto [tnode, tsrc] = templateOf(c, env, src);
+      const Env inner = templateEnv(c, env, src, tnode, *tsrc);
+      out += svgBody(tnode, inner, *tsrc);
+      return;
+    }
+    if (tag == "repeat") {
+      const std::string var = attr(c, "var", env, src);
+      const int from = static_cast<int>(num(c, "from", env, src, 1));
+      const int to = static_cast<int>(num(c, "to", env, src, 0));
+      for (int k = from; k <= to; ++k) {
+        Env inner = env;
+        inner[var] = std::to_string(k);
+        out += svgBody(c, inner, src);
+      }
+      return;
+    }
+    out += '<';
+    out += tag;
+    for (auto a : c.attributes()) {
+      out += ' ';
+      out += a.name();
+      out += "=\"" + escaped(subst(a.value(), env, src, c), true) + "\"";
+    }
+    if (!c.first_child()) {
+      out += "/>";
+      return;
+    }
+    out += '>';
+    for (auto k : c.children()) svgNode(out, k, env, src);
+    out += "</";
+    out += tag;
+    out += '>';
+  }
+
+  std::pair<pugi::xml_node, const Source*> templateOf(const pugi::xml_node& c, const Env& env, const Source& src) {
+    const std::string name = attr(c, "template", env, src);
+    auto it = templates.find(name);
+    if (it == templates.end()) fail(src, c, "no template \"" + name + "\"");
+    return it->second;
+  }
+
+  // The values a template's body sees: its parameters as the use gives them or by default,
+  // any other attribute of the use, and the values around the use.
+  Env templateEnv(const pugi::xml_node& c, const Env& env, const Source& src, const pugi::xml_node& tnode,
+                  const Source& tsrc) {
+    Env inner = env;
+    std::istringstream ps(tnode.attribute("params").value());
+    std::string p;
+    while (ps >> p) {
+      auto eq = p.find('=');
+      std::string key = p.substr(0, eq);
+      if (c.attribute(key.c_str())) inner[key] = attr(c, key.c_str(), env, src);
+      else if (eq != std::string::npos) inner[key] = subst(p.substr(eq + 1), inner, tsrc, tnode);
+      else fail(src, c, "the template \"" + std::string(tnode.attribute("name").value()) + "\" needs " + key + "=");
+    }
+    for (auto a : c.attributes()) {
+      std::string k = a.name();
+      if (k != "template" && !inner.count(k)) inner[k] = subst(a.value(), env, src, c);
+    }
+    return inner;
+  }
+
+  // Pictures at the top of a file, also those that templates and repeats make there.
+  void readPictures(Library& lib, const pugi::xml_node& n, const Env& env, const Source& src) {
+    for (auto c : n.children()) {
+      const std::string_view tag = c.name();
+      if (tag == "picture") {
+        const std::string name = attr(c, "name", env, src);
+        const Rect box = rect(attr(c, "box", env, src), src, c);
+        if (name.empty() || pictures.count(name)) fail(src, c, "a picture needs a name of its own: \"" + name + "\"");
+        lib.addPicture(name, svgBody(c, env, src), box);
+      } else if (tag == "use") {
+        auto [tnode, tsrc] = templateOf(c, env, src);
+        readPictures(lib, tnode, templateEnv(c, env, src, tnode, *tsrc), *tsrc);
+      } else if (tag == "repeat") {
+        const std::string var = attr(c, "var", env, src);
+        const int from = static_cast<int>(num(c, "from", env, src, 1));
+        const int to = static_cast<int>(num(c, "to", env, src, 0));
+        for (int k = from; k <= to; ++k) {
+          Env inner = env;
+          inner[var] = std::to_string(k);
+          readPictures(lib, c, inner, src);
+        }
+      }
+    }
   }
 
   void frames(const std::string& v, int length, int& from, int& to, const Source& src,
@@ -323,29 +429,8 @@ struct Library::Impl {
   }
 
   void expandUse(Symbol& sym, const pugi::xml_node& c, const Env& env, const Source& src) {
-    const std::string name = attr(c, "template", env, src);
-    auto it = templates.find(name);
-    if (it == templates.end()) fail(src, c, "no template \"" + name + "\"");
-    const auto& [tnode, tsrc] = it->second;
-    Env inner = env;
-    // parameters: "a b=3 c=rose"
-    std::istringstream ps(tnode.attribute("params").value());
-    std::string p;
-    while (ps >> p) {
-      auto eq = p.find('=');
-      std::string key = p.substr(0, eq);
-      if (c.attribute(key.c_str()))
-        inner[key] = attr(c, key.c_str(), env, src);
-      else if (eq != std::string::npos)
-        inner[key] = subst(p.substr(eq + 1), inner, *tsrc, tnode);
-      else
-        fail(src, c, "the template \"" + name + "\" needs " + key + "=");
-    }
-    for (auto a : c.attributes()) {
-      std::string k = a.name();
-      if (k != "template" && !inner.count(k)) inner[k] = subst(a.value(), env, src, c);
-    }
-    readBody(sym, tnode, inner, *tsrc);
+    auto [tnode, tsrc] = templateOf(c, env, src);
+    readBody(sym, tnode, templateEnv(c, env, src, tnode, *tsrc), *tsrc);
   }
 
   void readPlacement(Symbol& sym, const pugi::xml_node& c, const Env& env, const Source& src,
@@ -482,19 +567,13 @@ void Library::build() {
         I.fail(*s, c, "a template needs a name of its own");
     }
   }
-  for (auto& s : I.sources) {
-    for (auto c : s->doc.document_element().children("picture")) {
-      const std::string n = c.attribute("name").value();
-      const Rect box = I.rect(I.attr(c, "box", I.globals, *s), *s, c);
-      if (n.empty() || I.pictures.count(n)) I.fail(*s, c, "a picture needs a name of its own");
-      addPicture(n, I.svgBody(c, I.globals, *s), box);
-    }
-  }
+  for (auto& s : I.sources) I.readPictures(*this, s->doc.document_element(), I.globals, *s);
   // Pass 2: symbols.
   for (auto& s : I.sources) {
     for (auto c : s->doc.document_element().children()) {
       const std::string tag = c.name();
-      if (tag == "var" || tag == "template" || tag == "picture" || tag == "extend" ||
+      if (tag == "var" || tag == "template" || tag == "picture" || tag == "extend" || tag == "use" ||
+          tag == "repeat" ||
           c.type() != pugi::node_element)
         continue;
       if (tag != "symbol") I.fail(*s, c, "unknown element <" + tag + "> at the top of an art file");

@@ -205,3 +205,24 @@ TEST(WordsFile, ReadsBothLanguagesAndNamesABrokenLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ArtFile, PicturesAreComposedFromTemplatesWithTheirOwnValues) {
+  stage::Stage st;
+  stage::Library lib(st);
+  lib.addFile("items.xml", R"(<art>
+    <var name="rose" value="#ee7f9f"/>
+    <template name="dots" params="fill n=2"><repeat var="k" from="1" to="${n}"><circle cx="${k*10}" r="2" fill="${fill}"/></repeat></template>
+    <template name="dress" params="fill"><g><path d="M0,0"/><use template="dots" fill="${fill}" n="3"/></g></template>
+    <template name="item" params="code fill"><picture name="c${code}" box="0 0 40 40"><use template="dress" fill="${fill}"/></picture></template>
+    <use template="item" code="412" fill="${rose}"/>
+    <repeat var="n" from="1" to="2"><use template="item" code="1${n}" fill="#000000"/></repeat>
+  </art>)");
+  lib.build();
+  const std::string svg = lib.picture("c412")->svg;
+  EXPECT_NE(svg.find(R"(<circle cx="30" r="2" fill="#ee7f9f"/>)"), std::string::npos) << svg;
+  EXPECT_TRUE(lib.hasPicture("c11") && lib.hasPicture("c12"));
+}
+
+}  // namespace
