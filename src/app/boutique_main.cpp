@@ -10,6 +10,7 @@
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/renderer.h"
+#include "platform/signin.h"
 #include "platform/store.h"
 #include "stage/clip.h"
 
@@ -48,12 +49,17 @@ int main(int argc, char** argv) {
   SDL_SetWindowMinimumSize(window, 400, 240);
   SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdl) {
+    std::cerr << "boutique: cannot draw into the window: " << SDL_GetError() << "\n";
+    return 1;
+  }
   try {
     platform::Renderer renderer;
     auto device = platform::makeSdlDevice(language);
     auto audio = platform::makeSdlAudio();
     platform::Store store(platform::dataDir() / "settings.json");
-    app::GameApp app(*device, *audio, store, renderer,
+    platform::DeviceSignIn signIn(platform::dataDir());
+    app::GameApp app(*device, *audio, store, signIn, renderer,
                      [](const std::string& m) { std::cerr << "boutique: " << m << "\n"; });
     app.launch();
     game::mainclip& g = *app.game;
@@ -63,6 +69,15 @@ int main(int argc, char** argv) {
     Uint64 last = SDL_GetPerformanceCounter();
     double owed = 0;
     bool textOn = false;
+    bool active = true;  // one deactivation for each trip to the background
+    auto guarded = [&](auto fn) { app.stage.guarded(fn); };
+    auto deactivate = [&] {
+      if (active) active = false, guarded([&] { game::onDeactivate(g); });
+    };
+    auto activate = [&] {
+      if (!active) active = true, guarded([&] { game::onActivate(g); });
+    };
+    auto key = [&](game::Key k) { guarded([&] { game::_onKeyDown(g, k); }); };
     while (!device->quitRequested()) {
       SDL_Event e;
       while (SDL_PollEvent(&e)) {
@@ -82,16 +97,12 @@ int main(int argc, char** argv) {
             app.stage.pointerMove(toStage(window, e.motion.x, e.motion.y));
             break;
           case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
-              game::_onKeyDown(g, game::Key::Back);
-            else if (e.key.keysym.sym == SDLK_BACKSPACE)
-              app.stage.backspace();
-            else if (e.key.keysym.sym == SDLK_MENU)
-              game::_onKeyDown(g, game::Key::Menu);
-            else if (e.key.keysym.sym == SDLK_AC_SEARCH)
-              game::_onKeyDown(g, game::Key::Search);
-            else if (e.key.keysym.sym == SDLK_RETURN)
-              game::_onKeyDown(g, game::Key::Enter);
+            if (e.key.keysym.sym == SDLK_BACKSPACE) app.stage.backspace();
+            if (e.key.repeat) break;
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) key(game::Key::Back);
+            else if (e.key.keysym.sym == SDLK_MENU) key(game::Key::Menu);
+            else if (e.key.keysym.sym == SDLK_AC_SEARCH) key(game::Key::Search);
+            else if (e.key.keysym.sym == SDLK_RETURN) key(game::Key::Enter);
             break;
           case SDL_TEXTINPUT:
             app.stage.textInput(e.text.text);
@@ -100,16 +111,12 @@ int main(int argc, char** argv) {
             app.stage.textEditing(e.edit.text);
             break;
           case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) game::onDeactivate(g);
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) game::onActivate(g);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) deactivate();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) activate();
             app.stage.markDirty();
             break;
-          case SDL_APP_WILLENTERBACKGROUND:
-            game::onDeactivate(g);
-            break;
-          case SDL_APP_DIDENTERFOREGROUND:
-            game::onActivate(g);
-            break;
+          case SDL_APP_WILLENTERBACKGROUND: deactivate(); break;
+          case SDL_APP_DIDENTERFOREGROUND: activate(); break;
           default:
             break;
         }

@@ -2,13 +2,16 @@
 
 #include "app/game_assets.h"
 #include "game/fields.h"
+#include "game/game_services.h"
 #include "game/gameend.h"
 #include "game/launch.h"
 #include "game/mainclip.h"
 #include "game/popup.h"
 #include "game/title.h"
 #include "hub/system_dialogs.h"
+#include "platform/advert.h"
 #include "platform/renderer.h"
+#include "platform/signin.h"
 
 namespace app {
 
@@ -47,6 +50,10 @@ void bindShellFields(game::mainclip& g) {
   f.bind("prevSoundNum", g.prevSoundNum);
   f.bind("qmGameIdInfoString", g.qmGameIdInfoString);
   f.bind("qmGameKeyInfo", g.qmGameKeyInfo);
+  f.bind("googlePlayIDString", g.googlePlayIDString);
+  f.bind("tutorialScriptCountNum", g.tutorialScriptCountNum);
+  f.bind("soundTrans", g.soundTrans);
+  f.bind("soundEffectTrans", g.soundEffectTrans);
   f.bind("isGoogleLogOutCheckNum", g.isGoogleLogOutCheckNum);
   f.bind("isEventNum", g.isEventNum);
   f.bind("eventScriptExp", g.eventScriptExp);
@@ -67,7 +74,7 @@ void bindShellFields(game::mainclip& g) {
 }  // namespace
 
 GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Store& store,
-                 platform::Renderer& renderer, stage::ErrorSink errors)
+                 platform::SignIn& signIn, platform::Renderer& renderer, stage::ErrorSink errors)
     : art(stage) {
   stage.setTextMeasure(&renderer);
   stage.setErrorSink(std::move(errors));
@@ -86,11 +93,22 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
     title_ = std::make_unique<game::TitleScreen>(g);
     g.titleMC = title_.get();
   };
+  game->setUpServices = [this, &signIn](game::mainclip& g) {
+    advert_ = std::make_unique<platform::StageAdvert>(stage, art);
+    platform::Advert::Listener l;
+    l.initialised = [this] { advert_->load(BOUTIQUE_ADVERT_UNIT_ID); };  // the rewarded video's set-up
+    advert_->listen(std::move(l));
+    advert_->initialise();
+    game::gameServicesSetUp(g, signIn);
+    pump_ = stage::FrameHook(stage, [&signIn] { signIn.pump(); });
+  };
 }
 
 GameApp::~GameApp() {
   // Screens go before the main object, and both before the stage.
   if (game) game->stage.root().clearChildren();
+  pump_.reset();
+  advert_.reset();
   title_.reset();
   popup_.reset();
   gameend_.reset();

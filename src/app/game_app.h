@@ -15,6 +15,8 @@ class Device;
 class Audio;
 class Store;
 class Renderer;
+class SignIn;
+class StageAdvert;
 }  // namespace platform
 
 namespace game {
@@ -28,7 +30,7 @@ namespace app {
 
 class GameApp {
  public:
-  GameApp(platform::Device& device, platform::Audio& audio, platform::Store& store,
+  GameApp(platform::Device& device, platform::Audio& audio, platform::Store& store, platform::SignIn& signIn,
           platform::Renderer& renderer, stage::ErrorSink errors);
   ~GameApp();
   void launch();
@@ -42,6 +44,8 @@ class GameApp {
   std::unique_ptr<game::PopupHost> popup_;
   std::unique_ptr<game::TitleScreen> title_;
   std::unique_ptr<game::GameEndDialog> gameend_;
+  std::unique_ptr<platform::StageAdvert> advert_;
+  stage::FrameHook pump_;
 };
 
 }  // namespace app

@@ -18,6 +18,7 @@
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/renderer.h"
+#include "platform/signin.h"
 #include "platform/store.h"
 #include "stage/clip.h"
 
@@ -100,7 +101,8 @@ class Player {
     audio_ = std::make_unique<platform::RecordingAudio>();
     device_ = std::make_unique<platform::FakeDevice>(options_.seed, lang.empty() ? "ko" : lang);
     store_ = std::make_unique<platform::Store>(dir_ / "settings.json");
-    app_ = std::make_unique<GameApp>(*device_, *audio_, *store_, renderer(),
+    signIn_ = std::make_unique<platform::FakeSignIn>();
+    app_ = std::make_unique<GameApp>(*device_, *audio_, *store_, *signIn_, renderer(),
                                      [this](const std::string& m) { errors_.push_back(m); });
     app_->launch();
     checkErrors();
@@ -167,6 +169,25 @@ class Player {
     return top == &c.stage().root();
   }
 
+  // The words a clip shows: its own text, or those of the visible clips below it.
+  static std::string shownText(const stage::Clip& c) {
+    if (c.textBox()) return c.text();
+    std::string out;
+    for (auto& ch : c.children()) {
+      if (!ch->visible()) continue;
+      std::string t = shownText(*ch);
+      if (!t.empty()) out += (out.empty() ? "" : " ") + t;
+    }
+    return out;
+  }
+
+  // The control a tap on the clip reaches: the clip itself or the control it lies in.
+  static const stage::Clip* controlOf(const stage::Clip& c) {
+    for (const stage::Clip* p = &c; p; p = p->parent())
+      if (p->interactive()) return p;
+    return nullptr;
+  }
+
   // A point where a finger on the stage reaches the clip, if any.
   std::optional<stage::Point> reach(stage::Clip& c) {
     if (!shown(c)) return std::nullopt;
@@ -177,7 +198,7 @@ class Player {
       const stage::Point p{b.x + b.w * (i + 0.5) / 9, b.y + b.h * (j + 0.5) / 9};
       if (p.x < 0 || p.y < 0 || p.x >= stage::kWidth || p.y >= stage::kHeight) continue;
       stage::Clip* hit = c.stage().hitTop(p);
-      if (hit && (hit == &c || c.contains(*hit) || hit->contains(c))) return p;
+      if (hit && (hit == &c || c.contains(*hit) || hit == controlOf(c))) return p;
     }
     return std::nullopt;
   }
@@ -217,10 +238,10 @@ class Player {
       const std::string p = prop;
       if (v.size() > p.size() && v.compare(v.size() - p.size(), p.size(), p) == 0) {
         stage::Clip& c = mustFind(v.substr(0, v.size() - p.size()));
-        if (p == ".text") return c.text();
+        if (p == ".text") return shownText(c);
         if (p == ".frame") return std::to_string(c.currentFrame());
         if (p == ".label") return c.currentLabel();
-        if (p == ".visible") return shown(c) ? "1" : "0";
+        if (p == ".visible") return c.visible() ? "1" : "0";
         if (p == ".x") return game::numberText(c.x());
         return game::numberText(c.y());
       }
@@ -332,7 +353,7 @@ class Player {
         need(5, "drag PATH by DX DY");
         to = {from.x + std::stod(w[3]), from.y + std::stod(w[4])};
       } else {
-        to = mustFind(w[3]).stageBounds().x == 0 ? from : *reachOrFail(w[3]);
+        to = *reachOrFail(w[3]);
       }
       app_->stage.pointerDown(from);
       for (int k = 1; k <= 8; ++k) {
@@ -405,6 +426,7 @@ class Player {
   std::unique_ptr<platform::RecordingAudio> audio_;
   std::unique_ptr<platform::FakeDevice> device_;
   std::unique_ptr<platform::Store> store_;
+  std::unique_ptr<platform::FakeSignIn> signIn_;
   std::unique_ptr<GameApp> app_;
   stage::Point pressAt_;
   static inline int runs_ = 0;

@@ -51,11 +51,11 @@ int main(int argc, char** argv) {
     auto sheet = stage::Clip::make(st, "sheet");
     double x = 0, y = 0, rowH = 0;
     int col = 0;
-    for (auto& spec : symbols) {
-      auto at = spec.find('@');
-      auto c = art.create(spec.substr(0, at), spec.substr(0, at));
+    for (auto& wanted : symbols) {
+      auto at = wanted.find('@');
+      auto c = art.create(wanted.substr(0, at), wanted.substr(0, at));
       if (at != std::string::npos) {
-        std::string f = spec.substr(at + 1);
+        std::string f = wanted.substr(at + 1);
         if (!f.empty() && std::isdigit(static_cast<unsigned char>(f[0])))
           c->gotoAndStop(std::stoi(f));
         else

@@ -66,6 +66,7 @@ bool _onKeyDown(mainclip& game, Key key) {
     return true;
   }
   if (game.isMessageNum != 0) {
+    focus0(game);
     game.messageMC->back(game);
     return true;
   }

@@ -86,8 +86,8 @@ void advanceStage(mainclip& game) {
   game.stageNum = 2;
   if (game.gameDataTableSet) game.gameDataTableSet(game);
   game.stageNum = 3;
+  game.isAppStartNum = 1;  // before the game-start stage's own steps, which read it
   if (game.gameStartInitSet) game.gameStartInitSet(game);
-  game.isAppStartNum = 1;
 }
 
 void enterGame(mainclip& game) {

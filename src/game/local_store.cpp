@@ -1,5 +1,7 @@
 #include "game/local_store.h"
 
+#include "stage/stage.h"
+
 #include <climits>
 #include <cmath>
 #include <map>
@@ -172,6 +174,7 @@ void saveQuillaModeEventNum(mainclip& game, int show) {
 }
 void saveIsGameLanguage(mainclip& game, std::string language) {
   keep(game, game.gameLanguage, "gameLanguage", std::move(language));
+  game.stage.setLanguage(game.gameLanguage == "ko" ? "ko" : "en");  // captions follow at once
 }
 
 void zgQuillaModeInitSaveData(mainclip& game) {

@@ -20,6 +20,7 @@ namespace platform {
 class Device;
 class Audio;
 class Store;
+class SignIn;
 }  // namespace platform
 
 namespace game {
@@ -78,6 +79,9 @@ struct mainclip : ShellState, SoundState, AccountState, EconomyState, DrawState,
   std::function<void(mainclip&)> laterEntry;        // entering again after a sign-out
   std::function<void(mainclip&)> googleLogIn;       // starts the sign-in chain
   std::function<void(mainclip&)> googleSignIn;      // signs in again from the title
+  std::function<void(mainclip&, const std::string&)> zgQuillaModeMyKeyCheck;  // the account check
+  std::function<void(mainclip&)> signedOut;         // the service reports a sign-out
+  platform::SignIn* gameServices = nullptr;
 
   // The business day: may deactivation pause it now, and the pause itself.
   std::function<bool(mainclip&)> salesDayPausable;

@@ -49,12 +49,16 @@ bool PopupHost::back(mainclip& game) {
 }
 
 void armButton(stage::Clip& button, std::function<void()> fn) {
-  stage::Clip* b = &button;
-  button.onPress([b, fn = std::move(fn)](stage::PointerEvent&) {
-    stage::TweenTo squeeze, back;
-    squeeze.scale = 0.92;
-    back.scale = 1.0;
-    b->stage().tween(*b, squeeze, 2, stage::Ease::Out, [b, back] { b->stage().tween(*b, back, 3); });
+  std::weak_ptr<stage::Clip> weak = button.weak_from_this();
+  button.onPress([weak, fn = std::move(fn)](stage::PointerEvent&) {
+    if (auto b = weak.lock()) {
+      stage::TweenTo squeeze, back;
+      squeeze.scale = 0.92;
+      back.scale = 1.0;
+      b->stage().tween(*b, squeeze, 2, stage::Ease::Out, [weak, back] {
+        if (auto again = weak.lock()) again->stage().tween(*again, back, 3);
+      });
+    }
     fn();
   });
 }

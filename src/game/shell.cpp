@@ -33,6 +33,7 @@ void menuMCClose(mainclip& game, int n) {
 
 void messageMCOpen(mainclip& game, const std::string& name) {
   stage::Clip& host = game.messageMC->clip();
+  host.labelFrame("ready" + name);  // an unknown name fails here, before anything changes
   game.mc_messageloadclip->addChild(host.ptr());
   game.isMessageFrame = name;
   host.gotoAndStop("ready" + name);
@@ -71,17 +72,34 @@ std::string arrayToStringProc(const std::vector<std::string>& list) {
   return out;
 }
 
+namespace {
+
+// The length of a blank or "|" at s[i]: ASCII white space, no-break space, ideographic space.
+std::size_t blankAt(std::string_view s, std::size_t i) {
+  const unsigned char ch = static_cast<unsigned char>(s[i]);
+  if (ch == '|' || std::isspace(ch)) return 1;
+  if (s.substr(i, 2) == "\xC2\xA0") return 2;
+  if (s.substr(i, 3) == "\xE3\x80\x80") return 3;
+  return 0;
+}
+
+std::size_t blankEndingAt(std::string_view s, std::size_t end) {
+  for (std::size_t n = 1; n <= 3 && n <= end; ++n)
+    if (blankAt(s, end - n) == n) return n;
+  return 0;
+}
+
+}  // namespace
+
 std::string trim(std::string_view text) {
-  auto strip = [](unsigned char ch) { return std::isspace(ch) || ch == '|'; };
   std::string out;
   std::size_t pos = 0;
   for (;;) {
     const auto nl = text.find('\n', pos);
-    std::string_view line =
-        text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+    std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
     std::size_t a = 0, b = line.size();
-    while (a < b && strip(line[a])) ++a;
-    while (b > a && strip(line[b - 1])) --b;
+    while (a < b && blankAt(line, a)) a += blankAt(line, a);
+    while (b > a && blankEndingAt(line, b)) b -= blankEndingAt(line, b);
     out += line.substr(a, b - a);
     if (nl == std::string_view::npos) break;
     out += '\n';

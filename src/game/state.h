@@ -59,6 +59,7 @@ struct SoundState {
 struct AccountState {
   std::string qmGameIdInfoString;  // the boutique name
   std::string qmGameKeyInfo;       // the account transfer key
+  std::string googlePlayIDString;  // the player's id at the game services
   int isGoogleLogOutCheckNum = 0;  // 1 right after a sign-out
   int isEventNum = 0;              // the server reports a running event
   std::string eventScriptExp;      // its notice text

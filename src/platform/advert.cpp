@@ -17,8 +17,9 @@ void StageAdvert::later(std::function<void()> fn) {
   auto t = std::make_unique<stage::Timer>(stage_, 1000 / stage::kFps, 1);
   t->onTick(std::move(fn));
   t->start();
+  // timers that have fired are done with
+  std::erase_if(pending_, [](auto& p) { return !p->running(); });
   pending_.push_back(std::move(t));
-  if (pending_.size() > 16) pending_.erase(pending_.begin());
 }
 
 void StageAdvert::initialise() {

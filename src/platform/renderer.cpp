@@ -168,7 +168,7 @@ struct Renderer::Impl {
     cairo_save(cr);
     cairo_matrix_t cm = toCairo(m);
     cairo_transform(cr, &cm);
-    if (tb.input) {
+    if (tb.input || tb.clipped) {
       cairo_rectangle(cr, tb.box.x, tb.box.y, tb.box.w, tb.box.h);
       cairo_clip(cr);
     }
@@ -183,7 +183,7 @@ struct Renderer::Impl {
       if (tb.style.align == stage::Align::Right) x += tb.box.w - logical.width;
       if (tb.input && logical.width > tb.box.w) x = tb.box.x + tb.box.w - logical.width - 4;
     }
-    if (tb.style.vcenter) y += (tb.box.h - logical.height) / 2;
+    if (tb.style.vcenter && !(tb.clipped && logical.height > tb.box.h)) y += (tb.box.h - logical.height) / 2;
     cairo_move_to(cr, x, y);
     if (tb.style.outline && tb.style.outlineWidth > 0) {
       pango_cairo_layout_path(cr, l);

@@ -21,8 +21,8 @@ class Store {
   bool empty() const { return values_.empty(); }
   bool has(const std::string& key) const { return values_.count(key) > 0; }
   std::optional<StoreValue> get(const std::string& key) const;
-  // Sets and writes at once; false when the write failed (the value is kept in memory).
-  // A number must be finite: any other is refused, and false.
+  // Sets and writes at once. False when the write failed, the value then being kept in memory, or
+  // when a number is not finite, which is refused and not kept.
   bool set(const std::string& key, StoreValue value);
   // Sets several values with a single write, so that they reach the file together or not at all.
   bool setAll(std::map<std::string, StoreValue> values);

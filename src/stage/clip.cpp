@@ -101,16 +101,15 @@ void Clip::addChild(std::shared_ptr<Clip> c) {
 
 void Clip::addChildAt(std::shared_ptr<Clip> c, std::size_t index) {
   if (!c || c.get() == this) return;
+  if (c->parent_ == this) {  // only a depth change: a placed child stays its timeline's
+    setChildIndex(*c, index);
+    return;
+  }
   if (c->parent_) {
-    Clip* old = c->parent_;
-    if (c->placementOf_ >= 0 && old->symbol_ &&
-        static_cast<std::size_t>(c->placementOf_) < old->placed_.size())
-      old->placed_[c->placementOf_] = nullptr;
     auto keep = c;  // the old parent's reference goes away next
-    old->removeChild(*c);
+    c->parent_->removeChild(*c);
     c = keep;
   }
-  c->placementOf_ = -1;
   c->parent_ = this;
   index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<long>(index), std::move(c));
@@ -120,7 +119,11 @@ void Clip::addChildAt(std::shared_ptr<Clip> c, std::size_t index) {
 void Clip::removeChild(Clip& c) {
   auto it = std::find_if(children_.begin(), children_.end(), [&](auto& p) { return p.get() == &c; });
   if (it == children_.end()) return;
-  if (stage_->drag_.clip == &c) stage_->drag_ = {};
+  // A child its timeline placed is no longer the timeline's once taken away.
+  if (c.placementOf_ >= 0 && static_cast<std::size_t>(c.placementOf_) < placed_.size() &&
+      placed_[c.placementOf_] == &c)
+    placed_[c.placementOf_] = nullptr;
+  c.placementOf_ = -1;
   c.parent_ = nullptr;
   auto keep = *it;  // destroy after the vector no longer holds it
   children_.erase(it);
@@ -271,7 +274,7 @@ void Clip::enterFrame(int frame, bool runScripts) {
   frame_ = frame;
   touch();
   applyPlacements(frame);
-  if (runScripts) runFrameActions(frame);
+  if (runScripts && !dropped_) runFrameActions(frame);  // a dropped clip never fires again
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <pugixml.hpp>
+#include <set>
 #include <sstream>
 
 #include "stage/stage.h"
@@ -433,8 +434,19 @@ struct Library::Impl {
     readBody(sym, tnode, templateEnv(c, env, src, tnode, *tsrc), *tsrc);
   }
 
+  void checkAttributes(const pugi::xml_node& c, const Source& src) {
+    static const std::set<std::string, std::less<>> known = {
+        "name", "frames", "x", "y", "scale", "sx", "sy", "rot", "alpha", "visible", "swallow", "hit",
+        "box", "of", "symbol", "length", "swallowall", "key", "size", "min", "color", "outline",
+        "outlinewidth", "bold", "align", "wrap", "valign", "input", "maxchars", "overflow"};
+    for (auto a : c.attributes())
+      if (!known.count(std::string_view(a.name())))
+        fail(src, c, std::string("unknown attribute ") + a.name() + " on <" + c.name() + ">");
+  }
+
   void readPlacement(Symbol& sym, const pugi::xml_node& c, const Env& env, const Source& src,
                      const std::string& tag) {
+    checkAttributes(c, src);
     Placement p;
     p.name = attr(c, "name", env, src);
     frames(attr(c, "frames", env, src), sym.frames, p.from, p.to, src, c);
@@ -488,6 +500,7 @@ struct Library::Impl {
       } else {
         tb.text = subst(c.text().get(), env, src, c);
         tb.input = attr(c, "input", env, src, "0") == "1";
+        tb.clipped = attr(c, "overflow", env, src, "fit") == "clip";
         tb.maxChars = static_cast<int>(num(c, "maxchars", env, src, 0));
       }
       p.text = tb;
@@ -599,6 +612,23 @@ void Library::build() {
       I.readBody(*it->second, c, I.globals, *s);
     }
   }
+  // Every goto names a label of its clip, and no two children of one frame share a name.
+  auto checkSymbol = [&](const Symbol& sym) {
+    for (auto& [frame, acts] : sym.actions)
+      for (auto& a : acts)
+        if (!a.label.empty() && !sym.labels.count(a.label))
+          throw ArtError(sym.file + ":" + std::to_string(sym.line) + ": " + sym.name + " goes to the label \"" +
+                         a.label + "\", which it does not have");
+    for (std::size_t i = 0; i < sym.placements.size(); ++i)
+      for (std::size_t j = i + 1; j < sym.placements.size(); ++j) {
+        const auto &a = sym.placements[i], &b = sym.placements[j];
+        if (!a.name.empty() && a.name == b.name && a.from <= b.to && b.from <= a.to)
+          throw ArtError(sym.file + ":" + std::to_string(sym.line) + ": " + sym.name + " has two children named " +
+                         a.name + " on frame " + std::to_string(std::max(a.from, b.from)));
+      }
+  };
+  for (auto& [n, sym] : I.symbols) checkSymbol(*sym);
+  for (auto& sym : I.anonymous) checkSymbol(*sym);
   // Pass 3: symbol references.
   for (std::size_t i = 0; i < I.pending.size(); ++i) {
     auto& [sym, index] = I.pendingIndex[i];

@@ -174,18 +174,43 @@ void Stage::cancelTweens(Clip& c) {
 
 // --- pointer ---
 
-Clip* Stage::hit(Clip& c, Point p, Clip* nearest) {
-  if (!c.visible_) return nullptr;
+// Walks the tree from the top. A picture or caption that is not itself a control never takes a
+// tap from a control beneath it: it only marks the panel it lies in, which takes the tap when
+// nothing of that panel lies beneath.
+bool Stage::hit(Clip& c, Point p, Clip* nearest, Clip*& fallback, Clip*& out) {
+  if (!c.visible_ || c.isMask_) return false;
   Clip* ni = c.interactive() ? &c : nearest;
-  if (c.mask_ && !c.mask_->stageBounds().contains(p)) return nullptr;
+  if (c.mask_ && !c.mask_->stageBounds().contains(p)) return false;
   for (auto it = c.children_.rbegin(); it != c.children_.rend(); ++it)
-    if (Clip* r = hit(**it, p, ni)) return r;
-  if (ni && c.hitsOwnContent(p)) return ni;
-  return nullptr;
+    if (hit(**it, p, ni, fallback, out)) return true;
+  if (!ni || !c.hitsOwnContent(p)) return false;
+  if (fallback && !fallback->contains(*ni)) {
+    out = fallback;
+    return true;
+  }
+  bool control = &c == ni;
+  for (auto& h : ni->handlers_) control = control || static_cast<bool>(h);
+  if (control) {
+    out = ni;
+    return true;
+  }
+  if (!fallback) fallback = ni;
+  return false;
 }
 
 Clip* Stage::hitTop(Point p) {
-  return hit(*root_, p, nullptr);
+  Clip *fallback = nullptr, *out = nullptr;
+  if (hit(*root_, p, nullptr, fallback, out)) return out;
+  return fallback;
+}
+
+bool Stage::attached(const Clip& c) const {
+  const Clip* top = &c;
+  for (const Clip* q = &c; q; q = q->parent_) {
+    if (q->dropped_) return false;
+    top = q;
+  }
+  return top == root_.get();
 }
 
 void Stage::dispatch(Clip* target, Pointer kind, Point p) {
@@ -195,7 +220,7 @@ void Stage::dispatch(Clip* target, Pointer kind, Point p) {
   PointerEvent ev{kind, p, target, nullptr, false};
   for (auto& c : chain) {
     auto& h = c->handlers_[static_cast<int>(kind)];
-    if (!h) continue;
+    if (!h || c->dropped_) continue;
     ev.currentTarget = c.get();
     auto fn = h;  // the handler may re-arm or destroy its own clip
     guarded([&] { fn(ev); });
@@ -211,6 +236,7 @@ void Stage::pointerDown(Point p) {
 }
 
 void Stage::pointerMove(Point p) {
+  if (drag_.clip && (drag_.ref.expired() || !attached(*drag_.clip))) drag_ = {};
   if (auto d = drag_.ref.lock()) {
     Point inParent = d->parent_ ? d->parent_->stageMatrix().inverted().apply(p) : p;
     double nx = inParent.x - drag_.grab.x, ny = inParent.y - drag_.grab.y;
@@ -257,7 +283,7 @@ std::size_t utf8Count(std::string_view s) {
 }  // namespace
 
 void Stage::textInput(std::string_view utf8) {
-  if (!focus_ || !focus_->text_) return;
+  if (!focused() || !focus_->text_) return;
   auto& tb = *focus_->text_;
   tb.composition.clear();
   for (char ch : utf8)
@@ -269,13 +295,13 @@ void Stage::textInput(std::string_view utf8) {
 }
 
 void Stage::textEditing(std::string_view composition) {
-  if (!focus_ || !focus_->text_) return;
+  if (!focused() || !focus_->text_) return;
   focus_->text_->composition = std::string(composition);
   focus_->touch();
 }
 
 void Stage::backspace() {
-  if (!focus_ || !focus_->text_) return;
+  if (!focused() || !focus_->text_) return;
   auto& s = focus_->text_->text;
   if (s.empty()) return;
   std::size_t i = s.size() - 1;
@@ -292,7 +318,7 @@ void Stage::setLanguage(std::string lang) {
 
 void Stage::checkFit(const Clip& c) {
   const TextBox* tb = c.textBox();
-  if (!measure_ || !tb || tb->input || tb->box.empty()) return;
+  if (!measure_ || !tb || tb->input || tb->clipped || tb->box.empty()) return;
   auto check = [&](const std::string& text, const char* lang) {
     if (text.empty()) return;
     if (!fitText(*measure_, text, tb->style, tb->box))

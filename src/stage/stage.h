@@ -91,15 +91,20 @@ class Stage {
   void pointerMove(Point p);
   void pointerUp(Point p);
   Clip* hitTop(Point p);  // the clip a tap here would reach, nullptr if none
-  bool dragging() const { return drag_.clip != nullptr; }
+  bool dragging() const { return drag_.clip != nullptr && !drag_.ref.expired(); }
 
   // Keyboard focus and text input for one-line fields.
   void focus(Clip* field);
-  Clip* focused() const { return focus_.get(); }
+  Clip* focused() {
+    if (focus_ && !attached(*focus_)) focus_.reset();  // its field was taken away
+    return focus_.get();
+  }
+  // c is on the stage, below the root, and no timeline dropped it.
+  bool attached(const Clip& c) const;
   void textInput(std::string_view utf8);
   void textEditing(std::string_view composition);
   void backspace();
-  bool wantsText() const { return focus_ != nullptr; }
+  bool wantsText() { return focused() != nullptr; }
 
   void tween(Clip& c, TweenTo to, int frames, Ease e = Ease::Out, std::function<void()> done = {});
   void cancelTweens(Clip& c);
@@ -132,7 +137,7 @@ class Stage {
   friend class FrameHook;
   void addPlayer(Clip& c);
   void dispatch(Clip* target, Pointer kind, Point p);
-  Clip* hit(Clip& c, Point p, Clip* nearest);
+  bool hit(Clip& c, Point p, Clip* nearest, Clip*& fallback, Clip*& out);
 
   struct Tween {
     std::weak_ptr<Clip> clip;

@@ -43,7 +43,7 @@ const Words::Entry* Words::find(std::string_view key) const {
 
 std::string Words::get(std::string_view key, std::string_view language) const {
   const Entry* e = find(key);
-  if (!e) return std::string(key);
+  if (!e) return {};  // the fit check reports a missing key when the caption is made
   return language == "ko" ? e->ko : e->en;
 }
 

@@ -32,6 +32,7 @@ struct TextBox {
   std::string text;  // a field's own text
   std::string key;   // a caption from the word table, shown in the stage's language
   bool input = false;
+  bool clipped = false;     // text from outside, shown as it came: what does not fit is cut off
   int maxChars = 0;         // 0: no limit
   std::string composition;  // text being composed by the input method, not yet committed
 };

@@ -185,3 +185,28 @@ TEST_F(GameFixture, AnOtherDeviceLanguageShowsEnglish) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Helpers, TrimTakesTheBlanksThatKoreanKeyboardsType) {
+  EXPECT_EQ(game::trim("\xE3\x80\x80" "쿠폰 123\xC2\xA0 |"), "쿠폰 123");
+}
+
+TEST_F(GameFixture, AFailedSignInOffersTheSignInButtonWhichTriesAgain) {
+  signIn->failSignIn = true;
+  app.reset();  // launch afresh with a sign-in that fails
+  relaunchKeepingSignIn();
+  steps(140);
+  auto& title = g().titleMC->clip();
+  ASSERT_EQ(title.currentFrame(), 131);
+  EXPECT_EQ(title.child("btn_continue").currentFrame(), 3);
+  signIn->failSignIn = false;
+  const stage::Rect b = title.child("btn_continue").stageBounds();
+  app->stage.pointerDown({b.x + b.w / 2, b.y + b.h / 2});
+  EXPECT_EQ(title.child("btn_continue").currentFrame(), 1);
+  EXPECT_EQ(audio->calls.back().name, "efs_5");
+  steps(5);
+  EXPECT_EQ(g().googlePlayIDString, "0123456789abcdef0123456789abcdef");
+}
+
+}  // namespace

@@ -226,3 +226,113 @@ TEST(ArtFile, PicturesAreComposedFromTemplatesWithTheirOwnValues) {
 }
 
 }  // namespace
+
+namespace {
+
+const char* kPanelArt = R"(<art>
+  <symbol name="panel" length="1" swallowall="1">
+    <shape box="0 0 200 100"><rect width="200" height="100"/></shape>
+    <clip name="btn" x="10" y="10" length="1"><shape box="0 0 50 30"><rect width="50" height="30"/></shape></clip>
+    <text name="caption" box="0 0 100 40">words</text>
+  </symbol>
+  <symbol name="two" length="3">
+    <clip name="kid" frames="1-3" length="2"/>
+    <clip name="other" frames="1-3" length="1"/>
+    <clip name="brief" frames="1" length="2"/>
+  </symbol>
+</art>)";
+
+TEST(HitRule, ACaptionNeverTakesATapFromTheControlBeneathButThePanelSwallowsTheRest) {
+  stage::Stage st;
+  stage::Library lib(st);
+  lib.addFile("p.xml", kPanelArt);
+  lib.build();
+  auto outside = stage::Clip::make(st, "outside");
+  outside->setHitArea({0, 0, 800, 480});
+  outside->onPress([](stage::PointerEvent&) {});
+  st.rootPtr()->addChild(outside);
+  auto panel = lib.create("panel", "panel");
+  st.rootPtr()->addChild(panel);
+  stage::Clip& btn = panel->child("btn");
+  btn.onPress([](stage::PointerEvent&) {});
+  EXPECT_EQ(st.hitTop({20, 20}), &btn);             // under the caption
+  EXPECT_EQ(st.hitTop({150, 80}), panel.get());     // the panel's own ground
+  EXPECT_EQ(st.hitTop({300, 300}), outside.get());  // beside the panel
+}
+
+TEST(Tree, APlacedChildKeepsItsIdentityWhenRaisedAndIsTheTimelinesNoMoreWhenTakenAway) {
+  stage::Stage st;
+  stage::Library lib(st);
+  lib.addFile("p.xml", kPanelArt);
+  lib.build();
+  auto two = lib.create("two", "two");
+  stage::Clip* kid = &two->child("kid");
+  two->addChild(kid->ptr());  // to the top of its own parent
+  EXPECT_EQ(two->childIndex(*kid), 2);
+  two->gotoAndStop(2);
+  EXPECT_EQ(&two->child("kid"), kid);
+  EXPECT_EQ(two->children().size(), 2u);  // kid and other; brief lives on frame 1 only
+  // A handler may take its own clip away; the timeline then places a fresh one, and nothing
+  // touches the old.
+  kid->gotoAndStop(2);
+  auto gone = kid->ptr();
+  kid->removeFromParent();
+  gone.reset();
+  two->gotoAndStop(3);
+  ASSERT_NE(two->find("kid"), nullptr);
+  EXPECT_EQ(two->child("kid").currentFrame(), 1);  // fresh
+  EXPECT_EQ(two->children().size(), 2u);
+}
+
+TEST(Tree, ADroppedClipRunsNoFrameCodeAndAFieldTakenAwayLosesTheFocus) {
+  stage::Stage st;
+  stage::Library lib(st);
+  lib.addFile("p.xml", kPanelArt);
+  lib.build();
+  auto two = lib.create("two", "two");
+  auto brief = two->child("brief").ptr();  // held by code after its parent drops it
+  int runs = 0;
+  brief->setFrameScript(2, [&] { ++runs; });
+  two->gotoAndStop(2);
+  EXPECT_TRUE(brief->dropped());
+  brief->gotoAndStop(2);
+  EXPECT_EQ(runs, 0);
+
+  auto field = stage::Clip::make(st, "field");
+  stage::TextBox tb;
+  tb.box = {0, 0, 100, 20};
+  tb.input = true;
+  field->setTextBox(tb);
+  st.rootPtr()->addChild(field);
+  st.focus(field.get());
+  EXPECT_TRUE(st.wantsText());
+  field->removeFromParent();
+  EXPECT_FALSE(st.wantsText());
+  st.textInput("x");
+  EXPECT_EQ(field->text(), "");
+}
+
+TEST(ArtFile, MistakesThatWouldOnlyShowInPlayFailTheBuild) {
+  struct Case {
+    const char* art;
+    const char* says;
+  } cases[] = {
+      {R"(<art><symbol name="a" length="2"><goto frame="2" to="nowhere"/></symbol></art>)", "nowhere"},
+      {R"(<art><symbol name="a"><clip name="x" visble="0"/></symbol></art>)", "visble"},
+      {R"(<art><symbol name="a"><clip name="x"/><clip name="x"/></symbol></art>)", "two children named x"},
+  };
+  for (const auto& c : cases) {
+    stage::Stage st;
+    stage::Library lib(st);
+    lib.addFile("m.xml", c.art);
+    try {
+      lib.build();
+      ADD_FAILURE() << c.says;
+    } catch (const stage::ArtError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+      EXPECT_EQ(std::string(e.what()).rfind("m.xml:", 0), 0u);
+    }
+  }
+}
+
+}  // namespace

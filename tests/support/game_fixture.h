@@ -14,6 +14,7 @@
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/renderer.h"
+#include "platform/signin.h"
 #include "platform/store.h"
 #include "stage/clip.h"
 
@@ -53,10 +54,19 @@ class GameFixture : public ::testing::Test {
   }
   void relaunch(const std::string& lang = "ko") {
     app.reset();
+    signIn = std::make_unique<platform::FakeSignIn>();
+    launchWith(lang);
+  }
+  // A new run on the same device, keeping the sign-in service as the test set it.
+  void relaunchKeepingSignIn() {
+    app.reset();
+    launchWith("ko");
+  }
+  void launchWith(const std::string& lang) {
     device = std::make_unique<platform::FakeDevice>(7, lang);
     audio = std::make_unique<platform::RecordingAudio>();
     store = std::make_unique<platform::Store>(dir / "settings.json");
-    app = std::make_unique<app::GameApp>(*device, *audio, *store, sharedRenderer(),
+    app = std::make_unique<app::GameApp>(*device, *audio, *store, *signIn, sharedRenderer(),
                                          [this](const std::string& m) { errors.push_back(m); });
     app->launch();
     screens.clear();
@@ -75,6 +85,7 @@ class GameFixture : public ::testing::Test {
   std::unique_ptr<platform::FakeDevice> device;
   std::unique_ptr<platform::RecordingAudio> audio;
   std::unique_ptr<platform::Store> store;
+  std::unique_ptr<platform::FakeSignIn> signIn;
   std::unique_ptr<app::GameApp> app;
   std::vector<std::unique_ptr<LogScreen>> screens;
   std::vector<std::string> log;

@@ -1,0 +1,18 @@
+// The game-services sign-in as the title drives it: initialise, sign in, load the player's id,
+// and hand the id on to the account check.
+#pragma once
+
+namespace platform {
+class SignIn;
+}
+
+namespace game {
+
+struct mainclip;
+
+// Registers the game's handlers of the service's reports.
+void gameServicesSetUp(mainclip& game, platform::SignIn& service);
+void googleLogIn(mainclip& game);
+void googleSignIn(mainclip& game);
+
+}  // namespace game
