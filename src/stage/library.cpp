@@ -155,9 +155,15 @@ struct Library::Impl {
         break;
       }
       out += text.substr(i, open - i);
-      auto close = text.find('}', open);
-      if (close == std::string_view::npos) fail(src, n, "unclosed ${ in \"" + std::string(text) + "\"");
-      std::string_view inner = text.substr(open + 2, close - open - 2);
+      // The matching brace: a ${} inside a ${} is worked out first, so that ${hue.${c1}} looks up
+      // the value that c1 names.
+      std::size_t close = open + 2;
+      for (int depth = 1; close < text.size(); ++close) {
+        if (text[close] == '{') ++depth;
+        if (text[close] == '}' && --depth == 0) break;
+      }
+      if (close >= text.size()) fail(src, n, "unclosed ${ in \"" + std::string(text) + "\"");
+      const std::string inner = subst(text.substr(open + 2, close - open - 2), env, src, n);
       auto it = env.find(inner);
       if (it != env.end()) {
         out += it->second;
@@ -289,7 +295,7 @@ struct Library::Impl {
   }
 
   // The values a template's body sees: its parameters as the use gives them or by default,
-  // any other attribute of the use, and the values around the use.
+  // any other attribute of the use, and the values around the use; what the use says wins.
   Env templateEnv(const pugi::xml_node& c, const Env& env, const Source& src, const pugi::xml_node& tnode,
                   const Source& tsrc) {
     Env inner = env;
@@ -304,7 +310,7 @@ struct Library::Impl {
     }
     for (auto a : c.attributes()) {
       std::string k = a.name();
-      if (k != "template" && !inner.count(k)) inner[k] = subst(a.value(), env, src, c);
+      if (k != "template") inner[k] = subst(a.value(), env, src, c);  // what the use says wins
     }
     return inner;
   }
@@ -332,6 +338,47 @@ struct Library::Impl {
         }
       }
     }
+  }
+
+  // Symbols at the top of a file, also those that templates and repeats make there: one row
+  // of a family (a customer kind, say) may make its pictures and its symbols together.
+  void readSymbols(const pugi::xml_node& n, const Env& env, const Source& src, bool top) {
+    for (auto c : n.children()) {
+      if (c.type() != pugi::node_element) continue;
+      const std::string tag = c.name();
+      if (tag == "symbol") {
+        readSymbol(c, env, src);
+      } else if (tag == "use") {
+        auto [tnode, tsrc] = templateOf(c, env, src);
+        readSymbols(tnode, templateEnv(c, env, src, tnode, *tsrc), *tsrc, false);
+      } else if (tag == "repeat") {
+        const std::string var = attr(c, "var", env, src);
+        const int from = static_cast<int>(num(c, "from", env, src, 1));
+        const int to = static_cast<int>(num(c, "to", env, src, 0));
+        for (int k = from; k <= to; ++k) {
+          Env inner = env;
+          inner[var] = std::to_string(k);
+          readSymbols(c, inner, src, false);
+        }
+      } else if (top && tag != "var" && tag != "template" && tag != "picture" && tag != "extend") {
+        fail(src, c, "unknown element <" + tag + "> at the top of an art file");
+      }
+    }
+  }
+
+  void readSymbol(const pugi::xml_node& c, const Env& env, const Source& src) {
+    auto sym = std::make_unique<Symbol>();
+    sym->name = attr(c, "name", env, src);
+    sym->file = src.name;
+    sym->line = src.lineOf(c);
+    sym->frames = static_cast<int>(num(c, "length", env, src, 1));
+    sym->swallow = attr(c, "swallowall", env, src) == "1";
+    if (sym->name.empty() || symbols.count(sym->name))
+      fail(src, c, "a symbol needs a name of its own: \"" + sym->name + "\"");
+    if (sym->frames < 1) fail(src, c, "length must be 1 or more");
+    Symbol* raw = sym.get();
+    symbols.emplace(sym->name, std::move(sym));
+    readBody(*raw, c, env, src);
   }
 
   void frames(const std::string& v, int length, int& from, int& to, const Source& src,
@@ -582,27 +629,7 @@ void Library::build() {
   }
   for (auto& s : I.sources) I.readPictures(*this, s->doc.document_element(), I.globals, *s);
   // Pass 2: symbols.
-  for (auto& s : I.sources) {
-    for (auto c : s->doc.document_element().children()) {
-      const std::string tag = c.name();
-      if (tag == "var" || tag == "template" || tag == "picture" || tag == "extend" || tag == "use" ||
-          tag == "repeat" ||
-          c.type() != pugi::node_element)
-        continue;
-      if (tag != "symbol") I.fail(*s, c, "unknown element <" + tag + "> at the top of an art file");
-      auto sym = std::make_unique<Symbol>();
-      sym->name = c.attribute("name").value();
-      sym->file = s->name;
-      sym->line = s->lineOf(c);
-      sym->frames = static_cast<int>(I.num(c, "length", I.globals, *s, 1));
-      sym->swallow = std::string_view(c.attribute("swallowall").value()) == "1";
-      if (sym->name.empty() || I.symbols.count(sym->name)) I.fail(*s, c, "a symbol needs a name of its own");
-      if (sym->frames < 1) I.fail(*s, c, "length must be 1 or more");
-      Symbol* raw = sym.get();
-      I.symbols.emplace(sym->name, std::move(sym));
-      I.readBody(*raw, c, I.globals, *s);
-    }
-  }
+  for (auto& s : I.sources) I.readSymbols(s->doc.document_element(), I.globals, *s, true);
   // Additions to symbols of other files: a dialog's frames in the pop-up host, say.
   for (auto& s : I.sources) {
     for (auto c : s->doc.document_element().children("extend")) {

@@ -336,3 +336,25 @@ TEST(ArtFile, MistakesThatWouldOnlyShowInPlayFailTheBuild) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ArtFile, ARowMakesItsSymbolAndTheUseWinsOverOuterValues) {
+  stage::Stage st;
+  stage::Library lib(st);
+  lib.addFile("kinds.xml", R"(<art>
+    <var name="hue.rose" value="#ee7f9f"/>
+    <template name="kind" params="k c1">
+      <symbol name="customer${k}" length="2"><label frame="2" name="buy"/>
+        <shape box="0 0 10 10"><rect fill="${hue.${c1}}" width="10" height="10"/></shape></symbol>
+    </template>
+    <repeat var="k" from="101" to="102"><use template="kind" k="${k}" c1="rose"/></repeat>
+  </art>)");
+  lib.build();
+  auto c = lib.create("customer102");
+  c->gotoAndStop("buy");
+  EXPECT_NE(c->children().front()->picture()->svg.find("#ee7f9f"), std::string::npos);
+  EXPECT_TRUE(lib.has("customer101"));
+}
+
+}  // namespace
