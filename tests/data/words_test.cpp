@@ -88,7 +88,7 @@ std::vector<Expected> expectedKeys() {
   std::vector<Expected> keys;
   for (const auto& t : itemTypes())
     for (int n = 1; n <= itemCount(t); ++n) keys.push_back({itemKey(t.type, n), 17, 28});
-  for (int n : {25, 35, 39}) keys.push_back({"research.item." + std::to_string(n), 17, 28});
+  for (int n : {25, 35, 39}) keys.push_back({"research." + std::to_string(n) + ".name", 17, 28});
 
   const std::array<std::array<int, 5>, 2> staffPerKind = {{{1, 1, 5, 4, 2}, {2, 2, 2, 5, 2}}};
   for (int place = 1; place <= 2; ++place)
@@ -216,7 +216,7 @@ TEST(ItemNames, DifferWithinEverySet) {
 TEST(ItemNames, ResearchScreenRenamesThreeTrendItemsInEnglishOnly) {
   for (int n : {25, 35, 39}) {
     const auto* item = builtInWords().find(itemKey(3, n));
-    const auto* research = builtInWords().find("research.item." + std::to_string(n));
+    const auto* research = builtInWords().find("research." + std::to_string(n) + ".name");
     ASSERT_TRUE(item && research) << n;
     EXPECT_EQ(research->ko, item->ko);
     EXPECT_NE(research->en, item->en);
