@@ -1,0 +1,43 @@
+// Form posts to the game server. Replies come from poll(), never inside the call that sent them;
+// a connection that fails or stalls answers with status 0. Certificates are verified, and plain
+// HTTP is spoken to this machine's loopback addresses only.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+using Form = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpReply {
+  int status = 0;      // 0: no HTTP answer at all
+  std::string body;    // the reply text, when there was one
+  std::string error;   // what went wrong, when something did
+};
+
+class Http {
+ public:
+  virtual ~Http() = default;
+  // Starts a POST of the URL-encoded form; false when it cannot be started (nothing is called).
+  virtual bool post(const std::string& url, const Form& form, std::function<void(const HttpReply&)> done) = 0;
+  // Delivers the replies that have come, in the order they came.
+  virtual void poll() = 0;
+  virtual std::size_t inFlight() const = 0;
+  // Lets the requests under way finish, for at most `limit`; the app is closing.
+  virtual void finish(std::chrono::milliseconds limit) = 0;
+};
+
+// https to anywhere; http only to 127.0.0.0/8, localhost and [::1].
+bool allowedUrl(const std::string& url);
+// "a=1&b=x%20y": the form as a request body.
+std::string formBody(const Form& form);
+
+// libcurl; `stallSeconds` without a byte counts as a failed connection.
+std::unique_ptr<Http> makeCurlHttp(long connectSeconds = 10, long stallSeconds = 20);
+
+}  // namespace platform
