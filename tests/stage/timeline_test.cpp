@@ -225,6 +225,21 @@ TEST(ArtFile, PicturesAreComposedFromTemplatesWithTheirOwnValues) {
   EXPECT_TRUE(lib.hasPicture("c11") && lib.hasPicture("c12"));
 }
 
+TEST(ArtFile, ATemplateNamedByAValueSeesWhatItsUseSays) {
+  stage::Stage st;
+  stage::Library lib(st);
+  lib.addFile("rows.xml", R"(<art>
+    <template name="dot"><circle r="1" fill="${fill}"/></template>
+    <template name="piece"><shape box="0 0 4 4"><use template="dot"/><use template="dot" fill="#0000ff"/></shape></template>
+    <template name="row1" params="kind"><use template="${kind}" fill="#ff0000"/></template>
+    <symbol name="piece1"><use template="row1" kind="piece"/></symbol>
+  </art>)");
+  lib.build();
+  const std::string svg = lib.create("piece1")->children().at(0)->picture()->svg;
+  EXPECT_NE(svg.find(R"(<circle r="1" fill="#ff0000"/><circle r="1" fill="#0000ff"/>)"), std::string::npos)
+      << svg;
+}
+
 }  // namespace
 
 namespace {
