@@ -1,5 +1,6 @@
 #include "stage/library.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <pugixml.hpp>
@@ -19,12 +20,17 @@ struct Source {
   std::string name;
   std::string content;
   pugi::xml_document doc;
+  // Where each line starts, worked out once: templates make many nodes of the same lines.
+  std::vector<std::size_t> lineStarts;
   int lineOf(const pugi::xml_node& n) const {
     const auto off = static_cast<std::size_t>(n.offset_debug());
     if (off > content.size()) return 0;
-    int line = 1;
-    for (std::size_t i = 0; i < off; ++i) line += content[i] == '\n';
-    return line;
+    return static_cast<int>(std::upper_bound(lineStarts.begin(), lineStarts.end(), off) - lineStarts.begin());
+  }
+  void indexLines() {
+    lineStarts.assign(1, 0);
+    for (std::size_t i = 0; i < content.size(); ++i)
+      if (content[i] == '\n') lineStarts.push_back(i + 1);
   }
 };
 
@@ -227,11 +233,16 @@ struct Library::Impl {
   static std::string escaped(std::string_view v, bool attribute) {
     std::string out;
     for (char ch : v) {
-      if (ch == '&') out += "&amp;";
-      else if (ch == '<') out += "&lt;";
-      else if (ch == '>') out += "&gt;";
-      else if (ch == '"' && attribute) out += "&quot;";
-      else out += ch;
+      if (ch == '&')
+        out += "&amp;";
+      else if (ch == '<')
+        out += "&lt;";
+      else if (ch == '>')
+        out += "&gt;";
+      else if (ch == '"' && attribute)
+        out += "&quot;";
+      else
+        out += ch;
     }
     return out;
   }
@@ -287,7 +298,8 @@ struct Library::Impl {
     out += '>';
   }
 
-  std::pair<pugi::xml_node, const Source*> templateOf(const pugi::xml_node& c, const Env& env, const Source& src) {
+  std::pair<pugi::xml_node, const Source*> templateOf(const pugi::xml_node& c, const Env& env,
+                                                      const Source& src) {
     const std::string name = attr(c, "template", env, src);
     auto it = templates.find(name);
     if (it == templates.end()) fail(src, c, "no template \"" + name + "\"");
@@ -304,9 +316,13 @@ struct Library::Impl {
     while (ps >> p) {
       auto eq = p.find('=');
       std::string key = p.substr(0, eq);
-      if (c.attribute(key.c_str())) inner[key] = attr(c, key.c_str(), env, src);
-      else if (eq != std::string::npos) inner[key] = subst(p.substr(eq + 1), inner, tsrc, tnode);
-      else fail(src, c, "the template \"" + std::string(tnode.attribute("name").value()) + "\" needs " + key + "=");
+      if (c.attribute(key.c_str()))
+        inner[key] = attr(c, key.c_str(), env, src);
+      else if (eq != std::string::npos)
+        inner[key] = subst(p.substr(eq + 1), inner, tsrc, tnode);
+      else
+        fail(src, c,
+             "the template \"" + std::string(tnode.attribute("name").value()) + "\" needs " + key + "=");
     }
     for (auto a : c.attributes()) {
       std::string k = a.name();
@@ -322,7 +338,8 @@ struct Library::Impl {
       if (tag == "picture") {
         const std::string name = attr(c, "name", env, src);
         const Rect box = rect(attr(c, "box", env, src), src, c);
-        if (name.empty() || pictures.count(name)) fail(src, c, "a picture needs a name of its own: \"" + name + "\"");
+        if (name.empty() || pictures.count(name))
+          fail(src, c, "a picture needs a name of its own: \"" + name + "\"");
         lib.addPicture(name, svgBody(c, env, src), box);
       } else if (tag == "use") {
         auto [tnode, tsrc] = templateOf(c, env, src);
@@ -603,6 +620,7 @@ void Library::addFile(std::string name, std::string content) {
   auto s = std::make_unique<Source>();
   s->name = std::move(name);
   s->content = std::move(content);
+  s->indexLines();
   impl_->sources.push_back(std::move(s));
 }
 
