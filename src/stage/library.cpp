@@ -500,9 +500,10 @@ struct Library::Impl {
 
   void checkAttributes(const pugi::xml_node& c, const Source& src) {
     static const std::set<std::string, std::less<>> known = {
-        "name", "frames", "x", "y", "scale", "sx", "sy", "rot", "alpha", "visible", "swallow", "hit",
-        "box", "of", "symbol", "length", "swallowall", "key", "size", "min", "color", "outline",
-        "outlinewidth", "bold", "align", "wrap", "valign", "input", "maxchars", "overflow"};
+        "name",       "frames",  "x",       "y",     "scale",    "sx",      "sy",           "rot",
+        "alpha",      "visible", "swallow", "hit",   "box",      "of",      "symbol",       "length",
+        "swallowall", "key",     "size",    "min",   "color",    "outline", "outlinewidth", "bold",
+        "align",      "wrap",    "valign",  "input", "maxchars", "overflow"};
     for (auto a : c.attributes())
       if (!known.count(std::string_view(a.name())))
         fail(src, c, std::string("unknown attribute ") + a.name() + " on <" + c.name() + ">");
@@ -662,14 +663,15 @@ void Library::build() {
     for (auto& [frame, acts] : sym.actions)
       for (auto& a : acts)
         if (!a.label.empty() && !sym.labels.count(a.label))
-          throw ArtError(sym.file + ":" + std::to_string(sym.line) + ": " + sym.name + " goes to the label \"" +
-                         a.label + "\", which it does not have");
+          throw ArtError(sym.file + ":" + std::to_string(sym.line) + ": " + sym.name +
+                         " goes to the label \"" + a.label + "\", which it does not have");
     for (std::size_t i = 0; i < sym.placements.size(); ++i)
       for (std::size_t j = i + 1; j < sym.placements.size(); ++j) {
         const auto &a = sym.placements[i], &b = sym.placements[j];
         if (!a.name.empty() && a.name == b.name && a.from <= b.to && b.from <= a.to)
-          throw ArtError(sym.file + ":" + std::to_string(sym.line) + ": " + sym.name + " has two children named " +
-                         a.name + " on frame " + std::to_string(std::max(a.from, b.from)));
+          throw ArtError(sym.file + ":" + std::to_string(sym.line) + ": " + sym.name +
+                         " has two children named " + a.name + " on frame " +
+                         std::to_string(std::max(a.from, b.from)));
       }
   };
   for (auto& [n, sym] : I.symbols) checkSymbol(*sym);
