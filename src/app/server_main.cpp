@@ -1,0 +1,70 @@
+// boutique-server: the game server for several players, over HTTPS (or plain HTTP on loopback).
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <thread>
+
+#include "backend/listener.h"
+#include "backend/server.h"
+
+int main(int argc, char** argv) {
+  CLI::App cli{"The boutique game server"};
+  std::string database, settings, certificate, key;
+  backend::ListenerOptions listen;
+  cli.add_option("--db", database, "the SQLite database; made when missing")->required();
+  cli.add_option("--port", listen.port, "the port; 0 takes a free one and prints it")->required();
+  cli.add_option("--settings", settings,
+                 "a JSON file of version, maintenance, event, keyword, switches, coupons");
+  cli.add_option("--cert", certificate, "the certificate (PEM) for HTTPS");
+  cli.add_option("--key", key, "the certificate's private key (PEM)");
+  cli.add_option("--bind", listen.address, "the address to listen on")->capture_default_str();
+  CLI11_PARSE(cli, argc, argv);
+  listen.certificate = certificate;
+  listen.key = key;
+
+  // SIGINT and SIGTERM are taken by one thread, which stops the listener; no other thread sees them.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  try {
+    backend::Options options;
+    options.database = database;
+    if (!settings.empty()) options.settings = settings;
+    options.log = [](const std::string& line) { std::cerr << "boutique-server: " << line << '\n'; };
+    backend::Server server(std::move(options));
+    backend::Listener listener(server, listen);
+    std::printf("boutique-server: listening on %s://%s:%d\n", listener.secure() ? "https" : "http",
+                listen.address.c_str(), listener.port());
+    std::fflush(stdout);
+
+    std::atomic<bool> stopping = false, served = false;
+    std::thread serving([&] {
+      listener.run();
+      served = true;
+      if (!stopping) kill(getpid(), SIGTERM);  // it ended by itself: let the main thread go on
+    });
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    stopping = true;
+    // A stop that comes before the listener has started is lost, so it is given until it takes.
+    while (!served) {
+      listener.stop();
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    serving.join();
+    std::fprintf(stderr, "boutique-server: stopped\n");
+    return 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "boutique-server: %s\n", e.what());
+    return 1;
+  }
+}

@@ -1,0 +1,102 @@
+// Accounts: the key check and the transfer that find a player's account, and the creation of a new boutique
+// under a name no other boutique has.
+#include <optional>
+
+#include "backend/handlers.h"
+#include "backend/player_record.h"
+#include "backend/secrets.h"
+#include "backend/sessions.h"
+
+namespace backend {
+
+namespace {
+
+// How the player's game-services id is stored: salted and hashed, never as it came.
+std::string playerHash(Database& db, const std::string& playerId) {
+  return sha256(db.salt() + playerId);
+}
+
+std::optional<std::int64_t> accountOf(Database& db, const std::string& playerId) {
+  auto& find = db.statement("SELECT uid FROM accounts WHERE player = ?");
+  bindBytes(find, 1, playerHash(db, playerId));
+  if (!find.executeStep()) return std::nullopt;
+  return find.getColumn(0).getInt64();
+}
+
+bool nameTaken(Database& db, const std::string& name) {
+  auto& find = db.statement("SELECT 1 FROM accounts WHERE name = ?");
+  find.bind(1, name);
+  return find.executeStep();
+}
+
+bool transferKeyTaken(Database& db, const std::string& key) {
+  auto& find = db.statement("SELECT 1 FROM accounts WHERE transfer_key = ?");
+  find.bind(1, key);
+  return find.executeStep();
+}
+
+// The reply that lets the player in: the account number and a new session.
+Reply signedIn(Reply reply, Call& call, std::int64_t uid) {
+  reply.body["uid"] = uid;
+  reply.session = openSession(call.db, uid, call.now);
+  return reply;
+}
+
+}  // namespace
+
+Reply keyCheck(Call& call) {
+  if (call.settings.maintenance) {
+    Reply reply = answer("Server_OFF");
+    reply.body["Link"] = call.settings.maintenanceLink;
+    return reply;
+  }
+  const auto uid = accountOf(call.db, call.fields.text("mk"));
+  if (!uid) return error("MemberNotFound");
+  return signedIn(answer("Exist"), call, *uid);
+}
+
+// The account kept under the transfer key moves to the caller's game-services id.
+Reply keyChange(Call& call) {
+  auto& find = call.db.statement("SELECT uid FROM accounts WHERE transfer_key = ?");
+  find.bind(1, call.fields.text("lk"));
+  if (!find.executeStep()) return error("KeyNotFound");
+  const std::int64_t uid = find.getColumn(0).getInt64();
+
+  const std::string& playerId = call.fields.text("mk");
+  if (const auto owned = accountOf(call.db, playerId); owned && *owned != uid) return error("Exist");
+  auto& move = call.db.statement("UPDATE accounts SET player = ? WHERE uid = ?");
+  bindBytes(move, 1, playerHash(call.db, playerId));
+  move.bind(2, uid);
+  move.exec();
+  return signedIn(ok(), call, uid);
+}
+
+Reply nameCheck(Call& call) {
+  return nameTaken(call.db, call.fields.text("un")) ? answer("Exist") : ok();
+}
+
+Reply accountMake(Call& call) {
+  const std::string& name = call.fields.text("un");
+  const std::string& playerId = call.fields.text("mk");
+  Reply made = ok();
+  made.body["message"] = "success";
+  // A creation sent again after its answer was lost finds the account it made.
+  if (const auto uid = accountOf(call.db, playerId)) return signedIn(made, call, *uid);
+  if (nameTaken(call.db, name)) return error("Exist_Uname");
+
+  std::string transferKey;
+  do transferKey = newTransferKey();
+  while (transferKeyTaken(call.db, transferKey));
+  auto& insert =
+      call.db.statement("INSERT INTO accounts(player, name, transfer_key, created) VALUES(?, ?, ?, ?)");
+  bindBytes(insert, 1, playerHash(call.db, playerId));
+  insert.bind(2, name);
+  insert.bind(3, transferKey);
+  insert.bind(4, call.now);
+  insert.exec();
+  const std::int64_t uid = call.db.handle().getLastInsertRowid();
+  createRecord(call.db, uid);
+  return signedIn(made, call, uid);
+}
+
+}  // namespace backend

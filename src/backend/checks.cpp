@@ -1,0 +1,96 @@
+#include "backend/checks.h"
+
+#include <charconv>
+
+namespace backend {
+
+namespace {
+
+constexpr std::size_t maxListEntries = 1024;
+constexpr std::size_t maxEntryDigits = 18;
+
+bool isDigits(std::string_view text) {
+  if (text.empty() || text.size() > maxEntryDigits) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+bool isList(std::string_view text) {
+  std::size_t entries = 0;
+  for (std::string_view rest = text;;) {
+    const std::size_t comma = rest.find(',');
+    if (!isDigits(rest.substr(0, comma)) || ++entries > maxListEntries) return false;
+    if (comma == std::string_view::npos) return true;
+    rest.remove_prefix(comma + 1);
+  }
+}
+
+// Well-formed UTF-8 of at most `limit` bytes, with no control character.
+bool isPlainText(std::string_view text, std::size_t limit) {
+  if (text.size() > limit) return false;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const int length = lead < 0x80           ? 1
+                       : (lead >> 5) == 0x6  ? 2
+                       : (lead >> 4) == 0xe  ? 3
+                       : (lead >> 3) == 0x1e ? 4
+                                             : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    if (length == 1 && (lead < 0x20 || lead == 0x7f)) return false;
+    for (int k = 1; k < length; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) return false;
+    i += length;
+  }
+  return true;
+}
+
+}  // namespace
+
+Check checkOf(record::Kind kind) {
+  switch (kind) {
+    case record::Kind::Number:
+      return Check::NumberOrKeep;
+    case record::Kind::List:
+      return Check::ListOrKeep;
+    case record::Kind::Rack:
+      return Check::RackOrKeep;
+    case record::Kind::Text:
+      return Check::Note;
+  }
+  return Check::Note;
+}
+
+std::optional<std::int64_t> parseNumber(std::string_view text) {
+  const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+  if (!isDigits(digits)) return std::nullopt;
+  std::int64_t value = 0;
+  auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (problem != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+bool passes(Check check, std::string_view value) {
+  switch (check) {
+    case Check::Number:
+      return parseNumber(value).has_value();
+    case Check::NumberOrKeep:
+      return value.empty() || parseNumber(value).has_value();
+    case Check::ListOrKeep:
+      return value.empty() || isList(value);
+    case Check::RackOrKeep:
+      return value.empty() || value == record::emptyRack || isList(value);
+    case Check::Name:
+      return !value.empty() && isPlainText(value, 64);
+    case Check::Secret:
+      if (value.empty() || value.size() > 128) return false;
+      for (char c : value)
+        if (c <= 0x20 || c >= 0x7f) return false;
+      return true;
+    case Check::Note:
+      return isPlainText(value, 128);
+  }
+  return false;
+}
+
+}  // namespace backend

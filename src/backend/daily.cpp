@@ -1,0 +1,46 @@
+// The server's time, the daily bonus and the daily counters.
+#include "backend/daily.h"
+
+#include "backend/handlers.h"
+#include "backend/player_record.h"
+
+namespace backend {
+
+std::int64_t todayCount(Database& db, std::int64_t uid, const std::string& now, int kind) {
+  auto& read = db.statement("SELECT count FROM daily WHERE uid = ? AND day = ? AND kind = ?");
+  read.bind(1, uid);
+  read.bind(2, serverDay(now));
+  read.bind(3, kind);
+  return read.executeStep() ? read.getColumn(0).getInt64() : 0;
+}
+
+Reply serverTime(Call& call) {
+  Reply reply = ok();
+  reply.body["n_time"] = call.now;
+  return reply;
+}
+
+// The bonus of the day taken: the load then tells the day of the last one, and a second one that day is
+// refused.
+Reply dailyBonus(Call& call) {
+  const std::string saved = readValue(call.db, call.uid, "isSaveDateString");
+  if (!saved.empty() && serverDay(saved) == serverDay(call.now)) return error("Exist");
+  writeValue(call.db, call.uid, "qmGameDailyBonusNum", "1");
+  writeValue(call.db, call.uid, "isSaveDateString", call.now);
+  return ok();
+}
+
+Reply dailyCount(Call& call) {
+  const std::int64_t kind = call.fields.number("ty");
+  if (kind < 1 || kind > static_cast<std::int64_t>(std::size(dailyCounters))) return error("NotValueScope");
+  auto& count = call.db.statement(
+      "INSERT INTO daily(uid, day, kind, count) VALUES(?, ?, ?, 1)"
+      " ON CONFLICT(uid, day, kind) DO UPDATE SET count = count + 1");
+  count.bind(1, call.uid);
+  count.bind(2, serverDay(call.now));
+  count.bind(3, kind);
+  count.exec();
+  return ok();
+}
+
+}  // namespace backend

@@ -1,0 +1,71 @@
+#include "backend/database.h"
+
+#include "backend/secrets.h"
+
+namespace backend {
+
+namespace {
+
+constexpr const char* schema[] = {
+    "CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value BLOB NOT NULL)",
+    // `player` is the salted hash of the game-services id; the transfer key is handed back by the load.
+    "CREATE TABLE IF NOT EXISTS accounts(uid INTEGER PRIMARY KEY AUTOINCREMENT, player BLOB NOT NULL UNIQUE,"
+    " name TEXT NOT NULL UNIQUE, transfer_key TEXT NOT NULL UNIQUE, created TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS record(uid INTEGER NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
+    " PRIMARY KEY(uid, key)) WITHOUT ROWID",
+    // `token` is the hash of the cookie's value.
+    "CREATE TABLE IF NOT EXISTS sessions(token BLOB PRIMARY KEY, uid INTEGER NOT NULL, created TEXT NOT "
+    "NULL)",
+    "CREATE INDEX IF NOT EXISTS sessions_by_player ON sessions(uid)",
+    "CREATE TABLE IF NOT EXISTS daily(uid INTEGER NOT NULL, day TEXT NOT NULL, kind INTEGER NOT NULL,"
+    " count INTEGER NOT NULL, PRIMARY KEY(uid, day, kind)) WITHOUT ROWID",
+    "CREATE TABLE IF NOT EXISTS ledger(uid INTEGER NOT NULL, at TEXT NOT NULL, call TEXT NOT NULL,"
+    " amount INTEGER NOT NULL, total INTEGER NOT NULL, reason TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS standing(uid INTEGER PRIMARY KEY, type4_held INTEGER NOT NULL DEFAULT 0,"
+    " type6_held INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS mail(sn INTEGER PRIMARY KEY AUTOINCREMENT, uid INTEGER NOT NULL,"
+    " typ INTEGER NOT NULL, subtyp INTEGER NOT NULL, reward INTEGER NOT NULL, title TEXT NOT NULL,"
+    " created TEXT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS mail_by_player ON mail(uid)",
+    "CREATE TABLE IF NOT EXISTS adverts(uid INTEGER NOT NULL, info TEXT NOT NULL, enddate TEXT NOT NULL)",
+};
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file)
+    : db_(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
+  db_.exec("PRAGMA journal_mode=WAL");
+  // A commit reaches the disk before the reply goes out, so an acknowledged save outlives a crash.
+  db_.exec("PRAGMA synchronous=FULL");
+  db_.setBusyTimeout(5000);
+
+  SQLite::Transaction transaction(db_, SQLite::TransactionBehavior::IMMEDIATE);
+  for (const char* sql : schema) db_.exec(sql);
+  SQLite::Statement read(db_, "SELECT value FROM meta WHERE key = 'salt'");
+  if (read.executeStep()) {
+    salt_ = read.getColumn(0).getString();
+  } else {
+    salt_ = randomBytes(16);
+    SQLite::Statement write(db_, "INSERT INTO meta(key, value) VALUES('salt', ?)");
+    bindBytes(write, 1, salt_);
+    write.exec();
+  }
+  transaction.commit();
+}
+
+void bindBytes(SQLite::Statement& statement, int index, const std::string& bytes) {
+  statement.bind(index, bytes.data(), static_cast<int>(bytes.size()));
+}
+
+SQLite::Statement& Database::statement(const std::string& sql) {
+  auto& slot = statements_[sql];
+  if (!slot) {
+    slot = std::make_unique<SQLite::Statement>(db_, sql);
+  } else {
+    slot->reset();
+    slot->clearBindings();
+  }
+  return *slot;
+}
+
+}  // namespace backend

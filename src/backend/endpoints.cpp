@@ -1,0 +1,90 @@
+#include "backend/endpoints.h"
+
+#include <algorithm>
+
+#include "backend/handlers.h"
+#include "record/currencies.h"
+#include "record/record.h"
+
+namespace backend {
+
+namespace {
+
+constexpr std::string_view missing = "NotInputParameter";
+// The spelling of the facility, holdings, decoration and staff saves, the daily bonus and the advert board.
+constexpr std::string_view missingShort = "NotInputParamter";
+
+// The saves whose fields are rows of the record table: each stores what it is sent and keeps what comes as
+// "".
+struct BlockSave {
+  std::string_view name;
+  std::string_view badField;
+};
+constexpr BlockSave blockSaves[] = {
+    {"func_No1", missing},       // level, experience, story flags
+    {"func_No2", missingShort},  // facilities and progress
+    {"func_No3", missingShort},  // cloth holdings
+    {"func_No4", missingShort},  // materials
+    {"func_No5", missingShort},  // decoration
+    {"func_No6", missingShort},  // staff
+    {"func_No7", missing},       // sales-floor racks
+    {"func_No8", missing},       // atelier racks
+    {"func_No9", missing},       // warehouse racks
+    {"func_No22", missing},      // shop items and magazine pages
+    {"func_No23", missing},      // research
+    {"func_No24", missing},      // collections
+    {"func_No25", missing},      // achievements
+};
+
+std::vector<FieldRule> recordFields(std::string_view save) {
+  std::vector<FieldRule> rules;
+  for (const record::Key* key : record::saveFields(save))
+    rules.push_back({key->formName(), checkOf(key->kind)});
+  return rules;
+}
+
+std::vector<Endpoint> build() {
+  using enum Access;
+  using enum Check;
+  // clang-format off
+  std::vector<Endpoint> rows = {
+      // name         access  fields besides ud                                 handler      bad field
+      {"Chk_Key",     Anyone, {{"mk", Secret}},                                 keyCheck,    missing},
+      {"Change_key",  Anyone, {{"lk", Secret}, {"mk", Secret}},                 keyChange,   missing},
+      {"Chk_Uname",   Anyone, {{"un", Name}},                                   nameCheck,   missing},
+      {"New_Make_id", Anyone, {{"un", Name}, {"mk", Secret}},                   accountMake, missing},
+      {"Load_Data",   Player, {},                                               load,        missing},
+      {"func_No62",   Anyone, {},                                               serverTime,  missing},
+      {"func_No21",   Anyone, {},                                               advertBoard, missingShort},
+      {"func_No38",   Player, {},                                               dailyBonus,  missingShort},
+      {"func_No39",   Player, {},                                               mailList,    missing},
+      {"func_No46",   Player, {{"sc", NumberOrKeep}, {"sa", NumberOrKeep},
+                               {"ca", NumberOrKeep}, {"pa", NumberOrKeep}},     topSales,    missing},
+      {"func_No55",   Player, {{"ty", Number}},                                 dailyCount,  missing},
+  };
+  // clang-format on
+  for (const record::Currency& currency : record::currencies) {
+    std::vector<FieldRule> gain = {{currency.amount, Number}};
+    if (!currency.reason.empty()) gain.push_back({currency.reason, Note});
+    rows.push_back({currency.gain, Player, gain, currencyChange, missing});
+    rows.push_back({currency.spend, Player, {{currency.amount, Number}}, currencyChange, missing});
+  }
+  for (const BlockSave& save : blockSaves)
+    rows.push_back({save.name, Player, recordFields(save.name), blockSave, save.badField});
+  return rows;
+}
+
+}  // namespace
+
+std::span<const Endpoint> endpoints() {
+  static const std::vector<Endpoint> rows = build();
+  return rows;
+}
+
+const Endpoint* findEndpoint(std::string_view name) {
+  const auto rows = endpoints();
+  auto found = std::find_if(rows.begin(), rows.end(), [&](const Endpoint& row) { return row.name == name; });
+  return found == rows.end() ? nullptr : &*found;
+}
+
+}  // namespace backend

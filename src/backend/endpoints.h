@@ -1,0 +1,37 @@
+// Every endpoint the server answers: who may call it, the form fields it takes besides `ud`, and its handler.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "backend/call.h"
+#include "backend/checks.h"
+
+namespace backend {
+
+enum class Access : std::uint8_t {
+  Anyone,  // the account calls, the server time and the advert board
+  Player,  // `ud` first, and the session of that player
+};
+
+struct FieldRule {
+  std::string_view key;
+  Check check;
+};
+
+struct Endpoint {
+  std::string_view name;
+  Access access;
+  std::vector<FieldRule> fields;  // in form order, after `ud`
+  Handler handle;
+  std::string_view badField;  // the message of a missing or malformed field: endpoints spell it two ways
+};
+
+std::span<const Endpoint> endpoints();
+const Endpoint* findEndpoint(std::string_view name);
+
+// The message of a call whose session is missing or belongs to someone else.
+inline constexpr std::string_view notMember = "NotMember";
+
+}  // namespace backend

@@ -1,0 +1,28 @@
+// The handlers of the endpoints, one subject a file: accounts.cpp, load.cpp, saves.cpp, currency.cpp,
+// daily.cpp, boards.cpp.
+#pragma once
+
+#include "backend/call.h"
+
+namespace backend {
+
+Reply keyCheck(Call& call);     // Chk_Key
+Reply keyChange(Call& call);    // Change_key
+Reply nameCheck(Call& call);    // Chk_Uname
+Reply accountMake(Call& call);  // New_Make_id
+
+Reply load(Call& call);  // Load_Data
+
+Reply blockSave(Call& call);  // the saves of the "" convention, by the record table
+Reply topSales(Call& call);   // func_No46
+
+Reply currencyChange(Call& call);  // func_No10 .. func_No19
+
+Reply serverTime(Call& call);  // func_No62
+Reply dailyBonus(Call& call);  // func_No38
+Reply dailyCount(Call& call);  // func_No55
+
+Reply advertBoard(Call& call);  // func_No21
+Reply mailList(Call& call);     // func_No39
+
+}  // namespace backend

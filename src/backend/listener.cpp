@@ -1,0 +1,75 @@
+#include "backend/listener.h"
+
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <httplib.h>
+
+#include <stdexcept>
+
+namespace backend {
+
+namespace {
+
+constexpr std::size_t largestForm = 1 << 20;
+
+Form formOf(const httplib::Request& request) {
+  Form form;
+  for (const auto& [key, value] : request.params) form.emplace(key, value);  // the first of a repeated key
+  return form;
+}
+
+}  // namespace
+
+bool isLoopback(std::string_view address) {
+  const std::string text(address);
+  if (text == "localhost") return true;
+  in_addr v4{};
+  if (inet_pton(AF_INET, text.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
+  in6_addr v6{};
+  return inet_pton(AF_INET6, text.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
+}
+
+Listener::Listener(Server& server, const ListenerOptions& options) : server_(server) {
+  const bool hasCertificate = !options.certificate.empty(), hasKey = !options.key.empty();
+  if (hasCertificate != hasKey)
+    throw std::runtime_error("a certificate needs its key, and a key its certificate");
+  secure_ = hasCertificate;
+  if (!secure_ && !isLoopback(options.address))
+    throw std::runtime_error(fmt::format(
+        "plain HTTP is served on loopback only; give --cert and --key to serve {}", options.address));
+  if (secure_) {
+    auto https = std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.key.c_str());
+    if (!https->is_valid())
+      throw std::runtime_error(fmt::format("cannot use the certificate {} with the key {}",
+                                           options.certificate.string(), options.key.string()));
+    http_ = std::move(https);
+  } else {
+    http_ = std::make_unique<httplib::Server>();
+  }
+  http_->set_payload_max_length(largestForm);
+  http_->Post(
+      R"(/(?:[^?]*/)?([A-Za-z0-9_]+))", [this](const httplib::Request& request, httplib::Response& out) {
+        const Response response =
+            server_.handle({request.matches[1].str(), formOf(request), request.get_header_value("Cookie")});
+        out.status = response.status;
+        if (!response.setCookie.empty())
+          out.set_header("Set-Cookie", secure_ ? response.setCookie + "; Secure" : response.setCookie);
+        out.set_content(response.body, "application/json; charset=utf-8");
+      });
+
+  port_ = options.port == 0 ? http_->bind_to_any_port(options.address) : options.port;
+  if (port_ <= 0 || (options.port != 0 && !http_->bind_to_port(options.address, options.port)))
+    throw std::runtime_error(fmt::format("cannot listen on {} port {}", options.address, options.port));
+}
+
+Listener::~Listener() = default;
+
+void Listener::run() {
+  http_->listen_after_bind();
+}
+
+void Listener::stop() {
+  http_->stop();
+}
+
+}  // namespace backend

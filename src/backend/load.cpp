@@ -1,0 +1,103 @@
+// The full load: every key of the record table, group by group, from wherever the server keeps it.
+#include <array>
+
+#include "backend/checks.h"
+#include "backend/daily.h"
+#include "backend/handlers.h"
+#include "backend/player_record.h"
+#include "record/record.h"
+
+namespace backend {
+
+namespace {
+
+struct Account {
+  std::int64_t uid = 0;
+  std::string name, transferKey;
+};
+
+Account readAccount(Database& db, std::int64_t uid) {
+  auto& read = db.statement("SELECT name, transfer_key FROM accounts WHERE uid = ?");
+  read.bind(1, uid);
+  if (!read.executeStep()) return {};
+  return {uid, read.getColumn(0).getString(), read.getColumn(1).getString()};
+}
+
+Json accountValue(const Account& account, std::string_view key) {
+  if (key == "uid") return account.uid;
+  if (key == "qmGameIdInfoString") return account.name;
+  return account.transferKey;  // qmGameKeyInfo
+}
+
+// A number travels as a JSON number; everything else as the text the wire carries.
+Json wireValue(const record::Key& key, const std::string& text) {
+  if (key.kind == record::Kind::Number) return parseNumber(text).value_or(0);
+  return text;
+}
+
+class Loader {
+ public:
+  explicit Loader(Call& call)
+      : call_(call), stored_(readRecord(call.db, call.uid)), account_(readAccount(call.db, call.uid)) {
+    for (std::size_t kind = 1; kind <= today_.size(); ++kind)
+      today_[kind - 1] = todayCount(call.db, call.uid, call.now, static_cast<int>(kind));
+  }
+
+  Json value(const record::Key& key) const {
+    switch (key.source) {
+      case record::Source::Record: {
+        auto found = stored_.find(key.name);
+        return wireValue(key, found != stored_.end() ? found->second : record::newGameWire(key));
+      }
+      case record::Source::Account:
+        return accountValue(account_, key.name);
+      case record::Source::Setting:
+        return call_.settings.value(key);
+      case record::Source::Clock:
+        return call_.now;
+      case record::Source::Today:
+        for (std::size_t i = 0; i < std::size(dailyCounters); ++i)
+          if (dailyCounters[i] == key.name) return today_[i];
+    }
+    return nullptr;
+  }
+
+ private:
+  Call& call_;
+  std::map<std::string, std::string, std::less<>> stored_;
+  Account account_;
+  std::array<std::int64_t, std::size(dailyCounters)> today_{};
+};
+
+}  // namespace
+
+Reply load(Call& call) {
+  const Loader loader(call);
+  Reply reply = ok();
+  for (const record::GroupRow& group : record::groups()) {
+    Json values = Json::object();
+    for (const record::Key& key : record::keys())
+      if (key.group == group.group) values[std::string(key.name)] = loader.value(key);
+    const std::string name(group.name);
+    switch (group.shape) {
+      case record::Shape::Row:
+        reply.body[name] = Json::array({values});
+        break;
+      case record::Shape::Optional:
+        if (values.begin().value() == 0)
+          reply.body[name] = "";
+        else
+          reply.body[name] = Json::array({values});
+        break;
+      case record::Shape::Object:
+        reply.body[name] = values;
+        break;
+      case record::Shape::Top:
+        for (auto& [key, value] : values.items()) reply.body[key] = value;
+        break;
+    }
+  }
+  return reply;
+}
+
+}  // namespace backend

@@ -1,0 +1,43 @@
+#include "backend/player_record.h"
+
+#include "backend/checks.h"
+#include "record/record.h"
+
+namespace backend {
+
+void createRecord(Database& db, std::int64_t uid) {
+  for (const record::Key& key : record::keys())
+    if (key.source == record::Source::Record) writeValue(db, uid, key.name, record::newGameWire(key));
+}
+
+std::map<std::string, std::string, std::less<>> readRecord(Database& db, std::int64_t uid) {
+  std::map<std::string, std::string, std::less<>> values;
+  auto& read = db.statement("SELECT key, value FROM record WHERE uid = ?");
+  read.bind(1, uid);
+  while (read.executeStep()) values.emplace(read.getColumn(0).getString(), read.getColumn(1).getString());
+  return values;
+}
+
+std::string readValue(Database& db, std::int64_t uid, std::string_view key) {
+  auto& read = db.statement("SELECT value FROM record WHERE uid = ? AND key = ?");
+  read.bind(1, uid);
+  read.bind(2, std::string(key));
+  if (read.executeStep()) return read.getColumn(0).getString();
+  return record::newGameWire(*record::find(key));
+}
+
+std::int64_t readNumber(Database& db, std::int64_t uid, std::string_view key) {
+  return parseNumber(readValue(db, uid, key)).value_or(0);
+}
+
+void writeValue(Database& db, std::int64_t uid, std::string_view key, const std::string& value) {
+  auto& write = db.statement(
+      "INSERT INTO record(uid, key, value) VALUES(?, ?, ?)"
+      " ON CONFLICT(uid, key) DO UPDATE SET value = excluded.value");
+  write.bind(1, uid);
+  write.bind(2, std::string(key));
+  write.bind(3, value);
+  write.exec();
+}
+
+}  // namespace backend

@@ -1,0 +1,112 @@
+#include "backend/server.h"
+
+#include <fmt/format.h>
+
+#include <ctime>
+
+#include "backend/call.h"
+#include "backend/database.h"
+#include "backend/endpoints.h"
+#include "backend/sessions.h"
+#include "backend/settings.h"
+
+namespace backend {
+
+Reply answer(std::string_view result) {
+  Reply reply;
+  reply.body["result"] = result;
+  return reply;
+}
+
+Reply error(std::string_view message) {
+  Reply reply = answer("error");
+  reply.body["message"] = message;
+  return reply;
+}
+
+const std::string& Fields::text(std::string_view key) const {
+  return form_.find(key)->second;
+}
+
+std::int64_t Fields::number(std::string_view key) const {
+  return *parseNumber(text(key));
+}
+
+Clock localClock() {
+  return [] {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[20];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return std::string(text);
+  };
+}
+
+namespace {
+
+// Checks who calls and what the form holds, then runs the handler.
+Reply run(const Endpoint& endpoint, const Request& request, Database& db, const Settings& settings,
+          const std::string& now) {
+  Call call{endpoint.name, db, settings, now, Fields(request.form)};
+  if (endpoint.access == Access::Player) {
+    auto ud = request.form.find("ud");
+    const auto uid = ud == request.form.end() ? std::nullopt : parseNumber(ud->second);
+    if (!uid || *uid <= 0) return error(endpoint.badField);
+    if (sessionPlayer(db, request.cookie, now) != uid) return error(notMember);
+    call.uid = *uid;
+  }
+  for (const FieldRule& rule : endpoint.fields) {
+    auto value = request.form.find(rule.key);
+    if (value == request.form.end() || !passes(rule.check, value->second)) return error(endpoint.badField);
+  }
+  return endpoint.handle(call);
+}
+
+// What the log says of a call: the endpoint, the player number and the outcome, never a key or a session.
+std::string logLine(const Request& request, const Response& response, const Json& body) {
+  std::string line = request.endpoint;
+  if (auto ud = request.form.find("ud"); ud != request.form.end() && parseNumber(ud->second))
+    line += fmt::format(" ud={}", ud->second);
+  line += fmt::format(" -> {} {}", response.status, body.value("result", ""));
+  if (body.contains("message")) line += " " + body.value("message", "");
+  return line;
+}
+
+}  // namespace
+
+Server::Server(Options options)
+    : options_(std::move(options)),
+      database_(std::make_unique<Database>(options_.database)),
+      settings_(std::make_unique<SettingsFile>(options_.settings, options_.log)) {}
+
+Server::~Server() = default;
+
+Response Server::handle(const Request& request) {
+  std::lock_guard lock(mutex_);
+  Response response;
+  Reply reply;
+  const Endpoint* endpoint = findEndpoint(request.endpoint);
+  if (!endpoint) {
+    response.status = 404;
+    reply = error("NotFound");
+  } else {
+    try {
+      const std::string now = options_.clock();
+      const Settings& settings = settings_->current();
+      SQLite::Transaction transaction(database_->handle(), SQLite::TransactionBehavior::IMMEDIATE);
+      reply = run(*endpoint, request, *database_, settings, now);
+      if (!reply.failed()) transaction.commit();
+    } catch (const std::exception& e) {
+      if (options_.log) options_.log(fmt::format("{} failed: {}", request.endpoint, e.what()));
+      response.status = 500;
+      reply = error("ServerError");
+    }
+  }
+  response.body = reply.body.dump();
+  if (!reply.session.empty()) response.setCookie = sessionSetCookie(reply.session);
+  if (options_.log) options_.log(logLine(request, response, reply.body));
+  return response;
+}
+
+}  // namespace backend

@@ -1,0 +1,132 @@
+#include "backend/settings.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <initializer_list>
+#include <stdexcept>
+#include <variant>
+
+namespace backend {
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::int64_t newGameNumber(std::string_view name) {
+  return record::find(name)->newGame.number;
+}
+
+// Refuses keys that the section does not know, so that a misspelt setting is not silently ignored.
+void onlyKnown(const Json& section, const std::vector<std::string_view>& known, std::string_view where) {
+  if (!section.is_object()) throw std::runtime_error(fmt::format("{} must be an object", where));
+  for (auto& [key, value] : section.items()) {
+    bool found = false;
+    for (std::string_view name : known) found = found || key == name;
+    if (!found) throw std::runtime_error(fmt::format("{} has an unknown setting \"{}\"", where, key));
+  }
+}
+
+template <typename T>
+void take(const Json& section, const char* key, T& into) {
+  if (section.contains(key)) into = section.at(key).get<T>();
+}
+
+// A section of plain values: each key of the file and the setting it fills.
+struct Entry {
+  const char* key;
+  std::variant<bool Settings::*, std::string Settings::*> member;
+};
+
+void readSection(const Json& file, const char* name, std::initializer_list<Entry> entries,
+                 Settings& settings) {
+  if (!file.contains(name)) return;
+  const Json& section = file.at(name);
+  std::vector<std::string_view> known;
+  for (const Entry& entry : entries) known.push_back(entry.key);
+  onlyKnown(section, known, fmt::format("\"{}\"", name));
+  for (const Entry& entry : entries)
+    std::visit([&](auto member) { take(section, entry.key, settings.*member); }, entry.member);
+}
+
+Settings parse(const Json& file) {
+  Settings settings;
+  onlyKnown(file, {"version", "maintenance", "event", "keyword", "switches", "coupons"}, "the settings");
+  take(file, "version", settings.version);
+  readSection(file, "maintenance", {{"on", &Settings::maintenance}, {"link", &Settings::maintenanceLink}},
+              settings);
+  readSection(file, "event",
+              {{"on", &Settings::event}, {"script", &Settings::eventScript}, {"link", &Settings::eventLink}},
+              settings);
+  readSection(file, "keyword", {{"open", &Settings::keywordOpen}, {"word", &Settings::keyword}}, settings);
+  if (file.contains("switches")) {
+    const Json& section = file.at("switches");
+    onlyKnown(section, {"Env1", "Env2", "Env3", "Env4", "Env5", "Env6", "Env7", "Env8", "Env9", "Env10"},
+              "\"switches\"");
+    for (std::size_t i = 0; i < settings.switches.size(); ++i)
+      take(section, fmt::format("Env{}", i + 1).c_str(), settings.switches[i]);
+  }
+  if (file.contains("coupons")) {
+    for (const Json& entry : file.at("coupons")) {
+      onlyKnown(entry, {"code", "kind", "enabled"}, "a coupon");
+      Coupon coupon;
+      coupon.code = entry.at("code").get<std::string>();
+      coupon.kind = entry.at("kind").get<int>();
+      take(entry, "enabled", coupon.enabled);
+      settings.coupons.push_back(std::move(coupon));
+    }
+  }
+  return settings;
+}
+
+}  // namespace
+
+Settings::Settings() : version(record::find("qmGameVersionInfo")->newGame.text) {
+  for (std::size_t i = 0; i < switches.size(); ++i) switches[i] = newGameNumber(fmt::format("Env{}", i + 1));
+}
+
+nlohmann::ordered_json Settings::value(const record::Key& key) const {
+  const std::string_view name = key.name;
+  if (name == "qmGameVersionInfo") return version;
+  if (name == "isEvent") return event ? 1 : 0;
+  if (name == "eventScript") return eventScript;
+  if (name == "eventLink") return eventLink;
+  if (name == "isDailyKeyword") return keywordOpen ? 1 : 0;
+  if (name.starts_with("Env")) return switches.at(std::stoi(std::string(name.substr(3))) - 1);
+  throw std::logic_error(fmt::format("{} is no setting", name));
+}
+
+Settings readSettings(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error(fmt::format("cannot read the settings file {}", file.string()));
+  try {
+    return parse(Json::parse(in));
+  } catch (const std::exception& e) {
+    throw std::runtime_error(fmt::format("the settings file {}: {}", file.string(), e.what()));
+  }
+}
+
+SettingsFile::SettingsFile(std::optional<std::filesystem::path> file, Log log)
+    : file_(std::move(file)), log_(std::move(log)) {
+  if (!file_) return;
+  settings_ = readSettings(*file_);
+  std::error_code error;
+  readTime_ = std::filesystem::last_write_time(*file_, error);
+}
+
+const Settings& SettingsFile::current() {
+  if (!file_) return settings_;
+  std::error_code error;
+  const auto changed = std::filesystem::last_write_time(*file_, error);
+  if (error || changed == readTime_) return settings_;
+  readTime_ = changed;
+  try {
+    settings_ = readSettings(*file_);
+    if (log_) log_(fmt::format("settings read again from {}", file_->string()));
+  } catch (const std::exception& e) {
+    if (log_) log_(fmt::format("{}; the settings before stay in force", e.what()));
+  }
+  return settings_;
+}
+
+}  // namespace backend

@@ -1,0 +1,66 @@
+// What the operator sets for every player: the client version the server expects, maintenance, the event
+// notice, the daily keyword, the server switches and the coupons. Read from an optional JSON file:
+//
+//   {"version": "1.1.12",
+//    "maintenance": {"on": false, "link": "https://..."},
+//    "event": {"on": true, "script": "Spring sale!", "link": "https://..."},
+//    "keyword": {"open": true, "word": "..."},
+//    "switches": {"Env1": 1, "Env9": 5},
+//    "coupons": [{"code": "WELCOME", "kind": 1, "enabled": true}]}
+//
+// Every part may be left out; what is left out keeps the value of a new game.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/server.h"
+#include "record/record.h"
+
+namespace backend {
+
+struct Coupon {
+  std::string code;
+  int kind = 0;  // the reward bundle the game hands out
+  bool enabled = true;
+};
+
+struct Settings {
+  std::string version;
+  bool maintenance = false;
+  std::string maintenanceLink;
+  bool event = false;
+  std::string eventScript, eventLink;
+  bool keywordOpen = false;
+  std::string keyword;
+  std::array<std::int64_t, 10> switches{};  // Env1 .. Env10
+  std::vector<Coupon> coupons;
+
+  Settings();  // no maintenance, no event, and the record's version and switches
+  // The value of a record key whose source is the settings.
+  nlohmann::ordered_json value(const record::Key& key) const;
+};
+
+// Throws std::runtime_error naming the file and what is wrong with it.
+Settings readSettings(const std::filesystem::path& file);
+
+// The settings in force: those of the file, read again whenever its modification time changes. A file that
+// turns bad keeps the settings read before, and says so in the log.
+class SettingsFile {
+ public:
+  SettingsFile(std::optional<std::filesystem::path> file, Log log);
+  const Settings& current();
+
+ private:
+  std::optional<std::filesystem::path> file_;
+  Log log_;
+  Settings settings_;
+  std::filesystem::file_time_type readTime_{};
+};
+
+}  // namespace backend
