@@ -134,7 +134,7 @@ std::optional<std::string> converted(const record::Key& key, const Json& v) {
   if (key.kind == record::Kind::List) {
     while (entries.size() < length) entries.push_back("0");
     for (auto& e : entries) {
-      if (e.empty()) e = "0";
+      if (e.empty()) e.push_back('0');
       if (!game::toInt(e)) return std::nullopt;
     }
   }
