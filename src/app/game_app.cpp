@@ -1,17 +1,24 @@
 #include "app/game_app.h"
 
 #include "app/game_assets.h"
+#include "backend/server.h"
 #include "game/fields.h"
 #include "game/game_services.h"
 #include "game/gameend.h"
 #include "game/launch.h"
 #include "game/mainclip.h"
 #include "game/popup.h"
+#include "game/record_fields.h"
 #include "game/title.h"
 #include "hub/system_dialogs.h"
 #include "platform/advert.h"
+#include "platform/http.h"
 #include "platform/renderer.h"
 #include "platform/signin.h"
+#include "platform/store.h"
+#include "server/in_process_http.h"
+#include "server/link.h"
+#include "server/way_in.h"
 
 namespace app {
 
@@ -84,6 +91,8 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
                  BOUTIQUE_VIDEO_LINK_EN, BOUTIQUE_STORE_LINK};
   game::mainLayoutSet(*game);
   bindShellFields(*game);
+  game::bindRecordFields(*game);
+  game::recordNewGameSet(*game);
   game->buildScreens = [this](game::mainclip& g) {
     gameend_ = std::make_unique<game::GameEndDialog>(g);
     g.gameendMC = gameend_.get();
@@ -108,6 +117,8 @@ GameApp::~GameApp() {
   // Screens go before the main object, and both before the stage.
   if (game) game->stage.root().clearChildren();
   pump_.reset();
+  linkPump_.reset();
+  link_.reset();
   advert_.reset();
   title_.reset();
   popup_.reset();
@@ -115,8 +126,32 @@ GameApp::~GameApp() {
   game.reset();
 }
 
+void GameApp::connect(platform::Http& http, std::string baseUrl) {
+  link_ = std::make_unique<server::Link>(*game, http, std::move(baseUrl));
+  game->zgQuillaModeMyKeyCheck = [this](game::mainclip&, const std::string& id) {
+    server::zgQuillaModeMyKeyCheck(*link_, id);
+  };
+  linkPump_ = stage::FrameHook(stage, [this] { link_->poll(); });
+}
+
 void GameApp::launch() {
+  if (!link_) {
+    const std::string base = BOUTIQUE_SERVER_BASE_URL;
+    if (base.empty()) {
+      backend::Options options;
+      options.database = platform::dataDir() / "server.db";
+      builtInServer_ = std::make_unique<backend::Server>(std::move(options));
+      ownHttp_ = std::make_unique<server::InProcessHttp>(*builtInServer_);
+    } else {
+      ownHttp_ = platform::makeCurlHttp();
+    }
+    connect(*ownHttp_, base.empty() ? "built-in/" : base);
+  }
   game::gameLaunchInitSet(*game);
+}
+
+void GameApp::finishRequests() {
+  if (ownHttp_) ownHttp_->finish(std::chrono::seconds(5));
 }
 
 }  // namespace app

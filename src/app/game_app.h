@@ -11,6 +11,7 @@
 #include "stage/stage.h"
 
 namespace platform {
+class Http;
 class Device;
 class Audio;
 class Store;
@@ -25,6 +26,12 @@ class PopupHost;
 class TitleScreen;
 class GameEndDialog;
 }  // namespace game
+namespace backend {
+class Server;
+}
+namespace server {
+class Link;
+}
 
 namespace app {
 
@@ -33,7 +40,12 @@ class GameApp {
   GameApp(platform::Device& device, platform::Audio& audio, platform::Store& store, platform::SignIn& signIn,
           platform::Renderer& renderer, stage::ErrorSink errors);
   ~GameApp();
+  // The server link's transport and base address; without it, launch() picks the build's server address,
+  // or the built-in server when that is empty.
+  void connect(platform::Http& http, std::string baseUrl);
   void launch();
+  // Lets the requests under way finish; the app is closing.
+  void finishRequests();
   void step() { stage.step(); }
 
   stage::Stage stage;
@@ -46,6 +58,10 @@ class GameApp {
   std::unique_ptr<game::GameEndDialog> gameend_;
   std::unique_ptr<platform::StageAdvert> advert_;
   stage::FrameHook pump_;
+  std::unique_ptr<backend::Server> builtInServer_;
+  std::unique_ptr<platform::Http> ownHttp_;
+  std::unique_ptr<server::Link> link_;
+  stage::FrameHook linkPump_;
 };
 
 }  // namespace app

@@ -1,15 +1,21 @@
 #include "app/play.h"
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
+#include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <vector>
 
 #include "app/game_app.h"
+#include "app/net_control.h"
+#include "backend/server.h"
 #include "game/device_events.h"
 #include "game/fields.h"
 #include "game/mainclip.h"
@@ -20,6 +26,9 @@
 #include "platform/renderer.h"
 #include "platform/signin.h"
 #include "platform/store.h"
+#include "record/currencies.h"
+#include "record/record.h"
+#include "server/in_process_http.h"
 #include "stage/clip.h"
 
 namespace app {
@@ -65,9 +74,18 @@ class Player {
            ("boutique-play-" + std::to_string(::getpid()) + "-" + std::to_string(++runs_));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
+    if (options_.server.empty()) {
+      backend::Options so;
+      so.database = dir_ / "server.db";
+      so.clock = [this] { return serverClock(); };
+      server_ = std::make_unique<backend::Server>(std::move(so));
+    }
   }
   ~Player() {
+    if (app_) app_->finishRequests();
     app_.reset();
+    net_.reset();
+    http_.reset();
     std::error_code ec;
     fs::remove_all(dir_, ec);
   }
@@ -104,6 +122,11 @@ class Player {
     signIn_ = std::make_unique<platform::FakeSignIn>();
     app_ = std::make_unique<GameApp>(*device_, *audio_, *store_, *signIn_, renderer(),
                                      [this](const std::string& m) { errors_.push_back(m); });
+    net_.reset();
+    http_ = server_ ? std::unique_ptr<platform::Http>(std::make_unique<server::InProcessHttp>(*server_))
+                    : platform::makeCurlHttp();
+    net_ = std::make_unique<NetControl>(*http_, options_.trace ? &out_ : nullptr);
+    app_->connect(*net_, server_ ? "built-in/" : options_.server);
     app_->launch();
     checkErrors();
   }
@@ -121,6 +144,7 @@ class Player {
 
   void step(int frames = 1) {
     for (int i = 0; i < frames && app_ && !device_->quitRequested(); ++i) {
+      ++frames_;
       app_->step();
       checkErrors();
     }
@@ -233,6 +257,17 @@ class Player {
 
   std::string value(const std::string& v) {
     if (v == "app.quit") return device_ && device_->quitRequested() ? "1" : "0";
+    if (v.rfind("saved.", 0) == 0) return savedValue(v.substr(6));
+    if (v.rfind("posts.", 0) == 0) return std::to_string(net_ ? net_->posts(v.substr(6)) : 0);
+    if (v.rfind("last.", 0) == 0) {
+      const auto dot = v.find('.', 5);
+      if (dot == std::string::npos) throw Failure{"last.ENDPOINT.FIELD"};
+      const platform::Form* form = net_ ? net_->last(v.substr(5, dot - 5)) : nullptr;
+      if (!form) throw Failure{"nothing was posted to " + v.substr(5, dot - 5)};
+      for (auto& [k, val] : *form)
+        if (k == v.substr(dot + 1)) return val;
+      throw Failure{"the latest " + v.substr(5, dot - 5) + " has no field " + v.substr(dot + 1)};
+    }
     game::mainclip& g = game();
     for (const char* prop : {".text", ".frame", ".label", ".visible", ".x", ".y"}) {
       const std::string p = prop;
@@ -328,7 +363,28 @@ class Player {
     auto need = [&](std::size_t n, const char* usage) {
       if (w.size() < n) throw Failure{std::string("usage: ") + usage};
     };
-    if (cmd == "launch") {
+    if (cmd == "player") {
+      if (app_) throw Failure{"player comes before the launch"};
+      for (std::size_t i = 1; i < w.size(); ++i) {
+        const auto eq = w[i].find('=');
+        if (eq == std::string::npos) throw Failure{"usage: player KEY=VALUE ..."};
+        setPlayerKey(w[i].substr(0, eq), w[i].substr(eq + 1));
+      }
+      if (w.size() == 1) account();
+    } else if (cmd == "net") {
+      need(2, "net hold|drop|lose|refuse|garble|normal [ENDPOINT]");
+      static const std::map<std::string, NetMode> modes = {
+          {"normal", NetMode::Normal}, {"hold", NetMode::Hold},     {"drop", NetMode::Drop},
+          {"lose", NetMode::Lose},     {"refuse", NetMode::Refuse}, {"garble", NetMode::Garble}};
+      auto it = modes.find(w[1]);
+      if (it == modes.end() || !net_) throw Failure{"net needs a running game and one of its modes"};
+      net_->setMode(w.size() > 2 ? w[2] : "", it->second);
+    } else if (cmd == "clock") {
+      need(2, "clock \"YYYY-MM-DD hh:mm:ss\"");
+      if (w[1].size() != 19) throw Failure{"a clock is like \"2027-02-28 23:30:00\""};
+      clock_ = w[1];
+      clockFrame_ = frames_;
+    } else if (cmd == "launch") {
       launch(w.size() > 1 ? w[1] : "");
     } else if (cmd == "tap") {
       need(2, "tap PATH [xN]");
@@ -418,6 +474,106 @@ class Player {
 
   std::optional<stage::Point> reachOrFail(const std::string& path) { return waitReachable(path); }
 
+  std::string serverClock() const {
+    if (clock_.empty()) return backend::localClock()();
+    std::tm t{};
+    std::istringstream in(clock_);
+    in >> std::get_time(&t, "%Y-%m-%d %H:%M:%S");
+    t.tm_sec += static_cast<int>((frames_ - clockFrame_) / stage::kFps);
+    const std::time_t s = timegm(&t);
+    std::tm n{};
+    gmtime_r(&s, &n);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &n);
+    return buf;
+  }
+
+  nlohmann::json call(const std::string& endpoint, backend::Form form) {
+    if (!server_) throw Failure{"player and saved. need the built-in server"};
+    const backend::Response r = server_->handle({endpoint, std::move(form), cookie_});
+    if (!r.setCookie.empty()) cookie_ = r.setCookie.substr(0, r.setCookie.find(';'));
+    auto j = nlohmann::json::parse(r.body, nullptr, false);
+    if (j.is_discarded()) throw Failure{endpoint + " answered " + r.body};
+    return j;
+  }
+
+  // The device's player's account, made with every tutorial and story seen and today's bonus taken.
+  std::string account() {
+    if (!uid_.empty()) return uid_;
+    const std::string id = platform::FakeSignIn().id();
+    auto made = call("New_Make_id", {{"un", "Rose Boutique"}, {"mk", id}});
+    if (!made.contains("uid")) throw Failure{"cannot make the player: " + made.dump()};
+    uid_ = std::to_string(made["uid"].get<std::int64_t>());
+    auto seen = [](const record::Key& k) {
+      return record::joinList(std::vector<std::string>(record::newGameList(k).size(), "1"));
+    };
+    for (const char* save : {"func_No1", "func_No2"}) {
+      backend::Form form{{"ud", uid_}};
+      for (const record::Key* k : record::saveFields(save)) {
+        const bool flags = k->name.starts_with("storyEventDoneArray") || k->name == "tutorialDataInfoArray";
+        form[std::string(k->formName())] = flags ? seen(*k) : "";
+      }
+      call(save, form);
+    }
+    call("func_No38", {{"ud", uid_}, {"ty", "1"}});
+    return uid_;
+  }
+
+  nlohmann::json loadRecord() {
+    const std::string uid = account();
+    auto j = call("Load_Data", {{"ud", uid}});
+    if (j.value("result", "") != "ok") throw Failure{"the record does not load: " + j.dump()};
+    return j;
+  }
+
+  static std::string wireOf(const nlohmann::json& reply, const record::Key& key) {
+    const record::GroupRow& g = record::group(key.group);
+    const nlohmann::json* at = &reply;
+    if (g.shape == record::Shape::Object)
+      at = &reply.at(std::string(g.name));
+    else if (g.shape != record::Shape::Top)
+      at = &reply.at(std::string(g.name)).at(0);
+    const auto& v = at->at(std::string(key.name));
+    return v.is_string() ? v.get<std::string>() : v.dump();
+  }
+
+  std::string savedValue(const std::string& name) {
+    const record::Key* key = record::find(name);
+    if (!key) throw Failure{"no record key " + name};
+    return wireOf(loadRecord(), *key);
+  }
+
+  void setPlayerKey(const std::string& name, std::string value) {
+    const record::Key* key = record::find(name);
+    if (!key) throw Failure{"no record key " + name};
+    const nlohmann::json now = loadRecord();
+    for (const record::Currency& c : record::currencies) {
+      if (c.balance != name) continue;
+      const auto want = game::toInt(value), have = game::toInt(wireOf(now, *key));
+      if (!want || !have) throw Failure{name + " takes a number"};
+      const std::int64_t change = *want - *have;
+      backend::Form form{{"ud", uid_},
+                         {std::string(c.amount), std::to_string(change >= 0 ? change : -change)}};
+      if (!c.reason.empty()) form[std::string(c.reason)] = "play";
+      if (change != 0) call(std::string(change > 0 ? c.gain : c.spend), form);
+      return;
+    }
+    if (key->save.empty()) throw Failure{name + " is kept by the server alone"};
+    if (key->kind == record::Kind::List) {
+      auto entries = record::splitList(wireOf(now, *key));
+      const auto given = record::splitList(value);
+      if (given.size() < entries.size()) {
+        std::copy(given.begin(), given.end(), entries.begin());
+        value = record::joinList(entries);
+      }
+    }
+    backend::Form form{{"ud", uid_}};
+    for (const record::Key* k : record::saveFields(key->save)) form[std::string(k->formName())] = "";
+    form[std::string(key->formName())] = value;
+    auto r = call(std::string(key->save), form);
+    if (r.value("result", "") != "ok") throw Failure{"cannot set " + name + ": " + r.dump()};
+  }
+
   PlayOptions options_;
   std::ostream& out_;
   fs::path dir_;
@@ -427,8 +583,13 @@ class Player {
   std::unique_ptr<platform::FakeDevice> device_;
   std::unique_ptr<platform::Store> store_;
   std::unique_ptr<platform::FakeSignIn> signIn_;
+  std::unique_ptr<backend::Server> server_;
+  std::unique_ptr<platform::Http> http_;
+  std::unique_ptr<NetControl> net_;
   std::unique_ptr<GameApp> app_;
   stage::Point pressAt_;
+  std::string cookie_, uid_, clock_;
+  std::int64_t frames_ = 0, clockFrame_ = 0;
   static inline int runs_ = 0;
 };
 

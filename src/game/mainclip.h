@@ -38,7 +38,25 @@ struct Services {
   platform::Store& store;
 };
 
-struct mainclip : ShellState, SoundState, AccountState, EconomyState, DrawState, GuidanceState {
+struct mainclip : ShellState,
+                  SoundState,
+                  AccountState,
+                  EconomyState,
+                  DrawState,
+                  GuidanceState,
+                  WalletState,
+                  FacilityState,
+                  ClothState,
+                  MaterialState,
+                  DecoState,
+                  StaffState,
+                  RackState,
+                  ItemState,
+                  ResearchState,
+                  CollectionState,
+                  QuestState,
+                  AchieveState,
+                  ServerState {
   explicit mainclip(Services s);
   ~mainclip();
   mainclip(const mainclip&) = delete;
@@ -80,7 +98,7 @@ struct mainclip : ShellState, SoundState, AccountState, EconomyState, DrawState,
   std::function<void(mainclip&)> googleLogIn;       // starts the sign-in chain
   std::function<void(mainclip&)> googleSignIn;      // signs in again from the title
   std::function<void(mainclip&, const std::string&)> zgQuillaModeMyKeyCheck;  // the account check
-  std::function<void(mainclip&)> signedOut;         // the service reports a sign-out
+  std::function<void(mainclip&)> signedOut;  // the service reports a sign-out
   platform::SignIn* gameServices = nullptr;
 
   // The business day: may deactivation pause it now, and the pause itself.

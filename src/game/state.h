@@ -97,4 +97,238 @@ struct GuidanceState {
   std::set<std::string> localStoreFlagLists;
 };
 
+// The wallet, the level and the experience, as the record carries them.
+struct WalletState {
+  std::int64_t qmBroochNum = 0;
+  std::int64_t qmPassionNum = 0;
+  std::int64_t qmLuckNum = 0;
+  std::int64_t qmGoldNum = 0;
+  std::int64_t qmShopPointNum = 0;
+  int qmGameLevelNum = 0;
+  std::int64_t qmGameExpNum = 0;
+  int qmGameDailyBonusNum = 0;
+  int isShopNameChangeNum = 0;
+};
+
+// The boutique's size, its rooms and racks owned, and the delivery truck's order.
+struct FacilityState {
+  int mapAreaNum = 0;
+  int storeSizeTypNum = 0;
+  int atelierSizeTypNum = 0;
+  int atelierWorkLineMaxNum = 0;
+  int warehouseHoldNum = 0;
+  std::vector<int> warehouseDeliveryInfo;
+  int storeClothRackHoldNum = 0;
+  int storeSundryRackHoldNum = 0;
+  int atelierClothRackHoldNum = 0;
+  int atelierSundryRackHoldNum = 0;
+  int warehouseClothRackHoldNum = 0;
+  int warehouseSundryRackHoldNum = 0;
+  int warehouseAddHoldNum = 0;
+  int addWarehouseClothRackHoldNum = 0;
+  int addWarehouseSundryRackHoldNum = 0;
+  int isDeliveryModeNum = 0;  // 0 no order, 2 an order waits at warehouse 1
+  int deliveryClothTypNum = 0, deliveryClothSubNum = 0, deliveryClothNum = 0, deliveryClothPriceNum = 0;
+  int deliveryRewardExpNum = 0, deliveryRewardTypNum = 0, deliveryRewardNum = 0, deliveryClothCount = 0;
+};
+
+// Clothes held, by cloth type.
+struct ClothState {
+  std::vector<int> clothHoldInfoArray1;
+  std::vector<int> clothHoldInfoArray2;
+  std::vector<int> clothHoldInfoArray3;
+  std::vector<int> clothHoldInfoArray4;
+  std::vector<int> clothHoldInfoArray5;
+  std::vector<int> clothHoldInfoArray6;
+  std::vector<int> clothHoldInfoArray7;
+};
+
+// Materials held and the box that holds them.
+struct MaterialState {
+  int materialBoxMaxNum = 0;
+  std::vector<int> materialHoldInfoArray;
+};
+
+// Decoration held and laid in the store and the atelier.
+struct DecoState {
+  std::vector<int> storeDecoHoldArray1;
+  std::vector<int> storeDecoHoldArray2;
+  std::vector<int> storeDecoHoldArray3;
+  std::vector<int> storeDecoHoldArray4;
+  std::vector<int> storeDecoHoldArray5;
+  std::vector<int> storeDecoHoldArray6;
+  std::vector<int> storeFloorApplyArray;
+  std::vector<int> storeWallpaperApplyArray;
+  std::vector<int> storeDecoApplyArray;
+  int atelierFloorApplyNum = 0;
+  int atelierWallpaperApplyNum = 0;
+  int atelierMaterialBoxApplyNum = 0;
+  int atelierClothDeskApplyNum = 0;
+};
+
+// Staff hired and at work.
+struct StaffState {
+  std::vector<int> storeStaffHoldArray1;
+  std::vector<int> storeStaffHoldArray2;
+  std::vector<int> storeStaffHoldArray3;
+  std::vector<int> storeStaffHoldArray4;
+  std::vector<int> storeStaffHoldArray5;
+  std::vector<int> storeStaffEmployArray;
+  std::vector<int> atelierStaffHoldArray1;
+  std::vector<int> atelierStaffHoldArray2;
+  std::vector<int> atelierStaffHoldArray3;
+  std::vector<int> atelierStaffHoldArray4;
+  std::vector<int> atelierStaffHoldArray5;
+  std::vector<int> atelierStaffEmployArray;
+};
+
+// What the racks of the floor, the atelier and the warehouses hold: item codes, then prices.
+struct RackState {
+  std::vector<std::string> storeClothRackInfoArray1;
+  std::vector<std::string> storeClothRackPriceArray1;
+  std::vector<std::string> storeClothRackInfoArray2;
+  std::vector<std::string> storeClothRackPriceArray2;
+  std::vector<std::string> storeClothRackInfoArray3;
+  std::vector<std::string> storeClothRackPriceArray3;
+  std::vector<std::string> storeSundryRackInfoArray1;
+  std::vector<std::string> storeSundryRackPriceArray1;
+  std::vector<std::string> storeSundryRackInfoArray2;
+  std::vector<std::string> storeSundryRackPriceArray2;
+  int storeClothMannequinTyp = 0;
+  int storeSundryMannequinTyp = 0;
+  std::vector<std::string> storeMannequinRackInfoArray;
+  std::vector<std::string> storeMannequinRackPriceArray;
+  std::vector<std::string> atelierClothRackInfoArray1;
+  std::vector<std::string> atelierClothRackPriceArray1;
+  std::vector<std::string> atelierClothRackInfoArray2;
+  std::vector<std::string> atelierClothRackPriceArray2;
+  std::vector<std::string> atelierSundryRackInfoArray1;
+  std::vector<std::string> atelierSundryRackPriceArray1;
+  std::vector<std::string> warehouseClothRackInfoArray1;
+  std::vector<std::string> warehouseClothRackPriceArray1;
+  std::vector<std::string> warehouseClothRackInfoArray2;
+  std::vector<std::string> warehouseClothRackPriceArray2;
+  std::vector<std::string> warehouseClothRackInfoArray3;
+  std::vector<std::string> warehouseClothRackPriceArray3;
+  std::vector<std::string> warehouseClothRackInfoArray4;
+  std::vector<std::string> warehouseClothRackPriceArray4;
+  std::vector<std::string> warehouseClothRackInfoArray5;
+  std::vector<std::string> warehouseClothRackPriceArray5;
+  std::vector<std::string> warehouseClothRackInfoArray6;
+  std::vector<std::string> warehouseClothRackPriceArray6;
+  std::vector<std::string> warehouseClothRackInfoArray7;
+  std::vector<std::string> warehouseClothRackPriceArray7;
+  std::vector<std::string> warehouseClothRackInfoArray8;
+  std::vector<std::string> warehouseClothRackPriceArray8;
+  std::vector<std::string> warehouseSundryRackInfoArray1;
+  std::vector<std::string> warehouseSundryRackPriceArray1;
+  std::vector<std::string> warehouseSundryRackInfoArray2;
+  std::vector<std::string> warehouseSundryRackPriceArray2;
+  std::vector<std::string> warehouseSundryRackInfoArray3;
+  std::vector<std::string> warehouseSundryRackPriceArray3;
+  std::vector<std::string> warehouseSundryRackInfoArray4;
+  std::vector<std::string> warehouseSundryRackPriceArray4;
+  std::vector<std::string> warehouseClothRackInfoArray9;
+  std::vector<std::string> warehouseClothRackPriceArray9;
+  std::vector<std::string> warehouseClothRackInfoArray10;
+  std::vector<std::string> warehouseClothRackPriceArray10;
+  std::vector<std::string> warehouseClothRackInfoArray11;
+  std::vector<std::string> warehouseClothRackPriceArray11;
+  std::vector<std::string> warehouseClothRackInfoArray12;
+  std::vector<std::string> warehouseClothRackPriceArray12;
+  std::vector<std::string> warehouseClothRackInfoArray13;
+  std::vector<std::string> warehouseClothRackPriceArray13;
+  std::vector<std::string> warehouseClothRackInfoArray14;
+  std::vector<std::string> warehouseClothRackPriceArray14;
+  std::vector<std::string> warehouseClothRackInfoArray15;
+  std::vector<std::string> warehouseClothRackPriceArray15;
+  std::vector<std::string> warehouseClothRackInfoArray16;
+  std::vector<std::string> warehouseClothRackPriceArray16;
+  std::vector<std::string> warehouseSundryRackInfoArray5;
+  std::vector<std::string> warehouseSundryRackPriceArray5;
+  std::vector<std::string> warehouseSundryRackInfoArray6;
+  std::vector<std::string> warehouseSundryRackPriceArray6;
+  std::vector<std::string> warehouseSundryRackInfoArray7;
+  std::vector<std::string> warehouseSundryRackPriceArray7;
+  std::vector<std::string> warehouseSundryRackInfoArray8;
+  std::vector<std::string> warehouseSundryRackPriceArray8;
+};
+
+// Consumables and magazine items owned.
+struct ItemState {
+  std::vector<int> shopItemHoldInfoArray;
+  std::vector<int> fashionMagazineItemInfoArray1;
+  std::vector<int> fashionMagazineItemInfoArray2;
+  std::vector<int> fashionMagazineItemInfoArray3;
+  std::vector<int> fashionMagazineItemInfoArray4;
+  std::vector<int> fashionMagazineItemInfoArray5;
+  std::vector<int> fashionMagazineItemInfoArray6;
+  std::vector<int> fashionMagazineItemInfoArray7;
+  std::vector<int> fashionMagazineItemInfoArray8;
+};
+
+// Research progress by tab.
+struct ResearchState {
+  std::vector<int> researchClothProgressTyp1_1;
+  std::vector<int> researchClothProgressTyp1_2;
+  std::vector<int> researchClothProgressTyp2_1;
+  std::vector<int> researchClothProgressTyp2_2;
+  std::vector<int> researchClothProgressTyp3_1;
+  std::vector<int> researchClothProgressTyp3_2;
+  std::vector<int> researchClothProgressTyp4_1;
+  std::vector<int> researchClothProgressTyp4_2;
+  std::vector<int> researchClothProgressTyp5_1;
+  std::vector<int> researchClothProgressTyp5_2;
+  std::vector<int> researchClothProgressTyp6_1;
+  std::vector<int> researchClothProgressTyp6_2;
+  std::vector<int> researchClothProgressTyp7_1;
+  std::vector<int> researchClothProgressTyp7_2;
+  std::vector<int> researchClothProgressTyp8_1;
+  std::vector<int> researchClothProgressTyp8_2;
+};
+
+// Collection set states.
+struct CollectionState {
+  std::vector<int> collectionDoneArray2;
+  std::vector<int> collectionDoneArray3;
+  std::vector<int> collectionDoneArray4;
+  std::vector<int> collectionDoneArray5;
+};
+
+// The active quest.
+struct QuestState {
+  int questSnNum = 0;
+  int questTypNum = 0;
+  int questChallengeNum = 0;
+  int questRewardNum = 0;
+  int questProgressNum = 0;
+  int isQuestDoneNum = 0;
+  int questScreenNum = 0;
+  int questRewardTypNum = 0;
+  std::string questChallengeName;
+};
+
+// Achievement steps and counters.
+struct AchieveState {
+  std::vector<int> achieveLevelArray;
+  std::vector<int> achieveProgressNumArray;
+};
+
+// The link to the game server: the account's number, the shared retry counter, and what the server
+// reports of itself on a load.
+struct ServerState {
+  std::int64_t myUid = 0;
+  int dataConnectCheckNum = 0;
+  int dataConnectCheckMaxNum = 3;
+  std::string qmGameVersionInfo;
+  std::string currentDBTime;
+  int gotoStoreVisitNum = 0;
+  std::string isSaveDateString;
+  int isDailyKeyword = 0;
+  std::int64_t topSalesNum = 0;
+  std::int64_t topSalesAmountNum = 0;
+  // The server's switches Env1..Env10 at [1]..[10].
+  std::array<int, 11> eventNum{};
+};
+
 }  // namespace game

@@ -65,6 +65,7 @@ class DeviceSignIn : public SignIn {
 class FakeSignIn : public SignIn {
  public:
   explicit FakeSignIn(std::string id = "0123456789abcdef0123456789abcdef") : id_(std::move(id)) {}
+  const std::string& id() const { return id_; }
   bool failSignIn = false;
   bool failPlayerLoad = false;
 

@@ -1,0 +1,44 @@
+// For play scripts: a transport around the game's own that can hold, drop, lose, refuse or garble the
+// requests to one endpoint or to all, counts what was posted and keeps each endpoint's latest form.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+
+#include "platform/http.h"
+
+namespace app {
+
+enum class NetMode { Normal, Hold, Drop, Lose, Refuse, Garble };
+
+class NetControl : public platform::Http {
+ public:
+  NetControl(platform::Http& inner, std::ostream* trace) : inner_(inner), trace_(trace) {}
+  // "" sets every endpoint; Normal on "" clears every setting and lets held replies through.
+  void setMode(const std::string& endpoint, NetMode mode);
+  int posts(const std::string& endpoint) const;
+  const platform::Form* last(const std::string& endpoint) const;
+
+  bool post(const std::string& url, const platform::Form& form,
+            std::function<void(const platform::HttpReply&)> done) override;
+  void poll() override;
+  std::size_t inFlight() const override { return inner_.inFlight() + ready_.size() + held_.size(); }
+  void finish(std::chrono::milliseconds limit) override { inner_.finish(limit); }
+
+ private:
+  NetMode modeOf(const std::string& endpoint) const;
+  using Done = std::function<void()>;
+  platform::Http& inner_;
+  std::ostream* trace_;
+  NetMode all_ = NetMode::Normal;
+  std::map<std::string, NetMode> modes_;
+  std::map<std::string, int> posts_;
+  std::map<std::string, platform::Form> last_;
+  std::deque<Done> ready_;                         // replies made here, for the next poll
+  std::deque<std::pair<std::string, Done>> held_;  // replies that wait for "normal"
+};
+
+}  // namespace app

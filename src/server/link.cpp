@@ -1,0 +1,65 @@
+#include "server/link.h"
+
+#include "game/launch.h"
+#include "game/mainclip.h"
+
+namespace server {
+
+Link::Link(game::mainclip& game, platform::Http& http, std::string baseUrl)
+    : game_(game), http_(http), baseUrl_(std::move(baseUrl)) {}
+
+std::string resultOf(const Json& reply) {
+  if (!reply.is_object()) return {};
+  auto it = reply.find("result");
+  return it != reply.end() && it->is_string() ? it->get<std::string>() : std::string{};
+}
+
+void Link::send(const CallKind& kind, const std::vector<std::string>& values) {
+  Request request{&kind, {}};
+  if (kind.sendsUid) request.form.emplace_back("ud", std::to_string(game_.myUid));
+  for (std::size_t i = 0; i < kind.fields.size(); ++i)
+    request.form.emplace_back(std::string(kind.fields[i]), i < values.size() ? values[i] : std::string{});
+  Lane& lane = lanes_[std::string(kind.endpoint)];
+  lane.waiting.push_back(std::move(request));
+  if (!lane.out) start(lane);
+}
+
+void Link::start(Lane& lane) {
+  while (!lane.waiting.empty()) {
+    const Request& head = lane.waiting.front();
+    lane.out = http_.post(baseUrl_ + std::string(head.kind->endpoint), head.form,
+                          [this, &lane](const platform::HttpReply& reply) { answered(lane, reply); });
+    if (lane.out) return;
+    lane.waiting.pop_front();  // a request that cannot start is dropped, unanswered
+  }
+}
+
+void Link::answered(Lane& lane, const platform::HttpReply& reply) {
+  lane.out = false;
+  const Request sent = std::move(lane.waiting.front());
+  lane.waiting.pop_front();
+  const CallKind& kind = *sent.kind;
+  if (reply.status == 0) {
+    if (game_.dataConnectCheckNum >= game_.dataConnectCheckMaxNum) {
+      game::connectionErrorProc(game_);
+    } else {
+      ++game_.dataConnectCheckNum;
+      if (kind.lost) {
+        kind.lost(*this, sent);
+      } else {
+        lane.waiting.push_front(sent);  // before anything sent after it
+      }
+    }
+  } else {
+    Json body = Json::parse(reply.body, nullptr, false);
+    if (body.is_discarded() || !body.is_object()) {
+      if (kind.waited) game::connectionErrorProc(game_);
+    } else {
+      game_.dataConnectCheckNum = 0;
+      if (kind.reply) kind.reply(*this, body, sent);
+    }
+  }
+  if (!lane.out) start(lane);
+}
+
+}  // namespace server

@@ -1,0 +1,70 @@
+// The one way the game talks to its server. A call kind is a row: its endpoint, its form fields in order and
+// its reply handler. Each request keeps its own values, so a re-send carries exactly what was first sent;
+// requests to one endpoint go out one at a time in the order sent, retries included. Replies are handled
+// from the transport's poll, never inside the call that sent them.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/http.h"
+
+namespace game {
+struct mainclip;
+}
+
+namespace server {
+
+using Json = nlohmann::json;
+class Link;
+
+struct Request {
+  const struct CallKind* kind = nullptr;
+  platform::Form form;  // `ud` first when the kind sends it, then the kind's fields in order
+};
+
+struct CallKind {
+  std::string_view endpoint;
+  std::vector<std::string_view> fields;  // after `ud`
+  bool sendsUid = true;
+  // Something waits on this call (the title, a wait frame): a reply it cannot use opens "connectionerror".
+  bool waited = false;
+  // Any JSON reply; the counter is already back at 0.
+  std::function<void(Link&, const Json& reply, const Request& sent)> reply;
+  // No answer while the counter was below the limit (it has been raised): by default the same request goes
+  // out again.
+  std::function<void(Link&, const Request& lost)> lost = {};
+};
+
+class Link {
+ public:
+  Link(game::mainclip& game, platform::Http& http, std::string baseUrl);
+
+  game::mainclip& game() { return game_; }
+  // Sends `values` as the kind's fields, with `ud` = myUid when the kind sends it.
+  void send(const CallKind& kind, const std::vector<std::string>& values);
+  void poll() { http_.poll(); }
+
+ private:
+  struct Lane {
+    std::deque<Request> waiting;  // the front one is out
+    bool out = false;
+  };
+  void start(Lane& lane);
+  void answered(Lane& lane, const platform::HttpReply& reply);
+
+  game::mainclip& game_;
+  platform::Http& http_;
+  std::string baseUrl_;
+  std::map<std::string, Lane, std::less<>> lanes_;
+};
+
+// "ok", "error", ... of a reply; "" when it has none.
+std::string resultOf(const Json& reply);
+
+}  // namespace server

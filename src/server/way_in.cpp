@@ -1,0 +1,213 @@
+#include "server/way_in.h"
+
+#include <optional>
+
+#include "game/fields.h"
+#include "game/launch.h"
+#include "game/mainclip.h"
+#include "game/record_fields.h"
+#include "game/shell.h"
+#include "game/title.h"
+#include "record/record.h"
+#include "stage/clip.h"
+
+namespace server {
+
+namespace {
+
+game::TitleScreen* restingTitle(game::mainclip& game) {
+  auto* title = static_cast<game::TitleScreen*>(game.titleMC);
+  return title && title->clip().currentFrame() == 131 ? title : nullptr;
+}
+
+void versionCheckAndOpen(game::mainclip& game) {
+  if (versionIsNewer(game.qmGameVersionInfo, game.localGameVersionInfo)) {
+    game::messageMCOpen(game, "versionup");
+    return;
+  }
+  if (auto* title = restingTitle(game)) title->setContinue(game::Continue::Start);
+}
+
+const CallKind keyCheck{
+    .endpoint = "Chk_Key",
+    .fields = {"mk"},
+    .sendsUid = false,
+    .waited = true,
+    .reply =
+        [](Link& link, const Json& reply, const Request&) {
+          game::mainclip& game = link.game();
+          const std::string result = resultOf(reply);
+          if (result == "Exist") {
+            const auto uid = reply.contains("uid") ? reply["uid"] : Json();
+            std::optional<std::int64_t> n;
+            if (uid.is_number_integer())
+              n = uid.get<std::int64_t>();
+            else if (uid.is_string())
+              n = game::toInt(uid.get<std::string>());
+            if (!n) {
+              game::connectionErrorProc(game);
+              return;
+            }
+            if (auto* title = restingTitle(game)) title->setContinue(game::Continue::Loading);
+            game.myUid = *n;
+            zgQuillaModeDataLoad(link);
+          } else if (result == "Server_OFF") {
+            const auto it = reply.find("Link");
+            game.serverMaintenanceLink = it != reply.end() && it->is_string() ? it->get<std::string>() : "";
+            game::messageMCOpen(game, "servermaintenance");
+          } else if (result == "error" && reply.value("message", Json()).is_string() &&
+                     reply["message"] == "MemberNotFound") {
+            // A new player: the account transfer and the intro take it from here.
+          } else {
+            game::connectionErrorProc(game);  // the title would wait for ever
+          }
+        },
+};
+
+const CallKind dataLoad{
+    .endpoint = "Load_Data",
+    .fields = {},
+    .waited = true,
+    .reply =
+        [](Link& link, const Json& reply, const Request&) {
+          game::mainclip& game = link.game();
+          if (resultOf(reply) != "ok" || !applyRecord(game, reply)) {
+            game::connectionErrorProc(game);
+            return;
+          }
+          versionCheckAndOpen(game);
+        },
+    // A lost load starts the way in again from the key check.
+    .lost = [](Link& link, const Request&) { zgQuillaModeMyKeyCheck(link, link.game().googlePlayIDString); },
+};
+
+// A key's value in the reply, wherever its group puts it; null when it is missing.
+const Json* valueOf(const Json& reply, const record::Key& key) {
+  const record::GroupRow& group = record::group(key.group);
+  const Json* holder = &reply;
+  if (group.shape == record::Shape::Row || group.shape == record::Shape::Optional) {
+    auto it = reply.find(std::string(group.name));
+    if (it == reply.end() || !it->is_array() || it->empty() || !(*it)[0].is_object()) return nullptr;
+    holder = &(*it)[0];
+  } else if (group.shape == record::Shape::Object) {
+    auto it = reply.find(std::string(group.name));
+    if (it == reply.end() || !it->is_object()) return nullptr;
+    holder = &*it;
+  }
+  auto it = holder->find(std::string(key.name));
+  return it == holder->end() ? nullptr : &*it;
+}
+
+bool noQuest(const Json& reply) {
+  auto it = reply.find("Quest");
+  return it != reply.end() &&
+         ((it->is_string() && it->get<std::string>().empty()) || (it->is_array() && it->empty()));
+}
+
+std::optional<std::string> numberWire(const Json& v) {
+  if (v.is_number_integer()) return std::to_string(v.get<std::int64_t>());
+  if (v.is_number_float()) {
+    const double d = v.get<double>();
+    if (d != static_cast<double>(static_cast<std::int64_t>(d))) return std::nullopt;
+    return std::to_string(static_cast<std::int64_t>(d));
+  }
+  if (!v.is_string()) return std::nullopt;
+  const std::string s = v.get<std::string>();
+  if (s.empty()) return "0";
+  if (!game::toInt(s)) return std::nullopt;
+  return s;
+}
+
+// The key's value as its state field takes it, or nothing when it is not of its kind.
+std::optional<std::string> converted(const record::Key& key, const Json& v) {
+  if (key.kind == record::Kind::Number) return numberWire(v);
+  if (!v.is_string()) {
+    if (key.kind == record::Kind::Text && v.is_number()) return v.dump();
+    return std::nullopt;
+  }
+  std::string text = v.get<std::string>();
+  if (key.kind == record::Kind::Text) return text;
+  if (key.kind == record::Kind::Rack && text == record::emptyRack) return std::string{};
+  std::vector<std::string> entries = text.empty() ? record::newGameList(key) : record::splitList(text);
+  // A short list is padded to its new-game length, so that readers can index the whole catalogue.
+  const std::size_t length = record::newGameList(key).size();
+  if (key.kind == record::Kind::List) {
+    while (entries.size() < length) entries.push_back("0");
+    for (auto& e : entries) {
+      if (e.empty()) e.push_back('0');
+      if (!game::toInt(e)) return std::nullopt;
+    }
+  }
+  return record::joinList(entries);
+}
+
+void unpackTruckOrder(game::mainclip& g) {
+  const auto& d = g.warehouseDeliveryInfo;
+  if (d.empty()) return;
+  if (d[0] == 0) {
+    g.isDeliveryModeNum = 0;
+    return;
+  }
+  g.isDeliveryModeNum = 2;
+  int* fields[] = {&g.deliveryClothTypNum,   &g.deliveryClothSubNum,  &g.deliveryClothNum,
+                   &g.deliveryClothPriceNum, &g.deliveryRewardExpNum, &g.deliveryRewardTypNum,
+                   &g.deliveryRewardNum,     &g.deliveryClothCount};
+  for (std::size_t i = 0; i < 8 && i < d.size(); ++i) *fields[i] = d[i];
+}
+
+void clearQuest(game::mainclip& g) {
+  g.isQuestDoneNum = g.questSnNum = g.questTypNum = g.questChallengeNum = 0;
+  g.questRewardNum = g.questProgressNum = g.questScreenNum = g.questRewardTypNum = 0;
+  g.questChallengeName.clear();
+}
+
+std::optional<std::array<std::int64_t, 3>> versionParts(std::string_view text) {
+  std::array<std::int64_t, 3> parts{};
+  std::size_t pos = 0;
+  for (int i = 0; i < 3; ++i) {
+    const auto dot = text.find('.', pos);
+    if (i < 2 && dot == std::string_view::npos) return std::nullopt;
+    const auto part =
+        text.substr(pos, i < 2 || dot != std::string_view::npos ? dot - pos : std::string_view::npos);
+    const auto n = game::toInt(part);
+    if (!n || *n < 0) return std::nullopt;
+    parts[i] = *n;
+    pos = dot == std::string_view::npos ? text.size() : dot + 1;
+  }
+  return parts;
+}
+
+}  // namespace
+
+void zgQuillaModeMyKeyCheck(Link& link, const std::string& playerId) {
+  link.send(keyCheck, {playerId});
+}
+
+void zgQuillaModeDataLoad(Link& link) {
+  link.send(dataLoad, {});
+}
+
+bool applyRecord(game::mainclip& game, const Json& reply) {
+  const bool questless = noQuest(reply);
+  std::vector<std::pair<std::string, std::string>> writes;
+  for (const record::Key& key : record::keys()) {
+    if (key.group == record::Group::Quest && questless) continue;
+    const Json* v = valueOf(reply, key);
+    if (!v) return false;
+    auto value = converted(key, *v);
+    if (!value) return false;
+    writes.emplace_back(game::stateFieldOf(key), std::move(*value));
+  }
+  for (auto& [field, value] : writes)
+    if (!game.fields->set(field, value)) return false;
+  unpackTruckOrder(game);
+  if (questless) clearQuest(game);
+  return true;
+}
+
+bool versionIsNewer(std::string_view server, std::string_view local) {
+  const auto s = versionParts(server), l = versionParts(local);
+  return s && l && *s > *l;
+}
+
+}  // namespace server

@@ -1,0 +1,24 @@
+// The title's way in: the key check that finds the player's account, the full load that writes the record
+// into the state, and the version check that lets this client in.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "server/link.h"
+
+namespace server {
+
+// zgQuillaModeMyKeyCheck: is there an account for this game-services id?
+void zgQuillaModeMyKeyCheck(Link& link, const std::string& playerId);
+// zgQuillaModeDataLoad: the whole record of myUid.
+void zgQuillaModeDataLoad(Link& link);
+
+// Writes an "ok" load reply into the state. False, changing nothing, when a group or key is missing or a
+// number or list holds something else.
+bool applyRecord(game::mainclip& game, const Json& reply);
+// The server expects a newer client than `local`: versions compare part by part; a text that is not three
+// numbers joined by points never counts as newer.
+bool versionIsNewer(std::string_view server, std::string_view local);
+
+}  // namespace server

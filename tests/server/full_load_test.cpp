@@ -1,0 +1,74 @@
+// The full load's reading of the record: "EMPTY" and "" keys, short lists, and records it refuses whole.
+#include <gtest/gtest.h>
+
+#include "backend/server.h"
+#include "game/mainclip.h"
+#include "server/way_in.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+using server::Json;
+
+class FullLoadTest : public testing_support::GameFixture {
+ protected:
+  // A new account's whole record, as the server answers its load.
+  Json newRecord() {
+    backend::Options options;
+    options.database = dir / "load.db";
+    backend::Server s(std::move(options));
+    const auto made = s.handle({"New_Make_id", {{"un", "Mint"}, {"mk", "m1"}}, ""});
+    const std::string cookie = made.setCookie.substr(0, made.setCookie.find(';'));
+    const auto uid = std::to_string(Json::parse(made.body).at("uid").get<std::int64_t>());
+    return Json::parse(s.handle({"Load_Data", {{"ud", uid}}, cookie}).body);
+  }
+};
+
+TEST_F(FullLoadTest, EmptyTextsAndEmptyRacks) {
+  Json r = newRecord();
+  g().storeClothRackInfoArray1 = {"1_3", "2_4"};  // another account's stock in the running game
+  g().clothHoldInfoArray3 = std::vector<int>(39, 5);
+  g().questTypNum = 4;
+  r["StoreRack"][0]["storeClothRackInfoArray1"] = "EMPTY";
+  r["cloth"][0]["clothHoldInfoArray3"] = "";
+  r["cloth"][0]["clothHoldInfoArray2"] = "1,,2";  // short, and an empty entry
+  r["info"][0]["qmBroochNum"] = "";
+  r["info"][0]["qmGoldNum"] = "1500";
+  r["shop"][0]["warehouseDeliveryInfo"] = "2,5,3,100,20,2,1,1";
+  r["Quest"] = "";
+  ASSERT_TRUE(server::applyRecord(g(), r));
+  EXPECT_TRUE(g().storeClothRackInfoArray1.empty());
+  EXPECT_EQ(g().clothHoldInfoArray3, std::vector<int>(39, 0));  // the new-game list
+  ASSERT_EQ(g().clothHoldInfoArray2.size(), 54u);
+  EXPECT_EQ(g().clothHoldInfoArray2[0], 1);
+  EXPECT_EQ(g().clothHoldInfoArray2[1], 0);
+  EXPECT_EQ(g().clothHoldInfoArray2[2], 2);
+  EXPECT_EQ(g().qmBroochNum, 0);
+  EXPECT_EQ(g().qmGoldNum, 1500);
+  EXPECT_EQ(g().isDeliveryModeNum, 2);
+  EXPECT_EQ(g().deliveryClothPriceNum, 100);
+  EXPECT_EQ(g().deliveryClothCount, 1);
+  EXPECT_EQ(g().questTypNum, 0);
+}
+
+TEST_F(FullLoadTest, AFaultyRecordChangesNothing) {
+  const Json good = newRecord();
+  const std::vector<std::function<void(Json&)>> faults = {
+      [](Json& r) { r.erase("Achieve"); },
+      [](Json& r) { r["info"][0].erase("qmGoldNum"); },
+      [](Json& r) { r["info"][0]["qmGoldNum"] = "lots"; },
+      [](Json& r) { r["cloth"][0]["clothHoldInfoArray1"] = "1,a,1"; },
+      [](Json& r) { r["Env"] = "off"; },
+  };
+  for (std::size_t i = 0; i < faults.size(); ++i) {
+    Json r = good;
+    faults[i](r);
+    g().qmGoldNum = 77;
+    g().mapAreaNum = 9;
+    EXPECT_FALSE(server::applyRecord(g(), r)) << i;
+    EXPECT_EQ(g().qmGoldNum, 77) << i;
+    EXPECT_EQ(g().mapAreaNum, 9) << i;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+// The call mechanism: the shared retry rule, each request's own values, and one endpoint's order.
+#include "server/link.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "game/mainclip.h"
+#include "game/popup.h"
+#include "server/way_in.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+// A transport whose replies the test gives, one poll at a time.
+class ScriptedHttp : public platform::Http {
+ public:
+  struct Sent {
+    std::string url;
+    platform::Form form;
+    std::function<void(const platform::HttpReply&)> done;
+  };
+  bool post(const std::string& url, const platform::Form& form,
+            std::function<void(const platform::HttpReply&)> done) override {
+    sent.push_back({url, form, std::move(done)});
+    open.push_back(sent.size() - 1);
+    return true;
+  }
+  void poll() override {}
+  std::size_t inFlight() const override { return open.size(); }
+  void finish(std::chrono::milliseconds) override {}
+  // Answers the oldest open request.
+  void answer(int status, const std::string& body = "") {
+    const std::size_t i = open.front();
+    open.pop_front();
+    sent[i].done({status, body, {}});
+  }
+  std::string field(std::size_t i, const std::string& name) const {
+    for (auto& [k, v] : sent[i].form)
+      if (k == name) return v;
+    return "?";
+  }
+  std::vector<Sent> sent;
+  std::deque<std::size_t> open;
+};
+
+class LinkTest : public testing_support::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    link = std::make_unique<server::Link>(g(), http, "https://example.test/app/");
+    g().myUid = 42;
+  }
+  // The pop-up shown once its opening motion has run.
+  std::string popup() {
+    steps(30);
+    return g().messageMC->frameName();
+  }
+  bool connectionError() { return popup() == "connectionerror"; }
+
+  ScriptedHttp http;
+  std::unique_ptr<server::Link> link;
+  std::vector<std::string> replies;
+  server::CallKind gold{.endpoint = "func_No16",
+                        .fields = {"gd"},
+                        .reply = [this](server::Link&, const server::Json& r, const server::Request&) {
+                          replies.push_back(server::resultOf(r));
+                        }};
+  server::CallKind other{.endpoint = "func_No10", .fields = {"bh", "lg"}, .reply = {}};
+};
+
+TEST_F(LinkTest, RetryRule) {
+  // Each row: the answers a request meets in turn (0 no connection, 200 a reply), then how many were sent,
+  // the counter, and whether the connection error opened.
+  struct Row {
+    std::vector<int> answers;
+    std::size_t sends;
+    int counter;
+    bool error;
+  };
+  const Row rows[] = {
+      {{0, 0, 0, 0}, 4, 3, true},           // three re-sends, then the stop; no fifth send
+      {{0, 0, 200}, 3, 0, false},           // a reply sets the counter back
+      {{0, 0, 200, 0, 0, 0}, 4, 3, false},  // a new request after the reply: three more failures, no stop
+      {{500}, 1, 0, false},                 // another status with no JSON: nothing, nothing re-sent
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::PrintToString(row.answers));
+    relaunch();
+    http.sent.clear();
+    http.open.clear();
+    link = std::make_unique<server::Link>(g(), http, "https://example.test/app/");
+    link->send(gold, {"100"});
+    std::size_t before = 0;
+    for (std::size_t i = 0; i < row.answers.size(); ++i) {
+      if (http.open.empty()) {
+        before = http.sent.size();
+        link->send(gold, {"7"});
+      }
+      http.answer(row.answers[i], row.answers[i] == 200 ? R"({"result":"ok","Gold":1})" : "");
+    }
+    EXPECT_EQ(http.sent.size() - before, row.sends);
+    EXPECT_EQ(g().dataConnectCheckNum, row.counter);
+    EXPECT_EQ(connectionError(), row.error);
+  }
+}
+
+TEST_F(LinkTest, FailuresOfDifferentKindsShareTheCounter) {
+  link->send(gold, {"1"});
+  link->send(other, {"2", "x"});
+  http.answer(0);
+  http.answer(0);
+  http.answer(0);  // the re-send of gold
+  EXPECT_EQ(g().dataConnectCheckNum, 3);
+  http.answer(0);
+  EXPECT_TRUE(connectionError());
+}
+
+TEST_F(LinkTest, AReSendCarriesItsOwnValuesAndOneEndpointKeepsItsOrder) {
+  link->send(gold, {"100"});
+  link->send(gold, {"200"});
+  ASSERT_EQ(http.sent.size(), 1u);  // the second waits for the first
+  http.answer(0);
+  ASSERT_EQ(http.sent.size(), 2u);
+  EXPECT_EQ(http.field(1, "gd"), "100");  // the re-send, before the later request
+  EXPECT_EQ(http.field(1, "ud"), "42");
+  http.answer(200, R"({"result":"ok"})");
+  ASSERT_EQ(http.sent.size(), 3u);
+  EXPECT_EQ(http.field(2, "gd"), "200");
+  http.answer(200, "not json");
+  EXPECT_EQ(replies, std::vector<std::string>{"ok"});
+  EXPECT_EQ(http.sent[0].url, "https://example.test/app/func_No16");
+}
+
+TEST_F(LinkTest, ServerOffOpensMaintenanceWithItsLink) {
+  server::zgQuillaModeMyKeyCheck(*link, "abc");
+  EXPECT_EQ(http.field(0, "mk"), "abc");
+  EXPECT_EQ(http.field(0, "ud"), "?");  // the key check sends no ud
+  http.answer(200, R"({"result":"Server_OFF","Link":"https://example.test/news"})");
+  EXPECT_EQ(g().serverMaintenanceLink, "https://example.test/news");
+  EXPECT_EQ(popup(), "servermaintenance");
+}
+
+TEST_F(LinkTest, ALostLoadAsksForTheAccountAgainAndAnErrorStops) {
+  g().googlePlayIDString = "abc";
+  server::zgQuillaModeDataLoad(*link);
+  http.answer(0);
+  ASSERT_EQ(http.sent.size(), 2u);
+  EXPECT_EQ(http.sent[1].url, "https://example.test/app/Chk_Key");
+  http.answer(200, R"({"result":"Exist","uid":9})");
+  EXPECT_EQ(g().myUid, 9);
+  EXPECT_EQ(http.sent.back().url, "https://example.test/app/Load_Data");
+  http.answer(200, R"({"result":"error","message":"NotMember"})");
+  EXPECT_TRUE(connectionError());
+}
+
+TEST(Version, ComparesPartByPart) {
+  struct Row {
+    const char *server, *local;
+    bool newer;
+  };
+  const Row rows[] = {{"1.1.13", "1.1.12", true},  {"1.2.0", "1.1.12", true},  {"1.10.1", "1.1.12", true},
+                      {"1.1.12", "1.1.12", false}, {"1.1.9", "1.1.12", false}, {"2.0", "1.1.12", false},
+                      {"1.x.0", "1.1.12", false},  {"", "1.1.12", false},      {"1.1.13.7", "1.1.12", true}};
+  for (const Row& r : rows) EXPECT_EQ(server::versionIsNewer(r.server, r.local), r.newer) << r.server;
+}
+
+}  // namespace
