@@ -157,6 +157,8 @@ int main(int argc, char** argv) {
       }
     }
     if (tex) SDL_DestroyTexture(tex);
+    SDL_HideWindow(window);
+    app.finishRequests();  // saves under way reach the server before the app ends
   } catch (const std::exception& ex) {
     std::cerr << "boutique: " << ex.what() << "\n";
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "My Little Boutique", ex.what(), window);

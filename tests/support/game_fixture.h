@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/game_app.h"
+#include "backend/server.h"
+#include "server/in_process_http.h"
 #include "game/mainclip.h"
 #include "game/screen.h"
 #include "platform/audio.h"
@@ -50,6 +52,8 @@ class GameFixture : public ::testing::Test {
   }
   void TearDown() override {
     app.reset();
+    http.reset();
+    server.reset();
     std::filesystem::remove_all(dir);
   }
   void relaunch(const std::string& lang = "ko") {
@@ -68,6 +72,13 @@ class GameFixture : public ::testing::Test {
     store = std::make_unique<platform::Store>(dir / "settings.json");
     app = std::make_unique<app::GameApp>(*device, *audio, *store, *signIn, sharedRenderer(),
                                          [this](const std::string& m) { errors.push_back(m); });
+    if (!server) {  // each test its own built-in server, kept across relaunches like a device's
+      backend::Options options;
+      options.database = dir / "server.db";
+      server = std::make_unique<backend::Server>(std::move(options));
+      http = std::make_unique<server::InProcessHttp>(*server);
+    }
+    app->connect(*http, "built-in/");
     app->launch();
     screens.clear();
     for (int n : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}) {
@@ -86,6 +97,8 @@ class GameFixture : public ::testing::Test {
   std::unique_ptr<platform::RecordingAudio> audio;
   std::unique_ptr<platform::Store> store;
   std::unique_ptr<platform::FakeSignIn> signIn;
+  std::unique_ptr<backend::Server> server;
+  std::unique_ptr<server::InProcessHttp> http;
   std::unique_ptr<app::GameApp> app;
   std::vector<std::unique_ptr<LogScreen>> screens;
   std::vector<std::string> log;
