@@ -230,6 +230,20 @@ struct Library::Impl {
     fail(src, n, "unknown ease \"" + v + "\"");
   }
 
+  // The body of a <repeat var="k" from="1" to="14"> once for each k, with k among the values.
+  template <class Fn>
+  void forEachRepeat(const pugi::xml_node& c, const Env& env, const Source& src, Fn fn) {
+    const std::string var = attr(c, "var", env, src);
+    if (var.empty()) fail(src, c, "a repeat needs var=");
+    const int from = static_cast<int>(num(c, "from", env, src, 1));
+    const int to = static_cast<int>(num(c, "to", env, src, 0));
+    for (int k = from; k <= to; ++k) {
+      Env inner = env;
+      inner[var] = std::to_string(k);
+      fn(inner);
+    }
+  }
+
   static std::string escaped(std::string_view v, bool attribute) {
     std::string out;
     for (char ch : v) {
@@ -270,14 +284,7 @@ struct Library::Impl {
       return;
     }
     if (tag == "repeat") {
-      const std::string var = attr(c, "var", env, src);
-      const int from = static_cast<int>(num(c, "from", env, src, 1));
-      const int to = static_cast<int>(num(c, "to", env, src, 0));
-      for (int k = from; k <= to; ++k) {
-        Env inner = env;
-        inner[var] = std::to_string(k);
-        out += svgBody(c, inner, src);
-      }
+      forEachRepeat(c, env, src, [&](const Env& inner) { out += svgBody(c, inner, src); });
       return;
     }
     out += '<';
@@ -345,14 +352,7 @@ struct Library::Impl {
         auto [tnode, tsrc] = templateOf(c, env, src);
         readPictures(lib, tnode, templateEnv(c, env, src, tnode, *tsrc), *tsrc);
       } else if (tag == "repeat") {
-        const std::string var = attr(c, "var", env, src);
-        const int from = static_cast<int>(num(c, "from", env, src, 1));
-        const int to = static_cast<int>(num(c, "to", env, src, 0));
-        for (int k = from; k <= to; ++k) {
-          Env inner = env;
-          inner[var] = std::to_string(k);
-          readPictures(lib, c, inner, src);
-        }
+        forEachRepeat(c, env, src, [&](const Env& inner) { readPictures(lib, c, inner, src); });
       }
     }
   }
@@ -369,14 +369,7 @@ struct Library::Impl {
         auto [tnode, tsrc] = templateOf(c, env, src);
         readSymbols(tnode, templateEnv(c, env, src, tnode, *tsrc), *tsrc, false);
       } else if (tag == "repeat") {
-        const std::string var = attr(c, "var", env, src);
-        const int from = static_cast<int>(num(c, "from", env, src, 1));
-        const int to = static_cast<int>(num(c, "to", env, src, 0));
-        for (int k = from; k <= to; ++k) {
-          Env inner = env;
-          inner[var] = std::to_string(k);
-          readSymbols(c, inner, src, false);
-        }
+        forEachRepeat(c, env, src, [&](const Env& inner) { readSymbols(c, inner, src, false); });
       } else if (top && tag != "var" && tag != "template" && tag != "picture" && tag != "extend") {
         fail(src, c, "unknown element <" + tag + "> at the top of an art file");
       }
@@ -450,15 +443,7 @@ struct Library::Impl {
       if (tag == "use") {
         expandUse(sym, c, env, src);
       } else if (tag == "repeat") {
-        const std::string var = attr(c, "var", env, src);
-        const int from = static_cast<int>(num(c, "from", env, src, 1));
-        const int to = static_cast<int>(num(c, "to", env, src, 0));
-        if (var.empty()) fail(src, c, "a repeat needs var=");
-        for (int k = from; k <= to; ++k) {
-          Env inner = env;
-          inner[var] = std::to_string(k);
-          readBody(sym, c, inner, src);
-        }
+        forEachRepeat(c, env, src, [&](const Env& inner) { readBody(sym, c, inner, src); });
       } else if (tag == "label") {
         const int f = static_cast<int>(num(c, "frame", env, src, 0));
         const std::string name = attr(c, "name", env, src);

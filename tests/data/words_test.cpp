@@ -10,18 +10,13 @@
 #include <vector>
 
 #include "assets/assets.h"
+#include "data/catalogue_words.h"
 #include "stage/text.h"
 
 namespace {
 
 const stage::Words& builtInWords() {
-  static const stage::Words words = [] {
-    stage::Words w;
-    for (const auto& f : assets::all())
-      if (f.path.starts_with("text/") && f.path.ends_with(".tsv")) w.load(f.path, f.data);
-    return w;
-  }();
-  return words;
+  return testing_support::gameWords();
 }
 
 std::u32string decode(std::string_view s) {
