@@ -1,4 +1,4 @@
-// The pictures of the catalogue items of types 1, 2, 3, 5 and 7, from the game's own art files:
+// The pictures of every catalogue item, from the game's own art files:
 // every item has its catalogue picture and its rack picture, clothing hangs from the rail and
 // sundries stand on the shelf, each picture draws something without an error, and no two of
 // them are the same drawing.
@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kTypes[] = {1, 2, 3, 5, 7};
+constexpr int kTypes[] = {1, 2, 3, 4, 5, 6, 7};
 
 std::vector<std::string> pictureNames() {
   std::vector<std::string> names;
