@@ -99,10 +99,14 @@ int main(int argc, char** argv) {
           case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_BACKSPACE) app.stage.backspace();
             if (e.key.repeat) break;
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) key(game::Key::Back);
-            else if (e.key.keysym.sym == SDLK_MENU) key(game::Key::Menu);
-            else if (e.key.keysym.sym == SDLK_AC_SEARCH) key(game::Key::Search);
-            else if (e.key.keysym.sym == SDLK_RETURN) key(game::Key::Enter);
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+              key(game::Key::Back);
+            else if (e.key.keysym.sym == SDLK_MENU)
+              key(game::Key::Menu);
+            else if (e.key.keysym.sym == SDLK_AC_SEARCH)
+              key(game::Key::Search);
+            else if (e.key.keysym.sym == SDLK_RETURN)
+              key(game::Key::Enter);
             break;
           case SDL_TEXTINPUT:
             app.stage.textInput(e.text.text);
@@ -115,8 +119,12 @@ int main(int argc, char** argv) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) activate();
             app.stage.markDirty();
             break;
-          case SDL_APP_WILLENTERBACKGROUND: deactivate(); break;
-          case SDL_APP_DIDENTERFOREGROUND: activate(); break;
+          case SDL_APP_WILLENTERBACKGROUND:
+            deactivate();
+            break;
+          case SDL_APP_DIDENTERFOREGROUND:
+            activate();
+            break;
           default:
             break;
         }

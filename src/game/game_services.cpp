@@ -21,8 +21,10 @@ void gameServicesSetUp(mainclip& game, platform::SignIn& service) {
   game.gameServices = &service;
   platform::SignInEvents ev;
   ev.initialised = [&game, &service] {  // gameServiceInitialisedHandler
-    if (!service.isSignedIn()) service.signIn();
-    else service.loadPlayer();
+    if (!service.isSignedIn())
+      service.signIn();
+    else
+      service.loadPlayer();
   };
   ev.signInSuccess = [&service] { service.loadPlayer(); };  // signInSuccessHandler
   ev.signInFailed = [&game] { offerSignIn(game); };         // signInFailedHandler

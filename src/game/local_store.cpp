@@ -1,7 +1,5 @@
 #include "game/local_store.h"
 
-#include "stage/stage.h"
-
 #include <climits>
 #include <cmath>
 #include <map>
@@ -10,6 +8,7 @@
 #include "game/fields.h"
 #include "platform/device.h"
 #include "platform/store.h"
+#include "stage/stage.h"
 
 namespace game {
 

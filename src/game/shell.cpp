@@ -96,7 +96,8 @@ std::string trim(std::string_view text) {
   std::size_t pos = 0;
   for (;;) {
     const auto nl = text.find('\n', pos);
-    std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+    std::string_view line =
+        text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
     std::size_t a = 0, b = line.size();
     while (a < b && blankAt(line, a)) a += blankAt(line, a);
     while (b > a && blankEndingAt(line, b)) b -= blankEndingAt(line, b);

@@ -15,9 +15,9 @@ namespace platform {
 using Form = std::vector<std::pair<std::string, std::string>>;
 
 struct HttpReply {
-  int status = 0;      // 0: no HTTP answer at all
-  std::string body;    // the reply text, when there was one
-  std::string error;   // what went wrong, when something did
+  int status = 0;     // 0: no HTTP answer at all
+  std::string body;   // the reply text, when there was one
+  std::string error;  // what went wrong, when something did
 };
 
 class Http {

@@ -31,8 +31,10 @@ bool allowedUrl(const std::string& url) {
   if (host.rfind("127.", 0) != 0) return false;
   int dots = 0;
   for (char c : host) {
-    if (c == '.') ++dots;
-    else if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    if (c == '.')
+      ++dots;
+    else if (!std::isdigit(static_cast<unsigned char>(c)))
+      return false;
   }
   return dots == 3;
 }
@@ -42,8 +44,10 @@ std::string formBody(const Form& form) {
   auto escape = [&](const std::string& s) {
     static const char* hex = "0123456789ABCDEF";
     for (unsigned char c : s) {
-      if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') out += static_cast<char>(c);
-      else out += '%', out += hex[c >> 4], out += hex[c & 15];
+      if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~')
+        out += static_cast<char>(c);
+      else
+        out += '%', out += hex[c >> 4], out += hex[c & 15];
     }
   };
   for (std::size_t i = 0; i < form.size(); ++i) {

@@ -223,11 +223,17 @@ void Clip::jump(int frame, bool playing) {
   if (frame != frame_) enterFrame(frame, true);
 }
 
-void Clip::gotoAndStop(int frame) { jump(frame, false); }
+void Clip::gotoAndStop(int frame) {
+  jump(frame, false);
+}
 
-void Clip::gotoAndStop(std::string_view label) { jump(labelFrame(label), false); }
+void Clip::gotoAndStop(std::string_view label) {
+  jump(labelFrame(label), false);
+}
 
-void Clip::gotoAndPlay(int frame) { jump(frame, true); }
+void Clip::gotoAndPlay(int frame) {
+  jump(frame, true);
+}
 
 void Clip::gotoAndPlay(std::string_view label) {
   gotoAndPlay(labelFrame(label));

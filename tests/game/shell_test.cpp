@@ -189,7 +189,9 @@ TEST_F(GameFixture, AnOtherDeviceLanguageShowsEnglish) {
 namespace {
 
 TEST(Helpers, TrimTakesTheBlanksThatKoreanKeyboardsType) {
-  EXPECT_EQ(game::trim("\xE3\x80\x80" "쿠폰 123\xC2\xA0 |"), "쿠폰 123");
+  EXPECT_EQ(game::trim("\xE3\x80\x80"
+                       "쿠폰 123\xC2\xA0 |"),
+            "쿠폰 123");
 }
 
 TEST_F(GameFixture, AFailedSignInOffersTheSignInButtonWhichTriesAgain) {

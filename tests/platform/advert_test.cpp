@@ -1,7 +1,8 @@
 // Our own rewarded video: watched to the end it pays 2, skipped it pays nothing.
+#include "platform/advert.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/advert.h"
 #include "stage/clip.h"
 #include "support/game_fixture.h"
 

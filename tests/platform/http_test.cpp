@@ -1,9 +1,9 @@
 // Form posts: which addresses may be reached, how a form travels, and a refused connection.
+#include "platform/http.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
-
-#include "platform/http.h"
 
 namespace {
 
@@ -12,11 +12,16 @@ TEST(Http, PlainHttpOnlyToLoopback) {
     const char* url;
     bool allowed;
   } cases[] = {
-      {"https://game.example.org/app/", true}, {"http://127.0.0.1:8080/app/", true},
-      {"http://localhost/app/", true},         {"http://[::1]:9000/", true},
-      {"http://127.0.0.1.evil.org/", false},   {"http://10.0.0.2/app/", false},
-      {"http://game.example.org/", false},     {"ftp://127.0.0.1/", false},
-      {"", false},                             {"https://", false},
+      {"https://game.example.org/app/", true},
+      {"http://127.0.0.1:8080/app/", true},
+      {"http://localhost/app/", true},
+      {"http://[::1]:9000/", true},
+      {"http://127.0.0.1.evil.org/", false},
+      {"http://10.0.0.2/app/", false},
+      {"http://game.example.org/", false},
+      {"ftp://127.0.0.1/", false},
+      {"", false},
+      {"https://", false},
   };
   for (const auto& c : cases) EXPECT_EQ(platform::allowedUrl(c.url), c.allowed) << c.url;
 }

@@ -10,7 +10,6 @@
 
 #include "app/game_app.h"
 #include "backend/server.h"
-#include "server/in_process_http.h"
 #include "game/mainclip.h"
 #include "game/screen.h"
 #include "platform/audio.h"
@@ -18,6 +17,7 @@
 #include "platform/renderer.h"
 #include "platform/signin.h"
 #include "platform/store.h"
+#include "server/in_process_http.h"
 #include "stage/clip.h"
 
 namespace testing_support {

@@ -23,8 +23,10 @@ TEST(ItemClip, ShowsEveryItemByItsFramesAndTypZeroShowsNone) {
       ASSERT_EQ(shown.size(), 1u) << t << "_" << n;
       EXPECT_EQ(shown[0]->picture()->name, data::itemPictureName(data::ItemPicture::Large, t, n));
       // and the placer finds both pictures of every item
-      EXPECT_TRUE(widgets::addItemClip(art, {holder.get()}, data::ItemPicture::Large, widgets::ItemKinds::All, t, n));
-      EXPECT_TRUE(widgets::addItemClip(art, {holder.get()}, data::ItemPicture::Rack, widgets::ItemKinds::All, t, n));
+      EXPECT_TRUE(
+          widgets::addItemClip(art, {holder.get()}, data::ItemPicture::Large, widgets::ItemKinds::All, t, n));
+      EXPECT_TRUE(
+          widgets::addItemClip(art, {holder.get()}, data::ItemPicture::Rack, widgets::ItemKinds::All, t, n));
       holder->clearChildren();
     }
   widgets::showItemFrame(*clip, 0, 0);

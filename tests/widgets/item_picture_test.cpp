@@ -1,10 +1,11 @@
 // Every picture family places exactly its numbers, one new instance per holder.
+#include "widgets/item_picture.h"
+
 #include <gtest/gtest.h>
 
 #include "stage/clip.h"
 #include "stage/library.h"
 #include "stage/stage.h"
-#include "widgets/item_picture.h"
 
 namespace {
 
