@@ -34,6 +34,10 @@ constexpr const char* schema[] = {
 
 Database::Database(const std::filesystem::path& file)
     : db_(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
+  // Players' records: readable by the server's owner only (SQLite gives its journal the same mode).
+  std::error_code ec;
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::replace, ec);
   db_.exec("PRAGMA journal_mode=WAL");
   // A commit reaches the disk before the reply goes out, so an acknowledged save outlives a crash.
   db_.exec("PRAGMA synchronous=FULL");
