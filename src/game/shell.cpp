@@ -31,35 +31,44 @@ void menuMCClose(mainclip& game, int n) {
   if (n < static_cast<int>(game.menuMC.size()) && game.menuMC[n]) game.menuMC[n]->clip().removeFromParent();
 }
 
+namespace {
+
+// Every overlay opens the same way: on top of its layer, at its opening frame, then its flag;
+// and closes back on frame 1, detached, flag cleared.
+template <class Frame>
+void overlayOpen(stage::Clip& layer, stage::Clip& overlay, Frame opening, int& flag) {
+  layer.addChild(overlay.ptr());
+  overlay.gotoAndStop(opening);
+  flag = 1;
+}
+
+void overlayClose(stage::Clip& overlay, int& flag) {
+  overlay.gotoAndStop(1);
+  overlay.removeFromParent();
+  flag = 0;
+}
+
+}  // namespace
+
 void messageMCOpen(mainclip& game, const std::string& name) {
   stage::Clip& host = game.messageMC->clip();
   host.labelFrame("ready" + name);  // an unknown name fails here, before anything changes
-  game.mc_messageloadclip->addChild(host.ptr());
+  // The name is recorded first: the opening motion ends on the name of that moment.
   game.isMessageFrame = name;
-  host.gotoAndStop("ready" + name);
-  game.isMessageNum = 1;
+  overlayOpen(*game.mc_messageloadclip, host, "ready" + name, game.isMessageNum);
 }
 
 void messageMCClose(mainclip& game) {
-  stage::Clip& host = game.messageMC->clip();
-  host.gotoAndStop(1);
-  host.removeFromParent();
-  game.isMessageNum = 0;
+  overlayClose(game.messageMC->clip(), game.isMessageNum);
   game.isMessageFrame.clear();
 }
 
 void gameendMCOpen(mainclip& game) {
-  stage::Clip& c = game.gameendMC->clip();
-  game.mc_gameendloadclip->addChild(c.ptr());
-  c.gotoAndStop(2);
-  game.isEndPopupNum = 1;
+  overlayOpen(*game.mc_gameendloadclip, game.gameendMC->clip(), 2, game.isEndPopupNum);
 }
 
 void gameendMCClose(mainclip& game) {
-  stage::Clip& c = game.gameendMC->clip();
-  c.gotoAndStop(1);
-  c.removeFromParent();
-  game.isEndPopupNum = 0;
+  overlayClose(game.gameendMC->clip(), game.isEndPopupNum);
 }
 
 void focus0(mainclip& game) {
