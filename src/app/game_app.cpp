@@ -118,6 +118,7 @@ GameApp::~GameApp() {
   if (game) game->stage.root().clearChildren();
   pump_.reset();
   linkPump_.reset();
+  if (game) game->link = nullptr;
   link_.reset();
   advert_.reset();
   title_.reset();
@@ -128,6 +129,7 @@ GameApp::~GameApp() {
 
 void GameApp::connect(platform::Http& http, std::string baseUrl) {
   link_ = std::make_unique<server::Link>(*game, http, std::move(baseUrl));
+  game->link = link_.get();
   game->zgQuillaModeMyKeyCheck = [this](game::mainclip&, const std::string& id) {
     server::zgQuillaModeMyKeyCheck(*link_, id);
   };

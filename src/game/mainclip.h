@@ -16,6 +16,9 @@ class Library;
 class Clip;
 class Timer;
 }  // namespace stage
+namespace server {
+class Link;
+}
 namespace platform {
 class Device;
 class Audio;
@@ -100,6 +103,17 @@ struct mainclip : ShellState,
   std::function<void(mainclip&, const std::string&)> zgQuillaModeMyKeyCheck;  // the account check
   std::function<void(mainclip&)> signedOut;  // the service reports a sign-out
   platform::SignIn* gameServices = nullptr;
+
+  // The server link, once the game has one; every request goes through it.
+  server::Link* link = nullptr;
+
+  // Steps of later features that server replies go on to, when those features are built.
+  std::function<void(mainclip&)> salesEndDataSaveDoneProc;  // the day close has one more save answered
+  std::function<void(mainclip&)> areaMoveCheckDoneProc;     // the area move's saves are in
+  std::function<void(mainclip&)> clothDrawDataEndProc;      // a costume draw's prize has reached the server
+  std::function<void(mainclip&)> atelierPointSet;           // the atelier scene redraws its totals
+  std::function<void(mainclip&, int menu)> shopPointSet;    // menu 14 or 16 redraws its shop points
+  std::function<void(mainclip&, int kind, std::int64_t amount)> questProgressNumPlus;  // the active quest
 
   // The business day: may deactivation pause it now, and the pause itself.
   std::function<bool(mainclip&)> salesDayPausable;

@@ -329,6 +329,15 @@ struct ServerState {
   std::int64_t topSalesAmountNum = 0;
   // The server's switches Env1..Env10 at [1]..[10].
   std::array<int, 11> eventNum{};
+
+  // Steps that start several saves and go on when their replies are in.
+  int isGameResulting = 0;  // the day close is being saved
+  int isSalesEndDataCheckCount = 0;
+  int isSalesEndDataCheckMax = 0;
+  int isAreaMoving = 0;  // an area move waits for its saves
+  int isAreaMoveCheckNum = 0;
+  int isGameResultLevelUpNum = 0;  // a level-up result waits to be shown after the day's result
+  int dataDrawNum = 0;             // a costume draw waits for the reply of its prize
 };
 
 }  // namespace game

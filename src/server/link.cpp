@@ -1,5 +1,6 @@
 #include "server/link.h"
 
+#include "game/fields.h"
 #include "game/launch.h"
 #include "game/mainclip.h"
 
@@ -12,6 +13,24 @@ std::string resultOf(const Json& reply) {
   if (!reply.is_object()) return {};
   auto it = reply.find("result");
   return it != reply.end() && it->is_string() ? it->get<std::string>() : std::string{};
+}
+
+void unusableReply(Link& link, const CallKind& kind) {
+  if (kind.waited || (kind.waitedOn && kind.waitedOn(link.game()))) game::connectionErrorProc(link.game());
+}
+
+std::optional<std::int64_t> replyNumber(const Json& reply, std::string_view key) {
+  if (!reply.is_object()) return std::nullopt;
+  auto it = reply.find(std::string(key));
+  if (it == reply.end()) return std::nullopt;
+  if (it->is_number_integer()) return it->get<std::int64_t>();
+  if (it->is_number_float()) {
+    const double d = it->get<double>();
+    const auto n = static_cast<std::int64_t>(d);
+    return static_cast<double>(n) == d ? std::optional<std::int64_t>(n) : std::nullopt;
+  }
+  if (it->is_string()) return game::toInt(it->get<std::string>());
+  return std::nullopt;
 }
 
 void Link::send(const CallKind& kind, const std::vector<std::string>& values) {
@@ -53,7 +72,7 @@ void Link::answered(Lane& lane, const platform::HttpReply& reply) {
   } else {
     Json body = Json::parse(reply.body, nullptr, false);
     if (body.is_discarded() || !body.is_object()) {
-      if (kind.waited) game::connectionErrorProc(game_);
+      unusableReply(*this, kind);
     } else {
       game_.dataConnectCheckNum = 0;
       if (kind.reply) kind.reply(*this, body, sent);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,8 @@ struct CallKind {
   bool sendsUid = true;
   // Something waits on this call (the title, a wait frame): a reply it cannot use opens "connectionerror".
   bool waited = false;
+  // The same, for a call that something waits on only at times (a purchase on its wait frame, a day close).
+  std::function<bool(const game::mainclip&)> waitedOn = {};
   // Any JSON reply; the counter is already back at 0.
   std::function<void(Link&, const Json& reply, const Request& sent)> reply;
   // No answer while the counter was below the limit (it has been raised): by default the same request goes
@@ -66,5 +69,10 @@ class Link {
 
 // "ok", "error", ... of a reply; "" when it has none.
 std::string resultOf(const Json& reply);
+// A reply the kind cannot use: when something waits on the call, "connectionerror" opens, since the wait
+// would otherwise last for ever.
+void unusableReply(Link& link, const CallKind& kind);
+// A whole number in a reply, as a JSON number or decimal text; nothing when it is missing or not one.
+std::optional<std::int64_t> replyNumber(const Json& reply, std::string_view key);
 
 }  // namespace server

@@ -1,0 +1,59 @@
+#include "rules/wallet.h"
+
+#include "game/mainclip.h"
+#include "server/currency.h"
+
+namespace rules {
+
+namespace {
+
+using server::Currency;
+
+// Quest kinds that count a currency acquired: 4 passion, 5 luck.
+void gain(game::mainclip& game, Currency currency, std::int64_t amount, std::string_view reason = {},
+          int questKind = 0) {
+  server::balanceOf(game, currency) += amount;
+  server::zgQuillaModeCurrencyPlus(game, currency, amount, reason);
+  if (questKind != 0 && game.questTypNum == questKind && amount > 0 && game.questProgressNumPlus)
+    game.questProgressNumPlus(game, questKind, amount);
+}
+
+void spend(game::mainclip& game, Currency currency, std::int64_t amount) {
+  server::balanceOf(game, currency) -= amount;
+  server::zgQuillaModeCurrencyUse(game, currency, -amount);
+}
+
+}  // namespace
+
+void broochPlusProc(game::mainclip& game, std::int64_t amount, std::string_view reason) {
+  gain(game, Currency::Brooch, amount, reason);
+}
+void broochMinusProc(game::mainclip& game, std::int64_t amount) {
+  spend(game, Currency::Brooch, amount);
+}
+void passionPlusProc(game::mainclip& game, std::int64_t amount) {
+  gain(game, Currency::Passion, amount, {}, 4);
+}
+void passionMinusProc(game::mainclip& game, std::int64_t amount) {
+  spend(game, Currency::Passion, amount);
+}
+void luckPlusProc(game::mainclip& game, std::int64_t amount) {
+  gain(game, Currency::Luck, amount, {}, 5);
+}
+void luckMinusProc(game::mainclip& game, std::int64_t amount) {
+  spend(game, Currency::Luck, amount);
+}
+void goldPlusProc(game::mainclip& game, std::int64_t amount) {
+  gain(game, Currency::Gold, amount);
+}
+void goldMinusProc(game::mainclip& game, std::int64_t amount) {
+  spend(game, Currency::Gold, amount);
+}
+void shopPointPlusProc(game::mainclip& game, std::int64_t amount) {
+  gain(game, Currency::ShopPoint, amount);
+}
+void shopPointMinusProc(game::mainclip& game, std::int64_t amount) {
+  spend(game, Currency::ShopPoint, amount);
+}
+
+}  // namespace rules

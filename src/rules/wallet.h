@@ -1,0 +1,26 @@
+// The wallet: every gain and spend of the five currencies. The local value changes at once and the signed
+// amount goes to the server, whose total in the reply wins. The wallet never refuses: features compare
+// the balance with the price first and open their shortage dialog instead.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace game {
+struct mainclip;
+}
+
+namespace rules {
+
+void broochPlusProc(game::mainclip& game, std::int64_t amount, std::string_view reason);
+void broochMinusProc(game::mainclip& game, std::int64_t amount);
+void passionPlusProc(game::mainclip& game, std::int64_t amount);
+void passionMinusProc(game::mainclip& game, std::int64_t amount);
+void luckPlusProc(game::mainclip& game, std::int64_t amount);
+void luckMinusProc(game::mainclip& game, std::int64_t amount);
+void goldPlusProc(game::mainclip& game, std::int64_t amount);
+void goldMinusProc(game::mainclip& game, std::int64_t amount);
+void shopPointPlusProc(game::mainclip& game, std::int64_t amount);
+void shopPointMinusProc(game::mainclip& game, std::int64_t amount);
+
+}  // namespace rules

@@ -1,0 +1,34 @@
+#include "server/block_save.h"
+
+#include <stdexcept>
+
+#include "record/record.h"
+
+namespace server {
+
+CallKind blockSaveKind(std::string_view endpoint,
+                       std::function<void(Link&, const Json& reply, const Request& sent)> reply) {
+  CallKind kind{.endpoint = endpoint, .fields = {}, .reply = std::move(reply)};
+  for (const record::Key* key : record::saveFields(endpoint)) kind.fields.push_back(key->formName());
+  return kind;
+}
+
+void sendBlockSave(Link& link, const CallKind& kind, const SaveValues& values) {
+  std::vector<std::string> form(kind.fields.size());
+  for (const auto& [key, value] : values) {
+    std::size_t i = 0;
+    while (i < kind.fields.size() && kind.fields[i] != key) ++i;
+    if (i == kind.fields.size())
+      throw std::logic_error(std::string(kind.endpoint) + " has no field " + std::string(key));
+    form[i] = value;
+  }
+  link.send(kind, form);
+}
+
+std::string sentValue(const Request& sent, std::string_view key) {
+  for (const auto& [name, value] : sent.form)
+    if (name == key) return value;
+  return {};
+}
+
+}  // namespace server

@@ -1,0 +1,27 @@
+// The block saves: one call kind for each save endpoint of the record table. A save always sends every field
+// of its form; a field the sender leaves out goes as "", which keeps the stored value on the server.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "server/link.h"
+
+namespace server {
+
+// Form key and value of the fields a sender changes.
+using SaveValues = std::vector<std::pair<std::string_view, std::string>>;
+
+// A save's call kind, its fields taken from the record table in the order of the save's form.
+CallKind blockSaveKind(std::string_view endpoint,
+                       std::function<void(Link&, const Json& reply, const Request& sent)> reply);
+// Sends the save with `values` in their places and "" everywhere else. A key that the save's form does not
+// hold is an error of the caller.
+void sendBlockSave(Link& link, const CallKind& kind, const SaveValues& values);
+
+// The value that a request sent under a form key, "" when it holds none.
+std::string sentValue(const Request& sent, std::string_view key);
+
+}  // namespace server

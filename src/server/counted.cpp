@@ -1,0 +1,24 @@
+#include "server/counted.h"
+
+#include "game/mainclip.h"
+
+namespace server {
+
+bool countForDayClose(game::mainclip& game) {
+  if (game.isGameResulting != 1) return false;
+  ++game.isSalesEndDataCheckCount;
+  if (game.salesEndDataSaveDoneProc) game.salesEndDataSaveDoneProc(game);
+  return true;
+}
+
+void countForAreaMove(game::mainclip& game) {
+  if (game.isAreaMoving != 1) return;
+  ++game.isAreaMoveCheckNum;
+  if (game.isAreaMoveCheckNum < 3) return;
+  // The move is complete on the third answer; the fourth finds the flag down and counts for nothing.
+  game.isAreaMoving = 0;
+  game.isAreaMoveCheckNum = 0;
+  if (game.areaMoveCheckDoneProc) game.areaMoveCheckDoneProc(game);
+}
+
+}  // namespace server

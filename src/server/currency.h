@@ -1,0 +1,26 @@
+// The currency calls: a gain and a spend for each of the five currencies. The server keeps the balance; the
+// total in an "ok" reply replaces the local value, and a spend that leaves it below 0 is repaired by a gain.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace game {
+struct mainclip;
+}
+
+namespace server {
+
+enum class Currency : std::uint8_t { Brooch, Passion, Luck, Gold, ShopPoint };
+
+// zgQuillaModeBroochPlus .. zgQuillaModeShopPointPlus: sends the gained amount (a brooch gain with its
+// reason text).
+void zgQuillaModeCurrencyPlus(game::mainclip& game, Currency currency, std::int64_t amount,
+                              std::string_view reason = {});
+// zgQuillaModeBroochUse .. zgQuillaModeShopPointUse: sends the spent amount, negative.
+void zgQuillaModeCurrencyUse(game::mainclip& game, Currency currency, std::int64_t negativeAmount);
+
+// The balance field of a currency.
+std::int64_t& balanceOf(game::mainclip& game, Currency currency);
+
+}  // namespace server
