@@ -37,8 +37,9 @@ void PopupHost::moveTo(const std::string& name) {
 }
 
 std::string PopupHost::frameName() const {
-  auto it = rows_.find(clip_->currentFrame());
-  return it == rows_.end() ? std::string{} : it->second.name;
+  // Dialogs and wait frames are labelled with their names; the opening motions with "ready" and a name.
+  std::string label = clip_->frameLabel();
+  return label.starts_with("ready") ? std::string{} : label;
 }
 
 bool PopupHost::back(mainclip& game) {

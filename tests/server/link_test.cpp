@@ -9,40 +9,9 @@
 #include "game/popup.h"
 #include "server/way_in.h"
 #include "support/game_fixture.h"
+#include "support/scripted_http.h"
 
 namespace {
-
-// A transport whose replies the test gives, one poll at a time.
-class ScriptedHttp : public platform::Http {
- public:
-  struct Sent {
-    std::string url;
-    platform::Form form;
-    std::function<void(const platform::HttpReply&)> done;
-  };
-  bool post(const std::string& url, const platform::Form& form,
-            std::function<void(const platform::HttpReply&)> done) override {
-    sent.push_back({url, form, std::move(done)});
-    open.push_back(sent.size() - 1);
-    return true;
-  }
-  void poll() override {}
-  std::size_t inFlight() const override { return open.size(); }
-  void finish(std::chrono::milliseconds) override {}
-  // Answers the oldest open request.
-  void answer(int status, const std::string& body = "") {
-    const std::size_t i = open.front();
-    open.pop_front();
-    sent[i].done({status, body, {}});
-  }
-  std::string field(std::size_t i, const std::string& name) const {
-    for (auto& [k, v] : sent[i].form)
-      if (k == name) return v;
-    return "?";
-  }
-  std::vector<Sent> sent;
-  std::deque<std::size_t> open;
-};
 
 class LinkTest : public testing_support::GameFixture {
  protected:
@@ -58,7 +27,7 @@ class LinkTest : public testing_support::GameFixture {
   }
   bool connectionError() { return popup() == "connectionerror"; }
 
-  ScriptedHttp http;
+  testing_support::ScriptedHttp http;
   std::unique_ptr<server::Link> link;
   std::vector<std::string> replies;
   server::CallKind gold{.endpoint = "func_No16",

@@ -1,0 +1,185 @@
+// The wallet and the currency calls: the local change at once, the signed amount sent, the server's total
+// winning, the repair of a total below zero, and what a gain's reply moves on.
+#include "rules/wallet.h"
+
+#include <gtest/gtest.h>
+
+#include "game/mainclip.h"
+#include "game/popup.h"
+#include "game/shell.h"
+#include "server/link.h"
+#include "support/game_fixture.h"
+#include "support/scripted_http.h"
+
+namespace {
+
+class WalletTest : public testing_support::GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    link = std::make_unique<server::Link>(g(), scripted, "https://example.test/app/");
+    g().link = link.get();
+    g().myUid = 42;
+  }
+  void TearDown() override {
+    g().link = nullptr;
+    GameFixture::TearDown();
+  }
+  std::string lastUrl() const { return scripted.sent.back().url; }
+  std::string lastField(const std::string& name) const {
+    return scripted.field(scripted.sent.size() - 1, name);
+  }
+  std::string popup() {
+    steps(30);
+    return g().isMessageNum ? g().messageMC->frameName() : "";
+  }
+  // A purchase in the shop waits on its wait frame for the prize's reply.
+  void shopPurchaseWaits() {
+    g().gameMenuNum = 5;
+    game::messageMCOpen(g(), "shopitembuy");
+    steps(30);
+    g().messageMC->moveTo("shopitembuying");
+  }
+
+  testing_support::ScriptedHttp scripted;
+  std::unique_ptr<server::Link> link;
+};
+
+TEST_F(WalletTest, SpendsAndGainsSendSignedAmounts) {
+  struct Row {
+    void (*op)(game::mainclip&, std::int64_t);
+    std::int64_t amount;
+    const char* endpoint;
+    const char* key;
+    const char* sent;
+    std::int64_t game::mainclip::*balance;
+    std::int64_t after;  // from a balance of 300
+  };
+  const Row rows[] = {
+      {rules::goldMinusProc, 500, "func_No17", "gd", "-500", &game::mainclip::qmGoldNum, -200},
+      {rules::goldPlusProc, 100, "func_No16", "gd", "100", &game::mainclip::qmGoldNum, 400},
+      {rules::broochMinusProc, 30, "func_No11", "bh", "-30", &game::mainclip::qmBroochNum, 270},
+      {rules::passionPlusProc, 50, "func_No12", "ps", "50", &game::mainclip::qmPassionNum, 350},
+      {rules::luckMinusProc, 5, "func_No15", "lc", "-5", &game::mainclip::qmLuckNum, 295},
+      {rules::shopPointPlusProc, 7, "func_No18", "sp", "7", &game::mainclip::qmShopPointNum, 307},
+      {rules::shopPointMinusProc, 7, "func_No19", "sp", "-7", &game::mainclip::qmShopPointNum, 293},
+  };
+  for (const Row& r : rows) {
+    g().*r.balance = 300;
+    r.op(g(), r.amount);
+    EXPECT_EQ(g().*r.balance, r.after) << r.endpoint;
+    EXPECT_EQ(lastUrl(), std::string("https://example.test/app/") + r.endpoint);
+    EXPECT_EQ(lastField("ud"), "42");
+    EXPECT_EQ(lastField(r.key), r.sent) << r.endpoint;
+    scripted.answer(200, R"({"result":"error","message":"NotMember"})");
+    EXPECT_EQ(g().*r.balance, r.after) << "an error keeps the local change";
+  }
+  rules::broochPlusProc(g(), 2, "광고");
+  EXPECT_EQ(lastField("lg"), "광고");
+}
+
+TEST_F(WalletTest, TheServersTotalWinsAndANegativeOneIsRepaired) {
+  g().qmGoldNum = 300;
+  rules::goldMinusProc(g(), 500);
+  scripted.answer(200, R"({"result":"ok","Gold":-150})");
+  EXPECT_EQ(g().qmGoldNum, -150);
+  EXPECT_EQ(lastUrl(), "https://example.test/app/func_No16");
+  EXPECT_EQ(lastField("gd"), "150");
+  scripted.answer(200, R"({"result":"ok","Gold":"0"})");
+  EXPECT_EQ(g().qmGoldNum, 0);
+
+  rules::broochMinusProc(g(), 10);
+  scripted.answer(200, R"({"result":"ok","Brooch":-3})");
+  EXPECT_EQ(lastField("bh"), "3");
+  EXPECT_EQ(lastField("lg"), "브로치마이너스해결");
+  scripted.answer(200, R"({"result":"ok","Brooch":0})");
+
+  const auto sent = scripted.sent.size();
+  rules::shopPointMinusProc(g(), 4);
+  scripted.answer(200, R"({"result":"ok","ShopPoint":0})");
+  EXPECT_EQ(scripted.sent.size(), sent + 1) << "a total of 0 needs no repair";
+
+  // Two gains in flight: the later reply sets the final total; a reply without its total keeps the value.
+  g().qmGoldNum = 0;
+  rules::goldPlusProc(g(), 100);
+  rules::goldPlusProc(g(), 100);
+  EXPECT_EQ(g().qmGoldNum, 200);
+  scripted.answer(200, R"({"result":"ok","Gold":100})");
+  scripted.answer(200, R"({"result":"ok"})");
+  EXPECT_EQ(g().qmGoldNum, 100);
+}
+
+TEST_F(WalletTest, AGainsReplyMovesOnWhatWaitsForIt) {
+  // The day close counts the gain, and the purchase's dialog stays.
+  int closes = 0;
+  g().salesEndDataSaveDoneProc = [&](game::mainclip&) { ++closes; };
+  shopPurchaseWaits();
+  g().isGameResulting = 1;
+  rules::passionPlusProc(g(), 10);
+  scripted.answer(200, R"({"result":"ok","Passion":10})");
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(g().isSalesEndDataCheckCount, 1);
+  EXPECT_EQ(popup(), "shopitembuying");
+  g().isGameResulting = 0;
+
+  // Outside a close the shop's purchase moves on to its result; over the overseas board a gold gain does not.
+  rules::goldPlusProc(g(), 10);
+  scripted.answer(200, R"({"result":"ok","Gold":10})");
+  EXPECT_EQ(popup(), "shopitembuyend");
+  shopPurchaseWaits();
+  g().gameMenuNum = 7;
+  g().mapStoreMenuNum = 21;
+  rules::goldPlusProc(g(), 10);
+  scripted.answer(200, R"({"result":"ok","Gold":20})");
+  EXPECT_EQ(popup(), "shopitembuying");
+  // A gain's reply never turns another dialog into the purchase's result.
+  g().gameMenuNum = 5;
+  game::messageMCOpen(g(), "levelup");
+  rules::luckPlusProc(g(), 3);
+  scripted.answer(200, R"({"result":"ok","Luck":3})");
+  EXPECT_EQ(popup(), "levelup");
+
+  // A costume draw waiting for its prize goes on once.
+  int draws = 0;
+  g().clothDrawDataEndProc = [&](game::mainclip&) { ++draws; };
+  g().dataDrawNum = 1;
+  rules::luckPlusProc(g(), 5);
+  scripted.answer(200, R"({"result":"ok","Luck":8})");
+  EXPECT_EQ(draws, 1);
+
+  // A purchase waiting on an answer that says "error" would wait for ever: the connection error opens.
+  g().dataDrawNum = 0;
+  shopPurchaseWaits();
+  rules::goldPlusProc(g(), 10);
+  scripted.answer(200, R"({"result":"error","message":"NotMember"})");
+  EXPECT_EQ(popup(), "connectionerror");
+}
+
+TEST_F(WalletTest, PassionAndLuckGainsCountForTheirQuests) {
+  std::vector<std::pair<int, std::int64_t>> counted;
+  g().questProgressNumPlus = [&](game::mainclip&, int kind, std::int64_t n) {
+    counted.emplace_back(kind, n);
+  };
+  struct Row {
+    int quest;
+    void (*op)(game::mainclip&, std::int64_t);
+    std::int64_t amount;
+    bool counts;
+  };
+  const Row rows[] = {
+      {4, rules::passionPlusProc, 50, true},  {11, rules::passionPlusProc, 50, false},
+      {0, rules::passionPlusProc, 50, false}, {5, rules::luckPlusProc, 0, false},
+      {5, rules::luckPlusProc, 9, true},      {5, rules::passionPlusProc, 9, false},
+  };
+  for (const Row& r : rows) {
+    counted.clear();
+    g().questTypNum = r.quest;
+    r.op(g(), r.amount);
+    EXPECT_EQ(counted.size(), r.counts ? 1u : 0u) << r.quest;
+    if (r.counts) {
+      EXPECT_EQ(counted[0], std::make_pair(r.quest, r.amount));
+    }
+  }
+}
+
+}  // namespace
