@@ -1,5 +1,6 @@
 #include "app/play.h"
 
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "app/game_app.h"
@@ -124,7 +126,7 @@ class Player {
                                      [this](const std::string& m) { errors_.push_back(m); });
     net_.reset();
     http_ = server_ ? std::unique_ptr<platform::Http>(std::make_unique<server::InProcessHttp>(*server_))
-                    : platform::makeCurlHttp();
+                    : platform::makeCurlHttp(10, 20, options_.caFile);
     net_ = std::make_unique<NetControl>(*http_, options_.trace ? &out_ : nullptr);
     app_->connect(*net_, server_ ? "built-in/" : options_.server);
     app_->launch();
@@ -147,6 +149,17 @@ class Player {
       ++frames_;
       app_->step();
       checkErrors();
+      if (!server_) networkFrame();
+    }
+  }
+
+  // Over a real network the game's clock keeps to the wall clock while requests are under way, so that a
+  // wait in game time is also a wait for the server.
+  void networkFrame() {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000 / stage::kFps);
+    while (net_ && net_->inFlight() > 0 && std::chrono::steady_clock::now() < until) {
+      net_->poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   }
 
@@ -488,13 +501,37 @@ class Player {
     return buf;
   }
 
+  // A call of the script's own, beside the game's: straight to the built-in server, or over the network
+  // with a session of its own.
   nlohmann::json call(const std::string& endpoint, backend::Form form) {
-    if (!server_) throw Failure{"player and saved. need the built-in server"};
-    const backend::Response r = server_->handle({endpoint, std::move(form), cookie_});
-    if (!r.setCookie.empty()) cookie_ = r.setCookie.substr(0, r.setCookie.find(';'));
-    auto j = nlohmann::json::parse(r.body, nullptr, false);
-    if (j.is_discarded()) throw Failure{endpoint + " answered " + r.body};
+    std::string body;
+    if (server_) {
+      const backend::Response r = server_->handle({endpoint, std::move(form), cookie_});
+      if (!r.setCookie.empty()) cookie_ = r.setCookie.substr(0, r.setCookie.find(';'));
+      body = r.body;
+    } else {
+      body = remoteCall(endpoint, form);
+    }
+    auto j = nlohmann::json::parse(body, nullptr, false);
+    if (j.is_discarded()) throw Failure{endpoint + " answered " + body};
     return j;
+  }
+
+  std::string remoteCall(const std::string& endpoint, const backend::Form& form) {
+    if (!remote_) remote_ = platform::makeCurlHttp(5, 10, options_.caFile);
+    platform::Form post(form.begin(), form.end());
+    std::optional<platform::HttpReply> reply;
+    if (!remote_->post(options_.server + endpoint, post, [&](const platform::HttpReply& r) { reply = r; }))
+      throw Failure{"cannot reach " + options_.server};
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (!reply && std::chrono::steady_clock::now() < until) {
+      remote_->poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!reply || reply->status != 200)
+      throw Failure{endpoint + " at " + options_.server + " did not answer" +
+                    (reply ? ": " + std::to_string(reply->status) + " " + reply->error : "")};
+    return reply->body;
   }
 
   // The device's player's account, made with every tutorial and story seen and today's bonus taken.
@@ -585,6 +622,7 @@ class Player {
   std::unique_ptr<platform::FakeSignIn> signIn_;
   std::unique_ptr<backend::Server> server_;
   std::unique_ptr<platform::Http> http_;
+  std::unique_ptr<platform::Http> remote_;  // the script's own session with a server elsewhere
   std::unique_ptr<NetControl> net_;
   std::unique_ptr<GameApp> app_;
   stage::Point pressAt_;

@@ -11,6 +11,7 @@ namespace app {
 struct PlayOptions {
   std::uint32_t seed = 1;
   std::string server;
+  std::string caFile;  // the certificate authority of a server of our own
   bool trace = false;
 };
 

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> files;
   cli.add_option("--seed", o.seed, "random seed");
   cli.add_option("--server", o.server, "server address; empty for the built-in server");
+  cli.add_option("--ca", o.caFile, "certificate authority to trust for --server (PEM)");
   cli.add_flag("--trace", o.trace, "print every request and reply");
   cli.add_option("files", files, "scripts; - reads standard input")->required();
   CLI11_PARSE(cli, argc, argv);

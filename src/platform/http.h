@@ -38,6 +38,7 @@ bool allowedUrl(const std::string& url);
 std::string formBody(const Form& form);
 
 // libcurl; `stallSeconds` without a byte counts as a failed connection.
-std::unique_ptr<Http> makeCurlHttp(long connectSeconds = 10, long stallSeconds = 20);
+// `caFile`, when given, is the only certificate authority trusted (a server of one's own); else the system's.
+std::unique_ptr<Http> makeCurlHttp(long connectSeconds = 10, long stallSeconds = 20, std::string caFile = {});
 
 }  // namespace platform

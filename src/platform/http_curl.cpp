@@ -63,7 +63,8 @@ namespace {
 
 class CurlHttp : public Http {
  public:
-  CurlHttp(long connectSeconds, long stallSeconds) : connect_(connectSeconds), stall_(stallSeconds) {
+  CurlHttp(long connectSeconds, long stallSeconds, std::string caFile)
+      : connect_(connectSeconds), stall_(stallSeconds), caFile_(std::move(caFile)) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
     share_ = curl_share_init();
@@ -99,6 +100,7 @@ class CurlHttp : public Http {
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!caFile_.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, caFile_.c_str());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
     if (curl_multi_add_handle(multi_, h) != CURLM_OK) {
@@ -159,6 +161,7 @@ class CurlHttp : public Http {
     return size * n;
   }
   long connect_, stall_;
+  std::string caFile_;
   CURLM* multi_ = nullptr;
   CURLSH* share_ = nullptr;
   std::map<CURL*, std::unique_ptr<Request>> requests_;
@@ -166,8 +169,8 @@ class CurlHttp : public Http {
 
 }  // namespace
 
-std::unique_ptr<Http> makeCurlHttp(long connectSeconds, long stallSeconds) {
-  return std::make_unique<CurlHttp>(connectSeconds, stallSeconds);
+std::unique_ptr<Http> makeCurlHttp(long connectSeconds, long stallSeconds, std::string caFile) {
+  return std::make_unique<CurlHttp>(connectSeconds, stallSeconds, std::move(caFile));
 }
 
 }  // namespace platform
