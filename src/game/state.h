@@ -334,7 +334,8 @@ struct ServerState {
   int isGameResulting = 0;  // the day close is being saved
   int isSalesEndDataCheckCount = 0;
   int isSalesEndDataCheckMax = 0;
-  int isAreaMoving = 0;  // an area move waits for its saves
+  int isSalesEndDataNextSaveNum = 0;  // the next request sent is one of the close's own
+  int isAreaMoving = 0;               // an area move waits for its saves
   int isAreaMoveCheckNum = 0;
   int isGameResultLevelUpNum = 0;  // a level-up result waits to be shown after the day's result
   int dataDrawNum = 0;             // a costume draw waits for the reply of its prize

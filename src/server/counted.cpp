@@ -1,11 +1,17 @@
 #include "server/counted.h"
 
 #include "game/mainclip.h"
+#include "server/link.h"
 
 namespace server {
 
-bool countForDayClose(game::mainclip& game) {
-  if (game.isGameResulting != 1) return false;
+void countDayCloseSave(game::mainclip& game) {
+  ++game.isSalesEndDataCheckMax;
+  game.isSalesEndDataNextSaveNum = 1;
+}
+
+bool countForDayClose(game::mainclip& game, const Request& sent) {
+  if (game.isGameResulting != 1 || !sent.dayClose) return false;
   ++game.isSalesEndDataCheckCount;
   if (game.salesEndDataSaveDoneProc) game.salesEndDataSaveDoneProc(game);
   return true;

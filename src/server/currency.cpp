@@ -72,13 +72,13 @@ bool purchaseWaits(const mainclip& game, const CurrencyRow& row) {
 
 bool gainWaitedOn(const mainclip& game, const CurrencyRow& row) {
   if (row.gainFollowUp == GainFollowUp::None) return false;
-  return game.isGameResulting == 1 || purchaseWaits(game, row) || (row.drawWaits && game.dataDrawNum == 1);
+  return purchaseWaits(game, row) || (row.drawWaits && game.dataDrawNum == 1);
 }
 
-void gainReply(Link& link, const CallKind& kind, const CurrencyRow& row, const Json& reply) {
+void gainReply(Link& link, const CurrencyRow& row, const Json& reply, const Request& sent) {
   mainclip& game = link.game();
   if (resultOf(reply) != "ok") {
-    unusableReply(link, kind);
+    unusableReply(link, sent);
     return;
   }
   // A reply without its total keeps the local balance.
@@ -91,7 +91,10 @@ void gainReply(Link& link, const CallKind& kind, const CurrencyRow& row, const J
     game::topUiSet(game);
   else if (row.currency == Currency::Gold)
     game::topUiPointSet(game);
-  if (!countForDayClose(game) && purchaseWaits(game, row)) game.messageMC->moveTo("shopitembuyend");
+  if (game.isGameResulting == 1)
+    countForDayClose(game, sent);
+  else if (purchaseWaits(game, row))
+    game.messageMC->moveTo("shopitembuyend");
   if (row.drawWaits && game.dataDrawNum == 1 && game.clothDrawDataEndProc) game.clothDrawDataEndProc(game);
 }
 
@@ -131,8 +134,8 @@ void build(Kinds& out) {
     plus.fields = {wire.amount};
     if (!wire.reason.empty()) plus.fields.push_back(wire.reason);
     plus.waitedOn = [&row](const mainclip& game) { return gainWaitedOn(game, row); };
-    plus.reply = [&row, &plus](Link& link, const Json& reply, const Request&) {
-      gainReply(link, plus, row, reply);
+    plus.reply = [&row](Link& link, const Json& reply, const Request& sent) {
+      gainReply(link, row, reply, sent);
     };
     CallKind& use = out.use[i];
     use.endpoint = wire.spend;
@@ -141,7 +144,7 @@ void build(Kinds& out) {
   }
 }
 
-// The rows refer to themselves, so they are built in place, once.
+// Built once, on first use.
 const Kinds& kinds() {
   static Kinds k;
   static const bool built = (build(k), true);

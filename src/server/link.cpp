@@ -15,8 +15,11 @@ std::string resultOf(const Json& reply) {
   return it != reply.end() && it->is_string() ? it->get<std::string>() : std::string{};
 }
 
-void unusableReply(Link& link, const CallKind& kind) {
-  if (kind.waited || (kind.waitedOn && kind.waitedOn(link.game()))) game::connectionErrorProc(link.game());
+void unusableReply(Link& link, const Request& sent) {
+  const CallKind& kind = *sent.kind;
+  game::mainclip& game = link.game();
+  if (kind.waited || (sent.dayClose && game.isGameResulting == 1) || (kind.waitedOn && kind.waitedOn(game)))
+    game::connectionErrorProc(game);
 }
 
 std::optional<std::int64_t> replyNumber(const Json& reply, std::string_view key) {
@@ -34,7 +37,11 @@ std::optional<std::int64_t> replyNumber(const Json& reply, std::string_view key)
 }
 
 void Link::send(const CallKind& kind, const std::vector<std::string>& values) {
-  Request request{&kind, {}};
+  Request request{&kind, {}, false};
+  if (game_.isSalesEndDataNextSaveNum == 1) {
+    request.dayClose = true;
+    game_.isSalesEndDataNextSaveNum = 0;
+  }
   if (kind.sendsUid) request.form.emplace_back("ud", std::to_string(game_.myUid));
   for (std::size_t i = 0; i < kind.fields.size(); ++i)
     request.form.emplace_back(std::string(kind.fields[i]), i < values.size() ? values[i] : std::string{});
@@ -72,7 +79,7 @@ void Link::answered(Lane& lane, const platform::HttpReply& reply) {
   } else {
     Json body = Json::parse(reply.body, nullptr, false);
     if (body.is_discarded() || !body.is_object()) {
-      unusableReply(*this, kind);
+      unusableReply(*this, sent);
     } else {
       game_.dataConnectCheckNum = 0;
       if (kind.reply) kind.reply(*this, body, sent);

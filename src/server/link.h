@@ -26,7 +26,8 @@ class Link;
 
 struct Request {
   const struct CallKind* kind = nullptr;
-  platform::Form form;  // `ud` first when the kind sends it, then the kind's fields in order
+  platform::Form form;    // `ud` first when the kind sends it, then the kind's fields in order
+  bool dayClose = false;  // one of the saves that the day close started and waits for
 };
 
 struct CallKind {
@@ -69,9 +70,9 @@ class Link {
 
 // "ok", "error", ... of a reply; "" when it has none.
 std::string resultOf(const Json& reply);
-// A reply the kind cannot use: when something waits on the call, "connectionerror" opens, since the wait
-// would otherwise last for ever.
-void unusableReply(Link& link, const CallKind& kind);
+// A reply that cannot be used: when something waits on the call (the kind is waited on, or the request is
+// one of the day close's own saves), "connectionerror" opens, since the wait would otherwise last for ever.
+void unusableReply(Link& link, const Request& sent);
 // A whole number in a reply, as a JSON number or decimal text; nothing when it is missing or not one.
 std::optional<std::int64_t> replyNumber(const Json& reply, std::string_view key);
 

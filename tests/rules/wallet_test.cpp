@@ -7,6 +7,7 @@
 #include "game/mainclip.h"
 #include "game/popup.h"
 #include "game/shell.h"
+#include "server/counted.h"
 #include "server/link.h"
 #include "support/game_fixture.h"
 #include "support/scripted_http.h"
@@ -110,15 +111,19 @@ TEST_F(WalletTest, TheServersTotalWinsAndANegativeOneIsRepaired) {
 }
 
 TEST_F(WalletTest, AGainsReplyMovesOnWhatWaitsForIt) {
-  // The day close counts the gain, and the purchase's dialog stays.
+  // The day close counts the gains it started itself, and nothing moves the purchase's dialog meanwhile.
   int closes = 0;
   g().salesEndDataSaveDoneProc = [&](game::mainclip&) { ++closes; };
   shopPurchaseWaits();
   g().isGameResulting = 1;
+  server::countDayCloseSave(g());
   rules::passionPlusProc(g(), 10);
+  rules::goldPlusProc(g(), 5);  // a level-up's reward, sent meanwhile
   scripted.answer(200, R"({"result":"ok","Passion":10})");
+  scripted.answer(200, R"({"result":"ok","Gold":5})");
   EXPECT_EQ(closes, 1);
   EXPECT_EQ(g().isSalesEndDataCheckCount, 1);
+  EXPECT_EQ(g().isSalesEndDataCheckMax, 1);
   EXPECT_EQ(popup(), "shopitembuying");
   g().isGameResulting = 0;
 
