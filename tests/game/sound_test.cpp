@@ -15,13 +15,13 @@
 #include "platform/store.h"
 #include "stage/library.h"
 #include "stage/stage.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 class Sound : public ::testing::Test {
  protected:
-  Sound() : store(std::filesystem::temp_directory_path() / "boutique-sound-test.json") {}
-  ~Sound() override { std::filesystem::remove(store.file()); }
+  Sound() : store(tempDir.path() / "settings.json") {}
 
   // Runs "play N", "stop N", "music on|off", "effects on|off", "active 0|1", "volume V",
   // "effect volume V" and "effect N" in turn.
@@ -65,6 +65,7 @@ class Sound : public ::testing::Test {
   stage::Library art{stage};
   platform::FakeDevice device;
   platform::RecordingAudio audio;
+  testing_support::TempDir tempDir;
   platform::Store store;
   game::mainclip g{game::Services{stage, art, device, audio, store}};
 };

@@ -19,6 +19,7 @@
 #include "platform/store.h"
 #include "server/in_process_http.h"
 #include "stage/clip.h"
+#include "support/temp_dir.h"
 
 namespace testing_support {
 
@@ -44,17 +45,15 @@ inline platform::Renderer& sharedRenderer() {
 class GameFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("boutique-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    tempDir = std::make_unique<TempDir>();  // a folder of this run's own: other runs may share the names
+    dir = tempDir->path();
     relaunch();
   }
   void TearDown() override {
     app.reset();
     http.reset();
     server.reset();
-    std::filesystem::remove_all(dir);
+    tempDir.reset();
   }
   void relaunch(const std::string& lang = "ko") {
     app.reset();
@@ -92,6 +91,7 @@ class GameFixture : public ::testing::Test {
   }
   bool attached(int n) { return g().menuMC[n]->clip().parent() == g().mc_menuloadclip; }
 
+  std::unique_ptr<TempDir> tempDir;
   std::filesystem::path dir;
   std::unique_ptr<platform::FakeDevice> device;
   std::unique_ptr<platform::RecordingAudio> audio;
