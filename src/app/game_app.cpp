@@ -4,6 +4,7 @@
 #include "backend/server.h"
 #include "game/fields.h"
 #include "game/game_services.h"
+#include "game/game_start.h"
 #include "game/gameend.h"
 #include "game/launch.h"
 #include "game/mainclip.h"
@@ -16,6 +17,8 @@
 #include "platform/renderer.h"
 #include "platform/signin.h"
 #include "platform/store.h"
+#include "rules/daily.h"
+#include "rules/rewarded_video.h"
 #include "server/in_process_http.h"
 #include "server/link.h"
 #include "server/way_in.h"
@@ -78,6 +81,21 @@ void bindShellFields(game::mainclip& g) {
   f.bind("tutorialDataInfoArray", g.tutorialDataInfoArray);
 }
 
+// The start of play: the derived limits, today's date, the server time's selector and the video's state.
+void bindStartFields(game::mainclip& g) {
+  game::Fields& f = *g.fields;
+  f.bind("currentStoreFloorMaxNum", g.currentStoreFloorMaxNum);
+  f.bind("currentStoreWallpaperMaxNum", g.currentStoreWallpaperMaxNum);
+  f.bind("currentAtelierFloorMaxNum", g.currentAtelierFloorMaxNum);
+  f.bind("currentAtelierWallpaperMaxNum", g.currentAtelierWallpaperMaxNum);
+  f.bind("currentClothRackMaxNum", g.currentClothRackMaxNum);
+  f.bind("currentYear", g.currentYear);
+  f.bind("currentMonth", g.currentMonth);
+  f.bind("currentDay", g.currentDay);
+  f.bind("dbTimeCheckTypNum", g.dbTimeCheckTypNum);
+  f.bind("isRewardAdverLoadedNum", g.isRewardAdverLoadedNum);
+}
+
 }  // namespace
 
 GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Store& store,
@@ -93,6 +111,12 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
   bindShellFields(*game);
   game::bindRecordFields(*game);
   game::recordNewGameSet(*game);
+  bindStartFields(*game);
+  game->gameDataTableSet = game::gameDataTableSet;
+  game->gameStartInitSet = game::gameStartInitSet;
+  game->laterEntry = game::gameEnterAgain;
+  game->currentDateCheck = rules::currentDateCheck;
+  game->rewardedVideoUnitId = BOUTIQUE_ADVERT_UNIT_ID;
   game->buildScreens = [this](game::mainclip& g) {
     gameend_ = std::make_unique<game::GameEndDialog>(g);
     g.gameendMC = gameend_.get();
@@ -104,8 +128,9 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
   };
   game->setUpServices = [this, &signIn](game::mainclip& g) {
     advert_ = std::make_unique<platform::StageAdvert>(stage, art);
+    g.advert = advert_.get();
     platform::Advert::Listener l;
-    l.initialised = [this] { advert_->load(BOUTIQUE_ADVERT_UNIT_ID); };  // the rewarded video's set-up
+    l.initialised = [&g] { rules::rewardedVideoSetup(g); };
     advert_->listen(std::move(l));
     advert_->initialise();
     game::gameServicesSetUp(g, signIn);
@@ -120,6 +145,7 @@ GameApp::~GameApp() {
   linkPump_.reset();
   if (game) game->link = nullptr;
   link_.reset();
+  if (game) game->advert = nullptr;
   advert_.reset();
   title_.reset();
   popup_.reset();

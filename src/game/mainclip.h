@@ -24,6 +24,7 @@ class Device;
 class Audio;
 class Store;
 class SignIn;
+class Advert;
 }  // namespace platform
 
 namespace game {
@@ -59,7 +60,9 @@ struct mainclip : ShellState,
                   CollectionState,
                   QuestState,
                   AchieveState,
-                  ServerState {
+                  ServerState,
+                  TableLimitState,
+                  DayStartState {
   explicit mainclip(Services s);
   ~mainclip();
   mainclip(const mainclip&) = delete;
@@ -114,6 +117,27 @@ struct mainclip : ShellState,
   std::function<void(mainclip&)> atelierPointSet;           // the atelier scene redraws its totals
   std::function<void(mainclip&, int menu)> shopPointSet;    // menu 14 or 16 redraws its shop points
   std::function<void(mainclip&, int kind, std::int64_t amount)> questProgressNumPlus;  // the active quest
+  // What the server's time was asked for (dbTimeCheckTypNum): the deliveries' steps with that time.
+  std::function<void(mainclip&)> expressDeliveryUseProc;    // the express board is done and saved
+  std::function<void(mainclip&)> expressDeliveryTimeCheck;  // the express board's cool-down from the time
+  std::function<void(mainclip&)> expressDeliveryInitSet;    // the express screen shows its board
+  std::function<void(mainclip&)> foreignDeliveryUseProc;    // the overseas cool-down's end is saved
+  std::function<void(mainclip&)> foreignDeliveryTimeCheck;  // the overseas board's cool-down from the time
+  std::function<void(mainclip&)> foreignDeliveryInitSet;    // the overseas screen shows its board
+
+  // Steps of later features that the start of play and the top bar go on to, when those are built.
+  std::function<void(mainclip&, std::int64_t exp)> gameExpProc;  // the level from the experience
+  std::function<void(mainclip&)> storeSizeTypFlWaMaxnumSet;      // tile counts from the store's size
+  std::function<void(mainclip&)> questDataInfoSet;               // the loaded quest gets its goal and texts
+  std::function<void(mainclip&)> dairyBonusSet;                  // the daily bonus and the visitors' gift
+  std::function<void(mainclip&, int step)> tutoMCOpen;           // a tutorial step, once
+  std::function<void(mainclip&, int tab)> shopMenuNumSet;        // the shop screen's tab
+  std::function<void(mainclip&)> commandclipBack;  // the decoration screen puts back its open preview
+  std::function<int(const mainclip&)> workshopGameModeNum;  // a card game of the workshop runs (not 0)
+  std::function<int(const mainclip&)> isClothDragMove;      // a cloth is dragged onto the overseas board
+  std::function<void(mainclip&)> mcRewardclipShow;          // the map shows its reward button
+  // The date check of the start of play, a rule above this room.
+  std::function<void(mainclip&)> currentDateCheck;
 
   // The business day: may deactivation pause it now, and the pause itself.
   std::function<bool(mainclip&)> salesDayPausable;
@@ -121,6 +145,12 @@ struct mainclip : ShellState,
 
   stage::Timer* foreignDeliveryTimer = nullptr;
   stage::Timer* expressDeliveryTimer = nullptr;
+  stage::Timer* salesStoreProgressTimer = nullptr;         // the business day's clock
+  stage::Timer* warehouseDeliveryProgressTimer = nullptr;  // the delivery truck's clock
+
+  // The rewarded video's service and the unit id it loads, when the device offers one.
+  platform::Advert* advert = nullptr;
+  std::string rewardedVideoUnitId;
 
   BuildLinks links;
   std::unique_ptr<Fields> fields;  // every field by its name, for scripts

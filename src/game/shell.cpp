@@ -19,8 +19,10 @@ void menuProc(mainclip& game, int n) {
 }
 
 void menuMCOpen(mainclip& game, int n) {
-  Screen* s = n >= 0 && n < static_cast<int>(game.menuMC.size()) ? game.menuMC[n] : nullptr;
-  if (!s) throw stage::StageError("menuMC" + std::to_string(n) + " is not built");
+  if (n < 1 || n == 2 || n > 17) throw stage::StageError("no menu " + std::to_string(n));
+  // A screen of a feature that is not built yet opens nothing.
+  Screen* s = game.menuMC[n];
+  if (!s) return;
   game.mc_menuloadclip->addChild(s->clipPtr());
   s->open(game);
 }

@@ -14,7 +14,7 @@ namespace game {
 
 struct mainclip;
 
-// Screen router. n is a menu number: 1 map, 3..17.
+// Screen router. n is a menu number: 1 map, 3..17; a screen whose feature is not built yet opens nothing.
 void menuProc(mainclip& game, int n);
 void menuMCOpen(mainclip& game, int n);
 void menuMCClose(mainclip& game, int n);

@@ -341,4 +341,27 @@ struct ServerState {
   int dataDrawNum = 0;             // a costume draw waits for the reply of its prize
 };
 
+// The start of play: what the data-table stage derives, today's server date, and the services that
+// the server's clock and the rewarded video keep.
+struct TableLimitState {
+  // Tiles of the store's floor and walls and of the atelier's, by their sizes; 0 until the data-table
+  // stage has derived them.
+  int currentStoreFloorMaxNum = 0;
+  int currentStoreWallpaperMaxNum = 0;
+  int currentAtelierFloorMaxNum = 0;
+  int currentAtelierWallpaperMaxNum = 0;
+  int currentClothRackMaxNum = 0;  // items a cloth rack holds, more in the later areas
+};
+
+struct DayStartState {
+  // Today's server date ("2027", "03", "05"), taken from the full load's server time at the start of play.
+  std::string currentYear;
+  std::string currentMonth;
+  std::string currentDay;
+  // Selector: what the pending server time request is for: 1 express board sent, 2 express board loaded,
+  // 3 overseas board sent, 4 overseas board loaded, 0 nothing.
+  int dbTimeCheckTypNum = 0;
+  int isRewardAdverLoadedNum = 0;  // 1 once a rewarded video has loaded
+};
+
 }  // namespace game

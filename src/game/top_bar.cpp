@@ -1,24 +1,39 @@
 #include "game/top_bar.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "data/levels.h"
 #include "data/limits.h"
 #include "game/mainclip.h"
+#include "game/screen.h"
+#include "game/shell.h"
+#include "game/sound.h"
 #include "stage/clip.h"
 
 namespace game {
 
+namespace {
+
+// a / b rounded towards minus infinity, for b > 0.
+long long floorDiv(long long a, long long b) {
+  return a / b - ((a % b != 0) && (a < 0));
+}
+
+}  // namespace
+
 LevelShare levelShare(const mainclip& game) {
   const int level = std::clamp(game.qmGameLevelNum, 1, data::currentLevelMaxNum);
-  if (level == data::currentLevelMaxNum) return {1, true};
+  if (level == data::currentLevelMaxNum) return {1, 100, true};
   const auto needs = data::gameNeedExpArray();
   data::Exp before = 0;
   for (int l = 1; l < level; ++l) before += needs[l];
-  const double need = static_cast<double>(needs[level]);
-  return {need > 0 ? static_cast<double>(game.qmGameExpNum - before) / need : 0, false};
+  const data::Exp need = needs[level];
+  if (need <= 0) return {};
+  const data::Exp earned = game.qmGameExpNum - before;
+  // The percent is counted in whole numbers: 29 of 100 is 29%, where 0.29 * 100 would round down to 28.
+  return {static_cast<double>(earned) / static_cast<double>(need),
+          std::max(0LL, floorDiv(earned * 100, need)), false};
 }
 
 void topUiLevelSet(mainclip& game) {
@@ -26,13 +41,7 @@ void topUiLevelSet(mainclip& game) {
   bar.child("txt_level").setText(std::to_string(game.qmGameLevelNum));
   stage::Clip& exp = bar.child("mc_expclip");
   const LevelShare s = levelShare(game);
-  if (s.top) {
-    exp.child("txt_num").setText("MAX");
-    exp.child("mc_bar").setScaleX(1);
-    return;
-  }
-  const double percent = std::max(0.0, std::floor(s.share * 100));
-  exp.child("txt_num").setText(std::to_string(static_cast<long long>(percent)) + "%");
+  exp.child("txt_num").setText(s.top ? std::string("MAX") : std::to_string(s.percent) + "%");
   exp.child("mc_bar").setScaleX(std::clamp(s.share, 0.0, 1.0));
 }
 
@@ -47,6 +56,25 @@ void topUiPointSet(mainclip& game) {
 void topUiSet(mainclip& game) {
   topUiLevelSet(game);
   topUiPointSet(game);
+}
+
+void mcTopuiPlusProc(mainclip& game, int k) {
+  focus0(game);
+  const int menu = game.gameMenuNum;
+  if (menu == 13 || menu == 15) return;  // the workshop and the ranking keep the player
+  if (game.workshopGameModeNum && game.workshopGameModeNum(game) != 0) return;
+  if (menu == 7 && game.isClothDragMove && game.isClothDragMove(game) == 1) return;
+  // Until the shop is built there is nowhere to go, and the screen that shows stays.
+  if (!game.menuMC[5]) return;
+  Screen* shown = menu > 0 && menu < static_cast<int>(game.menuMC.size()) ? game.menuMC[menu] : nullptr;
+  // The screens with something to put away leave first; the router only detaches the others.
+  if (shown && (menu == 1 || menu == 3 || menu == 9 || menu == 14)) {
+    if (menu == 3 && game.commandclipBack) game.commandclipBack(game);
+    shown->leave(game);
+  }
+  if (game.shopMenuNumSet) game.shopMenuNumSet(game, k);
+  menuProc(game, 5);
+  gameEffectSound(game, 5);
 }
 
 }  // namespace game
