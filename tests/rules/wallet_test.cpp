@@ -9,23 +9,12 @@
 #include "game/shell.h"
 #include "server/counted.h"
 #include "server/link.h"
-#include "support/game_fixture.h"
-#include "support/scripted_http.h"
+#include "support/scripted_game.h"
 
 namespace {
 
-class WalletTest : public testing_support::GameFixture {
+class WalletTest : public testing_support::ScriptedGameFixture {
  protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    link = std::make_unique<server::Link>(g(), scripted, "https://example.test/app/");
-    g().link = link.get();
-    g().myUid = 42;
-  }
-  void TearDown() override {
-    g().link = nullptr;
-    GameFixture::TearDown();
-  }
   std::string lastUrl() const { return scripted.sent.back().url; }
   std::string lastField(const std::string& name) const {
     return scripted.field(scripted.sent.size() - 1, name);
@@ -41,9 +30,6 @@ class WalletTest : public testing_support::GameFixture {
     steps(30);
     g().messageMC->moveTo("shopitembuying");
   }
-
-  testing_support::ScriptedHttp scripted;
-  std::unique_ptr<server::Link> link;
 };
 
 TEST_F(WalletTest, SpendsAndGainsSendSignedAmounts) {
