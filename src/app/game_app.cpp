@@ -79,7 +79,6 @@ void bindShellFields(game::mainclip& g) {
   f.bind("tutorialDataInfoArray", g.tutorialDataInfoArray);
 }
 
-
 // The selectors and pending purchase of the decoration, staff, rack, item and research saves.
 void bindPurchaseSaveFields(game::mainclip& g) {
   game::Fields& f = *g.fields;

@@ -117,18 +117,18 @@ struct mainclip : ShellState,
   std::function<void(mainclip&, int kind, std::int64_t amount)> questProgressNumPlus;  // the active quest
 
   // What the decoration, staff, rack, item and research saves move on to.
-  std::function<void(mainclip&)> decoInfoViewProc;            // the decoration screen redraws its design
-  std::function<void(mainclip&)> floorWallpaperCommandView;   // ... and puts its command on the next tile
-  std::function<void(mainclip&, int sub)> commandclipBack;    // ... or closes its floor/wallpaper command
-  std::function<void(mainclip&, int place)> staffInfoSet;     // the staff screen redraws a line-up
+  std::function<void(mainclip&)> decoInfoViewProc;           // the decoration screen redraws its design
+  std::function<void(mainclip&)> floorWallpaperCommandView;  // ... and puts its command on the next tile
+  std::function<void(mainclip&, int sub)> commandclipBack;   // ... or closes its floor/wallpaper command
+  std::function<void(mainclip&, int place)> staffInfoSet;    // the staff screen redraws a line-up
   std::function<void(mainclip&, const std::string& frame)> storyMCMove;  // the story window's frame
-  std::function<void(mainclip&)> zgQuillaModeOverseasDeliveryDataLoad;  // the overseas board reloads
-  std::function<void(mainclip&)> zgQuillaModeExpressDeliveryDataLoad;   // the express board reloads
-  std::function<void(mainclip&)> fashionMagazineMenuSet;      // the magazine redraws its page
-  std::function<void(mainclip&)> itemReceivePopUp;            // the mystery house shows its prize
-  std::function<void(mainclip&)> salesShopItemSet;            // the floor scene takes the day's items again
-  std::function<void(mainclip&)> atelierShopItemSet;          // the atelier redraws its item counters
-  std::function<void(mainclip&)> giftBoxCountingSet;          // the map redraws its gift box
+  std::function<void(mainclip&)> zgQuillaModeOverseasDeliveryDataLoad;   // the overseas board reloads
+  std::function<void(mainclip&)> zgQuillaModeExpressDeliveryDataLoad;    // the express board reloads
+  std::function<void(mainclip&)> fashionMagazineMenuSet;                 // the magazine redraws its page
+  std::function<void(mainclip&)> itemReceivePopUp;                       // the mystery house shows its prize
+  std::function<void(mainclip&)> salesShopItemSet;    // the floor scene takes the day's items again
+  std::function<void(mainclip&)> atelierShopItemSet;  // the atelier redraws its item counters
+  std::function<void(mainclip&)> giftBoxCountingSet;  // the map redraws its gift box
   std::function<void(mainclip&, int item)> researchItemInfoViewProc;  // the research screen redraws an item
   // The wallet's gains, for replies that pay a reward (the server room lies below the rules).
   std::function<void(mainclip&, std::int64_t)> passionPlusProc;

@@ -367,8 +367,8 @@ struct PurchaseSaveState {
   // The item save: 1 shop purchase, 2 costume-draw consolation, 3 day close, 4 magazine purchase, 5 magazine
   // item won in the mystery house, 6 consumable won there; 0 nothing follows.
   int shopItemSaveTypNum = 0;
-  int giftBoxUseNum = 0;         // 1 while the map's opened gift boxes wait for their item save
-  int storyEventRewardTyp = 0;   // the story reward being handed out (12: a shop item, which has its own end)
+  int giftBoxUseNum = 0;        // 1 while the map's opened gift boxes wait for their item save
+  int storyEventRewardTyp = 0;  // the story reward being handed out (12: a shop item, which has its own end)
   int dataResearchNoSaveNum = 0;  // the research item whose input the research save carries
 };
 

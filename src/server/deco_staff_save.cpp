@@ -27,7 +27,8 @@ bool decoWaits(const mainclip& game) {
 // The floor (1) or wallpaper (2) command of the decoration screen takes its buttons back.
 void commandButtonsIdle(mainclip& game, int sub, std::initializer_list<const char*> buttons) {
   game::Screen* deco = game.menuMC[3];
-  stage::Clip* command = deco ? deco->clip().findAt("mc_viewclip1.mc_commandclip" + std::to_string(sub)) : nullptr;
+  stage::Clip* command =
+      deco ? deco->clip().findAt("mc_viewclip1.mc_commandclip" + std::to_string(sub)) : nullptr;
   if (!command) return;
   for (const char* name : buttons)
     if (stage::Clip* button = command->find(name)) button->gotoAndStop(1);
