@@ -77,11 +77,11 @@ void decoFollowUp(mainclip& game) {
   }
 }
 
-void decoReply(Link& link, const Json& reply, const CallKind& kind) {
+void decoReply(Link& link, const Json& reply, const Request& sent) {
   mainclip& game = link.game();
   if (resultOf(reply) != "ok") {
     // The selectors stay set; a purchase on its wait frame would wait for ever.
-    unusableReply(link, kind);
+    unusableReply(link, sent);
     return;
   }
   decoFollowUp(game);
@@ -91,9 +91,8 @@ void decoReply(Link& link, const Json& reply, const CallKind& kind) {
 
 const CallKind& decoKind() {
   static const CallKind kind = [] {
-    CallKind k = blockSaveKind("func_No5", [](Link& link, const Json& reply, const Request& sent) {
-      decoReply(link, reply, *sent.kind);
-    });
+    CallKind k = blockSaveKind(
+        "func_No5", [](Link& link, const Json& reply, const Request& sent) { decoReply(link, reply, sent); });
     k.waitedOn = decoWaits;
     return k;
   }();
@@ -127,10 +126,10 @@ void hireAnswered(mainclip& game) {
   if (game::messageMCShows(game, "staffemploying")) game.messageMC->moveTo("staffemployend");
 }
 
-void staffReply(Link& link, const Json& reply, const CallKind& kind) {
+void staffReply(Link& link, const Json& reply, const Request& sent) {
   mainclip& game = link.game();
   if (resultOf(reply) != "ok") {
-    unusableReply(link, kind);
+    unusableReply(link, sent);
     return;
   }
   switch (game.atelierStaffLineAddimg) {
@@ -151,7 +150,7 @@ void staffReply(Link& link, const Json& reply, const CallKind& kind) {
 const CallKind& staffKind() {
   static const CallKind kind = [] {
     CallKind k = blockSaveKind("func_No6", [](Link& link, const Json& reply, const Request& sent) {
-      staffReply(link, reply, *sent.kind);
+      staffReply(link, reply, sent);
     });
     k.waitedOn = staffWaits;
     return k;

@@ -29,10 +29,9 @@ bool magazinePurchaseWaits(const mainclip& game) {
   return game.shopItemSaveTypNum == 4 && game::messageMCShows(game, "fashionmagazineitembuying");
 }
 
-// The day close, a purchase on its wait frame and a costume draw's consolation all wait for this save.
+// A purchase on its wait frame and a costume draw's consolation wait for this save.
 bool itemSaveWaited(const mainclip& game) {
-  return game.isGameResulting == 1 || shopPurchaseWaits(game) || magazinePurchaseWaits(game) ||
-         game.shopItemSaveTypNum == 2;
+  return shopPurchaseWaits(game) || magazinePurchaseWaits(game) || game.shopItemSaveTypNum == 2;
 }
 
 void itemFollowUp(mainclip& game) {
@@ -65,22 +64,25 @@ void itemFollowUp(mainclip& game) {
   }
 }
 
-void itemReply(Link& link, const Json& reply, const CallKind& kind) {
+void itemReply(Link& link, const Json& reply, const Request& sent) {
   mainclip& game = link.game();
   if (resultOf(reply) != "ok") {
     // The selector stays for the next "ok" of an item save.
-    unusableReply(link, kind);
+    unusableReply(link, sent);
     return;
   }
-  // While the day close is saved the reply only counts for it.
-  if (!countForDayClose(game)) itemFollowUp(game);
+  // While the day close is saved the reply only counts for it, when it is one of the close's own.
+  if (game.isGameResulting == 1)
+    countForDayClose(game, sent);
+  else
+    itemFollowUp(game);
   game.shopItemSaveTypNum = 0;
 }
 
 const CallKind& itemKind() {
   static const CallKind kind = [] {
     CallKind k = blockSaveKind("func_No22", [](Link& link, const Json& reply, const Request& sent) {
-      itemReply(link, reply, *sent.kind);
+      itemReply(link, reply, sent);
     });
     k.waitedOn = itemSaveWaited;
     return k;

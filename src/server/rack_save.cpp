@@ -96,10 +96,6 @@ void addRacks(const mainclip& game, const std::array<RackRow, N>& rows, SaveValu
   }
 }
 
-bool dayClosing(const mainclip& game) {
-  return game.isGameResulting == 1;
-}
-
 // A mannequin bought in the shop waits on the shop's wait frame for the floor's save.
 bool mannequinWaits(const mainclip& game) {
   return game.gameMenuNum == 5 && game::messageMCShows(game, "shopitembuying");
@@ -119,28 +115,25 @@ void reloadBoards(mainclip& game, bool expressToo) {
   }
 }
 
-void rackReply(Link& link, const CallKind& kind, Place place, const Json& reply) {
+void rackReply(Link& link, const Request& sent, Place place, const Json& reply) {
   mainclip& game = link.game();
   const std::string result = resultOf(reply);
   if (result == "ok") {
     const bool waited = mannequinWaits(game);
-    countForDayClose(game);
+    countForDayClose(game, sent);
     if (place == Place::Floor && waited) game.messageMC->moveTo("shopitembuyend");
     if (place == Place::Warehouse) reloadBoards(game, true);
     return;
   }
   if (result == "error" && place == Place::Warehouse) reloadBoards(game, false);
-  unusableReply(link, kind);
+  unusableReply(link, sent);
 }
 
 CallKind rackKind(std::string_view endpoint, Place place) {
   CallKind k = blockSaveKind(endpoint, [place](Link& link, const Json& reply, const Request& sent) {
-    rackReply(link, *sent.kind, place, reply);
+    rackReply(link, sent, place, reply);
   });
-  if (place == Place::Floor)
-    k.waitedOn = [](const mainclip& game) { return dayClosing(game) || mannequinWaits(game); };
-  else
-    k.waitedOn = dayClosing;
+  if (place == Place::Floor) k.waitedOn = mannequinWaits;
   return k;
 }
 

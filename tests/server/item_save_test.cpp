@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "server/counted.h"
 #include "support/scripted_game.h"
 
 namespace {
@@ -111,6 +112,7 @@ TEST_F(ItemSaveTest, TheDayCloseTakesTheAnswerAndAnErrorKeepsTheSelector) {
   showPopup("shopitembuy", "shopitembuying");
   g().isGameResulting = 1;
   g().shopItemSaveTypNum = 1;
+  server::countDayCloseSave(g());
   server::shopItemHoldSave(g());
   scripted.answer(200, R"({"result":"ok"})");
   EXPECT_EQ(g().isSalesEndDataCheckCount, 1);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/fields.h"
+#include "server/counted.h"
 #include "server/deco_staff_save.h"
 #include "server/item_save.h"
 #include "support/scripted_game.h"
@@ -199,12 +200,18 @@ TEST_F(RackSaveTest, TheDayCloseCountsTheRackAndItemSavesOnly) {
   g().isGameResulting = 1;
   for (const Row& r : rows) {
     const int before = g().isSalesEndDataCheckCount;
+    server::countDayCloseSave(g());
     r.send(g());
     scripted.answer(200, R"({"result":"ok"})");
     EXPECT_EQ(g().isSalesEndDataCheckCount - before, r.counts ? 1 : 0) << r.what;
   }
   EXPECT_EQ(done, 4);
-  // A counted save that fails would keep the close waiting for ever.
+  // A save that the close did not start (a purchase's, meanwhile) counts for nothing.
+  server::storeRackInfoSave(g());
+  scripted.answer(200, R"({"result":"ok"})");
+  EXPECT_EQ(done, 4);
+  // One of its own that fails would keep the close waiting for ever.
+  server::countDayCloseSave(g());
   server::atelierRackInfoSave(g());
   scripted.answer(200, R"({"result":"error"})");
   EXPECT_EQ(popup(), "connectionerror");
