@@ -9,41 +9,17 @@
 #include "game/shell.h"
 #include "server/counted.h"
 #include "server/link.h"
-#include "support/game_fixture.h"
-#include "support/scripted_http.h"
+#include "support/scripted_game.h"
 
 namespace {
 
-class WalletTest : public testing_support::GameFixture {
+class WalletTest : public testing_support::ScriptedGame {
  protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    link = std::make_unique<server::Link>(g(), scripted, "https://example.test/app/");
-    g().link = link.get();
-    g().myUid = 42;
-  }
-  void TearDown() override {
-    g().link = nullptr;
-    GameFixture::TearDown();
-  }
-  std::string lastUrl() const { return scripted.sent.back().url; }
-  std::string lastField(const std::string& name) const {
-    return scripted.field(scripted.sent.size() - 1, name);
-  }
-  std::string popup() {
-    steps(30);
-    return g().isMessageNum ? g().messageMC->frameName() : "";
-  }
   // A purchase in the shop waits on its wait frame for the prize's reply.
   void shopPurchaseWaits() {
     g().gameMenuNum = 5;
-    game::messageMCOpen(g(), "shopitembuy");
-    steps(30);
-    g().messageMC->moveTo("shopitembuying");
+    showPopup("shopitembuy", "shopitembuying");
   }
-
-  testing_support::ScriptedHttp scripted;
-  std::unique_ptr<server::Link> link;
 };
 
 TEST_F(WalletTest, SpendsAndGainsSendSignedAmounts) {
