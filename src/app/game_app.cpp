@@ -19,6 +19,7 @@
 #include "platform/store.h"
 #include "rules/daily.h"
 #include "rules/rewarded_video.h"
+#include "rules/wallet.h"
 #include "server/in_process_http.h"
 #include "server/link.h"
 #include "server/way_in.h"
@@ -96,6 +97,28 @@ void bindStartFields(game::mainclip& g) {
   f.bind("isRewardAdverLoadedNum", g.isRewardAdverLoadedNum);
 }
 
+// The selectors and pending purchase of the decoration, staff, rack, item and research saves.
+void bindPurchaseSaveFields(game::mainclip& g) {
+  game::Fields& f = *g.fields;
+  f.bind("decoBuyTypNum", g.decoBuyTypNum);
+  f.bind("decoInstallTypNum", g.decoInstallTypNum);
+  f.bind("decoItemSub", g.decoItemSub);
+  f.bind("atelierStaffLineAddimg", g.atelierStaffLineAddimg);
+  f.bind("staffEmployTyp", g.staffEmployTyp);
+  f.bind("staffEmploySub", g.staffEmploySub);
+  f.bind("storyEventStoreStaffEmployNum", g.storyEventStoreStaffEmployNum);
+  f.bind("storyEventAtelierStaffEmployNum", g.storyEventAtelierStaffEmployNum);
+  f.bind("storyEventStaffEmploy", g.storyEventStaffEmploy);
+  f.bind("foreignDeliveryWarehouseSaveNum", g.foreignDeliveryWarehouseSaveNum);
+  f.bind("expressDeliveryWarehouseSaveNum", g.expressDeliveryWarehouseSaveNum);
+  f.bind("shopItemSaveTypNum", g.shopItemSaveTypNum);
+  f.bind("giftBoxUseNum", g.giftBoxUseNum);
+  f.bind("storyEventRewardTyp", g.storyEventRewardTyp);
+  f.bind("dataResearchNoSaveNum", g.dataResearchNoSaveNum);
+  g.passionPlusProc = rules::passionPlusProc;
+  g.luckPlusProc = rules::luckPlusProc;
+}
+
 }  // namespace
 
 GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Store& store,
@@ -109,6 +132,7 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
                  BOUTIQUE_VIDEO_LINK_EN, BOUTIQUE_STORE_LINK};
   game::mainLayoutSet(*game);
   bindShellFields(*game);
+  bindPurchaseSaveFields(*game);
   game::bindRecordFields(*game);
   game::recordNewGameSet(*game);
   bindStartFields(*game);

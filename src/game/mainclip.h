@@ -62,7 +62,8 @@ struct mainclip : ShellState,
                   AchieveState,
                   ServerState,
                   TableLimitState,
-                  DayStartState {
+                  DayStartState,
+                  PurchaseSaveState {
   explicit mainclip(Services s);
   ~mainclip();
   mainclip(const mainclip&) = delete;
@@ -132,12 +133,30 @@ struct mainclip : ShellState,
   std::function<void(mainclip&)> dairyBonusSet;                  // the daily bonus and the visitors' gift
   std::function<void(mainclip&, int step)> tutoMCOpen;           // a tutorial step, once
   std::function<void(mainclip&, int tab)> shopMenuNumSet;        // the shop screen's tab
-  std::function<void(mainclip&)> commandclipBack;  // the decoration screen puts back its open preview
+  std::function<void(mainclip&)> decoPreviewBack;  // the decoration screen puts back its open preview
   std::function<int(const mainclip&)> workshopGameModeNum;  // a card game of the workshop runs (not 0)
   std::function<int(const mainclip&)> isClothDragMove;      // a cloth is dragged onto the overseas board
   std::function<void(mainclip&)> mcRewardclipShow;          // the map shows its reward button
   // The date check of the start of play, a rule above this room.
   std::function<void(mainclip&)> currentDateCheck;
+
+  // What the decoration, staff, rack, item and research saves move on to.
+  std::function<void(mainclip&)> decoInfoViewProc;           // the decoration screen redraws its design
+  std::function<void(mainclip&)> floorWallpaperCommandView;  // ... and puts its command on the next tile
+  std::function<void(mainclip&, int sub)> commandclipBack;   // ... or closes its floor/wallpaper command
+  std::function<void(mainclip&, int place)> staffInfoSet;    // the staff screen redraws a line-up
+  std::function<void(mainclip&, const std::string& frame)> storyMCMove;  // the story window's frame
+  std::function<void(mainclip&)> zgQuillaModeOverseasDeliveryDataLoad;   // the overseas board reloads
+  std::function<void(mainclip&)> zgQuillaModeExpressDeliveryDataLoad;    // the express board reloads
+  std::function<void(mainclip&)> fashionMagazineMenuSet;                 // the magazine redraws its page
+  std::function<void(mainclip&)> itemReceivePopUp;                       // the mystery house shows its prize
+  std::function<void(mainclip&)> salesShopItemSet;    // the floor scene takes the day's items again
+  std::function<void(mainclip&)> atelierShopItemSet;  // the atelier redraws its item counters
+  std::function<void(mainclip&)> giftBoxCountingSet;  // the map redraws its gift box
+  std::function<void(mainclip&, int item)> researchItemInfoViewProc;  // the research screen redraws an item
+  // The wallet's gains, for replies that pay a reward (the server room lies below the rules).
+  std::function<void(mainclip&, std::int64_t)> passionPlusProc;
+  std::function<void(mainclip&, std::int64_t)> luckPlusProc;
 
   // The business day: may deactivation pause it now, and the pause itself.
   std::function<bool(mainclip&)> salesDayPausable;

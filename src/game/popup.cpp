@@ -49,6 +49,10 @@ bool PopupHost::back(mainclip& game) {
   return true;
 }
 
+bool messageMCShows(const mainclip& game, std::string_view name) {
+  return game.messageMC && game.isMessageNum == 1 && game.messageMC->frameName() == name;
+}
+
 void armButton(stage::Clip& button, std::function<void()> fn) {
   std::weak_ptr<stage::Clip> weak = button.weak_from_this();
   button.onPress([weak, fn = std::move(fn)](stage::PointerEvent&) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "game/screen.h"
 
@@ -35,6 +36,9 @@ class PopupHost : public Overlay {
   mainclip& game_;
   std::map<int, DialogRow> rows_;  // by frame
 };
+
+// True while the pop-up host is open on the dialog or wait frame `name`.
+bool messageMCShows(const mainclip& game, std::string_view name);
 
 // Arms a button: a press gives it a little squeeze and runs fn.
 void armButton(stage::Clip& button, std::function<void()> fn);

@@ -364,4 +364,35 @@ struct DayStartState {
   int isRewardAdverLoadedNum = 0;  // 1 once a rewarded video has loaded
 };
 
+// What the decoration, staff, rack, item and research saves move on to when their "ok" comes back, and the
+// pending purchase and story offers those replies read. Senders set a selector just before their call.
+struct PurchaseSaveState {
+  // The decoration save: 1 a floor or wallpaper design bought for all tiles, 2 one tile or panel bought
+  // and laid, 3 one owned laid, 4 a fixture bought, 11 an owned design laid on all; 0 nothing follows.
+  int decoBuyTypNum = 0;
+  int decoInstallTypNum = 0;  // for 2 and 3: 1 laid by the one-plus command (go on), 2 by the one command
+  int decoItemSub = 0;        // the pending decoration's kind: 1 floor, 2 wallpaper, 3..6 the fixtures
+
+  // The staff save: 0 a hire, 1 an atelier line bought, 2 a line-up saved from the staff screen.
+  int atelierStaffLineAddimg = 0;
+  int staffEmployTyp = 0;  // the pending hire's place: 1 store, 2 atelier
+  int staffEmploySub = 0;  // ... and its kind, 1..5
+  // The kind a story event offers to hire at half price in the store or the atelier, 0 none; the hire that
+  // answers it sets storyEventStaffEmploy, which the story window's close takes.
+  int storyEventStoreStaffEmployNum = 0;
+  int storyEventAtelierStaffEmployNum = 0;
+  int storyEventStaffEmploy = 0;
+
+  // 1 from a delivery board's warehouse save to its reply, which reloads that board.
+  int foreignDeliveryWarehouseSaveNum = 0;
+  int expressDeliveryWarehouseSaveNum = 0;
+
+  // The item save: 1 shop purchase, 2 costume-draw consolation, 3 day close, 4 magazine purchase, 5 magazine
+  // item won in the mystery house, 6 consumable won there; 0 nothing follows.
+  int shopItemSaveTypNum = 0;
+  int giftBoxUseNum = 0;        // 1 while the map's opened gift boxes wait for their item save
+  int storyEventRewardTyp = 0;  // the story reward being handed out (12: a shop item, which has its own end)
+  int dataResearchNoSaveNum = 0;  // the research item whose input the research save carries
+};
+
 }  // namespace game

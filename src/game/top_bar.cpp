@@ -69,7 +69,7 @@ void mcTopuiPlusProc(mainclip& game, int k) {
   Screen* shown = menu > 0 && menu < static_cast<int>(game.menuMC.size()) ? game.menuMC[menu] : nullptr;
   // The screens with something to put away leave first; the router only detaches the others.
   if (shown && (menu == 1 || menu == 3 || menu == 9 || menu == 14)) {
-    if (menu == 3 && game.commandclipBack) game.commandclipBack(game);
+    if (menu == 3 && game.decoPreviewBack) game.decoPreviewBack(game);
     shown->leave(game);
   }
   if (game.shopMenuNumSet) game.shopMenuNumSet(game, k);

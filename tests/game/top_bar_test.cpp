@@ -62,7 +62,7 @@ TEST_F(GameFixture, TopBarPlusLeadsToTheShopTabOfItsCurrency) {
       {1, 0, 0, false, {}, 1},
   };
   g().shopMenuNumSet = [this](game::mainclip&, int tab) { log.push_back("tab " + std::to_string(tab)); };
-  g().commandclipBack = [this](game::mainclip&) { log.push_back("preview back"); };
+  g().decoPreviewBack = [this](game::mainclip&) { log.push_back("preview back"); };
   game::Screen* shop = g().menuMC[5];
   for (const Row& r : rows) {
     g().isClothDragMove = [&r](const game::mainclip&) { return r.dragging; };

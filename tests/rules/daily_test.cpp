@@ -11,7 +11,7 @@
 
 namespace {
 
-using DailyTest = testing_support::ScriptedGameFixture;
+using DailyTest = testing_support::ScriptedGame;
 
 TEST_F(DailyTest, DateChangeRefillsTheFreeChangesAndTheEventNotice) {
   struct Row {

@@ -28,10 +28,10 @@ class FakeAdvert : public platform::Advert {
   int shown = 0;
 };
 
-class RewardedVideoTest : public testing_support::ScriptedGameFixture {
+class RewardedVideoTest : public testing_support::ScriptedGame {
  protected:
   void SetUp() override {
-    ScriptedGameFixture::SetUp();
+    ScriptedGame::SetUp();
     g().advert = &advert;
     g().rewardedVideoUnitId = "unit-1";
     g().eventNum[9] = 5;
@@ -40,7 +40,7 @@ class RewardedVideoTest : public testing_support::ScriptedGameFixture {
   }
   void TearDown() override {
     g().advert = nullptr;
-    ScriptedGameFixture::TearDown();
+    ScriptedGame::TearDown();
   }
   FakeAdvert advert;
 };

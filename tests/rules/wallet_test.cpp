@@ -13,22 +13,12 @@
 
 namespace {
 
-class WalletTest : public testing_support::ScriptedGameFixture {
+class WalletTest : public testing_support::ScriptedGame {
  protected:
-  std::string lastUrl() const { return scripted.sent.back().url; }
-  std::string lastField(const std::string& name) const {
-    return scripted.field(scripted.sent.size() - 1, name);
-  }
-  std::string popup() {
-    steps(30);
-    return g().isMessageNum ? g().messageMC->frameName() : "";
-  }
   // A purchase in the shop waits on its wait frame for the prize's reply.
   void shopPurchaseWaits() {
     g().gameMenuNum = 5;
-    game::messageMCOpen(g(), "shopitembuy");
-    steps(30);
-    g().messageMC->moveTo("shopitembuying");
+    showPopup("shopitembuy", "shopitembuying");
   }
 };
 

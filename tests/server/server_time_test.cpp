@@ -8,10 +8,10 @@
 
 namespace {
 
-class ServerTimeTest : public testing_support::ScriptedGameFixture {
+class ServerTimeTest : public testing_support::ScriptedGame {
  protected:
   void SetUp() override {
-    ScriptedGameFixture::SetUp();
+    ScriptedGame::SetUp();
     using Step = std::function<void(game::mainclip&)> game::mainclip::*;
     const std::pair<Step, const char*> steps[] = {
         {&game::mainclip::expressDeliveryUseProc, "express sent"},

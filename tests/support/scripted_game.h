@@ -1,17 +1,20 @@
-// A launched game whose server link goes through a scripted transport, so that a test reads what was sent
-// and gives the replies itself.
+// A launched game whose server link runs on a scripted transport: tests send a call, look at its form and
+// give the reply.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "game/mainclip.h"
+#include "game/popup.h"
+#include "game/shell.h"
 #include "server/link.h"
 #include "support/game_fixture.h"
 #include "support/scripted_http.h"
 
 namespace testing_support {
 
-class ScriptedGameFixture : public GameFixture {
+class ScriptedGame : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
@@ -20,6 +23,7 @@ class ScriptedGameFixture : public GameFixture {
     g().myUid = 42;
   }
   void TearDown() override {
+    EXPECT_TRUE(errors.empty()) << errors.front();
     g().link = nullptr;
     GameFixture::TearDown();
   }
@@ -31,6 +35,21 @@ class ScriptedGameFixture : public GameFixture {
   std::string field(std::size_t i, const std::string& name) const { return scripted.field(i, name); }
   // Answers the oldest open request with this reply.
   void reply(const std::string& body) { scripted.answer(200, body); }
+  std::string lastUrl() const { return scripted.sent.back().url; }
+  std::string lastField(const std::string& name) const {
+    return scripted.field(scripted.sent.size() - 1, name);
+  }
+  // The dialog or wait frame the pop-up host stands on, once it has settled; "" when it is closed.
+  std::string popup() {
+    steps(30);
+    return g().isMessageNum ? g().messageMC->frameName() : "";
+  }
+  // Opens `dialog` and, when `frame` is given, moves it on to that frame, as a purchase's confirm does.
+  void showPopup(const std::string& dialog, const std::string& frame = "") {
+    game::messageMCOpen(g(), dialog);
+    steps(30);
+    if (!frame.empty()) g().messageMC->moveTo(frame);
+  }
 
   ScriptedHttp scripted;
   std::unique_ptr<server::Link> link;

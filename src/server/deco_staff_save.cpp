@@ -1,0 +1,171 @@
+#include "server/deco_staff_save.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "game/mainclip.h"
+#include "game/popup.h"
+#include "game/screen.h"
+#include "stage/clip.h"
+
+namespace server {
+
+namespace {
+
+using game::mainclip;
+
+// A purchase waits on its wait frame for the save; the fixture purchase shares the floor's wait frame.
+const char* decoWaitFrame(int decoBuyTypNum) {
+  return decoBuyTypNum == 1 || decoBuyTypNum == 4 ? "floorwallpaperitemallbuying" : nullptr;
+}
+
+bool decoWaits(const mainclip& game) {
+  const char* wait = decoWaitFrame(game.decoBuyTypNum);
+  return wait && game::messageMCShows(game, wait);
+}
+
+// The floor (1) or wallpaper (2) command of the decoration screen takes its buttons back.
+void commandButtonsIdle(mainclip& game, int sub, std::initializer_list<const char*> buttons) {
+  game::Screen* deco = game.menuMC[3];
+  stage::Clip* command =
+      deco ? deco->clip().findAt("mc_viewclip1.mc_commandclip" + std::to_string(sub)) : nullptr;
+  if (!command) return;
+  for (const char* name : buttons)
+    if (stage::Clip* button = command->find(name)) button->gotoAndStop(1);
+}
+
+void redrawDesign(mainclip& game) {
+  if (game.decoInfoViewProc) game.decoInfoViewProc(game);
+}
+
+void closeCommand(mainclip& game, int sub) {
+  if (game.commandclipBack) game.commandclipBack(game, sub);
+}
+
+void decoFollowUp(mainclip& game) {
+  const int sub = game.decoItemSub;
+  const bool floorOrWall = sub == 1 || sub == 2;
+  switch (game.decoBuyTypNum) {
+    case 1:
+      if (decoWaits(game)) game.messageMC->moveTo("floorwallpaperitemallbuyend");
+      break;
+    case 4:
+      if (decoWaits(game)) game.messageMC->moveTo("decoitembuyend");
+      break;
+    case 11:
+      if (!floorOrWall) break;
+      commandButtonsIdle(game, sub, {"btn_all"});
+      redrawDesign(game);
+      closeCommand(game, sub);
+      break;
+    case 2:
+    case 3:
+      if (!floorOrWall) break;
+      if (game.decoInstallTypNum == 1) {
+        // Laid here: the command goes on to the next tile or panel that does not show the design yet.
+        commandButtonsIdle(game, sub, {"btn_oneplus"});
+        redrawDesign(game);
+        if (game.floorWallpaperCommandView) game.floorWallpaperCommandView(game);
+      } else if (game.decoInstallTypNum == 2) {
+        commandButtonsIdle(game, sub, {"btn_oneplus", "btn_one"});
+        redrawDesign(game);
+        closeCommand(game, sub);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void decoReply(Link& link, const Json& reply, const Request& sent) {
+  mainclip& game = link.game();
+  if (resultOf(reply) != "ok") {
+    // The selectors stay set; a purchase on its wait frame would wait for ever.
+    unusableReply(link, sent);
+    return;
+  }
+  decoFollowUp(game);
+  game.decoInstallTypNum = 0;
+  game.decoBuyTypNum = 0;
+}
+
+const CallKind& decoKind() {
+  static const CallKind kind = [] {
+    CallKind k = blockSaveKind(
+        "func_No5", [](Link& link, const Json& reply, const Request& sent) { decoReply(link, reply, sent); });
+    k.waitedOn = decoWaits;
+    return k;
+  }();
+  return kind;
+}
+
+bool staffWaits(const mainclip& game) {
+  if (game.atelierStaffLineAddimg == 0) return game::messageMCShows(game, "staffemploying");
+  if (game.atelierStaffLineAddimg == 1) return game::messageMCShows(game, "atelierlineadding");
+  return false;
+}
+
+// The kind that a story event offers to hire at the pending hire's place; 0 none, which no hire matches.
+int offeredKind(const mainclip& game) {
+  if (game.staffEmployTyp == 1) return game.storyEventStoreStaffEmployNum;
+  if (game.staffEmployTyp == 2) return game.storyEventAtelierStaffEmployNum;
+  return 0;
+}
+
+void hireAnswered(mainclip& game) {
+  const int offer = offeredKind(game);
+  if (offer != 0 && game.staffEmploySub == offer) {
+    if (game.isStoryModeNum == 1 && game.storyMCMove) game.storyMCMove(game, "storyend");
+    const bool store = game.storyEventStoreStaffEmployNum != 0;
+    const bool atelier = game.storyEventAtelierStaffEmployNum != 0;
+    if (store && !atelier && game.passionPlusProc) game.passionPlusProc(game, 30);
+    if (!store && atelier && game.luckPlusProc) game.luckPlusProc(game, 30);
+    game.storyEventStaffEmploy = 1;
+  }
+  // A hire from the staff dialog ends there, also when it happens to answer the story's offer.
+  if (game::messageMCShows(game, "staffemploying")) game.messageMC->moveTo("staffemployend");
+}
+
+void staffReply(Link& link, const Json& reply, const Request& sent) {
+  mainclip& game = link.game();
+  if (resultOf(reply) != "ok") {
+    unusableReply(link, sent);
+    return;
+  }
+  switch (game.atelierStaffLineAddimg) {
+    case 0:
+      hireAnswered(game);
+      break;
+    case 1:
+      if (game.staffInfoSet) game.staffInfoSet(game, 2);
+      if (game::messageMCShows(game, "atelierlineadding")) game.messageMC->moveTo("atelierlineadddone");
+      game.atelierStaffLineAddimg = 0;
+      break;
+    default:
+      game.atelierStaffLineAddimg = 0;
+      break;
+  }
+}
+
+const CallKind& staffKind() {
+  static const CallKind kind = [] {
+    CallKind k = blockSaveKind("func_No6", [](Link& link, const Json& reply, const Request& sent) {
+      staffReply(link, reply, sent);
+    });
+    k.waitedOn = staffWaits;
+    return k;
+  }();
+  return kind;
+}
+
+}  // namespace
+
+void zgQuillaModeDecoInfoSave(mainclip& game, const SaveValues& values) {
+  sendBlockSave(*game.link, decoKind(), values);
+}
+
+void zgQuillaModeStaffInfoSave(mainclip& game, const SaveValues& values) {
+  sendBlockSave(*game.link, staffKind(), values);
+}
+
+}  // namespace server

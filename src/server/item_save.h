@@ -1,0 +1,27 @@
+// The item and research saves: the consumables held and the magazine items owned, and the passion and luck
+// put into each research item. The item save's "ok" moves on by shopItemSaveTypNum, which its sender sets.
+#pragma once
+
+#include <cstdint>
+
+#include "server/block_save.h"
+
+namespace game {
+struct mainclip;
+}
+
+namespace server {
+
+// func_No22 and func_No23 with the fields the sender changed ("" elsewhere).
+void zgQuillaModeItemInfoSave(game::mainclip& game, const SaveValues& values);
+void zgQuillaModeResearchInfoSave(game::mainclip& game, const SaveValues& values);
+
+// The item save of the consumables alone, or of one magazine page (1..8) alone.
+void shopItemHoldSave(game::mainclip& game);
+void fashionMagazinePageSave(game::mainclip& game, int page);
+
+// A research input of one item: the eight tabs' passion lists, or their luck lists, and "" for the others.
+enum class ResearchInput : std::uint8_t { Passion, Luck };
+void researchInputSave(game::mainclip& game, ResearchInput input, int item);
+
+}  // namespace server
