@@ -17,6 +17,7 @@
 #include "platform/renderer.h"
 #include "platform/signin.h"
 #include "platform/store.h"
+#include "rules/areas.h"
 #include "rules/daily.h"
 #include "rules/rewarded_video.h"
 #include "rules/wallet.h"
@@ -119,6 +120,19 @@ void bindPurchaseSaveFields(game::mainclip& g) {
   g.luckPlusProc = rules::luckPlusProc;
 }
 
+// The selectors of the facility, holdings and achievement saves and what the areas give.
+void bindSaveFollowUpFields(game::mainclip& g) {
+  game::Fields& f = *g.fields;
+  f.bind("dataShopInfoTypNum", g.dataShopInfoTypNum);
+  f.bind("isKeyChangeNum", g.isKeyChangeNum);
+  f.bind("dataIsClothHoldTypNum", g.dataIsClothHoldTypNum);
+  f.bind("dataAchieveSaveTypNum", g.dataAchieveSaveTypNum);
+  f.bind("atelierDecoHoldArray1", g.atelierDecoHoldArray1);
+  f.bind("atelierDecoHoldArray2", g.atelierDecoHoldArray2);
+  f.bind("storyEventDiscountTypNum14", g.storyEventDiscountTypNum14);
+  f.bind("materialBoxUpgradePriceNum", g.materialBoxUpgradePriceNum);
+}
+
 }  // namespace
 
 GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Store& store,
@@ -136,6 +150,8 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
   game::bindRecordFields(*game);
   game::recordNewGameSet(*game);
   bindStartFields(*game);
+  bindSaveFollowUpFields(*game);
+  game->storeSizeTypFlWaMaxnumSet = rules::storeSizeTypFlWaMaxnumSet;
   game->gameDataTableSet = game::gameDataTableSet;
   game->gameStartInitSet = game::gameStartInitSet;
   game->laterEntry = game::gameEnterAgain;

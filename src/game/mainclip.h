@@ -63,7 +63,8 @@ struct mainclip : ShellState,
                   ServerState,
                   TableLimitState,
                   DayStartState,
-                  PurchaseSaveState {
+                  PurchaseSaveState,
+                  SaveFollowUpState {
   explicit mainclip(Services s);
   ~mainclip();
   mainclip(const mainclip&) = delete;
@@ -157,6 +158,18 @@ struct mainclip : ShellState,
   // The wallet's gains, for replies that pay a reward (the server room lies below the rules).
   std::function<void(mainclip&, std::int64_t)> passionPlusProc;
   std::function<void(mainclip&, std::int64_t)> luckPlusProc;
+
+  // What the facility, holdings and achievement saves and their rules move on to.
+  std::function<void(mainclip&)> collectionClothDpViewProc;    // the collection redraws its shown page
+  std::function<void(mainclip&)> specialClothReceivePopUp;     // the mystery house shows its special prize
+  std::function<void(mainclip&, int kind)> achieveMenuSet;     // the achievements show a kind's steps
+  std::function<void(mainclip&)> materialNumSet5;              // "gameready" redraws its material counts
+  std::function<void(mainclip&)> materialBoxUpgradePriceSet5;  // ... and the box expansion's price
+  std::function<void(mainclip&)> materialEffect5Play;          // ... and plays its success effect
+  std::function<void(mainclip&, int kind)> materialGoldShortageSet5;  // its gold note (kind 0: fill all)
+  std::function<void(mainclip&)> materialBroochShortageSet5;          // its brooch note by the expansion
+  std::function<void(mainclip&)> materialBoxNumSet;                   // the atelier's box redraws its counts
+  std::function<void(mainclip&)> atelierGoldShortageSet;              // the atelier's box shows its gold note
 
   // The business day: may deactivation pause it now, and the pause itself.
   std::function<bool(mainclip&)> salesDayPausable;

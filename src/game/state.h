@@ -395,4 +395,27 @@ struct PurchaseSaveState {
   int dataResearchNoSaveNum = 0;  // the research item whose input the research save carries
 };
 
+// Follow-ups of the facility, holdings and achievement saves, and what the boutique's areas give.
+struct SaveFollowUpState {
+  // Selectors: what the next "ok" reply of a save goes on to.
+  int dataShopInfoTypNum = 0;     // 1: a shop upgrade waits on "shopitembuying" for its facility save
+  int isKeyChangeNum = 0;         // 1: an account transfer's facility save starts the full load
+  int dataIsClothHoldTypNum = 0;  // the cloth save's prize: 3 research, 4 draw, 5 collection, 6/7 mystery
+  int dataAchieveSaveTypNum = 0;  // the achievement kind whose step reward the next save redraws
+
+  // Atelier floor and wallpaper designs held ("1"): design k comes with area k; not saved.
+  std::vector<int> atelierDecoHoldArray1 = heldFirst(20);
+  std::vector<int> atelierDecoHoldArray2 = heldFirst(20);
+
+  // The story's half-price box expansion offer, and the brooches the pending expansion costs.
+  int storyEventDiscountTypNum14 = 0;
+  int materialBoxUpgradePriceNum = 0;
+
+  static std::vector<int> heldFirst(std::size_t n) {
+    std::vector<int> v(n);
+    v[0] = 1;
+    return v;
+  }
+};
+
 }  // namespace game

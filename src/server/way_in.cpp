@@ -9,6 +9,7 @@
 #include "game/shell.h"
 #include "game/title.h"
 #include "record/record.h"
+#include "server/record_growth.h"
 #include "stage/clip.h"
 
 namespace server {
@@ -71,32 +72,21 @@ const CallKind dataLoad{
     .reply =
         [](Link& link, const Json& reply, const Request&) {
           game::mainclip& game = link.game();
-          if (resultOf(reply) != "ok" || !applyRecord(game, reply)) {
+          if (resultOf(reply) != "ok") {
             game::connectionErrorProc(game);
             return;
           }
+          const std::vector<std::string_view> grown = grownLists(reply);
+          if (!applyRecord(game, reply)) {
+            game::connectionErrorProc(game);
+            return;
+          }
+          recordGrowthSave(game, grown);
           versionCheckAndOpen(game);
         },
     // A lost load starts the way in again from the key check.
     .lost = [](Link& link, const Request&) { zgQuillaModeMyKeyCheck(link, link.game().googlePlayIDString); },
 };
-
-// A key's value in the reply, wherever its group puts it; null when it is missing.
-const Json* valueOf(const Json& reply, const record::Key& key) {
-  const record::GroupRow& group = record::group(key.group);
-  const Json* holder = &reply;
-  if (group.shape == record::Shape::Row || group.shape == record::Shape::Optional) {
-    auto it = reply.find(std::string(group.name));
-    if (it == reply.end() || !it->is_array() || it->empty() || !(*it)[0].is_object()) return nullptr;
-    holder = &(*it)[0];
-  } else if (group.shape == record::Shape::Object) {
-    auto it = reply.find(std::string(group.name));
-    if (it == reply.end() || !it->is_object()) return nullptr;
-    holder = &*it;
-  }
-  auto it = holder->find(std::string(key.name));
-  return it == holder->end() ? nullptr : &*it;
-}
 
 bool noQuest(const Json& reply) {
   auto it = reply.find("Quest");
@@ -179,6 +169,22 @@ std::optional<std::array<std::int64_t, 3>> versionParts(std::string_view text) {
 
 }  // namespace
 
+const Json* recordValue(const Json& reply, const record::Key& key) {
+  const record::GroupRow& group = record::group(key.group);
+  const Json* holder = &reply;
+  if (group.shape == record::Shape::Row || group.shape == record::Shape::Optional) {
+    auto it = reply.find(std::string(group.name));
+    if (it == reply.end() || !it->is_array() || it->empty() || !(*it)[0].is_object()) return nullptr;
+    holder = &(*it)[0];
+  } else if (group.shape == record::Shape::Object) {
+    auto it = reply.find(std::string(group.name));
+    if (it == reply.end() || !it->is_object()) return nullptr;
+    holder = &*it;
+  }
+  auto it = holder->find(std::string(key.name));
+  return it == holder->end() ? nullptr : &*it;
+}
+
 void zgQuillaModeMyKeyCheck(Link& link, const std::string& playerId) {
   link.send(keyCheck, {playerId});
 }
@@ -192,7 +198,7 @@ bool applyRecord(game::mainclip& game, const Json& reply) {
   std::vector<std::pair<std::string, std::string>> writes;
   for (const record::Key& key : record::keys()) {
     if (key.group == record::Group::Quest && questless) continue;
-    const Json* v = valueOf(reply, key);
+    const Json* v = recordValue(reply, key);
     if (!v) return false;
     auto value = converted(key, *v);
     if (!value) return false;

@@ -7,6 +7,10 @@
 
 #include "server/link.h"
 
+namespace record {
+struct Key;
+}
+
 namespace server {
 
 // zgQuillaModeMyKeyCheck: is there an account for this game-services id?
@@ -14,6 +18,8 @@ void zgQuillaModeMyKeyCheck(Link& link, const std::string& playerId);
 // zgQuillaModeDataLoad: the whole record of myUid.
 void zgQuillaModeDataLoad(Link& link);
 
+// A record key's value in a load reply, wherever its group puts it; null when it is missing.
+const Json* recordValue(const Json& reply, const record::Key& key);
 // Writes an "ok" load reply into the state. False, changing nothing, when a group or key is missing or a
 // number or list holds something else.
 bool applyRecord(game::mainclip& game, const Json& reply);

@@ -3,8 +3,11 @@
 
 #include "backend/server.h"
 #include "game/mainclip.h"
+#include "record/record.h"
+#include "server/link.h"
 #include "server/way_in.h"
 #include "support/game_fixture.h"
+#include "support/scripted_http.h"
 
 namespace {
 
@@ -69,6 +72,53 @@ TEST_F(FullLoadTest, AFaultyRecordChangesNothing) {
     EXPECT_EQ(g().qmGoldNum, 77) << i;
     EXPECT_EQ(g().mapAreaNum, 9) << i;
   }
+}
+
+TEST_F(FullLoadTest, AnOlderRecordsGrownListsGoBackToTheServer) {
+  testing_support::ScriptedHttp scripted;
+  server::Link link(g(), scripted, "https://example.test/app/");
+  g().link = &link;
+  const auto load = [&](const Json& reply) {
+    scripted.sent.clear();
+    server::zgQuillaModeDataLoad(link);
+    scripted.answer(200, reply.dump());
+  };
+  const auto list = [](int n, const char* entry) {
+    std::vector<std::string> v(n, entry);
+    return record::joinList(v);
+  };
+  // A record as the current client saves it sends nothing back.
+  const Json current = newRecord();
+  load(current);
+  EXPECT_EQ(scripted.sent.size(), 1u);
+
+  Json old = current;
+  old["cloth"][0]["clothHoldInfoArray2"] = list(27, "2");
+  old["cloth"][0]["clothHoldInfoArray5"] = "1,0,0,1,1," + list(15, "0");
+  old["cloth"][0]["clothHoldInfoArray6"] = list(50, "0");
+  old["Collection"][0]["collectionDoneArray4"] = list(10, "1");
+  old["Collection"][0]["collectionDoneArray5"] = list(12, "2");
+  old["Item"][0]["fashionMagazineItemInfoArray5"] = list(14, "1");  // page 5 complete, page 4 not
+  old["Deco"][0]["atelierMaterialBoxApplyNum"] = 0;
+  old["Deco"][0]["atelierClothDeskApplyNum"] = "0";
+  load(old);
+  ASSERT_EQ(scripted.sent.size(), 4u);
+  EXPECT_TRUE(scripted.sent[1].url.ends_with("func_No3"));
+  EXPECT_EQ(scripted.field(1, "clothHoldInfoArray2"), list(27, "2") + "," + list(27, "0"));
+  EXPECT_EQ(scripted.field(1, "clothHoldInfoArray5"), "1,0,0,0,1," + list(15, "0"))
+      << "page 4's prize taken back";
+  EXPECT_EQ(scripted.field(1, "clothHoldInfoArray6"), list(90, "0"));
+  EXPECT_EQ(scripted.field(1, "clothHoldInfoArray3"), "");
+  EXPECT_TRUE(scripted.sent[2].url.ends_with("func_No24"));
+  EXPECT_EQ(scripted.field(2, "collectionDoneArray2"), "");
+  EXPECT_EQ(scripted.field(2, "collectionDoneArray4"), list(10, "1") + ",0,0,0");
+  EXPECT_EQ(scripted.field(2, "collectionDoneArray5"), list(12, "2") + ",0,0,0,0,0,0");
+  EXPECT_TRUE(scripted.sent[3].url.ends_with("func_No5"));
+  EXPECT_EQ(scripted.field(3, "atelierMaterialBoxApplyNum"), "1");
+  EXPECT_EQ(scripted.field(3, "atelierClothDeskApplyNum"), "1");
+  EXPECT_EQ(scripted.field(3, "storeDecoHoldArray1"), "");
+  EXPECT_EQ(g().atelierClothDeskApplyNum, 1);
+  g().link = nullptr;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/mainclip.h"
 #include "game/popup.h"
@@ -33,8 +34,23 @@ class ScriptedGame : public GameFixture {
     return url.substr(url.rfind('/') + 1);
   }
   std::string field(std::size_t i, const std::string& name) const { return scripted.field(i, name); }
+  std::vector<std::string> endpoints() const {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < scripted.sent.size(); ++i) out.push_back(endpoint(i));
+    return out;
+  }
+  // The fields of request i that hold something besides `ud`, as "key=value".
+  std::vector<std::string> filled(std::size_t i) const {
+    std::vector<std::string> out;
+    for (const auto& [k, v] : scripted.sent.at(i).form)
+      if (k != "ud" && !v.empty()) out.push_back(k + "=" + v);
+    return out;
+  }
+  std::vector<std::string> lastFilled() const { return filled(scripted.sent.size() - 1); }
   // Answers the oldest open request with this reply.
   void reply(const std::string& body) { scripted.answer(200, body); }
+  void ok() { reply(R"({"result":"ok"})"); }
+  void error() { reply(R"({"result":"error","message":"NotInputParamter"})"); }
   std::string lastUrl() const { return scripted.sent.back().url; }
   std::string lastField(const std::string& name) const {
     return scripted.field(scripted.sent.size() - 1, name);

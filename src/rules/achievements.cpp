@@ -1,0 +1,80 @@
+#include "rules/achievements.h"
+
+#include <string>
+
+#include "data/limits.h"
+#include "game/fields.h"
+#include "game/mainclip.h"
+#include "game/popup.h"
+#include "rules/wallet.h"
+#include "server/achieve_save.h"
+#include "server/deco_staff_save.h"
+#include "server/facility_save.h"
+#include "server/holdings_save.h"
+
+namespace rules {
+
+namespace {
+
+void add(game::mainclip& game, int kind, std::int64_t amount) {
+  auto& counters = game.achieveProgressNumArray;
+  if (kind < 1) return;
+  if (counters.size() < static_cast<std::size_t>(kind)) counters.resize(kind, 0);
+  counters[kind - 1] = static_cast<int>(counters[kind - 1] + amount);
+}
+
+void saveCounters(game::mainclip& game) {
+  server::zgQuillaModeAchieveInfoSave(
+      game, {{"achieveProgressNumArray", game::joinList(game.achieveProgressNumArray)}});
+}
+
+void mark(std::vector<int>& list, std::size_t index) {
+  if (list.size() <= index) list.resize(index + 1, 0);
+  list[index] = 1;
+}
+
+}  // namespace
+
+void researchProgressPlusProc(game::mainclip& game, int kind, std::int64_t amount) {
+  add(game, kind, amount);
+  saveCounters(game);
+}
+
+void researchProgressPlusProc2(game::mainclip& game, int kind1, std::int64_t amount1, int kind2,
+                               std::int64_t amount2) {
+  add(game, kind1, amount1);
+  add(game, kind2, amount2);
+  saveCounters(game);
+}
+
+void atelierLineAddProc(game::mainclip& game) {
+  const int line = game.atelierWorkLineMaxNum + 1;  // 2 or 3
+  if (line < 2 || line > 3) return;
+  if (game.messageMC && game.isMessageNum == 1) game.messageMC->moveTo("atelierlineadding");
+  if (line == 2)
+    goldMinusProc(game, data::currentAtelierLineAddGoldNum);
+  else
+    broochMinusProc(game, data::currentAtelierLineAddBroochNum);
+  // The new line's number is marked held in each of the three crafts, and its seats take worker 1.
+  for (auto* held :
+       {&game.atelierStaffHoldArray1, &game.atelierStaffHoldArray2, &game.atelierStaffHoldArray3})
+    mark(*held, static_cast<std::size_t>(line - 1));
+  for (int seat = 3 * (line - 1); seat < 3 * line; ++seat) mark(game.atelierStaffEmployArray, seat);
+  game.atelierStaffLineAddimg = 1;
+  server::zgQuillaModeStaffInfoSave(
+      game, {{"atelierStaffHoldArray1", game::joinList(game.atelierStaffHoldArray1)},
+             {"atelierStaffHoldArray2", game::joinList(game.atelierStaffHoldArray2)},
+             {"atelierStaffHoldArray3", game::joinList(game.atelierStaffHoldArray3)},
+             {"atelierStaffEmployArray", game::joinList(game.atelierStaffEmployArray)}});
+  game.atelierWorkLineMaxNum = line;
+  server::zgQuillaModeShopInfoSave(game, {{"atelierWorkLineMaxNum", std::to_string(line)}});
+}
+
+void clothMakeNumPlusProc(game::mainclip& game, int type, int number) {
+  auto& made = server::clothHoldList(game, type);
+  if (number < 1) return;
+  if (made.size() < static_cast<std::size_t>(number)) made.resize(number, 0);
+  ++made[number - 1];
+}
+
+}  // namespace rules
