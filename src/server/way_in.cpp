@@ -10,6 +10,7 @@
 #include "game/title.h"
 #include "record/record.h"
 #include "server/record_growth.h"
+#include "server/top_sales_save.h"
 #include "stage/clip.h"
 
 namespace server {
@@ -82,6 +83,7 @@ const CallKind dataLoad{
             return;
           }
           recordGrowthSave(game, grown);
+          heldKindsSave(game);
           versionCheckAndOpen(game);
         },
     // A lost load starts the way in again from the key check.

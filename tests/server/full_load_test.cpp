@@ -121,4 +121,19 @@ TEST_F(FullLoadTest, AnOlderRecordsGrownListsGoBackToTheServer) {
   g().link = nullptr;
 }
 
+TEST_F(FullLoadTest, TheKindsHeldGoToTheRankingRecord) {
+  testing_support::ScriptedHttp scripted;
+  server::Link link(g(), scripted, "https://example.test/app/");
+  g().link = &link;
+  Json r = newRecord();
+  r["cloth"][0]["clothHoldInfoArray4"] = "3,0,1," + record::joinList(std::vector<std::string>(127, "0"));
+  server::zgQuillaModeDataLoad(link);
+  scripted.answer(200, r.dump());
+  ASSERT_EQ(scripted.sent.size(), 2u) << "none for type 6, which holds nothing";
+  EXPECT_TRUE(scripted.sent[1].url.ends_with("func_No46"));
+  EXPECT_EQ(scripted.field(1, "ca"), "2");
+  for (const char* unchanged : {"sc", "sa", "pa"}) EXPECT_EQ(scripted.field(1, unchanged), "");
+  g().link = nullptr;
+}
+
 }  // namespace
