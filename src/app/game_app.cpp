@@ -98,6 +98,19 @@ void bindStartFields(game::mainclip& g) {
   f.bind("isRewardAdverLoadedNum", g.isRewardAdverLoadedNum);
 }
 
+// The advert board and the mailbox as their loads left them.
+void bindBoardFields(game::mainclip& g) {
+  game::Fields& f = *g.fields;
+  f.bind("adVerUserUidInfo", g.adVerUserUidInfo);
+  f.bind("adVerTextExpInfo", g.adVerTextExpInfo);
+  f.bind("adVerEndTimeInfo", g.adVerEndTimeInfo);
+  f.bind("mailboxSNArray", g.mailboxSNArray);
+  f.bind("mailboxTypArray", g.mailboxTypArray);
+  f.bind("mailboxSubTypArray", g.mailboxSubTypArray);
+  f.bind("mailboxNumArray", g.mailboxNumArray);
+  f.bind("mailboxMessageArray", g.mailboxMessageArray);
+}
+
 // The selectors and pending purchase of the decoration, staff, rack, item and research saves.
 void bindPurchaseSaveFields(game::mainclip& g) {
   game::Fields& f = *g.fields;
@@ -151,6 +164,7 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
   game::recordNewGameSet(*game);
   bindStartFields(*game);
   bindSaveFollowUpFields(*game);
+  bindBoardFields(*game);
   game->storeSizeTypFlWaMaxnumSet = rules::storeSizeTypFlWaMaxnumSet;
   game->gameDataTableSet = game::gameDataTableSet;
   game->gameStartInitSet = game::gameStartInitSet;

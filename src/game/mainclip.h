@@ -64,6 +64,7 @@ struct mainclip : ShellState,
                   TableLimitState,
                   DayStartState,
                   PurchaseSaveState,
+                  BoardState,
                   SaveFollowUpState {
   explicit mainclip(Services s);
   ~mainclip();
@@ -140,6 +141,10 @@ struct mainclip : ShellState,
   std::function<void(mainclip&)> mcRewardclipShow;          // the map shows its reward button
   // The date check of the start of play, a rule above this room.
   std::function<void(mainclip&)> currentDateCheck;
+
+  // What the advert board's and the mailbox's loads move on to.
+  std::function<void(mainclip&)> adverExpOutputStart;  // the map restarts its advert banner
+  std::function<void(mainclip&)> mailboxListSet;       // the mailbox screen or the map's mark redraws
 
   // What the decoration, staff, rack, item and research saves move on to.
   std::function<void(mainclip&)> decoInfoViewProc;           // the decoration screen redraws its design

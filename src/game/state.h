@@ -314,6 +314,14 @@ struct AchieveState {
   std::vector<int> achieveProgressNumArray;
 };
 
+// The advert board that every player sees on the map, and the player's mailbox, as their loads left them.
+struct BoardState {
+  std::vector<std::string> adVerUserUidInfo, adVerTextExpInfo, adVerEndTimeInfo;
+  // One entry of each per mail, as the server gave it.
+  std::vector<std::string> mailboxSNArray, mailboxTypArray, mailboxSubTypArray, mailboxNumArray,
+      mailboxMessageArray;
+};
+
 // The link to the game server: the account's number, the shared retry counter, and what the server
 // reports of itself on a load.
 struct ServerState {

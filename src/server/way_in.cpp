@@ -9,6 +9,7 @@
 #include "game/shell.h"
 #include "game/title.h"
 #include "record/record.h"
+#include "server/board_loads.h"
 #include "server/record_growth.h"
 #include "server/top_sales_save.h"
 #include "stage/clip.h"
@@ -51,6 +52,7 @@ const CallKind keyCheck{
               return;
             }
             if (auto* title = restingTitle(game)) title->setContinue(game::Continue::Loading);
+            zgQuillaModeAdDataLoad(game);
             game.myUid = *n;
             zgQuillaModeDataLoad(link);
           } else if (result == "Server_OFF") {

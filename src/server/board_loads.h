@@ -1,0 +1,16 @@
+// The two lists the way in fetches besides the record: the advert board that every player sees on the map,
+// and the player's mailbox. Their screens come later; these calls keep the lists on the main object.
+#pragma once
+
+namespace game {
+struct mainclip;
+}
+
+namespace server {
+
+// zgQuillaModeAdDataLoad (func_No21), with no field: an "ok" appends each advert of the board.
+void zgQuillaModeAdDataLoad(game::mainclip& game);
+// zgQuillaModeGiftboxDataLoad (func_No39): an "ok" replaces the cached mails.
+void zgQuillaModeGiftboxDataLoad(game::mainclip& game);
+
+}  // namespace server
