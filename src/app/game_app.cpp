@@ -19,6 +19,7 @@
 #include "platform/store.h"
 #include "rules/areas.h"
 #include "rules/daily.h"
+#include "rules/levels.h"
 #include "rules/rewarded_video.h"
 #include "rules/wallet.h"
 #include "server/in_process_http.h"
@@ -146,6 +147,30 @@ void bindSaveFollowUpFields(game::mainclip& g) {
   f.bind("materialBoxUpgradePriceNum", g.materialBoxUpgradePriceNum);
 }
 
+// The level rule's steps and the business day's counters.
+void bindLevelAndSalesDayFields(game::mainclip& g) {
+  game::Fields& f = *g.fields;
+  f.bind("isExpCheckNum", g.isExpCheckNum);
+  f.bind("dataExpSaveIsNum", g.dataExpSaveIsNum);
+  f.bind("isGameResulting", g.isGameResulting);
+  f.bind("isGameResultLevelUpNum", g.isGameResultLevelUpNum);
+  f.bind("salesStoreClothAmount", g.salesStoreClothAmount);
+  f.bind("salesStoreSundryAmount", g.salesStoreSundryAmount);
+  f.bind("salesStorePackingAmount", g.salesStorePackingAmount);
+  f.bind("salesDeliveryAmount", g.salesDeliveryAmount);
+  f.bind("salesStoreGoldBonusNum", g.salesStoreGoldBonusNum);
+  f.bind("salesStorePassionBonusNum", g.salesStorePassionBonusNum);
+  f.bind("salesStoreLuckBonusNum", g.salesStoreLuckBonusNum);
+  f.bind("salesStoreShopPointBonusNum", g.salesStoreShopPointBonusNum);
+  f.bind("salesStoreExpNum", g.salesStoreExpNum);
+  for (int k = 1; k <= 3; ++k)
+    f.bind("isSalesPromotionNum" + std::to_string(k), g.isSalesPromotionNum[static_cast<std::size_t>(k)]);
+  f.bind("selectAdverTypNum", g.selectAdverTypNum);
+  f.bind("selectAdverExpText", g.selectAdverExpText);
+  f.bind("adverUseBroochNum", g.adverUseBroochNum);
+  f.bind("storyEventDiscountTypNum6", g.storyEventDiscountTypNum6);
+}
+
 }  // namespace
 
 GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Store& store,
@@ -161,6 +186,8 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
   bindShellFields(*game);
   bindPurchaseSaveFields(*game);
   game::bindRecordFields(*game);
+  bindLevelAndSalesDayFields(*game);
+  game->gameExpProc = [](game::mainclip& g, std::int64_t exp) { rules::gameExpProc(g, exp); };
   game::recordNewGameSet(*game);
   bindStartFields(*game);
   bindSaveFollowUpFields(*game);

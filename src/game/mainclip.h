@@ -65,7 +65,9 @@ struct mainclip : ShellState,
                   DayStartState,
                   PurchaseSaveState,
                   BoardState,
-                  SaveFollowUpState {
+                  SaveFollowUpState,
+                  LevelState,
+                  SalesDayState {
   explicit mainclip(Services s);
   ~mainclip();
   mainclip(const mainclip&) = delete;
@@ -141,6 +143,16 @@ struct mainclip : ShellState,
   std::function<void(mainclip&)> mcRewardclipShow;          // the map shows its reward button
   // The date check of the start of play, a rule above this room.
   std::function<void(mainclip&)> currentDateCheck;
+  // What the level rule goes on to.
+  std::function<void(mainclip&)> levelUpDialogOpen;              // the level-up dialog shows the new level
+  // The sales floor's running counters of the day, each pulsed by a gain.
+  std::function<void(mainclip&, std::int64_t amount)> goldSalesProc;
+  std::function<void(mainclip&, std::int64_t amount)> passionSalesProc;
+  std::function<void(mainclip&, std::int64_t amount)> luckSalesProc;
+  std::function<void(mainclip&, std::int64_t amount)> shoppointSalesProc;
+  std::function<void(mainclip&, std::int64_t amount)> expSalesProc;
+  // The advert board takes the player's advert of this length and text.
+  std::function<void(mainclip&, int length, const std::string& text)> zgQuillaModeAdRegistrationSave;
 
   // What the advert board's and the mailbox's loads move on to.
   std::function<void(mainclip&)> adverExpOutputStart;  // the map restarts its advert banner

@@ -426,4 +426,32 @@ struct SaveFollowUpState {
   }
 };
 
+// The level rule's pending steps: a gain's level check and the save reply that runs it.
+struct LevelState {
+  int isExpCheckNum = 0;     // 1: an experience gain waits for its level check
+  int dataExpSaveIsNum = 0;  // selector: the level and experience save's reply re-bands the level
+};
+
+// A business day's takings, bonuses and experience, counted as the day runs and settled at its close,
+// and what the preparation dialog chose for the day.
+struct SalesDayState {
+  std::int64_t salesStoreClothAmount = 0;
+  std::int64_t salesStoreSundryAmount = 0;
+  std::int64_t salesStorePackingAmount = 0;
+  std::int64_t salesDeliveryAmount = 0;  // completed truck orders
+  std::int64_t salesStoreGoldBonusNum = 0;
+  std::int64_t salesStorePassionBonusNum = 0;
+  std::int64_t salesStoreLuckBonusNum = 0;
+  std::int64_t salesStoreShopPointBonusNum = 0;
+  std::int64_t salesStoreExpNum = 0;
+  std::array<int, 4> isSalesPromotionNum{};  // [1]..[3]: promotion k runs on the coming day
+
+  // The player's own advert on the board: the length chosen, its text, and the brooches it will cost
+  // once the server has taken it.
+  int selectAdverTypNum = 0;
+  std::string selectAdverExpText;
+  std::int64_t adverUseBroochNum = 0;
+  int storyEventDiscountTypNum6 = 0;  // a story's offer of adverts at half price stands
+};
+
 }  // namespace game
