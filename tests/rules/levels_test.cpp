@@ -8,29 +8,19 @@
 
 #include "game/mainclip.h"
 #include "game/popup.h"
-#include "server/level_save.h"
-#include "server/link.h"
 #include "stage/clip.h"
-#include "support/game_fixture.h"
-#include "support/scripted_http.h"
+#include "support/scripted_game.h"
 
 namespace {
 
 constexpr const char* ok = R"({"result":"ok"})";
 
-class LevelsTest : public testing_support::GameFixture {
+class LevelsTest : public testing_support::ScriptedGame {
  protected:
   void SetUp() override {
-    GameFixture::SetUp();
-    link = std::make_unique<server::Link>(g(), scripted, "https://example.test/app/");
-    g().link = link.get();
-    g().myUid = 42;
+    ScriptedGame::SetUp();
     g().stageNum = 3;
     g().levelUpDialogOpen = [this](game::mainclip&) { ++dialogs; };
-  }
-  void TearDown() override {
-    g().link = nullptr;
-    GameFixture::TearDown();
   }
   // The requests sent to an endpoint since `from`, as their form values of `key`.
   std::vector<std::string> sentTo(const std::string& endpoint, const std::string& key, std::size_t from = 0) {
@@ -48,8 +38,6 @@ class LevelsTest : public testing_support::GameFixture {
     while (!scripted.open.empty()) scripted.answer(200, body);
   }
 
-  testing_support::ScriptedHttp scripted;
-  std::unique_ptr<server::Link> link;
   int dialogs = 0;
 };
 
