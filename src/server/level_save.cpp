@@ -11,23 +11,15 @@ namespace {
 
 using game::mainclip;
 
-// The day close's own save is the one that carries the day's experience; a level save that a level-up
-// sends while the close waits neither holds up nor shortens the wait.
-bool dayCloseOwnSave(const mainclip& game, const Request& sent) {
-  return game.isGameResulting == 1 && !sentValue(sent, "qmGameExpNum").empty();
-}
-
 void bandExperience(mainclip& game) {
   if (game.gameExpProc) game.gameExpProc(game, game.qmGameExpNum);
 }
 
-const CallKind& levelExpSave();
-
 void reply(Link& link, const Json& reply, const Request& sent) {
   mainclip& game = link.game();
   if (resultOf(reply) != "ok") {
-    // The level check stays pending for the next "ok"; only a waiting day close cannot go on.
-    if (dayCloseOwnSave(game, sent)) unusableReply(link, levelExpSave());
+    // The level check stays pending for the next "ok"; only a day close waiting on this save cannot go on.
+    unusableReply(link, sent);
     return;
   }
   // The level moves only once the server holds the experience, straight to the band the total reaches.
@@ -35,19 +27,13 @@ void reply(Link& link, const Json& reply, const Request& sent) {
     bandExperience(game);
     game.dataExpSaveIsNum = 0;
   }
-  if (dayCloseOwnSave(game, sent)) {
-    countForDayClose(game);
-    bandExperience(game);
-  }
+  // The close's experience save counts once the level-up it brings is marked; a level save that a level-up
+  // sends meanwhile is not the close's own and counts for nothing.
+  if (countForDayClose(game, sent)) bandExperience(game);
 }
 
 const CallKind& levelExpSave() {
-  static const CallKind kind = [] {
-    CallKind k = blockSaveKind("func_No1", reply);
-    // A reply that is no reply at all leaves a day close waiting for ever.
-    k.waitedOn = [](const mainclip& game) { return game.isGameResulting == 1; };
-    return k;
-  }();
+  static const CallKind kind = blockSaveKind("func_No1", reply);
   return kind;
 }
 

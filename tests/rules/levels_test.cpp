@@ -8,6 +8,7 @@
 
 #include "game/mainclip.h"
 #include "game/popup.h"
+#include "server/counted.h"
 #include "stage/clip.h"
 #include "support/scripted_game.h"
 
@@ -129,6 +130,7 @@ TEST_F(LevelsTest, DuringADayCloseTheLevelUpIsOnlyMarkedAndItsSavesAreNotCounted
   g().qmGameLevelNum = 1;
   g().qmGameExpNum = 90;
   g().isGameResulting = 1;
+  server::countDayCloseSave(g());
   rules::expPlusProc(g(), 20);
   scripted.answer(200, ok);
   EXPECT_EQ(g().qmGameLevelNum, 2);
@@ -137,15 +139,12 @@ TEST_F(LevelsTest, DuringADayCloseTheLevelUpIsOnlyMarkedAndItsSavesAreNotCounted
   EXPECT_EQ(fanfares(), 0);
   EXPECT_EQ(g().isSalesEndDataCheckCount, 1);
   EXPECT_EQ(closeSteps, 1);
-  scripted.answer(200, ok);  // the level save
+  answerAll();  // the level save and the level's rewards
   EXPECT_EQ(g().isSalesEndDataCheckCount, 1);
   EXPECT_EQ(closeSteps, 1);
-  // (The level's rewards are the wallet's to count; they are answered here outside the close.)
-  g().isGameResulting = 0;
-  answerAll();
-  g().isGameResulting = 1;
 
   // The close waits on its experience save: an answer it cannot use would keep it waiting for ever.
+  server::countDayCloseSave(g());
   rules::expPlusProc(g(), 5);
   scripted.answer(200, R"({"result":"error","message":"NotValueScope"})");
   steps(30);
