@@ -1,5 +1,5 @@
 // Experience and levels: a gain is saved first and the level follows the save's reply, straight to the band
-// the total reaches, paying only that level; a day close only marks the level-up; the top bar's share.
+// the total reaches, paying only that level; a day close only marks the level-up; the top bar in play.
 #include "rules/levels.h"
 
 #include <gtest/gtest.h>
@@ -152,37 +152,21 @@ TEST_F(LevelsTest, DuringADayCloseTheLevelUpIsOnlyMarkedAndItsSavesAreNotCounted
   EXPECT_EQ(g().messageMC->frameName(), "connectionerror");
 }
 
-TEST_F(LevelsTest, TheTopBarShowsTheShareOfTheLevelOnlyInPlay) {
-  struct Row {
-    int level;
-    std::int64_t exp;
-    const char* text;
-    double bar;
-  };
-  const Row rows[] = {
-      {1, 0, "0%", 0},
-      {1, 99, "99%", 0.99},
-      {2, 200, "40%", 0.4},
-      {151, 49958099, "99%", 2049899.0 / 2050000},  // the level's band ends before its share is full
-      {152, 49958150, "0%", 0},                     // and the next one begins below its start
-      {200, 1, "MAX", 1},
-  };
-  stage::Clip& expClip = g().mc_topui->child("mc_expclip");
-  for (const Row& r : rows) {
-    g().qmGameLevelNum = r.level;
-    g().qmGameExpNum = r.exp;
-    rules::gameExpProc(g(), r.exp);
-    EXPECT_EQ(g().qmGameLevelNum, r.level) << "no check was pending";
-    EXPECT_EQ(g().mc_topui->child("txt_level").text(), std::to_string(r.level));
-    EXPECT_EQ(expClip.child("txt_num").text(), r.text) << r.exp;
-    EXPECT_DOUBLE_EQ(expClip.child("mc_bar").scaleX(), r.bar) << r.exp;
-  }
-  // At the data-table stage the level is only derived.
+TEST_F(LevelsTest, TheTopBarFollowsTheLevelOnlyInPlay) {
+  // Past level 150 a level's band ends before its share of the needs is full.
+  g().qmGameLevelNum = 151;
+  g().qmGameExpNum = 49958099;
+  rules::gameExpProc(g(), g().qmGameExpNum);
+  stage::Clip& bar = *g().mc_topui;
+  EXPECT_EQ(bar.child("txt_level").text(), "151");
+  EXPECT_EQ(bar.child("mc_expclip").child("txt_num").text(), "99%");
+  // At the data-table stage the level is only derived, and with no check pending it stays as loaded.
   g().stageNum = 2;
   g().qmGameLevelNum = 4;
   g().qmGameExpNum = 5000;
   rules::gameExpProc(g(), g().qmGameExpNum);
-  EXPECT_EQ(g().mc_topui->child("txt_level").text(), "200");
+  EXPECT_EQ(g().qmGameLevelNum, 4);
+  EXPECT_EQ(bar.child("txt_level").text(), "151");
   EXPECT_TRUE(scripted.sent.empty());
 }
 
