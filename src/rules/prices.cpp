@@ -9,23 +9,13 @@
 #include "data/collection.h"
 #include "data/limits.h"
 #include "game/mainclip.h"
+#include "server/holdings_save.h"
 
 namespace rules {
 
 namespace {
 
 using game::mainclip;
-
-constexpr std::array<std::vector<int> game::ClothState::*, 8> clothHolds{
-    nullptr,
-    &game::ClothState::clothHoldInfoArray1,
-    &game::ClothState::clothHoldInfoArray2,
-    &game::ClothState::clothHoldInfoArray3,
-    &game::ClothState::clothHoldInfoArray4,
-    &game::ClothState::clothHoldInfoArray5,
-    &game::ClothState::clothHoldInfoArray6,
-    &game::ClothState::clothHoldInfoArray7,
-};
 
 // The collection list that holds a type's sets: type 4's sets of ten, type 6's of five.
 const std::vector<int>* collectionSets(const mainclip& game, int type) {
@@ -66,7 +56,7 @@ constexpr std::array<CounterRow, 9> counterRows{{
 // A design sells for more with every hundred pieces made of it.
 Gold clothSalesPriceProc(const mainclip& game, int type, int number) {
   if (type < 1 || type > 7 || number < 1) return 0;
-  const std::vector<int>& made = game.*clothHolds[static_cast<std::size_t>(type)];
+  const std::vector<int>& made = server::clothHoldList(game, type);
   const auto i = static_cast<std::size_t>(number - 1);
   // A design missing from the holdings has no tier, and no base price.
   const Gold base =

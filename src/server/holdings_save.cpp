@@ -127,13 +127,17 @@ std::string_view clothHoldKey(int type) {
   return clothKeys[static_cast<std::size_t>(type - 1)];
 }
 
-std::vector<int>& clothHoldList(mainclip& game, int type) {
-  std::vector<int>* lists[] = {&game.clothHoldInfoArray1, &game.clothHoldInfoArray2,
-                               &game.clothHoldInfoArray3, &game.clothHoldInfoArray4,
-                               &game.clothHoldInfoArray5, &game.clothHoldInfoArray6,
-                               &game.clothHoldInfoArray7};
+const std::vector<int>& clothHoldList(const mainclip& game, int type) {
+  const std::vector<int>* lists[] = {&game.clothHoldInfoArray1, &game.clothHoldInfoArray2,
+                                     &game.clothHoldInfoArray3, &game.clothHoldInfoArray4,
+                                     &game.clothHoldInfoArray5, &game.clothHoldInfoArray6,
+                                     &game.clothHoldInfoArray7};
   (void)clothHoldKey(type);
   return *lists[type - 1];
+}
+
+std::vector<int>& clothHoldList(mainclip& game, int type) {
+  return const_cast<std::vector<int>&>(clothHoldList(static_cast<const mainclip&>(game), type));
 }
 
 void zgQuillaModeClothHoldInfoSave(mainclip& game, const SaveValues& values) {

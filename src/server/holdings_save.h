@@ -19,5 +19,6 @@ void zgQuillaModeMaterialInfoSave(game::mainclip& game, const SaveValues& values
 // The form key of a cloth type's list ("clothHoldInfoArray3"), and the list itself; type 1..7.
 std::string_view clothHoldKey(int type);
 std::vector<int>& clothHoldList(game::mainclip& game, int type);
+const std::vector<int>& clothHoldList(const game::mainclip& game, int type);
 
 }  // namespace server

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr const char* ok = R"({"result":"ok"})";
-
 class LevelsTest : public testing_support::ScriptedGame {
  protected:
   void SetUp() override {
@@ -35,8 +33,8 @@ class LevelsTest : public testing_support::ScriptedGame {
     return static_cast<int>(std::count_if(audio->calls.begin(), audio->calls.end(),
                                           [](const auto& c) { return c.name == "efs_35_1"; }));
   }
-  void answerAll(const char* body = ok) {
-    while (!scripted.open.empty()) scripted.answer(200, body);
+  void answerAll() {
+    while (!scripted.open.empty()) ok();
   }
 
   int dialogs = 0;
@@ -74,7 +72,7 @@ TEST_F(LevelsTest, AGainMovesTheLevelWhenTheSaveAnswersAndPaysTheLevelReached) {
     EXPECT_EQ(sentTo("func_No1", "qmGameExpNum", from),
               std::vector<std::string>{std::to_string(r.exp + r.gain)});
     EXPECT_EQ(sentTo("func_No1", "qGameLevelNum", from), std::vector<std::string>{""});
-    scripted.answer(200, ok);
+    ok();
     EXPECT_EQ(g().qmGameLevelNum, r.level);
     const bool changed = r.gold != nullptr;
     const std::vector<std::string> levelSave =
@@ -101,7 +99,7 @@ TEST_F(LevelsTest, TwoGainsBeforeTheReplyRebandOnce) {
   g().qmGameExpNum = 0;
   rules::expPlusProc(g(), 60);
   rules::expPlusProc(g(), 300);  // 360: level 3, waiting behind the first in the one queue of saves
-  scripted.answer(200, ok);
+  ok();
   EXPECT_EQ(g().qmGameLevelNum, 3) << "the first reply bands the sum of both";
   answerAll();
   EXPECT_EQ(sentTo("func_No1", "qmGameExpNum"), (std::vector<std::string>{"60", "360", ""}));
@@ -114,12 +112,12 @@ TEST_F(LevelsTest, AFailedSaveKeepsTheCheckForTheNextReply) {
   g().qmGameLevelNum = 1;
   g().qmGameExpNum = 0;
   rules::expPlusProc(g(), 120);
-  scripted.answer(200, R"({"result":"error","message":"NotMember"})");
+  reply(R"({"result":"error","message":"NotMember"})");
   EXPECT_EQ(g().qmGameLevelNum, 1);
   EXPECT_EQ(g().dataExpSaveIsNum, 1);
   EXPECT_EQ(g().isMessageNum, 0) << "nothing waits on an experience gain";
   rules::expPlusProc(g(), 300);
-  scripted.answer(200, ok);
+  ok();
   EXPECT_EQ(g().qmGameLevelNum, 3);
   EXPECT_EQ(dialogs, 1);
 }
@@ -132,7 +130,7 @@ TEST_F(LevelsTest, DuringADayCloseTheLevelUpIsOnlyMarkedAndItsSavesAreNotCounted
   g().isGameResulting = 1;
   server::countDayCloseSave(g());
   rules::expPlusProc(g(), 20);
-  scripted.answer(200, ok);
+  ok();
   EXPECT_EQ(g().qmGameLevelNum, 2);
   EXPECT_EQ(g().isGameResultLevelUpNum, 1);
   EXPECT_EQ(dialogs, 0);
@@ -146,7 +144,7 @@ TEST_F(LevelsTest, DuringADayCloseTheLevelUpIsOnlyMarkedAndItsSavesAreNotCounted
   // The close waits on its experience save: an answer it cannot use would keep it waiting for ever.
   server::countDayCloseSave(g());
   rules::expPlusProc(g(), 5);
-  scripted.answer(200, R"({"result":"error","message":"NotValueScope"})");
+  reply(R"({"result":"error","message":"NotValueScope"})");
   steps(30);
   ASSERT_EQ(g().isMessageNum, 1);
   EXPECT_EQ(g().messageMC->frameName(), "connectionerror");
