@@ -144,7 +144,7 @@ struct mainclip : ShellState,
   // The date check of the start of play, a rule above this room.
   std::function<void(mainclip&)> currentDateCheck;
   // What the level rule goes on to.
-  std::function<void(mainclip&)> levelUpDialogOpen;              // the level-up dialog shows the new level
+  std::function<void(mainclip&)> levelUpDialogOpen;  // the level-up dialog shows the new level
   // The sales floor's running counters of the day, each pulsed by a gain.
   std::function<void(mainclip&, std::int64_t amount)> goldSalesProc;
   std::function<void(mainclip&, std::int64_t amount)> passionSalesProc;
