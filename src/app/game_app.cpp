@@ -11,6 +11,7 @@
 #include "game/popup.h"
 #include "game/record_fields.h"
 #include "game/title.h"
+#include "hub/intro.h"
 #include "hub/system_dialogs.h"
 #include "platform/advert.h"
 #include "platform/http.h"
@@ -82,6 +83,10 @@ void bindShellFields(game::mainclip& g) {
   for (int k = 2; k <= 4; ++k) f.bind("storyEventDoneArray" + std::to_string(k), g.storyEventDoneArray[k]);
   f.bind("questDoneArray", g.questDoneArray);
   f.bind("tutorialDataInfoArray", g.tutorialDataInfoArray);
+  // The way in of a new player.
+  f.bind("isSelectLanguageNum", g.isSelectLanguageNum);
+  f.bind("isKeyChangeNum", g.isKeyChangeNum);
+  f.bind("isRecordLoadedNum", g.isRecordLoadedNum);
 }
 
 // The start of play: the derived limits, today's date, the server time's selector and the video's state.
@@ -206,6 +211,8 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
     hub::addSystemDialogs(g);
     title_ = std::make_unique<game::TitleScreen>(g);
     g.titleMC = title_.get();
+    intro_ = std::make_unique<hub::IntroOverlay>(g);
+    g.introMC = intro_.get();
   };
   game->setUpServices = [this, &signIn](game::mainclip& g) {
     advert_ = std::make_unique<platform::StageAdvert>(stage, art);
@@ -228,6 +235,7 @@ GameApp::~GameApp() {
   link_.reset();
   if (game) game->advert = nullptr;
   advert_.reset();
+  intro_.reset();
   title_.reset();
   popup_.reset();
   gameend_.reset();

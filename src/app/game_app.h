@@ -26,6 +26,9 @@ class PopupHost;
 class TitleScreen;
 class GameEndDialog;
 }  // namespace game
+namespace hub {
+class IntroOverlay;
+}
 namespace backend {
 class Server;
 }
@@ -55,6 +58,7 @@ class GameApp {
  private:
   std::unique_ptr<game::PopupHost> popup_;
   std::unique_ptr<game::TitleScreen> title_;
+  std::unique_ptr<hub::IntroOverlay> intro_;
   std::unique_ptr<game::GameEndDialog> gameend_;
   std::unique_ptr<platform::StageAdvert> advert_;
   stage::FrameHook pump_;

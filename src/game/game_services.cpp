@@ -1,6 +1,8 @@
 #include "game/game_services.h"
 
 #include "game/mainclip.h"
+#include "game/record_fields.h"
+#include "game/shell.h"
 #include "game/title.h"
 #include "platform/signin.h"
 #include "stage/clip.h"
@@ -33,9 +35,7 @@ void gameServicesSetUp(mainclip& game, platform::SignIn& service) {
     game.googlePlayIDString = id;
     if (game.zgQuillaModeMyKeyCheck) game.zgQuillaModeMyKeyCheck(game, id);
   };
-  ev.signOutSuccess = [&game] {
-    if (game.signedOut) game.signedOut(game);
-  };
+  ev.signOutSuccess = [&game] { gameServices_signOutSuccessHandler(game); };
   service.setEvents(std::move(ev));
   game.googleLogIn = googleLogIn;
   game.googleSignIn = googleSignIn;
@@ -47,6 +47,34 @@ void googleLogIn(mainclip& game) {
 
 void googleSignIn(mainclip& game) {
   if (game.gameServices) game.gameServices->signIn();
+}
+
+void googleSignOut(mainclip& game) {
+  if (game.gameServices && game.gameServices->isSignedIn()) game.gameServices->signOut();
+}
+
+void gameServices_signOutSuccessHandler(mainclip& game) {
+  game.isGoogleLogOutCheckNum = 1;
+  menuMCClose(game, game.gameMenuNum);
+  game.gameMenuNum = 0;
+  game.mapStoreMenuNum = 0;
+  game.mc_topui->setVisible(false);
+  // The next account starts from a new game: a later load keeps what its record leaves empty, and the
+  // transfer key of this one must not be offered for the next.
+  recordNewGameSet(game);
+  game.isQuestDoneNum = game.questScreenNum = game.questRewardTypNum = 0;
+  game.questChallengeName.clear();
+  game.isDeliveryModeNum = 0;
+  game.deliveryClothTypNum = game.deliveryClothSubNum = game.deliveryClothNum = game.deliveryClothPriceNum = 0;
+  game.deliveryRewardExpNum = game.deliveryRewardTypNum = game.deliveryRewardNum = game.deliveryClothCount = 0;
+  game.isEventNum = 0;
+  game.eventScriptExp.clear();
+  game.eventLinkUrl.clear();
+  game.isKeyChangeNum = 0;
+  game.isRecordLoadedNum = 0;
+  stage::Clip& title = game.titleMC->clip();
+  game.mc_menuloadclip->addChild(title.ptr());
+  title.gotoAndStop(131);
 }
 
 }  // namespace game

@@ -20,7 +20,9 @@ stage::Timer* oneSecondClock(mainclip& game) {
   return game.timers.back().get();
 }
 
+// What the loaded record decides, at every entry into the game: a sign-out may have brought another one.
 void levelAndTilesSet(mainclip& game) {
+  game.currentClothRackMaxNum = data::currentClothRackMaxNum(game.mapAreaNum);
   if (game.gameExpProc) game.gameExpProc(game, game.qmGameExpNum);
   if (game.storeSizeTypFlWaMaxnumSet) game.storeSizeTypFlWaMaxnumSet(game);
 }
@@ -35,7 +37,6 @@ void topUiShow(mainclip& game) {
 void gameDataTableSet(mainclip& game) {
   game.currentStoreFloorMaxNum = game.currentStoreWallpaperMaxNum = 0;
   game.currentAtelierFloorMaxNum = game.currentAtelierWallpaperMaxNum = 0;
-  game.currentClothRackMaxNum = data::currentClothRackMaxNum(game.mapAreaNum);
   // The catalogues are constant rows; what remains is derived from the record, once every table is there.
   levelAndTilesSet(game);
 }

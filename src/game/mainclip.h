@@ -109,7 +109,6 @@ struct mainclip : ShellState,
   std::function<void(mainclip&)> googleLogIn;       // starts the sign-in chain
   std::function<void(mainclip&)> googleSignIn;      // signs in again from the title
   std::function<void(mainclip&, const std::string&)> zgQuillaModeMyKeyCheck;  // the account check
-  std::function<void(mainclip&)> signedOut;  // the service reports a sign-out
   platform::SignIn* gameServices = nullptr;
 
   // The server link, once the game has one; every request goes through it.
@@ -153,6 +152,8 @@ struct mainclip : ShellState,
   std::function<void(mainclip&, std::int64_t amount)> expSalesProc;
   // The advert board takes the player's advert of this length and text.
   std::function<void(mainclip&, int length, const std::string& text)> zgQuillaModeAdRegistrationSave;
+  // The advert board that every key check loads.
+  std::function<void(mainclip&)> zgQuillaModeAdDataLoad;
 
   // What the advert board's and the mailbox's loads move on to.
   std::function<void(mainclip&)> adverExpOutputStart;  // the map restarts its advert banner

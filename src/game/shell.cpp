@@ -65,6 +65,14 @@ void messageMCClose(mainclip& game) {
   game.isMessageFrame.clear();
 }
 
+void introMCOpen(mainclip& game) {
+  overlayOpen(*game.mc_storyloadclip, game.introMC->clip(), "intro", game.isIntroMcNum);
+}
+
+void introMCRemove(mainclip& game) {
+  overlayClose(game.introMC->clip(), game.isIntroMcNum);
+}
+
 void gameendMCOpen(mainclip& game) {
   overlayOpen(*game.mc_gameendloadclip, game.gameendMC->clip(), 2, game.isEndPopupNum);
 }

@@ -24,6 +24,10 @@ void menuMCClose(mainclip& game, int n);
 void messageMCOpen(mainclip& game, const std::string& name);
 void messageMCClose(mainclip& game);
 void gameendMCOpen(mainclip& game);
+// The first-run intro over the title. Removing it is the overlay's half of its close; the intro's
+// own close (hub/intro.h) adds the tutorial's start.
+void introMCOpen(mainclip& game);
+void introMCRemove(mainclip& game);
 void gameendMCClose(mainclip& game);
 
 // Moves the keyboard focus away from any text field, back to the game.

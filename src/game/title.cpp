@@ -1,5 +1,6 @@
 #include "game/title.h"
 
+#include "game/game_services.h"
 #include "game/launch.h"
 #include "game/mainclip.h"
 #include "game/popup.h"
@@ -42,6 +43,10 @@ void TitleScreen::btnContinue() {
   if (state == static_cast<int>(Continue::SignIn)) {
     setContinue(Continue::Waiting);
     if (game_.googleSignIn) game_.googleSignIn(game_);
+    gameEffectSound(game_, 5);
+  } else if (state == static_cast<int>(Continue::SignOut)) {
+    setContinue(Continue::Waiting);
+    googleSignOut(game_);
     gameEffectSound(game_, 5);
   } else if (state == static_cast<int>(Continue::Start)) {
     titleMCRemove(game_);

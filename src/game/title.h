@@ -6,7 +6,7 @@
 namespace game {
 
 // The continue button's states, by frame.
-enum class Continue { Waiting = 1, Loading = 2, SignIn = 3, Start = 5 };
+enum class Continue { Waiting = 1, Loading = 2, SignIn = 3, SignOut = 4, Start = 5 };
 
 class TitleScreen : public Screen {
  public:

@@ -81,7 +81,7 @@ void Link::answered(Lane& lane, const platform::HttpReply& reply) {
     if (body.is_discarded() || !body.is_object()) {
       unusableReply(*this, sent);
     } else {
-      game_.dataConnectCheckNum = 0;
+      if (!kind.countsOnlyOk || resultOf(body) == "ok") game_.dataConnectCheckNum = 0;
       if (kind.reply) kind.reply(*this, body, sent);
     }
   }

@@ -43,6 +43,8 @@ struct CallKind {
   // No answer while the counter was below the limit (it has been raised): by default the same request goes
   // out again.
   std::function<void(Link&, const Request& lost)> lost = {};
+  // Only an "ok" reply sets the counter back to 0 (the account creation's answers).
+  bool countsOnlyOk = false;
 };
 
 class Link {

@@ -3,11 +3,13 @@
 #include <optional>
 
 #include "game/fields.h"
+#include "game/game_start.h"
 #include "game/launch.h"
 #include "game/mainclip.h"
 #include "game/record_fields.h"
 #include "game/shell.h"
 #include "game/title.h"
+#include "server/account.h"
 #include "record/record.h"
 #include "server/board_loads.h"
 #include "server/record_growth.h"
@@ -28,7 +30,11 @@ void versionCheckAndOpen(game::mainclip& game) {
     game::messageMCOpen(game, "versionup");
     return;
   }
-  if (auto* title = restingTitle(game)) title->setContinue(game::Continue::Start);
+  game.isRecordLoadedNum = 1;
+  auto* title = restingTitle(game);
+  // A later sign-in in the same run: the start-of-play check runs here, since no game-start stage will.
+  if (title && game.isAppStartNum == 1) game::isInitCheck(game);
+  if (title) title->setContinue(game::Continue::Start);
 }
 
 const CallKind keyCheck{
@@ -54,6 +60,7 @@ const CallKind keyCheck{
             if (auto* title = restingTitle(game)) title->setContinue(game::Continue::Loading);
             zgQuillaModeAdDataLoad(game);
             game.myUid = *n;
+            if (game.zgQuillaModeAdDataLoad) game.zgQuillaModeAdDataLoad(game);
             zgQuillaModeDataLoad(link);
           } else if (result == "Server_OFF") {
             const auto it = reply.find("Link");
@@ -61,7 +68,7 @@ const CallKind keyCheck{
             game::messageMCOpen(game, "servermaintenance");
           } else if (result == "error" && reply.value("message", Json()).is_string() &&
                      reply["message"] == "MemberNotFound") {
-            // A new player: the account transfer and the intro take it from here.
+            memberNotFound(game);
           } else {
             game::connectionErrorProc(game);  // the title would wait for ever
           }
