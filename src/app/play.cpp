@@ -180,6 +180,8 @@ class Player {
       base = &g.titleMC->clip();
     else if (head == "messageMC" && g.messageMC)
       base = &g.messageMC->clip();
+    else if (head == "introMC" && g.introMC)
+      base = &g.introMC->clip();
     else if (head == "gameendMC" && g.gameendMC)
       base = &g.gameendMC->clip();
     else if (head.rfind("menuMC", 0) == 0) {
@@ -384,6 +386,10 @@ class Player {
         setPlayerKey(w[i].substr(0, eq), w[i].substr(eq + 1));
       }
       if (w.size() == 1) account();
+    } else if (cmd == "other") {
+      need(2, "other NAME [key]");
+      if (app_) throw Failure{"other comes before the launch"};
+      otherBoutique(w[1], w.size() > 2 && w[2] == "key");
     } else if (cmd == "net") {
       need(2, "net hold|drop|lose|refuse|garble|normal [ENDPOINT]");
       static const std::map<std::string, NetMode> modes = {
@@ -538,6 +544,12 @@ class Player {
   std::string account() {
     if (!uid_.empty()) return uid_;
     const std::string id = platform::FakeSignIn().id();
+    // A boutique the game itself made or moved to this device (the intro, a transfer) is read as it is.
+    if (auto known = call("Chk_Key", {{"mk", id}}); known.value("result", "") == "Exist") {
+      uid_ = known["uid"].is_string() ? known["uid"].get<std::string>()
+                                      : std::to_string(known["uid"].get<std::int64_t>());
+      return uid_;
+    }
     auto made = call("New_Make_id", {{"un", "Rose Boutique"}, {"mk", id}});
     if (!made.contains("uid")) throw Failure{"cannot make the player: " + made.dump()};
     uid_ = std::to_string(made["uid"].get<std::int64_t>());
@@ -554,6 +566,19 @@ class Player {
     }
     call("func_No38", {{"ud", uid_}, {"ty", "1"}});
     return uid_;
+  }
+
+  // Another device's boutique; with `keepKey`, this device's store keeps its transfer key.
+  void otherBoutique(const std::string& name, bool keepKey) {
+    const std::string id = "fedcba98765432100123456789" + std::to_string(100000 + ++others_);
+    auto made = call("New_Make_id", {{"un", name}, {"mk", id}});
+    if (!made.contains("uid")) throw Failure{"cannot make the other boutique: " + made.dump()};
+    if (!keepKey) return;
+    auto record = call("Load_Data", {{"ud", std::to_string(made["uid"].get<std::int64_t>())}});
+    if (record.value("result", "") != "ok") throw Failure{"the other boutique does not load: " + record.dump()};
+    const std::string key = wireOf(record, *record::find("qmGameKeyInfo"));
+    if (!platform::Store(dir_ / "settings.json").set("qmGameKeyInfo", key))
+      throw Failure{"cannot write the device's store"};
   }
 
   nlohmann::json loadRecord() {
@@ -627,6 +652,7 @@ class Player {
   std::unique_ptr<GameApp> app_;
   stage::Point pressAt_;
   std::string cookie_, uid_, clock_;
+  int others_ = 0;
   std::int64_t frames_ = 0, clockFrame_ = 0;
   static inline int runs_ = 0;
 };

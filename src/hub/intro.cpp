@@ -82,6 +82,7 @@ void IntroOverlay::pageArrived(int page) {
     return;
   }
   game::languageFrame(game_, p.child("mc_textclip" + std::to_string(page)));
+  if (page == 6) p.child("txt_shopname").setText(shopText_);
 }
 
 void IntroOverlay::languageChoiceArrived(int frame) {
@@ -120,6 +121,9 @@ void IntroOverlay::languageChoiceArrived(int frame) {
       clip_->child("btn_next").setVisible(true);
       knownLanguageFrame(game_, pages().child("mc_textclip1"));
       pages().child("mc_languageselect").setVisible(false);
+      stage::Clip& ready = pages().child("mc_ready");
+      ready.setVisible(true);
+      game::languageFrame(game_, ready.child("mc_textclip"));
     });
     choice.child("mc_language3").gotoAndStop(game_.isSelectLanguageNum == 1 ? 1 : 2);
   }
