@@ -575,7 +575,8 @@ class Player {
     if (!made.contains("uid")) throw Failure{"cannot make the other boutique: " + made.dump()};
     if (!keepKey) return;
     auto record = call("Load_Data", {{"ud", std::to_string(made["uid"].get<std::int64_t>())}});
-    if (record.value("result", "") != "ok") throw Failure{"the other boutique does not load: " + record.dump()};
+    if (record.value("result", "") != "ok")
+      throw Failure{"the other boutique does not load: " + record.dump()};
     const std::string key = wireOf(record, *record::find("qmGameKeyInfo"));
     if (!platform::Store(dir_ / "settings.json").set("qmGameKeyInfo", key))
       throw Failure{"cannot write the device's store"};

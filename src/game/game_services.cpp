@@ -65,8 +65,10 @@ void gameServices_signOutSuccessHandler(mainclip& game) {
   game.isQuestDoneNum = game.questScreenNum = game.questRewardTypNum = 0;
   game.questChallengeName.clear();
   game.isDeliveryModeNum = 0;
-  game.deliveryClothTypNum = game.deliveryClothSubNum = game.deliveryClothNum = game.deliveryClothPriceNum = 0;
-  game.deliveryRewardExpNum = game.deliveryRewardTypNum = game.deliveryRewardNum = game.deliveryClothCount = 0;
+  game.deliveryClothTypNum = game.deliveryClothSubNum = game.deliveryClothNum = game.deliveryClothPriceNum =
+      0;
+  game.deliveryRewardExpNum = game.deliveryRewardTypNum = game.deliveryRewardNum = game.deliveryClothCount =
+      0;
   game.isEventNum = 0;
   game.eventScriptExp.clear();
   game.eventLinkUrl.clear();

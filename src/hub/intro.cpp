@@ -156,7 +156,8 @@ void IntroOverlay::btnNext() {
 }
 
 void IntroOverlay::showMessage(const std::string& key) {
-  pages().child("txt_msg").setText(key.empty() ? std::string{} : game_.stage.words().get(key, game_.gameLanguage));
+  pages().child("txt_msg").setText(key.empty() ? std::string{}
+                                               : game_.stage.words().get(key, game_.gameLanguage));
 }
 
 void IntroOverlay::btnCreateaccount() {
@@ -187,7 +188,8 @@ void IntroOverlay::btnCreatenormal() {
   typNum_ = 2;
   // Six digits from 1 to 9; the request keeps the drawn name for a re-send.
   shopText_ = "Boutique";
-  for (int i = 0; i < 6; ++i) shopText_ += static_cast<char>('1' + static_cast<int>(game_.device.random01() * 9));
+  for (int i = 0; i < 6; ++i)
+    shopText_ += static_cast<char>('1' + static_cast<int>(game_.device.random01() * 9));
   server::zgQuillaModeIDMake(game_, shopText_, game_.googlePlayIDString);
   game::gameEffectSound(game_, 5);
 }

@@ -84,7 +84,8 @@ const CallKind keyChange{
             game.isKeyChangeNum = 1;
             transferredProgressSave(game);
             game::saveQuillaModeKeyInfo(game, "");
-          } else if (result == "error" && (hasMessage(reply, "MemberNotFound") || hasMessage(reply, "KeyNotFound"))) {
+          } else if (result == "error" &&
+                     (hasMessage(reply, "MemberNotFound") || hasMessage(reply, "KeyNotFound"))) {
             game::introMCOpen(game);
             adDataLoad(game);
           } else {

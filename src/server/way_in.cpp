@@ -9,8 +9,8 @@
 #include "game/record_fields.h"
 #include "game/shell.h"
 #include "game/title.h"
-#include "server/account.h"
 #include "record/record.h"
+#include "server/account.h"
 #include "server/board_loads.h"
 #include "server/record_growth.h"
 #include "server/top_sales_save.h"
@@ -60,7 +60,6 @@ const CallKind keyCheck{
             if (auto* title = restingTitle(game)) title->setContinue(game::Continue::Loading);
             zgQuillaModeAdDataLoad(game);
             game.myUid = *n;
-            if (game.zgQuillaModeAdDataLoad) game.zgQuillaModeAdDataLoad(game);
             zgQuillaModeDataLoad(link);
           } else if (result == "Server_OFF") {
             const auto it = reply.find("Link");
