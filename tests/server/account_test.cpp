@@ -141,8 +141,10 @@ TEST_F(AccountTest, TheCreationsAnswersOnTheNamePage) {
     EXPECT_EQ(page().currentFrame(), row.page);
     EXPECT_EQ(g().dataConnectCheckNum, row.counter);
     EXPECT_EQ(intro().isMove(), row.isMove);
-    if (row.page == 5) EXPECT_FALSE(page().child("mc_introsaveclip").visible());
-    if (row.page == 5) EXPECT_EQ(!message().empty(), row.taken);
+    if (row.page == 5) {
+      EXPECT_FALSE(page().child("mc_introsaveclip").visible());
+      EXPECT_EQ(!message().empty(), row.taken);
+    }
     if (row.page == 6) {
       ASSERT_EQ(http.sent.size(), 2u);  // the key check finds the new account
       EXPECT_EQ(endpoint(1), "Chk_Key");
