@@ -85,7 +85,6 @@ void bindShellFields(game::mainclip& g) {
   f.bind("tutorialDataInfoArray", g.tutorialDataInfoArray);
   // The way in of a new player.
   f.bind("isSelectLanguageNum", g.isSelectLanguageNum);
-  f.bind("isKeyChangeNum", g.isKeyChangeNum);
   f.bind("isRecordLoadedNum", g.isRecordLoadedNum);
 }
 

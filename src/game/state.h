@@ -65,9 +65,8 @@ struct AccountState {
   std::string eventScriptExp;      // its notice text
   std::string eventLinkUrl;        // its page
 
-  // The way in of a new player: the intro's language pick, the account transfer and the loaded record.
+  // The way in of a new player: the intro's language pick and the loaded record.
   int isSelectLanguageNum = 0;  // the intro's pick: 0 none, 1 Korean, 2 English
-  int isKeyChangeNum = 0;       // 1 from a transfer's "ok" until its progress save's reply starts the load
   int isRecordLoadedNum = 0;    // 1 once the signed-in account's record is loaded and this client may play it
 };
 

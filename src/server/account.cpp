@@ -7,12 +7,10 @@
 #include "game/naming.h"
 #include "game/screen.h"
 #include "game/shell.h"
-#include "game/title.h"
 #include "record/record.h"
-#include "server/block_save.h"
+#include "server/facility_save.h"
 #include "server/link.h"
 #include "server/way_in.h"
-#include "stage/clip.h"
 
 namespace server {
 
@@ -22,41 +20,20 @@ std::string_view formOf(std::string_view recordKey) {
   return record::find(recordKey)->formName();
 }
 
-void restingTitleLoads(game::mainclip& game) {
-  auto* title = static_cast<game::TitleScreen*>(game.titleMC);
-  if (title && title->clip().currentFrame() == 131) title->setContinue(game::Continue::Loading);
-}
-
 void adDataLoad(game::mainclip& game) {
   if (game.zgQuillaModeAdDataLoad) game.zgQuillaModeAdDataLoad(game);
 }
 
-// The facility and progress save as the way in sends it: after a transfer its "ok" starts the full load.
-const CallKind facilitySave{[] {
-  CallKind kind = blockSaveKind("func_No2", [](Link& link, const Json& reply, const Request&) {
-    game::mainclip& game = link.game();
-    if (game.isKeyChangeNum != 1) return;
-    if (resultOf(reply) != "ok") {
-      game::connectionErrorProc(game);  // the title would wait for ever
-      return;
-    }
-    game.isKeyChangeNum = 0;
-    zgQuillaModeDataLoad(link);
-  });
-  kind.waitedOn = [](const game::mainclip& game) { return game.isKeyChangeNum == 1; };
-  return kind;
-}()};
-
 // The progress this device kept goes to the account it has just been given.
 void transferredProgressSave(game::mainclip& game) {
-  sendBlockSave(*game.link, facilitySave,
-                {{formOf("qmGameDairyBonusTypNum"), std::to_string(game.qmGameDairyBonusTypNum)},
-                 {formOf("qmGameDairyBonusLevelNum"), std::to_string(game.qmGameDairyBonusLevelNum)},
-                 {formOf("storyEventDoneArray2"), game::joinList(game.storyEventDoneArray[2])},
-                 {formOf("storyEventDoneArray3"), game::joinList(game.storyEventDoneArray[3])},
-                 {formOf("storyEventDoneArray4"), game::joinList(game.storyEventDoneArray[4])},
-                 {formOf("questDoneArray"), game::joinList(game.questDoneArray)},
-                 {formOf("tutorialDataInfoArray"), game::joinList(game.tutorialDataInfoArray)}});
+  zgQuillaModeShopInfoSave(
+      game, {{formOf("qmGameDairyBonusTypNum"), std::to_string(game.qmGameDairyBonusTypNum)},
+             {formOf("qmGameDairyBonusLevelNum"), std::to_string(game.qmGameDairyBonusLevelNum)},
+             {formOf("storyEventDoneArray2"), game::joinList(game.storyEventDoneArray[2])},
+             {formOf("storyEventDoneArray3"), game::joinList(game.storyEventDoneArray[3])},
+             {formOf("storyEventDoneArray4"), game::joinList(game.storyEventDoneArray[4])},
+             {formOf("questDoneArray"), game::joinList(game.questDoneArray)},
+             {formOf("tutorialDataInfoArray"), game::joinList(game.tutorialDataInfoArray)}});
 }
 
 bool hasMessage(const Json& reply, std::string_view message) {
@@ -74,13 +51,7 @@ const CallKind keyChange{
           game::mainclip& game = link.game();
           const std::string result = resultOf(reply);
           if (result == "ok") {
-            const auto uid = replyNumber(reply, "uid");
-            if (!uid) {
-              game::connectionErrorProc(game);
-              return;
-            }
-            game.myUid = *uid;
-            restingTitleLoads(game);
+            if (!accountFound(game, reply)) return;
             game.isKeyChangeNum = 1;
             transferredProgressSave(game);
             game::saveQuillaModeKeyInfo(game, "");
@@ -173,8 +144,8 @@ void zgQuillaModeIDMake(game::mainclip& game, const std::string& name, const std
 }
 
 void tutorialFlagsSave(game::mainclip& game) {
-  sendBlockSave(*game.link, facilitySave,
-                {{formOf("tutorialDataInfoArray"), game::joinList(game.tutorialDataInfoArray)}});
+  zgQuillaModeShopInfoSave(game,
+                           {{formOf("tutorialDataInfoArray"), game::joinList(game.tutorialDataInfoArray)}});
 }
 
 }  // namespace server

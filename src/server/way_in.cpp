@@ -47,19 +47,8 @@ const CallKind keyCheck{
           game::mainclip& game = link.game();
           const std::string result = resultOf(reply);
           if (result == "Exist") {
-            const auto uid = reply.contains("uid") ? reply["uid"] : Json();
-            std::optional<std::int64_t> n;
-            if (uid.is_number_integer())
-              n = uid.get<std::int64_t>();
-            else if (uid.is_string())
-              n = game::toInt(uid.get<std::string>());
-            if (!n) {
-              game::connectionErrorProc(game);
-              return;
-            }
-            if (auto* title = restingTitle(game)) title->setContinue(game::Continue::Loading);
+            if (!accountFound(game, reply)) return;
             zgQuillaModeAdDataLoad(game);
-            game.myUid = *n;
             zgQuillaModeDataLoad(link);
           } else if (result == "Server_OFF") {
             const auto it = reply.find("Link");
@@ -193,6 +182,17 @@ const Json* recordValue(const Json& reply, const record::Key& key) {
   }
   auto it = holder->find(std::string(key.name));
   return it == holder->end() ? nullptr : &*it;
+}
+
+bool accountFound(game::mainclip& game, const Json& reply) {
+  const auto uid = replyNumber(reply, "uid");
+  if (!uid) {
+    game::connectionErrorProc(game);  // the title would wait for ever
+    return false;
+  }
+  if (auto* title = restingTitle(game)) title->setContinue(game::Continue::Loading);
+  game.myUid = *uid;
+  return true;
 }
 
 void zgQuillaModeMyKeyCheck(Link& link, const std::string& playerId) {

@@ -20,6 +20,9 @@ void zgQuillaModeDataLoad(Link& link);
 
 // A record key's value in a load reply, wherever its group puts it; null when it is missing.
 const Json* recordValue(const Json& reply, const record::Key& key);
+// A reply that names the player's account: myUid takes its number and a resting title shows that the
+// record loads. Without a number, "connectionerror" opens and it is false.
+bool accountFound(game::mainclip& game, const Json& reply);
 // Writes an "ok" load reply into the state. False, changing nothing, when a group or key is missing or a
 // number or list holds something else.
 bool applyRecord(game::mainclip& game, const Json& reply);
