@@ -190,6 +190,7 @@ void IntroOverlay::btnCreatenormal() {
   shopText_ = "Boutique";
   for (int i = 0; i < 6; ++i)
     shopText_ += static_cast<char>('1' + static_cast<int>(game_.device.random01() * 9));
+  pages().child("txt_input").setText(shopText_);  // the player sees the name that goes up
   server::zgQuillaModeIDMake(game_, shopText_, game_.googlePlayIDString);
   game::gameEffectSound(game_, 5);
 }

@@ -83,9 +83,28 @@ TEST_F(IntroTest, ASignOutLeavesNothingOfTheAccountForTheNext) {
   EXPECT_EQ(title().clip().currentFrame(), 131);
   EXPECT_EQ(title().clip().child("btn_continue").currentFrame(), 3);  // sign in, by the player's choice
   EXPECT_EQ(g().isGoogleLogOutCheckNum, 0);
-  // An account the server does not know is not offered the old one's transfer key.
+  // Signing in again loads the record over the reset game: the start-of-play check runs with the load,
+  // and Start opens the map without the stages.
+  int bonusChecks = 0;
+  g().dairyBonusSet = [&bonusChecks](game::mainclip&) { ++bonusChecks; };
+  tap(title().clip().child("btn_continue"));
+  steps(30);
+  ASSERT_EQ(title().clip().child("btn_continue").currentFrame(), 5);
+  EXPECT_EQ(g().qmGameIdInfoString, "Mint");
+  EXPECT_EQ(g().isRecordLoadedNum, 1);
+  EXPECT_EQ(bonusChecks, 1);
+  tap(title().clip().child("btn_continue"));
+  EXPECT_TRUE(attached(1));
+  EXPECT_TRUE(g().mc_topui->visible());
+  EXPECT_EQ(g().currentClothRackMaxNum, 6);  // the loaded record's area, not the one before
+  EXPECT_EQ(bonusChecks, 1);
+}
+
+TEST_F(IntroTest, AfterASignOutAnAccountTheServerDoesNotKnowMeetsTheIntro) {
+  g().qmGameKeyInfo = "OLDKEY";  // the key that a loaded record brought
+  game::gameServices_signOutSuccessHandler(g());
   server::memberNotFound(g());
-  EXPECT_EQ(g().isIntroMcNum, 1);
+  EXPECT_EQ(g().isIntroMcNum, 1);  // not a transfer with the old account's key
 }
 
 TEST_F(IntroTest, EveryEntryTakesTheRackSizeFromTheArea) {
