@@ -65,12 +65,27 @@ void messageMCClose(mainclip& game) {
   game.isMessageFrame.clear();
 }
 
+namespace {
+
+// The intro waits on the server, and a dialog that opens meanwhile (the connection error, a newer
+// version) must show above it; tutorials, which point at dialogs, need the story layer on top again.
+void messageLayerAboveStory(mainclip& game, bool above) {
+  stage::Clip& story = *game.mc_storyloadclip;
+  stage::Clip& message = *game.mc_messageloadclip;
+  const bool now = game.root->childIndex(message) > game.root->childIndex(story);
+  if (now != above) game.root->swapChildren(message, story);
+}
+
+}  // namespace
+
 void introMCOpen(mainclip& game) {
   overlayOpen(*game.mc_storyloadclip, game.introMC->clip(), "intro", game.isIntroMcNum);
+  messageLayerAboveStory(game, true);
 }
 
 void introMCRemove(mainclip& game) {
   overlayClose(game.introMC->clip(), game.isIntroMcNum);
+  messageLayerAboveStory(game, false);
 }
 
 void gameendMCOpen(mainclip& game) {

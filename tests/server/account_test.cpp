@@ -206,8 +206,12 @@ TEST_F(AccountTest, ATakenOrEmptyNameSaysSoInThePlayersLanguageUntilTheNextTap) 
 
 TEST_F(AccountTest, ClosingTheIntroStartsTheTutorialAndSavesOnlyItsFlag) {
   g().myUid = 9;
+  auto layer = [this](stage::Clip* c) { return g().root->childIndex(*c); };
   game::introMCOpen(g());
+  // A dialog the way in opens meanwhile shows above the intro; tutorials need the story layer on top after.
+  EXPECT_GT(layer(g().mc_messageloadclip), layer(g().mc_storyloadclip));
   hub::introMCClose(g());
+  EXPECT_LT(layer(g().mc_messageloadclip), layer(g().mc_storyloadclip));
   EXPECT_EQ(g().isIntroMcNum, 0);
   EXPECT_EQ(g().isTutorialModeNum, 1);
   EXPECT_EQ(g().tutorialDataInfoArray[0], 1);
