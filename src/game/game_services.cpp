@@ -69,6 +69,14 @@ void gameServices_signOutSuccessHandler(mainclip& game) {
       0;
   game.deliveryRewardExpNum = game.deliveryRewardTypNum = game.deliveryRewardNum = game.deliveryClothCount =
       0;
+  game.adVerUserUidInfo.clear();  // the boards that the next account's loads fill again
+  game.adVerTextExpInfo.clear();
+  game.adVerEndTimeInfo.clear();
+  game.mailboxSNArray.clear();
+  game.mailboxTypArray.clear();
+  game.mailboxSubTypArray.clear();
+  game.mailboxNumArray.clear();
+  game.mailboxMessageArray.clear();
   game.isEventNum = 0;
   game.eventScriptExp.clear();
   game.eventLinkUrl.clear();

@@ -152,8 +152,6 @@ struct mainclip : ShellState,
   std::function<void(mainclip&, std::int64_t amount)> expSalesProc;
   // The advert board takes the player's advert of this length and text.
   std::function<void(mainclip&, int length, const std::string& text)> zgQuillaModeAdRegistrationSave;
-  // The advert board that every key check loads.
-  std::function<void(mainclip&)> zgQuillaModeAdDataLoad;
 
   // What the advert board's and the mailbox's loads move on to.
   std::function<void(mainclip&)> adverExpOutputStart;  // the map restarts its advert banner

@@ -8,6 +8,7 @@
 #include "game/screen.h"
 #include "game/shell.h"
 #include "record/record.h"
+#include "server/board_loads.h"
 #include "server/facility_save.h"
 #include "server/link.h"
 #include "server/way_in.h"
@@ -18,10 +19,6 @@ namespace {
 
 std::string_view formOf(std::string_view recordKey) {
   return record::find(recordKey)->formName();
-}
-
-void adDataLoad(game::mainclip& game) {
-  if (game.zgQuillaModeAdDataLoad) game.zgQuillaModeAdDataLoad(game);
 }
 
 // The progress this device kept goes to the account it has just been given.
@@ -58,7 +55,7 @@ const CallKind keyChange{
           } else if (result == "error" &&
                      (hasMessage(reply, "MemberNotFound") || hasMessage(reply, "KeyNotFound"))) {
             game::introMCOpen(game);
-            adDataLoad(game);
+            zgQuillaModeAdDataLoad(game);
           } else {
             game::connectionErrorProc(game);  // the title would wait for ever
           }
@@ -132,7 +129,7 @@ void memberNotFound(game::mainclip& game) {
   } else {
     game::introMCOpen(game);
   }
-  adDataLoad(game);
+  zgQuillaModeAdDataLoad(game);
 }
 
 void zgQuillaModeIDCheck(game::mainclip& game, const std::string& name) {

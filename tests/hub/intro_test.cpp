@@ -62,6 +62,8 @@ TEST_F(IntroTest, ASignOutLeavesNothingOfTheAccountForTheNext) {
   ASSERT_NE(g().qmGameKeyInfo, "");
   ASSERT_NE(g().myUid, 0);
   g().qmGoldNum = 900;
+  g().adVerUserUidInfo = {"31"};  // what the boards' loads cached for this account
+  g().mailboxSNArray = {"8"};
   g().isAppStartNum = 1;
   g().mapAreaNum = 15;
   game::titleMCRemove(g());
@@ -75,6 +77,8 @@ TEST_F(IntroTest, ASignOutLeavesNothingOfTheAccountForTheNext) {
   EXPECT_EQ(g().qmGameIdInfoString, "");
   EXPECT_EQ(g().qmGoldNum, 0);
   EXPECT_EQ(g().mapAreaNum, 1);
+  EXPECT_TRUE(g().adVerUserUidInfo.empty());
+  EXPECT_TRUE(g().mailboxSNArray.empty());
   EXPECT_EQ(g().isRecordLoadedNum, 0);
   EXPECT_EQ(g().gameMenuNum, 0);
   EXPECT_FALSE(attached(1));

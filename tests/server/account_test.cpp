@@ -24,6 +24,7 @@ class AccountTest : public testing_support::GameFixture {
     useScriptedLink();
   }
   void useScriptedLink() {
+    signIn->failSignIn = true;  // the script is the only server: no way in starts by itself
     http.sent.clear();
     http.open.clear();
     link = std::make_unique<server::Link>(g(), http, "https://example.test/app/");
@@ -58,35 +59,37 @@ TEST_F(AccountTest, ATransferSendsTheKeptProgressAndThatSaveStartsTheLoad) {
   g().tutorialDataInfoArray[0] = 1;
   g().questDoneArray[2] = 1;
   server::memberNotFound(g());
-  ASSERT_EQ(http.sent.size(), 1u);
+  ASSERT_EQ(http.sent.size(), 2u);
   EXPECT_EQ(endpoint(0), "Change_key");
   EXPECT_EQ(http.field(0, "lk"), "KEEP1234");
   EXPECT_EQ(http.field(0, "mk"), "player-1");
+  EXPECT_EQ(endpoint(1), "func_No21");  // the advert board, after the transfer
   EXPECT_EQ(g().isIntroMcNum, 0);
 
   http.answer(200, R"({"result":"ok","uid":77})");
+  http.answer(500);  // the board's answer plays no part here
   EXPECT_EQ(g().myUid, 77);
   EXPECT_EQ(g().isKeyChangeNum, 1);
   EXPECT_EQ(g().qmGameKeyInfo, "");
   const auto kept = g().zgQuillaModeData.get("qmGameKeyInfo");
   ASSERT_TRUE(kept);
   EXPECT_EQ(std::get<std::string>(*kept), "");
-  ASSERT_EQ(http.sent.size(), 2u);
-  EXPECT_EQ(endpoint(1), "func_No2");
-  EXPECT_EQ(http.field(1, "ud"), "77");
-  EXPECT_EQ(http.field(1, "qmGameDairyBonusTypNum"), "3");
-  EXPECT_EQ(http.field(1, "qmGameDairyBonusLevelNum"), "4");
-  EXPECT_EQ(http.field(1, "questDoneArray").substr(0, 6), "0,0,1,");
-  EXPECT_EQ(http.field(1, "tutorialDataInfoArray").substr(0, 4), "1,0,");
-  EXPECT_EQ(http.field(1, "storyEventDoneArray2").size(), 79u);
-  EXPECT_EQ(http.field(1, "mapAreaNum"), "");  // everything else stays as the server has it
-  EXPECT_EQ(http.field(1, "warehouseHoldNum"), "");
+  ASSERT_EQ(http.sent.size(), 3u);
+  EXPECT_EQ(endpoint(2), "func_No2");
+  EXPECT_EQ(http.field(2, "ud"), "77");
+  EXPECT_EQ(http.field(2, "qmGameDairyBonusTypNum"), "3");
+  EXPECT_EQ(http.field(2, "qmGameDairyBonusLevelNum"), "4");
+  EXPECT_EQ(http.field(2, "questDoneArray").substr(0, 6), "0,0,1,");
+  EXPECT_EQ(http.field(2, "tutorialDataInfoArray").substr(0, 4), "1,0,");
+  EXPECT_EQ(http.field(2, "storyEventDoneArray2").size(), 79u);
+  EXPECT_EQ(http.field(2, "mapAreaNum"), "");  // everything else stays as the server has it
+  EXPECT_EQ(http.field(2, "warehouseHoldNum"), "");
 
   http.answer(200, R"({"result":"ok"})");
   EXPECT_EQ(g().isKeyChangeNum, 0);
-  ASSERT_EQ(http.sent.size(), 3u);
-  EXPECT_EQ(endpoint(2), "Load_Data");
-  EXPECT_EQ(http.field(2, "ud"), "77");
+  ASSERT_EQ(http.sent.size(), 4u);
+  EXPECT_EQ(endpoint(3), "Load_Data");
+  EXPECT_EQ(http.field(3, "ud"), "77");
 }
 
 TEST_F(AccountTest, ATransferThatFindsNoAccountOpensTheIntroAndTheKeyStays) {
@@ -99,14 +102,17 @@ TEST_F(AccountTest, ATransferThatFindsNoAccountOpensTheIntroAndTheKeyStays) {
     http.answer(200, std::string(R"({"result":"error","message":")") + message + "\"}");
     EXPECT_EQ(g().isIntroMcNum, 1);
     EXPECT_EQ(g().qmGameKeyInfo, "KEEP1234");
-    EXPECT_EQ(http.sent.size(), 1u);
+    http.answer(500);                 // the first board load; the second waits for its turn
+    ASSERT_EQ(http.sent.size(), 3u);  // the transfer, then the advert board twice
+    EXPECT_EQ(endpoint(2), "func_No21");
   }
 }
 
-TEST_F(AccountTest, WithoutAKeyTheIntroOpensAndNothingIsSent) {
+TEST_F(AccountTest, WithoutAKeyTheIntroOpensAndOnlyTheAdvertBoardLoads) {
   server::memberNotFound(g());
   EXPECT_EQ(g().isIntroMcNum, 1);
-  EXPECT_TRUE(http.sent.empty());
+  ASSERT_EQ(http.sent.size(), 1u);
+  EXPECT_EQ(endpoint(0), "func_No21");
 }
 
 TEST_F(AccountTest, TheCreationsAnswersOnTheNamePage) {

@@ -19,6 +19,8 @@ class ScriptedGame : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
+    // The script is the only server: the title's way in must not start by itself and answer meanwhile.
+    signIn->failSignIn = true;
     link = std::make_unique<server::Link>(g(), scripted, "https://example.test/app/");
     g().link = link.get();
     g().myUid = 42;
