@@ -82,6 +82,8 @@ void gameServices_signOutSuccessHandler(mainclip& game) {
   game.eventLinkUrl.clear();
   game.isKeyChangeNum = 0;
   game.isRecordLoadedNum = 0;
+  // A level check still waiting for this account's experience save must not re-band the next account.
+  static_cast<LevelState&>(game) = LevelState{};
   stage::Clip& title = game.titleMC->clip();
   game.mc_menuloadclip->addChild(title.ptr());
   title.gotoAndStop(131);

@@ -105,8 +105,10 @@ TEST_F(IntroTest, ASignOutLeavesNothingOfTheAccountForTheNext) {
 }
 
 TEST_F(IntroTest, AfterASignOutAnAccountTheServerDoesNotKnowMeetsTheIntro) {
-  g().qmGameKeyInfo = "OLDKEY";  // the key that a loaded record brought
+  g().qmGameKeyInfo = "OLDKEY";                  // the key that a loaded record brought
+  g().isExpCheckNum = g().dataExpSaveIsNum = 1;  // its experience save still out
   game::gameServices_signOutSuccessHandler(g());
+  EXPECT_EQ(g().isExpCheckNum + g().dataExpSaveIsNum, 0);
   server::memberNotFound(g());
   EXPECT_EQ(g().isIntroMcNum, 1);  // not a transfer with the old account's key
 }
