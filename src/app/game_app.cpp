@@ -202,6 +202,7 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
   game->laterEntry = game::gameEnterAgain;
   game->currentDateCheck = rules::currentDateCheck;
   game->rewardedVideoUnitId = BOUTIQUE_ADVERT_UNIT_ID;
+  game->rewardedVideoSetup = rules::rewardedVideoSetup;
   game->buildScreens = [this](game::mainclip& g) {
     gameend_ = std::make_unique<game::GameEndDialog>(g);
     g.gameendMC = gameend_.get();

@@ -199,6 +199,7 @@ struct mainclip : ShellState,
   // The rewarded video's service and the unit id it loads, when the device offers one.
   platform::Advert* advert = nullptr;
   std::string rewardedVideoUnitId;
+  std::function<void(mainclip&)> rewardedVideoSetup;  // loads a new video (a rule above this room)
 
   BuildLinks links;
   std::unique_ptr<Fields> fields;  // every field by its name, for scripts

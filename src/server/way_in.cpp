@@ -32,9 +32,23 @@ void versionCheckAndOpen(game::mainclip& game) {
   }
   game.isRecordLoadedNum = 1;
   auto* title = restingTitle(game);
-  // A later sign-in in the same run: the start-of-play check runs here, since no game-start stage will.
-  if (title && game.isAppStartNum == 1) game::isInitCheck(game);
-  if (title) title->setContinue(game::Continue::Start);
+  if (!title) return;
+  // A later sign-in in the same run: what the game-start stage and the map's opening did at the first entry
+  // runs here for the new record, since neither will run again.
+  if (game.isAppStartNum == 1) {
+    if (game.adverCountNum < game.eventNum[9]) {
+      if (game.rewardedVideoSetup) game.rewardedVideoSetup(game);
+    } else {
+      game.isRewardAdverLoadedNum = 0;  // no video left today
+    }
+    zgQuillaModeGiftboxDataLoad(game);
+    if (game.questDataInfoSet) game.questDataInfoSet(game);
+    game::isInitCheck(game);
+  }
+  // The server's event notice, for Korean play only, unless the player turned it off.
+  if (game.gameLanguage == "ko" && game.isIntroMcNum == 0 && game.isEventNum == 1 && game.qmGameEventNum == 1)
+    game::messageMCOpen(game, "event");
+  title->setContinue(game::Continue::Start);
 }
 
 const CallKind keyCheck{

@@ -1,8 +1,11 @@
 // The full load's reading of the record: "EMPTY" and "" keys, short lists, and records it refuses whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "backend/server.h"
 #include "game/mainclip.h"
+#include "game/popup.h"
 #include "record/record.h"
 #include "server/link.h"
 #include "server/way_in.h"
@@ -134,6 +137,65 @@ TEST_F(FullLoadTest, TheKindsHeldGoToTheRankingRecord) {
   EXPECT_EQ(scripted.field(1, "ca"), "2");
   for (const char* unchanged : {"sc", "sa", "pa"}) EXPECT_EQ(scripted.field(1, unchanged), "");
   g().link = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// A load that the title waits for opens the game; at a later sign-in in the same run it also does what the
+// first entry's stages did: the advert, the mailbox, the quest and the start-of-play check.
+TEST_F(FullLoadTest, TheLoadOpensTheGameFromTheRestingTitle) {
+  struct Case {
+    bool later;
+    std::string language;
+    int advertsWatched;  // of a daily limit of 5
+    int eventNotice;     // the player's setting
+    bool setsUp, event;
+  };
+  const Case cases[] = {
+      {true, "ko", 4, 1, true, true},    //
+      {true, "ko", 5, 1, false, true},   // no video left today
+      {true, "en", 0, 1, true, false},   // the notice is for Korean play only
+      {false, "ko", 0, 1, false, true},  // the first entry's stages and map do the rest
+      {false, "ko", 0, 0, false, false},
+  };
+  const Json record = newRecord();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language + " " + std::to_string(c.advertsWatched) + (c.later ? " later" : " first"));
+    relaunch();
+    g().gameLanguage = c.language;
+    testing_support::ScriptedHttp scripted;
+    server::Link link(g(), scripted, "https://example.test/app/");
+    g().link = &link;
+    g().isGoogleLogOutCheckNum = 1;  // the title rests without signing in by itself
+    steps(140);
+    ASSERT_EQ(g().titleMC->clip().currentFrame(), 131);
+    g().isAppStartNum = c.later ? 1 : 0;
+    g().qmGameEventNum = c.eventNotice;
+    g().isRewardAdverLoadedNum = 1;
+    int setUps = 0, quests = 0, checks = 0;
+    g().rewardedVideoSetup = [&setUps](game::mainclip&) { ++setUps; };
+    g().questDataInfoSet = [&quests](game::mainclip&) { ++quests; };
+    g().dairyBonusSet = [&checks](game::mainclip&) { ++checks; };
+    Json r = record;
+    r["today_info"]["adverCountNum"] = c.advertsWatched;
+    r["Env"]["Env9"] = 5;
+    r["isEvent"] = 1;
+    server::zgQuillaModeDataLoad(link);
+    scripted.answer(200, r.dump());
+    EXPECT_EQ(g().titleMC->clip().child("btn_continue").currentFrame(), 5);
+    EXPECT_EQ(setUps, c.setsUp ? 1 : 0);
+    EXPECT_EQ(g().isRewardAdverLoadedNum, c.later && !c.setsUp ? 0 : 1);
+    const bool mailbox = std::any_of(scripted.sent.begin(), scripted.sent.end(),
+                                     [](const auto& s) { return s.url.ends_with("func_No39"); });
+    EXPECT_EQ(mailbox, c.later);
+    EXPECT_EQ(quests, c.later ? 1 : 0);
+    EXPECT_EQ(checks, c.later ? 1 : 0);
+    steps(20);  // the pop-up's opening
+    EXPECT_EQ(game::messageMCShows(g(), "event"), c.event);
+    g().link = nullptr;
+  }
 }
 
 }  // namespace
