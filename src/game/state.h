@@ -349,6 +349,7 @@ struct ServerState {
   int isSalesEndDataNextSaveNum = 0;  // the next request sent is one of the close's own
   int isAreaMoving = 0;               // an area move waits for its saves
   int isAreaMoveCheckNum = 0;
+  int isAreaMoveFailNum = 0;       // answers of its saves that could not be used
   int isGameResultLevelUpNum = 0;  // a level-up result waits to be shown after the day's result
   int dataDrawNum = 0;             // a costume draw waits for the reply of its prize
 };

@@ -15,24 +15,26 @@ const CallKind& collectionKind() {
 }
 
 const CallKind& achieveKind() {
-  // Nothing waits on it but the day close, which the link watches, and an area move, which needs only three
-  // of its four answers.
-  static const CallKind k =
-      blockSaveKind("func_No25", [](Link& link, const Json& reply, const Request& sent) {
-        mainclip& game = link.game();
-        if (resultOf(reply) != "ok") {
-          unusableReply(link, sent);
-          return;
-        }
-        if (game.dataAchieveSaveTypNum > 0) {
-          const int kind = game.dataAchieveSaveTypNum;
-          game.dataAchieveSaveTypNum = 0;
-          if (game.achieveMenuSet) game.achieveMenuSet(game, kind);
-        }
-        // One answer may count for both steps.
-        countForDayClose(game, sent);
-        countForAreaMove(game);
-      });
+  // Nothing waits on it but the day close and an area move, which the link watches.
+  static const CallKind k = [] {
+    CallKind c = blockSaveKind("func_No25", [](Link& link, const Json& reply, const Request& sent) {
+      mainclip& game = link.game();
+      if (resultOf(reply) != "ok") {
+        unusableReply(link, sent);
+        return;
+      }
+      if (game.dataAchieveSaveTypNum > 0) {
+        const int kind = game.dataAchieveSaveTypNum;
+        game.dataAchieveSaveTypNum = 0;
+        if (game.achieveMenuSet) game.achieveMenuSet(game, kind);
+      }
+      // One answer may count for both steps.
+      countForDayClose(game, sent);
+      countForAreaMove(game);
+    });
+    c.areaMoveCounts = true;
+    return c;
+  }();
   return k;
 }
 

@@ -1,5 +1,6 @@
 #include "server/counted.h"
 
+#include "game/launch.h"
 #include "game/mainclip.h"
 #include "server/link.h"
 
@@ -24,7 +25,13 @@ void countForAreaMove(game::mainclip& game) {
   // The move is complete on the third answer; the fourth finds the flag down and counts for nothing.
   game.isAreaMoving = 0;
   game.isAreaMoveCheckNum = 0;
+  game.isAreaMoveFailNum = 0;
   if (game.areaMoveCheckDoneProc) game.areaMoveCheckDoneProc(game);
+}
+
+void areaMoveSaveFailed(game::mainclip& game) {
+  if (game.isAreaMoving != 1) return;
+  if (++game.isAreaMoveFailNum > 1) game::connectionErrorProc(game);
 }
 
 }  // namespace server

@@ -19,5 +19,8 @@ void countDayCloseSave(game::mainclip& game);
 bool countForDayClose(game::mainclip& game, const Request& sent);
 // An "ok" reply of a call kind that the area move counts.
 void countForAreaMove(game::mainclip& game);
+// A reply of such a kind that cannot be used. The move still completes on three answers of four; a second
+// failure leaves it short for ever, and the connection error opens.
+void areaMoveSaveFailed(game::mainclip& game);
 
 }  // namespace server

@@ -42,6 +42,7 @@ const CallKind& kind() {
     });
     // The shop's wait frame and the title after a transfer would wait for ever on an unusable reply.
     c.waitedOn = [](const mainclip& game) { return upgradeWaits(game) || game.isKeyChangeNum == 1; };
+    c.areaMoveCounts = true;
     return c;
   }();
   return k;

@@ -71,6 +71,7 @@ const CallKind& clothKind() {
       game.dataIsClothHoldTypNum = 0;
     });
     c.waitedOn = clothPrizeWaits;
+    c.areaMoveCounts = true;
     return c;
   }();
   return k;

@@ -3,6 +3,7 @@
 #include "game/fields.h"
 #include "game/launch.h"
 #include "game/mainclip.h"
+#include "server/counted.h"
 
 namespace server {
 
@@ -18,8 +19,11 @@ std::string resultOf(const Json& reply) {
 void unusableReply(Link& link, const Request& sent) {
   const CallKind& kind = *sent.kind;
   game::mainclip& game = link.game();
-  if (kind.waited || (sent.dayClose && game.isGameResulting == 1) || (kind.waitedOn && kind.waitedOn(game)))
+  if (kind.waited || (sent.dayClose && game.isGameResulting == 1) || (kind.waitedOn && kind.waitedOn(game))) {
     game::connectionErrorProc(game);
+    return;
+  }
+  if (kind.areaMoveCounts) areaMoveSaveFailed(game);
 }
 
 std::optional<std::int64_t> replyNumber(const Json& reply, std::string_view key) {

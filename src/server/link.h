@@ -38,6 +38,8 @@ struct CallKind {
   bool waited = false;
   // The same, for a call that something waits on only at times (a purchase on its wait frame, a day close).
   std::function<bool(const game::mainclip&)> waitedOn = {};
+  // An area move counts this kind's "ok" replies (three of its four saves must answer).
+  bool areaMoveCounts = false;
   // Any JSON reply; the counter is already back at 0.
   std::function<void(Link&, const Json& reply, const Request& sent)> reply;
   // No answer while the counter was below the limit (it has been raised): by default the same request goes

@@ -257,7 +257,19 @@ TEST_F(SavesTest, AnAreaMoveCompletesOnTheThirdOkOfItsFourSaves) {
     EXPECT_EQ(done, 1);
     EXPECT_EQ(g().isAreaMoveCheckNum, 0);
     EXPECT_EQ(endpoints(), (Strings{"func_No2", "func_No25", "func_No3", "func_No25"}));
+    EXPECT_EQ(popup(), "");
   }
+  // Two failed answers leave the move short of three for ever: the connection error opens.
+  scripted.sent.clear();
+  g().isAreaMoving = 1;
+  rules::areaNumPlusProc(g());
+  rules::researchProgressPlusProc(g(), 4, g().mapAreaNum);
+  rules::localClothPlusProc(g());
+  ok();
+  error();
+  EXPECT_EQ(popup(), "");
+  error();
+  EXPECT_EQ(popup(), "connectionerror");
 }
 
 TEST_F(SavesTest, TheDayCloseCountsOnlyItsCountedKinds) {
