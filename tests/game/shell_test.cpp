@@ -212,3 +212,31 @@ TEST_F(GameFixture, AFailedSignInOffersTheSignInButtonWhichTriesAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every caption that a clip shows on its current frame, joined.
+std::string shownWords(const stage::Clip& c) {
+  std::string out;
+  for (const auto& child : c.children())
+    if (child->visible() && child->textBox()) out += child->text();
+  return out;
+}
+
+TEST_F(GameFixture, TheContinueButtonSaysWhetherItSignsInOrOut) {
+  const struct {
+    const char *lang, *signIn, *signOut;
+  } rows[] = {{"ko", "로그인", "로그아웃"}, {"en", "Sign in", "Sign out"}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.lang);
+    relaunch(r.lang);
+    steps(140);
+    stage::Clip& button = g().titleMC->clip().child("btn_continue");
+    button.gotoAndStop(static_cast<int>(game::Continue::SignIn));
+    EXPECT_EQ(shownWords(button), r.signIn);
+    button.gotoAndStop(static_cast<int>(game::Continue::SignOut));
+    EXPECT_EQ(shownWords(button), r.signOut);
+  }
+}
+
+}  // namespace
