@@ -54,6 +54,24 @@ TEST_F(IntroTest, ANewDeviceMeetsTheIntroAndItsSixthPageWaitsForTheRecord) {
   EXPECT_EQ(g().isBgSoundNum, 1);
 }
 
+TEST_F(IntroTest, TheBookLeavesTheTopBarWholeAndTheNamePageKeepsInsideItsStitching) {
+  settle();
+  ASSERT_EQ(g().isIntroMcNum, 1);
+  g().mc_topui->setVisible(true);  // as from page 6 on
+  const stage::Matrix m = page().stageMatrix();
+  const stage::Rect book = m.applyRect({104, 36, 592, 404});
+  for (const auto& part : g().mc_topui->children()) EXPECT_FALSE(part->stageBounds().overlaps(book));
+  page().gotoAndStop(5);
+  const stage::Rect stitching = m.applyRect({128, 56, 544, 364});
+  for (const char* name : {"btn_createaccount", "btn_createnormal", "txt_input", "txt_msg", "mc_textclip5_2",
+                           "mc_textclip5_3"}) {
+    SCOPED_TRACE(name);
+    const stage::Rect r = page().child(name).stageBounds();
+    EXPECT_GE(r.y, stitching.y);
+    EXPECT_LE(r.y + r.h, stitching.y + stitching.h);
+  }
+}
+
 TEST_F(IntroTest, ASignOutLeavesNothingOfTheAccountForTheNext) {
   const auto made = server->handle({"New_Make_id", {{"un", "Mint"}, {"mk", signIn->id()}}, ""});
   ASSERT_NE(made.body.find("success"), std::string::npos);
