@@ -10,8 +10,10 @@
 #include "game/mainclip.h"
 #include "game/popup.h"
 #include "game/record_fields.h"
+#include "game/screen.h"
 #include "game/title.h"
 #include "hub/intro.h"
+#include "hub/map_extras.h"
 #include "hub/system_dialogs.h"
 #include "platform/advert.h"
 #include "platform/http.h"
@@ -109,6 +111,7 @@ void bindBoardFields(game::mainclip& g) {
   f.bind("adVerUserUidInfo", g.adVerUserUidInfo);
   f.bind("adVerTextExpInfo", g.adVerTextExpInfo);
   f.bind("adVerEndTimeInfo", g.adVerEndTimeInfo);
+  f.bind("adverOutputExpCount", g.adverOutputExpCount);
   f.bind("mailboxSNArray", g.mailboxSNArray);
   f.bind("mailboxTypArray", g.mailboxTypArray);
   f.bind("mailboxSubTypArray", g.mailboxSubTypArray);
@@ -213,6 +216,16 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
     g.titleMC = title_.get();
     intro_ = std::make_unique<hub::IntroOverlay>(g);
     g.introMC = intro_.get();
+    // The map's extras, on the map screen's clip; the map runs them at its opening and leaving.
+    if (g.menuMC[1]) {
+      mapExtras_ = std::make_unique<hub::MapExtras>(g, g.menuMC[1]->clip());
+      hub::MapExtras* extras = mapExtras_.get();
+      g.mapExtrasSet = [extras](game::mainclip&) { extras->mapExtrasSet(); };
+      g.mapExtrasOutSet = [extras](game::mainclip&) { extras->mapExtrasOutSet(); };
+      g.adverExpOutputStart = [extras](game::mainclip&) { extras->adverExpOutputStart(); };
+      g.giftBoxCountingSet = [extras](game::mainclip&) { extras->giftBoxCountingSet(); };
+      g.mcRewardclipShow = [extras](game::mainclip&) { extras->mcRewardclipShow(); };
+    }
   };
   game->setUpServices = [this, &signIn](game::mainclip& g) {
     advert_ = std::make_unique<platform::StageAdvert>(stage, art);
@@ -236,6 +249,7 @@ GameApp::~GameApp() {
   if (game) game->advert = nullptr;
   advert_.reset();
   intro_.reset();
+  mapExtras_.reset();
   title_.reset();
   popup_.reset();
   gameend_.reset();

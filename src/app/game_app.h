@@ -28,6 +28,7 @@ class GameEndDialog;
 }  // namespace game
 namespace hub {
 class IntroOverlay;
+class MapExtras;
 }
 namespace backend {
 class Server;
@@ -60,6 +61,7 @@ class GameApp {
   std::unique_ptr<game::TitleScreen> title_;
   std::unique_ptr<hub::IntroOverlay> intro_;
   std::unique_ptr<game::GameEndDialog> gameend_;
+  std::unique_ptr<hub::MapExtras> mapExtras_;  // rides on the map screen
   std::unique_ptr<platform::StageAdvert> advert_;
   stage::FrameHook pump_;
   std::unique_ptr<backend::Server> builtInServer_;

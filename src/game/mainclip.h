@@ -187,6 +187,13 @@ struct mainclip : ShellState,
   std::function<void(mainclip&)> materialBoxNumSet;                   // the atelier's box redraws its counts
   std::function<void(mainclip&)> atelierGoldShortageSet;              // the atelier's box shows its gold note
 
+  // The map's extras (banner, gift box, video button, keyword character, event object): their part of the
+  // map's opening and of its leaving, and the visit that the banner's GO starts (kind 1 a random boutique,
+  // 2 the advertiser `uid`), once the visits are built.
+  std::function<void(mainclip&)> mapExtrasSet;
+  std::function<void(mainclip&)> mapExtrasOutSet;
+  std::function<void(mainclip&, int kind, const std::string& uid)> gotoStoreDataLoad;
+
   // The business day: may deactivation pause it now, and the pause itself.
   std::function<bool(mainclip&)> salesDayPausable;
   std::function<void(mainclip&)> salesTimerPauseProc;

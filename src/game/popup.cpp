@@ -42,6 +42,12 @@ std::string PopupHost::frameName() const {
   return label.starts_with("ready") ? std::string{} : label;
 }
 
+bool PopupHost::has(std::string_view name) const {
+  for (const auto& [frame, row] : rows_)
+    if (row.name == name) return true;
+  return false;
+}
+
 bool PopupHost::back(mainclip& game) {
   auto it = rows_.find(clip_->currentFrame());
   if (it == rows_.end() || !it->second.back) return true;

@@ -30,6 +30,8 @@ class PopupHost : public Overlay {
   void moveTo(const std::string& name);
   // The name of the frame the host stands on, "" on frame 1 and the opening frames.
   std::string frameName() const;
+  // True when a feature has registered the dialog `name`.
+  bool has(std::string_view name) const;
   bool back(mainclip& game) override;
 
  private:

@@ -321,6 +321,8 @@ struct AchieveState {
 // The advert board that every player sees on the map, and the player's mailbox, as their loads left them.
 struct BoardState {
   std::vector<std::string> adVerUserUidInfo, adVerTextExpInfo, adVerEndTimeInfo;
+  // The advert text the map's banner shows next; each opening of the map goes on from it.
+  int adverOutputExpCount = 0;
   // One entry of each per mail, as the server gave it.
   std::vector<std::string> mailboxSNArray, mailboxTypArray, mailboxSubTypArray, mailboxNumArray,
       mailboxMessageArray;
