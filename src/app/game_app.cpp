@@ -14,6 +14,8 @@
 #include "game/title.h"
 #include "hub/intro.h"
 #include "hub/map_extras.h"
+#include "hub/options.h"
+#include "hub/options_dialogs.h"
 #include "hub/system_dialogs.h"
 #include "platform/advert.h"
 #include "platform/http.h"
@@ -178,6 +180,13 @@ void bindLevelAndSalesDayFields(game::mainclip& g) {
   f.bind("storyEventDiscountTypNum6", g.storyEventDiscountTypNum6);
 }
 
+// The options screen's rename under way.
+void bindOptionsFields(game::mainclip& g) {
+  game::Fields& f = *g.fields;
+  f.bind("boutiqueNameChangePriceTyp", g.boutiqueNameChangePriceTyp);
+  f.bind("boutiqueNameChangeNewName", g.boutiqueNameChangeNewName);
+}
+
 }  // namespace
 
 GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Store& store,
@@ -199,6 +208,7 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
   bindStartFields(*game);
   bindSaveFollowUpFields(*game);
   bindBoardFields(*game);
+  bindOptionsFields(*game);
   game->storeSizeTypFlWaMaxnumSet = rules::storeSizeTypFlWaMaxnumSet;
   game->gameDataTableSet = game::gameDataTableSet;
   game->gameStartInitSet = game::gameStartInitSet;
@@ -226,6 +236,9 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
       g.giftBoxCountingSet = [extras](game::mainclip&) { extras->giftBoxCountingSet(); };
       g.mcRewardclipShow = [extras](game::mainclip&) { extras->mcRewardclipShow(); };
     }
+    options_ = std::make_unique<hub::OptionsScreen>(g);
+    g.menuMC[10] = options_.get();
+    hub::addOptionsDialogs(g);
   };
   game->setUpServices = [this, &signIn](game::mainclip& g) {
     advert_ = std::make_unique<platform::StageAdvert>(stage, art);
@@ -250,6 +263,7 @@ GameApp::~GameApp() {
   advert_.reset();
   intro_.reset();
   mapExtras_.reset();
+  options_.reset();
   title_.reset();
   popup_.reset();
   gameend_.reset();

@@ -29,6 +29,7 @@ class GameEndDialog;
 namespace hub {
 class IntroOverlay;
 class MapExtras;
+class OptionsScreen;
 }
 namespace backend {
 class Server;
@@ -62,6 +63,7 @@ class GameApp {
   std::unique_ptr<hub::IntroOverlay> intro_;
   std::unique_ptr<game::GameEndDialog> gameend_;
   std::unique_ptr<hub::MapExtras> mapExtras_;  // rides on the map screen
+  std::unique_ptr<hub::OptionsScreen> options_;  // menu 10
   std::unique_ptr<platform::StageAdvert> advert_;
   stage::FrameHook pump_;
   std::unique_ptr<backend::Server> builtInServer_;

@@ -1,5 +1,5 @@
-// Accounts: the key check and the transfer that find a player's account, and the creation of a new boutique
-// under a name no other boutique has.
+// Accounts: the key check and the transfer that find a player's account, the creation of a new boutique
+// under a name no other boutique has, and its renaming to another such name.
 #include <optional>
 
 #include "backend/handlers.h"
@@ -97,6 +97,23 @@ Reply accountMake(Call& call) {
   const std::int64_t uid = call.db.handle().getLastInsertRowid();
   createRecord(call.db, uid);
   return signedIn(made, call, uid);
+}
+
+// A rename, asked with the account's own transfer key so that only its holder renames it. The record then
+// says the boutique has been renamed, which ends the offer of the one rename for gold.
+Reply nameChange(Call& call) {
+  auto& find = call.db.statement("SELECT name, transfer_key FROM accounts WHERE uid = ?");
+  find.bind(1, call.uid);
+  if (!find.executeStep()) return error("NotFound");
+  if (find.getColumn(1).getString() != call.fields.text("ky")) return error("NotMatch");
+  const std::string& name = call.fields.text("nm");
+  if (nameTaken(call.db, name)) return error("Exist");  // the boutique's own name too: nothing would change
+  auto& rename = call.db.statement("UPDATE accounts SET name = ? WHERE uid = ?");
+  rename.bind(1, name);
+  rename.bind(2, call.uid);
+  rename.exec();
+  writeValue(call.db, call.uid, "isShopNameChangeNum", "1");
+  return ok();
 }
 
 }  // namespace backend

@@ -61,6 +61,7 @@ std::vector<Endpoint> build() {
       {"func_No46",   Player, {{"sc", NumberOrKeep}, {"sa", NumberOrKeep},
                                {"ca", NumberOrKeep}, {"pa", NumberOrKeep}},     topSales,    missing},
       {"func_No55",   Player, {{"ty", Number}},                                 dailyCount,  missing},
+      {"func_No50",   Player, {{"ky", Secret}, {"nm", Name}},                   nameChange,  missingShort},
   };
   // clang-format on
   for (const record::Currency& currency : record::currencies) {

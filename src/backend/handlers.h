@@ -10,6 +10,7 @@ Reply keyCheck(Call& call);     // Chk_Key
 Reply keyChange(Call& call);    // Change_key
 Reply nameCheck(Call& call);    // Chk_Uname
 Reply accountMake(Call& call);  // New_Make_id
+Reply nameChange(Call& call);   // func_No50
 
 Reply load(Call& call);  // Load_Data
 

@@ -67,7 +67,8 @@ struct mainclip : ShellState,
                   BoardState,
                   SaveFollowUpState,
                   LevelState,
-                  SalesDayState {
+                  SalesDayState,
+                  RenameState {
   explicit mainclip(Services s);
   ~mainclip();
   mainclip(const mainclip&) = delete;

@@ -461,4 +461,11 @@ struct SalesDayState {
   int storyEventDiscountTypNum6 = 0;  // a story's offer of adverts at half price stands
 };
 
+// The boutique's rename on the options screen: the currency the player pays in and the name asked for,
+// until the server has answered.
+struct RenameState {
+  int boutiqueNameChangePriceTyp = 0;  // 1 brooches, 2 gold, 0 no rename under way
+  std::string boutiqueNameChangeNewName;
+};
+
 }  // namespace game

@@ -82,4 +82,34 @@ TEST_F(BackendTest, PlayerIdsSessionsAndKeysAreNeverStoredPlainOrLogged) {
       EXPECT_EQ(line.find(secret), std::string::npos) << line;
 }
 
+// A rename takes a name no other boutique has, asked with the account's own transfer key; the record then
+// tells every later load that the boutique was renamed.
+TEST_F(BackendTest, ARenameNeedsTheAccountsKeyAndAFreeName) {
+  const Player player = newPlayer("Rose Boutique");
+  newPlayer("Mint Corner", "other-device");
+  const std::string key = load(player).at("info").at(0).at("qmGameKeyInfo");
+  struct Case {
+    std::string ky, nm, result, message;
+  };
+  const Case cases[] = {
+      {"WRONGKEY1234", "Lilac Lane", "error", "NotMatch"},
+      {key, "Mint Corner", "error", "Exist"},
+      {key, "Rose Boutique", "error", "Exist"},
+      {key, "", "error", "NotInputParamter"},
+      {key, std::string("Lilac") + '\n' + "Lane", "error", "NotInputParamter"},
+      {key, "Lilac Lane", "ok", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nm);
+    const Answer answer = save(player, "func_No50", {{"ky", c.ky}, {"nm", c.nm}});
+    EXPECT_EQ(answer.result(), c.result);
+    EXPECT_EQ(answer.message(), c.message);
+  }
+  const Json reply = load(player);
+  EXPECT_EQ(loaded(reply, "qmGameIdInfoString"), "Lilac Lane");
+  EXPECT_EQ(loaded(reply, "isShopNameChangeNum"), 1);
+  // The old name is free for another boutique again.
+  EXPECT_EQ(call("Chk_Uname", {{"un", "Rose Boutique"}}).result(), "ok");
+}
+
 }  // namespace

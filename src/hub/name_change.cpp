@@ -1,0 +1,65 @@
+#include "hub/name_change.h"
+
+#include "game/mainclip.h"
+#include "game/popup.h"
+#include "hub/options.h"
+#include "rules/wallet.h"
+#include "server/link.h"
+#include "stage/clip.h"
+#include "stage/stage.h"
+
+namespace hub {
+
+namespace {
+
+// The words of a refusal: a name in use, or anything else, which the player may simply try again.
+std::string refusalKey(const server::Json& reply) {
+  auto it = reply.find("message");
+  const bool exists = it != reply.end() && it->is_string() && it->get<std::string>() == "Exist";
+  return exists ? "options.rename.taken" : "options.rename.again";
+}
+
+void renamed(game::mainclip& game) {
+  if (game.boutiqueNameChangePriceTyp == renameByBrooch) rules::broochMinusProc(game, renameBroochPrice);
+  if (game.boutiqueNameChangePriceTyp == renameByGold) rules::goldMinusProc(game, renameGoldPrice);
+  game.boutiqueNameChangePriceTyp = 0;
+  game.qmGameIdInfoString = game.boutiqueNameChangeNewName;
+  game.isShopNameChangeNum = 1;  // the one rename for gold is used up, also on later visits
+  if (game::messageMCShows(game, "namechanging")) game.messageMC->moveTo("namechangedone");
+  optionAccountSet(game);
+}
+
+void refused(game::mainclip& game, const server::Json& reply) {
+  if (!game::messageMCShows(game, "namechanging")) return;
+  game.messageMC->moveTo("namechange");  // armed and filled again, with the name that was asked for
+  game.messageMC->clip()
+      .child("txt_error41")
+      .setText(game.stage.words().get(refusalKey(reply), game.gameLanguage));
+}
+
+const server::CallKind nameChange{
+    .endpoint = "func_No50",
+    .fields = {"ky", "nm"},
+    .waited = true,  // the host waits on "namechanging", which has no way out of its own
+    .reply =
+        [](server::Link& link, const server::Json& reply, const server::Request&) {
+          if (server::resultOf(reply) == "ok")
+            renamed(link.game());
+          else
+            refused(link.game(), reply);
+        },
+};
+
+}  // namespace
+
+void boutiqueNameChangeProc(game::mainclip& game, const std::string& name) {
+  game.messageMC->moveTo("namechanging");
+  game.boutiqueNameChangeNewName = name;
+  zgQuillaModeNameCheangeSave(game, game.qmGameKeyInfo, name);
+}
+
+void zgQuillaModeNameCheangeSave(game::mainclip& game, const std::string& key, const std::string& name) {
+  game.link->send(nameChange, {key, name});
+}
+
+}  // namespace hub
