@@ -266,6 +266,18 @@ TEST_F(OptionsTest, TheGuideIsDraggedUpAndDownWithinItsPageOnlyOnItsTab) {
   app->stage.pointerUp({grab.x, grab.y - 100});
 }
 
+TEST_F(OptionsTest, TheOptionsTutorialOpensWhileItIsUnseenAndNoOtherRuns) {
+  std::vector<int> opened;
+  g().tutoMCOpen = [&opened](game::mainclip&, int step) { opened.push_back(step); };
+  options->open(g());
+  g().isTutorialModeNum = 1;
+  options->open(g());
+  g().isTutorialModeNum = 0;
+  g().tutorialDataInfoArray[12] = 1;
+  options->open(g());
+  EXPECT_EQ(opened, std::vector<int>{13});
+}
+
 TEST_F(OptionsTest, TheBackKeyLeavesForTheMapAndTheDialogsCloseOnIt) {
   tapAt("mc_menuclip1.btn_googlelogout");
   ASSERT_EQ(popup(), "googlelogout");
