@@ -32,12 +32,6 @@ void PopupHost::add(DialogRow row) {
   rows_[frame] = std::move(row);
 }
 
-bool PopupHost::has(std::string_view name) const {
-  for (const auto& [frame, row] : rows_)
-    if (row.name == name) return true;
-  return false;
-}
-
 void PopupHost::moveTo(const std::string& name) {
   clip_->gotoAndStop(name);
 }

@@ -26,8 +26,6 @@ class PopupHost : public Overlay {
  public:
   explicit PopupHost(mainclip& game);
   void add(DialogRow row);
-  // A feature has registered this dialog: a control that opens it may be offered.
-  bool has(std::string_view name) const;
   // Moves the shown host straight to a dialog or wait frame, without the opening motion.
   void moveTo(const std::string& name);
   // The name of the frame the host stands on, "" on frame 1 and the opening frames.
