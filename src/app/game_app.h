@@ -29,7 +29,8 @@ class GameEndDialog;
 namespace hub {
 class IntroOverlay;
 class MapExtras;
-}
+class MapScreen;
+}  // namespace hub
 namespace backend {
 class Server;
 }
@@ -60,6 +61,7 @@ class GameApp {
   std::unique_ptr<game::PopupHost> popup_;
   std::unique_ptr<game::TitleScreen> title_;
   std::unique_ptr<hub::IntroOverlay> intro_;
+  std::unique_ptr<hub::MapScreen> map_;
   std::unique_ptr<game::GameEndDialog> gameend_;
   std::unique_ptr<hub::MapExtras> mapExtras_;  // rides on the map screen
   std::unique_ptr<platform::StageAdvert> advert_;
