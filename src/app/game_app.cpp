@@ -12,7 +12,9 @@
 #include "game/record_fields.h"
 #include "game/screen.h"
 #include "game/title.h"
+#include "hub/area_move.h"
 #include "hub/intro.h"
+#include "hub/map.h"
 #include "hub/map_extras.h"
 #include "hub/options.h"
 #include "hub/options_dialogs.h"
@@ -187,6 +189,19 @@ void bindOptionsFields(game::mainclip& g) {
   f.bind("boutiqueNameChangeNewName", g.boutiqueNameChangeNewName);
 }
 
+// The map and its area moves.
+void bindMapFields(game::mainclip& g) {
+  game::Fields& f = *g.fields;
+  f.bind("selectAreaNum", g.selectAreaNum);
+  f.bind("areaMovePriceTypNum", g.areaMovePriceTypNum);
+  f.bind("areaMovePriceNum", g.areaMovePriceNum);
+  f.bind("storyEventDiscountTypNum22", g.storyEventDiscountTypNum22);
+  f.bind("storyEventCategory", g.storyEventCategory);
+  f.bind("isMailBoxLoadNum", g.isMailBoxLoadNum);
+  f.bind("isAreaMoving", g.isAreaMoving);
+  f.bind("isAreaMoveCheckNum", g.isAreaMoveCheckNum);
+}
+
 }  // namespace
 
 GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Store& store,
@@ -209,6 +224,8 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
   bindSaveFollowUpFields(*game);
   bindBoardFields(*game);
   bindOptionsFields(*game);
+  bindMapFields(*game);
+  game->areaMoveCheckDoneProc = hub::areaMoveCheckDoneProc;
   game->storeSizeTypFlWaMaxnumSet = rules::storeSizeTypFlWaMaxnumSet;
   game->gameDataTableSet = game::gameDataTableSet;
   game->gameStartInitSet = game::gameStartInitSet;
@@ -226,6 +243,12 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
     g.titleMC = title_.get();
     intro_ = std::make_unique<hub::IntroOverlay>(g);
     g.introMC = intro_.get();
+    map_ = std::make_unique<hub::MapScreen>(g);
+    g.menuMC[1] = map_.get();
+    hub::addAreaDialogs(g, *map_);
+    g.mailboxListSet = [this](game::mainclip& m) {
+      if (m.gameMenuNum == 1 && m.menuMC[1] == map_.get()) map_->mailboxMarkSet();
+    };
     // The map's extras, on the map screen's clip; the map runs them at its opening and leaving.
     if (g.menuMC[1]) {
       mapExtras_ = std::make_unique<hub::MapExtras>(g, g.menuMC[1]->clip());
@@ -261,9 +284,10 @@ GameApp::~GameApp() {
   link_.reset();
   if (game) game->advert = nullptr;
   advert_.reset();
-  intro_.reset();
   mapExtras_.reset();
   options_.reset();
+  map_.reset();
+  intro_.reset();
   title_.reset();
   popup_.reset();
   gameend_.reset();

@@ -30,7 +30,8 @@ namespace hub {
 class IntroOverlay;
 class MapExtras;
 class OptionsScreen;
-}
+class MapScreen;
+}  // namespace hub
 namespace backend {
 class Server;
 }
@@ -61,8 +62,9 @@ class GameApp {
   std::unique_ptr<game::PopupHost> popup_;
   std::unique_ptr<game::TitleScreen> title_;
   std::unique_ptr<hub::IntroOverlay> intro_;
+  std::unique_ptr<hub::MapScreen> map_;
   std::unique_ptr<game::GameEndDialog> gameend_;
-  std::unique_ptr<hub::MapExtras> mapExtras_;  // rides on the map screen
+  std::unique_ptr<hub::MapExtras> mapExtras_;    // rides on the map screen
   std::unique_ptr<hub::OptionsScreen> options_;  // menu 10
   std::unique_ptr<platform::StageAdvert> advert_;
   stage::FrameHook pump_;

@@ -23,6 +23,7 @@
 #include "game/mainclip.h"
 #include "game/popup.h"
 #include "game/screen.h"
+#include "hub/map.h"
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/renderer.h"
@@ -131,6 +132,27 @@ class Player {
     app_->connect(*net_, server_ ? "built-in/" : options_.server);
     app_->launch();
     checkErrors();
+  }
+
+  // The launch, the title's start once it is offered, and the map at rest on its page.
+  void enter(const std::string& lang) {
+    launch(lang);
+    auto waitFor = [this](const char* what, const std::function<bool()>& done) {
+      for (int f = 0; !done(); ++f) {
+        if (f > 20 * stage::kFps) throw Failure{std::string("enter: waited for ") + what};
+        step();
+      }
+    };
+    waitFor("the title's start button", [this] {
+      game::mainclip& g = game();
+      return g.titleMC->clip().currentFrame() == 131 && g.titleMC->clip().child("btn_continue").currentFrame() == 5;
+    });
+    tapAt(waitReachable("titleMC.btn_continue"));
+    waitFor("the map to rest", [this] {
+      game::mainclip& g = game();
+      auto* map = dynamic_cast<hub::MapScreen*>(g.menuMC[1]);
+      return g.gameMenuNum == 1 && map && map->isMove() == 0 && map->clip().parent();
+    });
   }
 
   static platform::Renderer& renderer() {
@@ -405,6 +427,8 @@ class Player {
       clockFrame_ = frames_;
     } else if (cmd == "launch") {
       launch(w.size() > 1 ? w[1] : "");
+    } else if (cmd == "enter") {
+      enter(w.size() > 1 ? w[1] : "");
     } else if (cmd == "tap") {
       need(2, "tap PATH [xN]");
       int times = 1;

@@ -67,6 +67,7 @@ struct mainclip : ShellState,
                   BoardState,
                   SaveFollowUpState,
                   LevelState,
+                  MapState,
                   SalesDayState,
                   RenameState {
   explicit mainclip(Services s);
@@ -141,6 +142,17 @@ struct mainclip : ShellState,
   std::function<int(const mainclip&)> workshopGameModeNum;  // a card game of the workshop runs (not 0)
   std::function<int(const mainclip&)> isClothDragMove;      // a cloth is dragged onto the overseas board
   std::function<void(mainclip&)> mcRewardclipShow;          // the map shows its reward button
+  // The map and its area moves: what they go on to in features built elsewhere.
+  std::function<void(mainclip&)> salesReadyOpen;                // the boutique opens the day's preparation
+  std::function<void(mainclip&, int kind)> storyEventTyp2Proc;  // a story of category 2, if its time has come
+  std::function<void(mainclip&, int kind)> storyEventTyp3Proc;  // ... of category 3
+  std::function<void(mainclip&, int kind)> storyEventTyp4Proc;  // ... of category 4
+  std::function<void(mainclip&, int category)> storyEventDoneProc;       // the running story event ends
+  std::function<void(mainclip&, int kind)> questCheckProc;               // a quest is offered
+  std::function<void(mainclip&)> questDoneCheckProc;                     // the quest icon's goal mark
+  std::function<void(mainclip&, const std::string& label)> questMCOpen;  // the quest window
+  std::function<void(mainclip&)> questStoreDecoCheckProc;      // a decoration quest checks the floor
+  std::function<void(mainclip&)> warehouseDeliveryTimerStart;  // the truck's clock
   // The date check of the start of play, a rule above this room.
   std::function<void(mainclip&)> currentDateCheck;
   // What the level rule goes on to.

@@ -351,7 +351,11 @@ struct ServerState {
   int isSalesEndDataNextSaveNum = 0;  // the next request sent is one of the close's own
   int isAreaMoving = 0;               // an area move waits for its saves
   int isAreaMoveCheckNum = 0;
-  int isAreaMoveFailNum = 0;       // answers of its saves that could not be used
+  int isAreaMoveFailNum = 0;  // answers of its saves that could not be used
+  // Which of the move's own saves have answered "ok": it completes only with the facility save (the new
+  // area) and the cloth save (its local designs) among them.
+  int isAreaMoveShopInfoDone = 0;
+  int isAreaMoveClothDone = 0;
   int isGameResultLevelUpNum = 0;  // a level-up result waits to be shown after the day's result
   int dataDrawNum = 0;             // a costume draw waits for the reply of its prize
 };
@@ -434,6 +438,17 @@ struct SaveFollowUpState {
 };
 
 // The level rule's pending steps: a gain's level check and the save reply that runs it.
+// The map and its area dialogs: the area tapped, the price the move on offer will charge once it is saved,
+// and whether the mailbox has been asked for.
+struct MapState {
+  int selectAreaNum = 0;
+  int areaMovePriceTypNum = 0;  // 1 brooches, 2 gold
+  std::int64_t areaMovePriceNum = 0;
+  int storyEventDiscountTypNum22 = 0;  // a story's offer of a move at half the gold price stands
+  int storyEventCategory = 0;          // the category of the story event on screen
+  int isMailBoxLoadNum = 0;            // 1 once the map has asked for the mailbox
+};
+
 struct LevelState {
   int isExpCheckNum = 0;     // 1: an experience gain waits for its level check
   int dataExpSaveIsNum = 0;  // selector: the level and experience save's reply re-bands the level

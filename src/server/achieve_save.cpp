@@ -30,9 +30,9 @@ const CallKind& achieveKind() {
       }
       // One answer may count for both steps.
       countForDayClose(game, sent);
-      countForAreaMove(game);
+      countForAreaMove(game, AreaMoveSave::Achieve);
     });
-    c.areaMoveCounts = true;
+    c.areaMoveCounts = AreaMoveSave::Achieve;
     return c;
   }();
   return k;

@@ -34,7 +34,7 @@ const CallKind& kind() {
         game.messageMC->moveTo("shopitembuyend");
         game.dataShopInfoTypNum = 0;
       }
-      countForAreaMove(game);
+      countForAreaMove(game, AreaMoveSave::ShopInfo);
       if (game.isKeyChangeNum == 1) {
         game.isKeyChangeNum = 0;
         zgQuillaModeDataLoad(link);
@@ -42,7 +42,7 @@ const CallKind& kind() {
     });
     // The shop's wait frame and the title after a transfer would wait for ever on an unusable reply.
     c.waitedOn = [](const mainclip& game) { return upgradeWaits(game) || game.isKeyChangeNum == 1; };
-    c.areaMoveCounts = true;
+    c.areaMoveCounts = AreaMoveSave::ShopInfo;
     return c;
   }();
   return k;

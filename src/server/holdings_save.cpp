@@ -66,12 +66,12 @@ const CallKind& clothKind() {
         countForDayClose(game, sent);
       } else {
         clothPrize(game);
-        countForAreaMove(game);
+        countForAreaMove(game, AreaMoveSave::Cloth);
       }
       game.dataIsClothHoldTypNum = 0;
     });
     c.waitedOn = clothPrizeWaits;
-    c.areaMoveCounts = true;
+    c.areaMoveCounts = AreaMoveSave::Cloth;
     return c;
   }();
   return k;

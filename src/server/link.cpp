@@ -23,7 +23,7 @@ void unusableReply(Link& link, const Request& sent) {
     game::connectionErrorProc(game);
     return;
   }
-  if (kind.areaMoveCounts) areaMoveSaveFailed(game);
+  if (kind.areaMoveCounts) areaMoveSaveFailed(game, *kind.areaMoveCounts);
 }
 
 std::optional<std::int64_t> replyNumber(const Json& reply, std::string_view key) {

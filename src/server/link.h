@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/http.h"
+#include "server/counted.h"
 
 namespace game {
 struct mainclip;
@@ -38,8 +39,9 @@ struct CallKind {
   bool waited = false;
   // The same, for a call that something waits on only at times (a purchase on its wait frame, a day close).
   std::function<bool(const game::mainclip&)> waitedOn = {};
-  // An area move counts this kind's "ok" replies (three of its four saves must answer).
-  bool areaMoveCounts = false;
+  // An area move counts this kind's "ok" replies (three of its four saves, the facility and cloth saves
+  // among them).
+  std::optional<AreaMoveSave> areaMoveCounts = {};
   // Any JSON reply; the counter is already back at 0.
   std::function<void(Link&, const Json& reply, const Request& sent)> reply;
   // No answer while the counter was below the limit (it has been raised): by default the same request goes

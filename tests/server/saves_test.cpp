@@ -231,45 +231,49 @@ TEST_F(SavesTest, AnAchievementRewardsSaveRedrawsItsKindOnTheNextOk) {
   EXPECT_EQ(g().isAreaMoveCheckNum, 1);
 }
 
-TEST_F(SavesTest, AnAreaMoveCompletesOnTheThirdOkOfItsFourSaves) {
+TEST_F(SavesTest, AnAreaMoveCompletesOnThreeOksWithItsAreaAndItsDesignsAmongThem) {
   int done = 0;
   g().areaMoveCheckDoneProc = [&](auto&) { ++done; };
-  // The answers, in the order the saves went out; "error" is not counted.
-  const std::vector<Strings> orders = {{"ok", "ok", "ok", "ok"}, {"error", "ok", "ok", "ok"}};
-  for (const Strings& answers : orders) {
+  // The saves go out as facility, counter 4, cloth, counter 5; the answers in that order, and the answer
+  // after which the move is complete (0 never: the connection error opens on the answer given).
+  struct Case {
+    Strings answers;
+    std::size_t completesAt;
+    std::size_t errorAt;
+  };
+  const std::vector<Case> cases = {
+      {{"ok", "ok", "ok", "ok"}, 3, 0},
+      {{"ok", "error", "ok", "ok"}, 4, 0},     // one counter save may fail
+      {{"error", "ok", "ok", "ok"}, 0, 1},     // the new area never reached the server
+      {{"ok", "ok", "error", "ok"}, 0, 3},     // nor its local designs
+      {{"ok", "error", "ok", "error"}, 0, 4},  // two of four are too few
+  };
+  for (const Case& c : cases) {
     done = 0;
     scripted.sent.clear();
+    game::messageMCClose(g());
+    g().isAreaMoveFailNum = 0;
     g().mapAreaNum = 2;
     g().isAreaMoving = 1;
     rules::areaNumPlusProc(g());
     rules::researchProgressPlusProc(g(), 4, g().mapAreaNum);
     rules::localClothPlusProc(g());
-    for (std::size_t i = 0; i < answers.size(); ++i) {
-      EXPECT_EQ(done, 0) << i;
-      answers[i] == "ok" ? ok() : error();
-      if (i == 2 && answers[0] == "ok") {
-        EXPECT_EQ(done, 1) << "the third ok completes the move";
-        EXPECT_EQ(g().isAreaMoving, 0);
-      }
-      if (done) break;
+    for (std::size_t i = 1; i <= c.answers.size(); ++i) {
+      c.answers[i - 1] == "ok" ? ok() : error();
+      EXPECT_EQ(done, c.completesAt && i >= c.completesAt ? 1 : 0)
+          << c.answers[0] << c.answers[2] << " " << i;
+      EXPECT_EQ(popup(), c.errorAt && i >= c.errorAt ? "connectionerror" : "") << i;
+      if (c.errorAt && i >= c.errorAt) break;
     }
-    if (answers[0] == "ok") ok();  // the fourth finds the move done
-    EXPECT_EQ(done, 1);
-    EXPECT_EQ(g().isAreaMoveCheckNum, 0);
-    EXPECT_EQ(endpoints(), (Strings{"func_No2", "func_No25", "func_No3", "func_No25"}));
-    EXPECT_EQ(popup(), "");
+    if (c.completesAt) {
+      EXPECT_EQ(g().isAreaMoving, 0);
+      EXPECT_EQ(endpoints(), (Strings{"func_No2", "func_No25", "func_No3", "func_No25"}));
+    }
+    g().isAreaMoving = 0;
+    while (scripted.inFlight() > 0) ok();  // what a connection error left unanswered
+    g().isAreaMoveCheckNum = 0;
+    g().isAreaMoveShopInfoDone = g().isAreaMoveClothDone = 0;
   }
-  // Two failed answers leave the move short of three for ever: the connection error opens.
-  scripted.sent.clear();
-  g().isAreaMoving = 1;
-  rules::areaNumPlusProc(g());
-  rules::researchProgressPlusProc(g(), 4, g().mapAreaNum);
-  rules::localClothPlusProc(g());
-  ok();
-  error();
-  EXPECT_EQ(popup(), "");
-  error();
-  EXPECT_EQ(popup(), "connectionerror");
 }
 
 TEST_F(SavesTest, TheDayCloseCountsOnlyItsCountedKinds) {
