@@ -18,6 +18,7 @@
 #include "hub/map_extras.h"
 #include "hub/options.h"
 #include "hub/options_dialogs.h"
+#include "hub/shop_dialogs.h"
 #include "hub/system_dialogs.h"
 #include "platform/advert.h"
 #include "platform/http.h"
@@ -202,6 +203,26 @@ void bindMapFields(game::mainclip& g) {
   f.bind("isAreaMoveCheckNum", g.isAreaMoveCheckNum);
 }
 
+// The shop's pending purchase, the story offers its purchases use up, and the research costume shown.
+void bindShopPurchaseFields(game::mainclip& g) {
+  game::Fields& f = *g.fields;
+  f.bind("shopItemTyp", g.shopItemTyp);
+  f.bind("shopItemNo", g.shopItemNo);
+  f.bind("shopItemName", g.shopItemName);
+  f.bind("shopItemPriceTyp", g.shopItemPriceTyp);
+  f.bind("shopItemPrice", g.shopItemPrice);
+  f.bind("shopItemNum", g.shopItemNum);
+  f.bind("storyEventDiscountTypNum9", g.storyEventDiscountTypNum9);
+  f.bind("storyEventDiscountTypNum10", g.storyEventDiscountTypNum10);
+  f.bind("storyEventDiscountTypNum11", g.storyEventDiscountTypNum11);
+  f.bind("storyEventDiscountTypNum12", g.storyEventDiscountTypNum12);
+  f.bind("storyEventDiscountTypNum13", g.storyEventDiscountTypNum13);
+  f.bind("storyEventDiscountTypNum15", g.storyEventDiscountTypNum15);
+  f.bind("storyEventDiscountTypNum16", g.storyEventDiscountTypNum16);
+  f.bind("researchItemTyp", g.researchItemTyp);
+  f.bind("researchItemNo", g.researchItemNo);
+}
+
 }  // namespace
 
 GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Store& store,
@@ -226,6 +247,7 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
   bindOptionsFields(*game);
   bindMapFields(*game);
   game->areaMoveCheckDoneProc = hub::areaMoveCheckDoneProc;
+  bindShopPurchaseFields(*game);
   game->storeSizeTypFlWaMaxnumSet = rules::storeSizeTypFlWaMaxnumSet;
   game->gameDataTableSet = game::gameDataTableSet;
   game->gameStartInitSet = game::gameStartInitSet;
@@ -239,6 +261,7 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
     popup_ = std::make_unique<game::PopupHost>(g);
     g.messageMC = popup_.get();
     hub::addSystemDialogs(g);
+    hub::addShopDialogs(g);
     title_ = std::make_unique<game::TitleScreen>(g);
     g.titleMC = title_.get();
     intro_ = std::make_unique<hub::IntroOverlay>(g);

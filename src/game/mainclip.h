@@ -69,7 +69,8 @@ struct mainclip : ShellState,
                   LevelState,
                   MapState,
                   SalesDayState,
-                  RenameState {
+                  RenameState,
+                  ShopPurchaseState {
   explicit mainclip(Services s);
   ~mainclip();
   mainclip(const mainclip&) = delete;
@@ -206,6 +207,19 @@ struct mainclip : ShellState,
   std::function<void(mainclip&)> mapExtrasSet;
   std::function<void(mainclip&)> mapExtrasOutSet;
   std::function<void(mainclip&, int kind, const std::string& uid)> gotoStoreDataLoad;
+
+  // What a shop purchase's end and the shop's dialogs go on to, once the shop, the stories, the research
+  // screen, the overseas board and the day scenes are built.
+  std::function<void(mainclip&, int id)> storyEventTyp2Proc;  // tries a story event of category 2
+  std::function<void(mainclip&)> shopMenuPointSet;            // the shop redraws its balances
+  std::function<void(mainclip&)> shopItemInfoViewProc;        // ... and the panel of its current item
+  std::function<void(mainclip&)> salesPointSet;               // the sales floor redraws its balances
+  // The day scenes' warehouse offers after warehouse 1 or 2 opened.
+  std::function<void(mainclip&, int warehouse)> warehouseUnlockViewSet;
+  std::function<void(mainclip&)> warehouseDeliveryTimerEnd;        // the truck is free for an order
+  std::function<void(mainclip&, int warehouse)> warehouseDecoSet;  // warehouse 1 or 2 redraws its racks
+  std::function<void(mainclip&)> researchClothGetEnd;              // the research costume is taken
+  std::function<void(mainclip&)> foreignDeliveryViewSet;           // the overseas board redraws
 
   // The business day: may deactivation pause it now, and the pause itself.
   std::function<bool(mainclip&)> salesDayPausable;

@@ -483,4 +483,26 @@ struct RenameState {
   std::string boutiqueNameChangeNewName;
 };
 
+// The shop's pending purchase: the shop or a day scene's warehouse offer fills it before it opens
+// "shopitembuy", the dialog and the purchase read it; a new selection overwrites it and nothing clears it.
+// With it, the story offers that the shop's purchases use up, 1 while open.
+struct ShopPurchaseState {
+  int shopItemTyp = 0;  // the shop tab 2..8
+  int shopItemNo = 0;   // the row within the tab, from 1 (tab 5: the consumable's kind)
+  std::string shopItemName;
+  int shopItemPriceTyp = 0;            // 1 brooches, 2 gold
+  std::int64_t shopItemPrice = 0;      // the whole price, for the quantity chosen
+  std::int64_t shopItemNum = 0;        // what the purchase grants, for the quantity chosen
+  int storyEventDiscountTypNum9 = 0;   // gold for brooches
+  int storyEventDiscountTypNum10 = 0;  // passion
+  int storyEventDiscountTypNum11 = 0;  // luck
+  int storyEventDiscountTypNum12 = 0;  // consumables 4, 5, 6
+  int storyEventDiscountTypNum13 = 0;  // consumables 1, 2, 3, 7
+  int storyEventDiscountTypNum15 = 0;  // packages
+  int storyEventDiscountTypNum16 = 0;  // the costume draw
+  // The research item whose costume the research screen hands out: tab 1..8 and item within the tab.
+  int researchItemTyp = 0;
+  int researchItemNo = 0;
+};
+
 }  // namespace game

@@ -1,0 +1,26 @@
+#include "hub/purchase_confirm.h"
+
+#include "game/mainclip.h"
+#include "game/popup.h"
+#include "game/sound.h"
+#include "rules/price_check.h"
+
+namespace hub {
+
+bool purchaseConfirm(game::mainclip& game, data::RewardKind currency, std::int64_t price,
+                     std::optional<int> shopPrev, const std::string& waitFrame,
+                     const std::function<void()>& buy) {
+  const rules::PriceCheck check = rules::checkPrice(game, currency, price);
+  if (!check.covered) {
+    if (shopPrev) game.shopPrevNum = *shopPrev;
+    game.messageMC->moveTo(std::string(check.shortage));
+    game::gameEffectSound(game, 1);
+    return false;
+  }
+  game.messageMC->moveTo(waitFrame);
+  buy();
+  game::gameEffectSound(game, 2);
+  return true;
+}
+
+}  // namespace hub

@@ -1,0 +1,26 @@
+// What the confirm button of every purchase dialog does with its price: covered, the host moves to the
+// dialog's wait frame, the purchase runs and effect 2 plays; short, the screen that asked is noted for the
+// shortage dialogs, the host moves to the shortage dialog of the price's currency, nothing is paid and
+// effect 1 plays.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "data/types.h"
+
+namespace game {
+struct mainclip;
+}
+
+namespace hub {
+
+// `shopPrev`: what `shopPrevNum` becomes on a shortage (3 decoration, 4 staff, 5 shop), none to keep it.
+// Returns whether the purchase ran.
+bool purchaseConfirm(game::mainclip& game, data::RewardKind currency, std::int64_t price,
+                     std::optional<int> shopPrev, const std::string& waitFrame,
+                     const std::function<void()>& buy);
+
+}  // namespace hub

@@ -1,0 +1,153 @@
+#include "hub/shop_dialogs.h"
+
+#include <string>
+
+#include "data/research.h"
+#include "game/mainclip.h"
+#include "game/popup.h"
+#include "game/shell.h"
+#include "game/sound.h"
+#include "hub/purchase_confirm.h"
+#include "rules/price_check.h"
+#include "rules/shop_purchase.h"
+#include "stage/clip.h"
+
+namespace hub {
+
+using game::mainclip;
+using stage::Clip;
+
+namespace {
+
+bool dayScene(const mainclip& game) {
+  return game.mapStoreMenuNum >= 21 && game.mapStoreMenuNum <= 24;
+}
+
+std::string shopItemLabel(const mainclip& game) {
+  return "dp" + std::to_string(game.shopItemTyp) + "_" + std::to_string(game.shopItemNo);
+}
+
+void showShopItem(const mainclip& game, Clip& picture) {
+  const std::string label = shopItemLabel(game);
+  if (picture.hasLabel(label)) picture.gotoAndStop(label);
+}
+
+// A button that takes the focus back, runs `fn` and plays effect 1.
+void armPlain(mainclip& game, Clip& button, std::function<void()> fn) {
+  game::armButton(button, [&game, fn = std::move(fn)] {
+    game::focus0(game);
+    fn();
+    game::gameEffectSound(game, 1);
+  });
+}
+
+void closeShortage(mainclip& game) {
+  game.shopPrevNum = 0;
+  game::messageMCClose(game);
+}
+
+// A shortage dialog whose yes leads to the shop's tab that sells the missing currency; during a business
+// day the shop stays shut and yes only closes.
+void addShortageToShop(game::PopupHost& host, const std::string& name, const std::string& n, int tab) {
+  host.add({name,
+            [n, tab](mainclip& g, Clip& h) {
+              armPlain(g, h.child("btn_yes" + n), [&g, tab] {
+                if (!dayScene(g)) {
+                  if (g.shopMenuNumSet) g.shopMenuNumSet(g, tab);
+                  game::menuProc(g, 5);
+                }
+                game::messageMCClose(g);
+              });
+              armPlain(g, h.child("btn_no" + n), [&g] { closeShortage(g); });
+              game::languageFrame(g, h.child("mc_textclip" + n + "_1"));
+              game::languageFrame(g, h.child("mc_textclip" + n + "_2"));
+            },
+            closeShortage});
+}
+
+}  // namespace
+
+void addShopDialogs(mainclip& game) {
+  game::PopupHost& host = *game.messageMC;
+
+  host.add({"shopitembuy",
+            [](mainclip& g, Clip& h) {
+              Clip* yes = &h.child("btn_yes18");
+              yes->setVisible(true);
+              game::armButton(*yes, [&g, yes] {
+                game::focus0(g);
+                yes->setVisible(false);  // a second tap finds nothing
+                purchaseConfirm(g, rules::priceCurrency(g.shopItemPriceTyp), g.shopItemPrice, 5,
+                                "shopitembuying", [&g] { rules::shopItemBuyProc(g); });
+              });
+              armPlain(g, h.child("btn_no18"), [&g] { game::messageMCClose(g); });
+              showShopItem(g, h.child("mc_shopitemdp18"));
+              h.child("txt_name18").setText(g.shopItemName);
+              h.child("mc_pricetyp18").gotoAndStop(g.shopItemPriceTyp == 2 ? 2 : 1);
+              h.child("txt_price18").setText(std::to_string(g.shopItemPrice));
+              h.child("txt_earn18").setText(std::to_string(g.shopItemNum));
+              game::languageFrame(g, h.child("mc_textclip18_1"));
+              game::languageFrame(g, h.child("mc_textclip18_2"));
+            },
+            [](mainclip& g) { game::messageMCClose(g); }});
+
+  host.add({"shopitembuying", [](mainclip& g, Clip& h) { showShopItem(g, h.child("mc_shopitemdp18")); }, {}});
+
+  host.add({"shopitembuyend",
+            [](mainclip& g, Clip& h) {
+              armPlain(g, h.child("btn_yes19"), [&g] {
+                rules::shopItemBuyEnd(g);
+                game::messageMCClose(g);
+              });
+              showShopItem(g, h.child("mc_shopitemdp19"));
+              h.child("txt_name19").setText(g.shopItemName);
+              game::gameEffectSound(g, 41);
+              game::languageFrame(g, h.child("mc_textclip19"));
+            },
+            [](mainclip& g) {
+              rules::shopItemBuyEnd(g);
+              game::messageMCClose(g);
+            }});
+
+  host.add({"broochshortage",
+            [](mainclip& g, Clip& h) {
+              armPlain(g, h.child("btn_yes20"), [&g] { game::messageMCClose(g); });  // the screen stays noted
+              armPlain(g, h.child("btn_no20"), [&g] { closeShortage(g); });
+              game::languageFrame(g, h.child("mc_textclip20_1"));
+              game::languageFrame(g, h.child("mc_textclip20_2"));
+            },
+            [](mainclip& g) {
+              if (g.shopPrevNum == 7 && g.foreignDeliveryViewSet) g.foreignDeliveryViewSet(g);
+              closeShortage(g);
+            }});
+  addShortageToShop(host, "goldshortage", "21", 4);
+  addShortageToShop(host, "passionshortage", "32", 2);
+  addShortageToShop(host, "luckshortage", "33", 3);
+  host.add({"shoppointshortage",
+            [](mainclip& g, Clip& h) {
+              armPlain(g, h.child("btn_yes34"), [&g] { closeShortage(g); });
+              game::languageFrame(g, h.child("mc_textclip34_1"));
+              game::languageFrame(g, h.child("mc_textclip34_2"));
+            },
+            closeShortage});
+
+  host.add({"researchclothgetend",
+            [](mainclip& g, Clip& h) {
+              armPlain(g, h.child("btn_yes22"), [&g] {
+                if (g.researchClothGetEnd) g.researchClothGetEnd(g);
+                game::messageMCClose(g);
+              });
+              const auto row = data::researchRow(g.researchItemTyp, g.researchItemNo);
+              Clip& cloth = h.child("mc_cloth22");
+              cloth.setVisible(row.has_value());
+              if (row) cloth.gotoAndStop("c" + std::to_string(row->clothNumber));
+              game::languageFrame(g, h.child("mc_textclip22_1"));
+              game::languageFrame(g, h.child("mc_textclip22_2"));
+            },
+            [](mainclip& g) {
+              if (g.researchClothGetEnd) g.researchClothGetEnd(g);
+              game::messageMCClose(g);
+            }});
+}
+
+}  // namespace hub

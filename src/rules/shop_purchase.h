@@ -1,0 +1,39 @@
+// Shop purchases: what the shop's pending selection costs and grants (currencies, consumables, upgrades of
+// the boutique, packages), the saves that record it, and the step after the server's answer, which tries
+// the shop's story events, uses up a story offer and refreshes what shows. Also how every other feature
+// hands out consumables.
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+struct mainclip;
+}
+
+namespace rules {
+
+// Fills the pending selection from the shop's row `row` of tab `tab` (2..8): its name in the player's
+// language, its price and what it grants, both times `quantity` (1..10) for the consumables of tab 5. The
+// mannequins of tab 6 are priced by their current level. False, and the selection untouched, where the
+// row offers nothing (no such row, the costume draw, a mannequin at its top level).
+bool shopItemSelectSet(game::mainclip& game, int tab, int row, int quantity = 1);
+// The day scenes' offer to open warehouse 1 (upgrade 2) or warehouse 2 (upgrade 7) for gold.
+bool warehouseOfferSelectSet(game::mainclip& game, int upgrade);
+
+// The confirmed purchase of the pending selection: pays, grants by tab, counts the achievements and sends
+// the saves. The caller has checked the price.
+void shopItemBuyProc(game::mainclip& game);
+// After the purchase's reply, before its result dialog closes.
+void shopItemBuyEnd(game::mainclip& game);
+
+// Adds `amount` of consumable `kind` (1..8) and saves the consumables.
+void shopItemPlusProc(game::mainclip& game, int kind, std::int64_t amount);
+// Adds three consumables, each a kind and an amount, with one save.
+void shopItemPackagePlusProc(game::mainclip& game, int kind1, std::int64_t amount1, int kind2,
+                             std::int64_t amount2, int kind3, std::int64_t amount3);
+// Upgrade 1..9 of tab 6, up to its limit, and its save (sent at the limit too, so the dialog moves on).
+void shopItemUpgradeProc(game::mainclip& game, int item);
+// Package 1..3 of tab 8.
+void shopItemPackageProc(game::mainclip& game, int item);
+
+}  // namespace rules

@@ -1,0 +1,289 @@
+// Shop purchases: the selection's prices, what each tab pays and grants and which saves it sends, the
+// upgrades with their limits, the packages, and the step after the reply (story events, offers, refresh).
+#include "rules/shop_purchase.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/mainclip.h"
+#include "support/scripted_game.h"
+
+namespace {
+
+class ShopPurchaseTest : public testing_support::ScriptedGame {
+ protected:
+  void SetUp() override {
+    ScriptedGame::SetUp();
+    g().achieveProgressNumArray = std::vector<int>(20, 0);
+    g().achieveLevelArray = std::vector<int>(20, 1);
+    g().shopItemHoldInfoArray = std::vector<int>(10, 0);
+  }
+  void select(int tab, int no, int priceTyp, std::int64_t price, std::int64_t num) {
+    g().shopItemTyp = tab;
+    g().shopItemNo = no;
+    g().shopItemPriceTyp = priceTyp;
+    g().shopItemPrice = price;
+    g().shopItemNum = num;
+  }
+  // Answers every open request with an error, so that nothing follows and the next request goes out.
+  void answerAll() {
+    while (!scripted.open.empty()) error();
+  }
+  std::vector<std::string> endpointsFrom(std::size_t from) const {
+    std::vector<std::string> out;
+    for (std::size_t i = from; i < scripted.sent.size(); ++i) out.push_back(endpoint(i));
+    return out;
+  }
+};
+
+TEST_F(ShopPurchaseTest, TheSelectionTakesTheRowsPriceAndAmountTimesTheQuantity) {
+  struct Row {
+    int tab, row, quantity, clothLevel, sundryLevel;
+    bool offered;
+    int priceTyp;
+    std::int64_t price, num;
+    const char* name;
+  };
+  const Row rows[] = {
+      {2, 2, 1, 0, 0, true, 1, 300, 350, "350 열정"},
+      {4, 3, 5, 0, 0, true, 1, 100, 10000, "10000 골드"},  // only consumables come in batches
+      {5, 1, 10, 0, 0, true, 2, 10000, 10000, "당근"},
+      {5, 4, 3, 0, 0, true, 1, 90, 36, "수익/경험치획득 2배"},
+      {5, 2, 11, 0, 0, true, 2, 30000, 50, "비타8"},  // ten batches at most
+      {6, 5, 1, 0, 0, true, 2, 100000, 1, "의상 마네킨 업그레이드"},
+      {6, 5, 1, 4, 0, true, 1, 150, 1, "의상 마네킨 업그레이드"},
+      {6, 6, 1, 0, 4, true, 1, 100, 1, "잡화 마네킨 업그레이드"},
+      {6, 5, 1, 7, 0, false, 0, 0, 0, ""},
+      {6, 6, 1, 0, 7, false, 0, 0, 0, ""},
+      {6, 1, 1, 0, 0, true, 1, 10, 5, "재료 상자 공간 +5"},
+      {7, 1, 1, 0, 0, false, 0, 0, 0, ""},
+      {8, 3, 1, 0, 0, true, 2, 8100, 1, "아이템 패키지B"},
+  };
+  for (const Row& r : rows) {
+    select(0, 0, 0, 0, 0);
+    g().shopItemName.clear();
+    g().storeClothMannequinTyp = r.clothLevel;
+    g().storeSundryMannequinTyp = r.sundryLevel;
+    const std::string at = std::to_string(r.tab) + "/" + std::to_string(r.row);
+    ASSERT_EQ(rules::shopItemSelectSet(g(), r.tab, r.row, r.quantity), r.offered) << at;
+    EXPECT_EQ(g().shopItemPriceTyp, r.priceTyp) << at;
+    EXPECT_EQ(g().shopItemPrice, r.price) << at;
+    EXPECT_EQ(g().shopItemNum, r.num) << at;
+    EXPECT_EQ(g().shopItemName, r.name) << at;
+  }
+  ASSERT_TRUE(rules::warehouseOfferSelectSet(g(), 7));
+  EXPECT_EQ(g().shopItemName, "추가 창고 개설");
+  EXPECT_EQ(g().shopItemPrice, 100000);
+  EXPECT_EQ(g().shopItemPriceTyp, 2);
+}
+
+TEST_F(ShopPurchaseTest, EachTabPaysGrantsCountsAndSaves) {
+  struct Row {
+    int tab, no, priceTyp;
+    std::int64_t price, num;
+    std::vector<std::string> endpoints;
+    int achieve;
+    int achieveAfter;
+  };
+  const Row rows[] = {
+      {2, 2, 1, 300, 350, {"func_No11", "func_No12", "func_No25"}, 12, 350},
+      {3, 1, 1, 50, 50, {"func_No11", "func_No14", "func_No25"}, 13, 50},
+      {4, 5, 1, 500, 60000, {"func_No11", "func_No16", "func_No25"}, 11, 60000},
+      // Ten batches of carrots: one item save and one purchase counted.
+      {5, 1, 2, 10000, 10000, {"func_No17", "func_No22", "func_No25"}, 14, 1},
+      {6, 3, 1, 20, 1, {"func_No11", "func_No2"}, 0, 0},
+      {8, 2, 1, 54, 1, {"func_No11", "func_No22"}, 0, 0},
+      {8, 1, 1, 270, 1, {"func_No11", "func_No12", "func_No14", "func_No16"}, 0, 0},
+      {7, 1, 1, 10, 1, {"func_No11"}, 0, 0},  // the draw is not bought here
+  };
+  for (const Row& r : rows) {
+    g().achieveProgressNumArray = std::vector<int>(20, 0);
+    g().qmBroochNum = g().qmGoldNum = g().qmPassionNum = g().qmLuckNum = 100000;
+    const std::size_t from = scripted.sent.size();
+    select(r.tab, r.no, r.priceTyp, r.price, r.num);
+    rules::shopItemBuyProc(g());
+    const std::string at = std::to_string(r.tab) + "/" + std::to_string(r.no);
+    EXPECT_EQ(endpointsFrom(from), r.endpoints) << at;
+    EXPECT_EQ(r.priceTyp == 1 ? g().qmBroochNum : g().qmGoldNum, 100000 - r.price) << at;
+    if (r.achieve) {
+      EXPECT_EQ(g().achieveProgressNumArray[r.achieve - 1], r.achieveAfter) << at;
+    }
+    answerAll();
+  }
+  EXPECT_EQ(g().shopItemHoldInfoArray[0], 10000);
+}
+
+TEST_F(ShopPurchaseTest, UpgradesStepToTheirLimitsAndSaveOnlyTheirField) {
+  struct Row {
+    int item;
+    int game::mainclip::*field;
+    int before, after;
+    const char* endpoint;
+    const char* key;
+    int waitsForFacilitySave;
+  };
+  using M = game::mainclip;
+  const Row rows[] = {
+      {1, &M::materialBoxMaxNum, 195, 200, "func_No4", "materialBoxMaxNum", 0},
+      {1, &M::materialBoxMaxNum, 200, 200, "func_No4", "materialBoxMaxNum", 0},
+      {2, &M::warehouseHoldNum, 0, 1, "func_No2", "warehouseHoldNum", 1},
+      {3, &M::warehouseClothRackHoldNum, 2, 3, "func_No2", "warehouseClothRackHoldNum", 1},
+      {3, &M::warehouseClothRackHoldNum, 8, 8, "func_No2", "warehouseClothRackHoldNum", 1},  // still saved
+      {4, &M::warehouseSundryRackHoldNum, 4, 4, "func_No2", "warehouseSundryRackHoldNum", 1},
+      {5, &M::storeClothMannequinTyp, 4, 5, "func_No7", "storeClothMannequinTyp", 0},
+      {6, &M::storeSundryMannequinTyp, 3, 4, "func_No7", "storeSundryMannequinTyp", 0},
+      {6, &M::storeSundryMannequinTyp, 4, 6, "func_No7", "storeSundryMannequinTyp", 0},
+      {6, &M::storeSundryMannequinTyp, 6, 7, "func_No7", "storeSundryMannequinTyp", 0},
+      {6, &M::storeSundryMannequinTyp, 7, 7, "func_No7", "storeSundryMannequinTyp", 0},
+      {7, &M::warehouseAddHoldNum, 0, 1, "func_No2", "warehouseAddHoldNum", 1},
+      {8, &M::addWarehouseClothRackHoldNum, 5, 6, "func_No2", "addWarehouseClothRackHoldNum", 1},
+      {9, &M::addWarehouseSundryRackHoldNum, 9, 4, "func_No2", "addWarehouseSundryRackHoldNum", 1},
+  };
+  for (const Row& r : rows) {
+    g().dataShopInfoTypNum = 0;
+    g().*r.field = r.before;
+    const std::size_t from = scripted.sent.size();
+    rules::shopItemUpgradeProc(g(), r.item);
+    const std::string at = std::to_string(r.item) + " from " + std::to_string(r.before);
+    EXPECT_EQ(g().*r.field, r.after) << at;
+    ASSERT_EQ(scripted.sent.size(), from + 1) << at;
+    EXPECT_EQ(endpoint(from), r.endpoint) << at;
+    EXPECT_EQ(filled(from), std::vector<std::string>{std::string(r.key) + "=" + std::to_string(r.after)})
+        << at;
+    EXPECT_EQ(g().dataShopInfoTypNum, r.waitsForFacilitySave) << at;
+    answerAll();
+  }
+}
+
+TEST_F(ShopPurchaseTest, PackagesGrantTheirContents) {
+  g().shopItemHoldInfoArray = {1, 1, 1, 1, 1, 1, 1, 1, 0, 0};
+  rules::shopItemPackageProc(g(), 2);
+  EXPECT_EQ(g().shopItemHoldInfoArray, (std::vector<int>{1, 1, 1, 13, 1, 13, 13, 1, 0, 0}));
+  EXPECT_EQ(lastField("shopItemHoldInfoArray"), "1,1,1,13,1,13,13,1,0,0");
+  EXPECT_EQ(g().shopItemSaveTypNum, 1);
+  answerAll();
+  rules::shopItemPackageProc(g(), 3);
+  EXPECT_EQ(g().shopItemHoldInfoArray, (std::vector<int>{1001, 6, 21, 13, 1, 13, 13, 1, 0, 0}));
+  answerAll();
+  const std::size_t from = scripted.sent.size();
+  g().qmPassionNum = g().qmLuckNum = g().qmGoldNum = 0;
+  rules::shopItemPackageProc(g(), 1);
+  EXPECT_EQ(endpointsFrom(from), (std::vector<std::string>{"func_No12", "func_No14", "func_No16"}));
+  EXPECT_EQ(g().qmPassionNum, 100);
+  EXPECT_EQ(g().qmLuckNum, 100);
+  EXPECT_EQ(g().qmGoldNum, 10000);
+}
+
+TEST_F(ShopPurchaseTest, AStorysConsumableBonusEndsItsOffer) {
+  g().isStoryModeNum = 1;
+  g().storyEventRewardTyp = 12;
+  g().storyEventDiscountTypNum12 = g().storyEventDiscountTypNum13 = 1;
+  std::vector<std::string> frames;
+  g().storyMCMove = [&](game::mainclip&, const std::string& f) { frames.push_back(f); };
+  rules::shopItemPlusProc(g(), 5, 12);
+  EXPECT_EQ(g().shopItemHoldInfoArray[4], 12);
+  EXPECT_EQ(g().storyEventDiscountTypNum12, 0);
+  EXPECT_EQ(g().storyEventDiscountTypNum13, 1) << "one offer at a time";
+  EXPECT_EQ(frames, std::vector<std::string>{"storyend"});
+}
+
+TEST_F(ShopPurchaseTest, TheEndTriesTheTabsStoryEvents) {
+  struct Row {
+    int tab, no, achieve, count;
+    std::vector<int> tried;
+  };
+  const Row rows[] = {
+      {2, 1, 12, 300, {39}},        {2, 1, 12, 299, {44, 48, 52}}, {3, 2, 13, 300, {40}},
+      {3, 2, 13, 50, {45, 49, 53}}, {4, 1, 11, 30000, {38}},       {4, 1, 11, 2000, {43, 47, 51}},
+      {5, 3, 14, 1, {46}},          {5, 3, 14, 10, {41}},          {5, 5, 14, 2, {50, 54}},
+      {5, 7, 14, 11, {50, 55}},     {5, 8, 14, 2, {50}},           {6, 2, 0, 0, {56}},
+      {8, 1, 0, 0, {57}},
+  };
+  std::vector<int> tried;
+  g().storyEventTyp2Proc = [&](game::mainclip&, int id) { tried.push_back(id); };
+  for (const Row& r : rows) {
+    tried.clear();
+    g().achieveProgressNumArray = std::vector<int>(20, 0);
+    if (r.achieve) g().achieveProgressNumArray[r.achieve - 1] = r.count;
+    select(r.tab, r.no, 1, 1, 1);
+    rules::shopItemBuyEnd(g());
+    EXPECT_EQ(tried, r.tried) << r.tab << "/" << r.no << " at " << r.count;
+  }
+}
+
+TEST_F(ShopPurchaseTest, TheEndUsesUpOneStoryOffer) {
+  using Offers = std::array<int, 8>;  // offers 9..16
+  auto offers = [this] {
+    return Offers{g().storyEventDiscountTypNum9,  g().storyEventDiscountTypNum10,
+                  g().storyEventDiscountTypNum11, g().storyEventDiscountTypNum12,
+                  g().storyEventDiscountTypNum13, g().storyEventDiscountTypNum14,
+                  g().storyEventDiscountTypNum15, g().storyEventDiscountTypNum16};
+  };
+  auto set = [this](const Offers& o) {
+    g().storyEventDiscountTypNum9 = o[0];
+    g().storyEventDiscountTypNum10 = o[1];
+    g().storyEventDiscountTypNum11 = o[2];
+    g().storyEventDiscountTypNum12 = o[3];
+    g().storyEventDiscountTypNum13 = o[4];
+    g().storyEventDiscountTypNum14 = o[5];
+    g().storyEventDiscountTypNum15 = o[6];
+    g().storyEventDiscountTypNum16 = o[7];
+  };
+  struct Row {
+    Offers before;
+    int tab, no;
+    Offers after;
+  };
+  const Row rows[] = {
+      {{1, 0, 0, 0, 0, 0, 0, 0}, 2, 1, {0, 0, 0, 0, 0, 0, 0, 0}},  // the tab bought is not asked
+      {{0, 0, 0, 1, 0, 0, 0, 0}, 5, 8, {0, 0, 0, 1, 0, 0, 0, 0}},  // gift boxes leave offer 12
+      {{0, 0, 0, 1, 0, 0, 1, 0}, 2, 1, {0, 0, 0, 1, 0, 0, 1, 0}},  // ... and nothing later is looked at
+      {{0, 0, 0, 1, 0, 0, 1, 0}, 5, 5, {0, 0, 0, 0, 0, 0, 1, 0}},
+      {{0, 0, 0, 0, 1, 0, 1, 0}, 5, 7, {0, 0, 0, 0, 0, 0, 1, 0}},
+      {{0, 0, 0, 0, 1, 0, 1, 0}, 5, 4, {0, 0, 0, 0, 1, 0, 1, 0}},
+      {{0, 1, 1, 0, 0, 0, 0, 0}, 8, 1, {0, 0, 1, 0, 0, 0, 0, 0}},
+      {{0, 0, 0, 0, 0, 1, 0, 1}, 6, 1, {0, 0, 0, 0, 0, 0, 0, 1}},
+  };
+  for (const Row& r : rows) {
+    set(r.before);
+    select(r.tab, r.no, 1, 1, 1);
+    rules::shopItemBuyEnd(g());
+    EXPECT_EQ(offers(), r.after) << r.tab << "/" << r.no;
+  }
+}
+
+TEST_F(ShopPurchaseTest, TheEndRefreshesTheShopOrTheDayScenes) {
+  std::vector<std::string> log;
+  g().shopMenuPointSet = [&](game::mainclip&) { log.push_back("shop points"); };
+  g().shopItemInfoViewProc = [&](game::mainclip&) { log.push_back("shop panel"); };
+  g().salesPointSet = [&](game::mainclip&) { log.push_back("floor points"); };
+  g().warehouseUnlockViewSet = [&](game::mainclip&, int w) { log.push_back("offers " + std::to_string(w)); };
+  g().warehouseDeliveryTimerEnd = [&](game::mainclip&) { log.push_back("truck"); };
+  g().warehouseDecoSet = [&](game::mainclip&, int w) { log.push_back("racks " + std::to_string(w)); };
+  struct Row {
+    int menu, base, tab, no;
+    std::vector<std::string> log;
+  };
+  const Row rows[] = {
+      {5, 1, 6, 2, {"shop points", "shop panel"}},
+      {0, 21, 6, 2, {"floor points", "offers 1", "truck"}},
+      {0, 23, 6, 4, {"floor points", "racks 1"}},
+      {0, 22, 6, 7, {"floor points", "offers 2"}},
+      {0, 24, 6, 9, {"floor points", "racks 2"}},
+      {0, 21, 5, 2, {"floor points"}},
+      {1, 1, 2, 1, {}},
+  };
+  for (const Row& r : rows) {
+    log.clear();
+    g().gameMenuNum = r.menu;
+    g().mapStoreMenuNum = r.base;
+    select(r.tab, r.no, 1, 1, 1);
+    rules::shopItemBuyEnd(g());
+    EXPECT_EQ(log, r.log) << r.base << " " << r.tab << "/" << r.no;
+  }
+}
+
+}  // namespace
