@@ -23,6 +23,7 @@
 #include "game/mainclip.h"
 #include "game/popup.h"
 #include "game/screen.h"
+#include "game/shell.h"
 #include "hub/map.h"
 #include "platform/audio.h"
 #include "platform/device.h"
@@ -507,6 +508,20 @@ class Player {
       if (p.has_parent_path()) fs::create_directories(p.parent_path());
       if (!renderer().savePng(app_->stage, w[1], 1280, 768)) throw Failure{"cannot write " + w[1]};
       checkErrors();
+    } else if (cmd == "set") {
+      // Fields of the running game, as a screen that is not built yet would fill them before its dialog.
+      need(2, "set FIELD=VALUE ...");
+      for (std::size_t i = 1; i < w.size(); ++i) {
+        const auto eq = w[i].find('=');
+        if (eq == std::string::npos) throw Failure{"usage: set FIELD=VALUE ..."};
+        if (!game().fields->set(w[i].substr(0, eq), w[i].substr(eq + 1)))
+          throw Failure{"cannot set " + w[i].substr(0, eq)};
+      }
+      step();
+    } else if (cmd == "open") {
+      need(2, "open DIALOG");
+      game::messageMCOpen(game(), w[1]);
+      step();
     } else if (cmd == "monkey") {
       need(2, "monkey N");
       monkey(std::stoi(w[1]));
