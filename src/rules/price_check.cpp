@@ -1,40 +1,36 @@
 #include "rules/price_check.h"
 
+#include <iterator>
+
 #include "game/mainclip.h"
 
 namespace rules {
 
 using data::RewardKind;
 
-PriceCheck checkPrice(const game::mainclip& game, RewardKind currency, std::int64_t amount) {
-  std::int64_t balance = 0;
+namespace {
+
+// Each currency's balance and the dialog that says it is short, by the currency's code.
+struct Purse {
+  std::int64_t game::mainclip::*balance;
   std::string_view shortage;
-  switch (currency) {
-    case RewardKind::Brooch:
-      balance = game.qmBroochNum;
-      shortage = "broochshortage";
-      break;
-    case RewardKind::Passion:
-      balance = game.qmPassionNum;
-      shortage = "passionshortage";
-      break;
-    case RewardKind::Luck:
-      balance = game.qmLuckNum;
-      shortage = "luckshortage";
-      break;
-    case RewardKind::Gold:
-      balance = game.qmGoldNum;
-      shortage = "goldshortage";
-      break;
-    case RewardKind::ShopPoint:
-      balance = game.qmShopPointNum;
-      shortage = "shoppointshortage";
-      break;
-    case RewardKind::None:
-      return {};
-  }
-  if (balance >= amount) return {};
-  return {false, shortage};
+};
+constexpr Purse purses[] = {
+    {&game::mainclip::qmBroochNum, "broochshortage"},
+    {&game::mainclip::qmPassionNum, "passionshortage"},
+    {&game::mainclip::qmLuckNum, "luckshortage"},
+    {&game::mainclip::qmGoldNum, "goldshortage"},
+    {&game::mainclip::qmShopPointNum, "shoppointshortage"},
+};
+
+}  // namespace
+
+PriceCheck checkPrice(const game::mainclip& game, RewardKind currency, std::int64_t amount) {
+  const int code = static_cast<int>(currency);
+  if (code < 1 || code > static_cast<int>(std::size(purses))) return {};  // nothing to pay with
+  const Purse& purse = purses[code - 1];
+  if (game.*purse.balance >= amount) return {};
+  return {false, purse.shortage};
 }
 
 PriceCheck checkPrice(const game::mainclip& game, data::Price price) {

@@ -29,13 +29,6 @@ class ShopDialogsTest : public testing_support::GameFixture {
     GameFixture::SetUp();
     signIn->failSignIn = true;  // the test makes its own account
   }
-  Json post(const std::string& endpoint, const platform::Form& form) {
-    Json reply;
-    http->post("built-in/" + endpoint, form,
-               [&](const platform::HttpReply& r) { reply = Json::parse(r.body, nullptr, false); });
-    http->poll();
-    return reply;
-  }
   Json load() { return post("Load_Data", {{"ud", std::to_string(g().myUid)}}); }
   // A new boutique on the server, loaded into the game, with the shop open over the map.
   void openShopOfNewBoutique() {

@@ -18,14 +18,6 @@ using server::Json;
 
 class LevelSaveTest : public testing_support::GameFixture {
  protected:
-  // Posts straight to the built-in server, with the session it keeps, and waits for the reply.
-  Json post(const std::string& endpoint, const platform::Form& form) {
-    Json reply;
-    http->post("built-in/" + endpoint, form,
-               [&](const platform::HttpReply& r) { reply = Json::parse(r.body, nullptr, false); });
-    http->poll();
-    return reply;
-  }
   Json info() { return post("Load_Data", {{"ud", std::to_string(g().myUid)}})["info"][0]; }
   void settle() {
     for (int i = 0; i < 20 && http->inFlight() > 0; ++i) steps(1);

@@ -18,6 +18,7 @@
 #include "platform/signin.h"
 #include "platform/store.h"
 #include "server/in_process_http.h"
+#include "server/link.h"
 #include "stage/clip.h"
 #include "support/temp_dir.h"
 
@@ -90,6 +91,14 @@ class GameFixture : public ::testing::Test {
     for (int i = 0; i < n; ++i) app->step();
   }
   bool attached(int n) { return g().menuMC[n]->clip().parent() == g().mc_menuloadclip; }
+  // Posts straight to the built-in server, with the session it keeps, and waits for the reply.
+  server::Json post(const std::string& endpoint, const platform::Form& form) {
+    server::Json reply;
+    http->post("built-in/" + endpoint, form,
+               [&](const platform::HttpReply& r) { reply = server::Json::parse(r.body, nullptr, false); });
+    http->poll();
+    return reply;
+  }
 
   std::unique_ptr<TempDir> tempDir;
   std::filesystem::path dir;
