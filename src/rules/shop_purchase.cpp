@@ -197,6 +197,8 @@ bool shopItemSelectSet(mainclip& game, int tab, int row, int quantity) {
   const auto shopRow = data::shopRow(tab, row);
   if (!shopRow) return false;
   data::Price price = shopRow->price;
+  if (tab == 6 && row == materialBoxSpace && game.materialBoxMaxNum >= data::currentMaterialBoxMaxNum)
+    return false;  // the box is full grown: the row shows "MAX"
   if (tab == 6 && (row == 5 || row == 6)) {
     const auto mannequin = row == 5 ? data::Mannequin::Cloth : data::Mannequin::Sundry;
     const int level = row == 5 ? game.storeClothMannequinTyp : game.storeSundryMannequinTyp;

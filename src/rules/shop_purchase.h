@@ -15,7 +15,7 @@ namespace rules {
 // Fills the pending selection from the shop's row `row` of tab `tab` (2..8): its name in the player's
 // language, its price and what it grants, both times `quantity` (1..10) for the consumables of tab 5. The
 // mannequins of tab 6 are priced by their current level. False, and the selection untouched, where the
-// row offers nothing (no such row, the costume draw, a mannequin at its top level).
+// row offers nothing (no such row, the costume draw, a mannequin or the material box at its top level).
 bool shopItemSelectSet(game::mainclip& game, int tab, int row, int quantity = 1);
 // The day scenes' offer to open warehouse 1 (upgrade 2) or warehouse 2 (upgrade 7) for gold.
 bool warehouseOfferSelectSet(game::mainclip& game, int upgrade);

@@ -46,6 +46,7 @@ TEST_F(ShopPurchaseTest, TheSelectionTakesTheRowsPriceAndAmountTimesTheQuantity)
     int priceTyp;
     std::int64_t price, num;
     const char* name;
+    int box = 30;  // the material box's room
   };
   const Row rows[] = {
       {2, 2, 1, 0, 0, true, 1, 300, 350, "350 열정"},
@@ -58,7 +59,8 @@ TEST_F(ShopPurchaseTest, TheSelectionTakesTheRowsPriceAndAmountTimesTheQuantity)
       {6, 6, 1, 0, 4, true, 1, 100, 1, "잡화 마네킨 업그레이드"},
       {6, 5, 1, 7, 0, false, 0, 0, 0, ""},
       {6, 6, 1, 0, 7, false, 0, 0, 0, ""},
-      {6, 1, 1, 0, 0, true, 1, 10, 5, "재료 상자 공간 +5"},
+      {6, 1, 1, 0, 0, true, 1, 10, 5, "재료 상자 공간 +5", 195},
+      {6, 1, 1, 0, 0, false, 0, 0, 0, "", 200},
       {7, 1, 1, 0, 0, false, 0, 0, 0, ""},
       {8, 3, 1, 0, 0, true, 2, 8100, 1, "아이템 패키지B"},
   };
@@ -67,6 +69,7 @@ TEST_F(ShopPurchaseTest, TheSelectionTakesTheRowsPriceAndAmountTimesTheQuantity)
     g().shopItemName.clear();
     g().storeClothMannequinTyp = r.clothLevel;
     g().storeSundryMannequinTyp = r.sundryLevel;
+    g().materialBoxMaxNum = r.box;
     const std::string at = std::to_string(r.tab) + "/" + std::to_string(r.row);
     ASSERT_EQ(rules::shopItemSelectSet(g(), r.tab, r.row, r.quantity), r.offered) << at;
     EXPECT_EQ(g().shopItemPriceTyp, r.priceTyp) << at;
