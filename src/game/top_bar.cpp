@@ -64,17 +64,22 @@ void mcTopuiPlusProc(mainclip& game, int k) {
   if (menu == 13 || menu == 15) return;  // the workshop and the ranking keep the player
   if (game.workshopGameModeNum && game.workshopGameModeNum(game) != 0) return;
   if (menu == 7 && game.isClothDragMove && game.isClothDragMove(game) == 1) return;
+  if (shopMenuOpen(game, k)) gameEffectSound(game, 5);
+}
+
+bool shopMenuOpen(mainclip& game, int tab) {
   // Until the shop is built there is nowhere to go, and the screen that shows stays.
-  if (!game.menuMC[5]) return;
+  if (!game.menuMC[5]) return false;
+  const int menu = game.gameMenuNum;
   Screen* shown = menu > 0 && menu < static_cast<int>(game.menuMC.size()) ? game.menuMC[menu] : nullptr;
   // The screens with something to put away leave first; the router only detaches the others.
   if (shown && (menu == 1 || menu == 3 || menu == 9 || menu == 14)) {
     if (menu == 3 && game.decoPreviewBack) game.decoPreviewBack(game);
     shown->leave(game);
   }
-  if (game.shopMenuNumSet) game.shopMenuNumSet(game, k);
+  if (game.shopMenuNumSet) game.shopMenuNumSet(game, tab);
   menuProc(game, 5);
-  gameEffectSound(game, 5);
+  return true;
 }
 
 }  // namespace game

@@ -23,5 +23,8 @@ void topUiPointSet(mainclip& game);
 // The "+" beside passion (2), luck (3) or gold (4): leaves the screen that shows for the shop on that
 // currency's tab, except over the workshop, the ranking and a cloth being dragged onto the overseas board.
 void mcTopuiPlusProc(mainclip& game, int k);
+// Leaves the screen that shows for the shop on `tab` (2 passion, 3 luck, 4 gold); false, and nothing
+// changed, until the shop is built.
+bool shopMenuOpen(mainclip& game, int tab);
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/sound.h"
 #include "hub/name_change.h"
 #include "platform/device.h"
+#include "rules/price_check.h"
 #include "stage/clip.h"
 #include "stage/library.h"
 #include "stage/stage.h"
@@ -67,20 +68,19 @@ OptionsScreen::OptionsScreen(game::mainclip& game) : game_(game) {
     });
 
   Clip& account = panel(1);
-  game::armButton(account.child("btn_goldnamechange"), [this] {
-    game::focus0(game_);
-    if (game_.qmGoldNum >= renameGoldPrice)
-      renamePopUp(renameByGold);
-    else
-      game::messageMCOpen(game_, "goldshortage");
-  });
-  game::armButton(account.child("btn_broochnamechange"), [this] {
-    game::focus0(game_);
-    if (game_.qmBroochNum >= renameBroochPrice)
-      renamePopUp(renameByBrooch);
-    else
-      game::messageMCOpen(game_, "broochshortage");
-  });
+  // A rename is charged once the server takes the name; the price is only checked here.
+  auto renameButton = [this](Clip& button, data::Price price, int priceTyp) {
+    game::armButton(button, [this, price, priceTyp] {
+      game::focus0(game_);
+      const rules::PriceCheck check = rules::checkPrice(game_, price);
+      if (check.covered)
+        renamePopUp(priceTyp);
+      else
+        game::messageMCOpen(game_, std::string(check.shortage));
+    });
+  };
+  renameButton(account.child("btn_goldnamechange"), data::inGold(renameGoldPrice), renameByGold);
+  renameButton(account.child("btn_broochnamechange"), data::inBrooches(renameBroochPrice), renameByBrooch);
   account.at("btn_goldnamechange.txt_price").setText(std::to_string(renameGoldPrice));
   account.at("btn_broochnamechange.txt_price").setText(std::to_string(renameBroochPrice));
   game::armButton(account.child("btn_coupon"), [this] {

@@ -7,6 +7,7 @@
 #include "game/popup.h"
 #include "game/shell.h"
 #include "game/sound.h"
+#include "game/top_bar.h"
 #include "hub/purchase_confirm.h"
 #include "rules/price_check.h"
 #include "rules/shop_purchase.h"
@@ -47,15 +48,12 @@ void closeShortage(mainclip& game) {
 }
 
 // A shortage dialog whose yes leads to the shop's tab that sells the missing currency; during a business
-// day the shop stays shut and yes only closes.
+// day, or while the shop is not built, yes only closes.
 void addShortageToShop(game::PopupHost& host, const std::string& name, const std::string& n, int tab) {
   host.add({name,
             [n, tab](mainclip& g, Clip& h) {
               armPlain(g, h.child("btn_yes" + n), [&g, tab] {
-                if (!dayScene(g)) {
-                  if (g.shopMenuNumSet) g.shopMenuNumSet(g, tab);
-                  game::menuProc(g, 5);
-                }
+                if (!dayScene(g)) game::shopMenuOpen(g, tab);
                 game::messageMCClose(g);
               });
               armPlain(g, h.child("btn_no" + n), [&g] { closeShortage(g); });

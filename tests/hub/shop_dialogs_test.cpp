@@ -165,6 +165,16 @@ TEST_F(ShopDialogsTest, ShortByOneShowsTheShortageWhoseYesOpensTheShopOnItsTab) 
   EXPECT_EQ(g().isMessageNum, 0);
   EXPECT_TRUE(tabs.empty());
   EXPECT_EQ(g().gameMenuNum, 1);
+
+  // Without a shop to go to, the screen that shows stays.
+  g().menuMC[5] = nullptr;
+  game::menuProc(g(), 10);
+  game::messageMCOpen(g(), "goldshortage");
+  ASSERT_EQ(popup(), "goldshortage");
+  tap(host().child("btn_yes21"));
+  EXPECT_EQ(g().isMessageNum, 0);
+  EXPECT_EQ(g().gameMenuNum, 10);
+  EXPECT_TRUE(attached(10));
 }
 
 TEST_F(ShopDialogsTest, NegativeButtonsAndTheBackKeyForgetTheScreen) {
