@@ -210,10 +210,9 @@ struct mainclip : ShellState,
 
   // What a shop purchase's end and the shop's dialogs go on to, once the shop, the stories, the research
   // screen, the overseas board and the day scenes are built.
-  std::function<void(mainclip&, int id)> storyEventTyp2Proc;  // tries a story event of category 2
-  std::function<void(mainclip&)> shopMenuPointSet;            // the shop redraws its balances
-  std::function<void(mainclip&)> shopItemInfoViewProc;        // ... and the panel of its current item
-  std::function<void(mainclip&)> salesPointSet;               // the sales floor redraws its balances
+  std::function<void(mainclip&)> shopMenuPointSet;      // the shop redraws its balances
+  std::function<void(mainclip&)> shopItemInfoViewProc;  // ... and the panel of its current item
+  std::function<void(mainclip&)> salesPointSet;         // the sales floor redraws its balances
   // The day scenes' warehouse offers after warehouse 1 or 2 opened.
   std::function<void(mainclip&, int warehouse)> warehouseUnlockViewSet;
   std::function<void(mainclip&)> warehouseDeliveryTimerEnd;        // the truck is free for an order

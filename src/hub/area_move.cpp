@@ -10,6 +10,7 @@
 #include "hub/map.h"
 #include "rules/achievements.h"
 #include "rules/areas.h"
+#include "rules/price_check.h"
 #include "rules/wallet.h"
 #include "stage/clip.h"
 
@@ -142,7 +143,7 @@ AreaMoveCheck areaMoveCheck(const mainclip& game) {
   c.price = row->movingCost.amount;
   if (game.storyEventDiscountTypNum22 == 1 && row->movingCost.typ == data::PriceTyp::Gold) c.price /= 2;
   c.levelMet = game.qmGameLevelNum >= c.level;
-  c.moneyMet = (c.priceTyp == 1 ? game.qmBroochNum : game.qmGoldNum) >= c.price;
+  c.moneyMet = rules::checkPrice(game, rules::priceCurrency(c.priceTyp), c.price).covered;
   c.clothAsked = a >= 10 && a <= 17;
   c.clothMet = !c.clothAsked || localClothesMade(game, a);
   return c;
