@@ -13,6 +13,7 @@
 #include "game/screen.h"
 #include "game/title.h"
 #include "hub/area_move.h"
+#include "hub/daily_bonus.h"
 #include "hub/intro.h"
 #include "hub/map.h"
 #include "hub/map_extras.h"
@@ -20,6 +21,7 @@
 #include "hub/options_dialogs.h"
 #include "hub/shop_dialogs.h"
 #include "hub/system_dialogs.h"
+#include "hub/visitors_gift.h"
 #include "platform/advert.h"
 #include "platform/http.h"
 #include "platform/renderer.h"
@@ -27,6 +29,7 @@
 #include "platform/store.h"
 #include "rules/areas.h"
 #include "rules/daily.h"
+#include "rules/daily_bonus.h"
 #include "rules/levels.h"
 #include "rules/rewarded_video.h"
 #include "rules/wallet.h"
@@ -223,6 +226,11 @@ void bindShopPurchaseFields(game::mainclip& g) {
   f.bind("researchItemNo", g.researchItemNo);
 }
 
+// The daily bonus being handed out.
+void bindDailyBonusFields(game::mainclip& g) {
+  g.fields->bind("dairyBonusReceiveNum", g.dairyBonusReceiveNum);
+}
+
 }  // namespace
 
 GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Store& store,
@@ -248,6 +256,8 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
   bindMapFields(*game);
   game->areaMoveCheckDoneProc = hub::areaMoveCheckDoneProc;
   bindShopPurchaseFields(*game);
+  bindDailyBonusFields(*game);
+  game->dairyBonusSet = rules::dairyBonusSet;
   game->storeSizeTypFlWaMaxnumSet = rules::storeSizeTypFlWaMaxnumSet;
   game->gameDataTableSet = game::gameDataTableSet;
   game->gameStartInitSet = game::gameStartInitSet;
@@ -285,6 +295,9 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
     options_ = std::make_unique<hub::OptionsScreen>(g);
     g.menuMC[10] = options_.get();
     hub::addOptionsDialogs(g);
+    dailyBonus_ = std::make_unique<hub::DailyBonusOverlay>(g);
+    g.dailybonusMC = dailyBonus_.get();
+    hub::addVisitorsGiftDialog(g);
   };
   game->setUpServices = [this, &signIn](game::mainclip& g) {
     advert_ = std::make_unique<platform::StageAdvert>(stage, art);
@@ -307,6 +320,7 @@ GameApp::~GameApp() {
   link_.reset();
   if (game) game->advert = nullptr;
   advert_.reset();
+  dailyBonus_.reset();
   mapExtras_.reset();
   options_.reset();
   map_.reset();

@@ -31,6 +31,7 @@ class IntroOverlay;
 class MapExtras;
 class OptionsScreen;
 class MapScreen;
+class DailyBonusOverlay;
 }  // namespace hub
 namespace backend {
 class Server;
@@ -63,6 +64,7 @@ class GameApp {
   std::unique_ptr<game::TitleScreen> title_;
   std::unique_ptr<hub::IntroOverlay> intro_;
   std::unique_ptr<hub::MapScreen> map_;
+  std::unique_ptr<hub::DailyBonusOverlay> dailyBonus_;
   std::unique_ptr<game::GameEndDialog> gameend_;
   std::unique_ptr<hub::MapExtras> mapExtras_;    // rides on the map screen
   std::unique_ptr<hub::OptionsScreen> options_;  // menu 10

@@ -207,6 +207,8 @@ class Player {
       base = &g.introMC->clip();
     else if (head == "gameendMC" && g.gameendMC)
       base = &g.gameendMC->clip();
+    else if (head == "dailybonusMC" && g.dailybonusMC)
+      base = &g.dailybonusMC->clip();
     else if (head.rfind("menuMC", 0) == 0) {
       auto n = game::toInt(head.substr(6));
       if (n && *n > 0 && *n < 25 && g.menuMC[*n]) base = &g.menuMC[*n]->clip();

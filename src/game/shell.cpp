@@ -96,6 +96,14 @@ void gameendMCClose(mainclip& game) {
   overlayClose(game.gameendMC->clip(), game.isEndPopupNum);
 }
 
+void dailybonusMCOpen(mainclip& game) {
+  overlayOpen(*game.mc_dailybonusloadclip, game.dailybonusMC->clip(), "dailybonus", game.isDailybonusNum);
+}
+
+void dailybonusMCClose(mainclip& game) {
+  overlayClose(game.dailybonusMC->clip(), game.isDailybonusNum);
+}
+
 void focus0(mainclip& game) {
   game.stage.focus(nullptr);
 }

@@ -29,6 +29,9 @@ void gameendMCOpen(mainclip& game);
 void introMCOpen(mainclip& game);
 void introMCRemove(mainclip& game);
 void gameendMCClose(mainclip& game);
+// The daily bonus over everything but the quit dialog, on its frame "dailybonus".
+void dailybonusMCOpen(mainclip& game);
+void dailybonusMCClose(mainclip& game);
 
 // Moves the keyboard focus away from any text field, back to the game.
 void focus0(mainclip& game);

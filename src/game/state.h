@@ -79,6 +79,7 @@ struct BuildLinks {
 struct EconomyState {
   int qmGameDairyBonusTypNum = 1;
   int qmGameDairyBonusLevelNum = 1;
+  std::int64_t dairyBonusReceiveNum = 0;  // the amount of the daily bonus being handed out
   int adverCountNum = 0;
   int eventCountNum = 0;
   int questCountNum = 0;

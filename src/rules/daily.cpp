@@ -16,12 +16,11 @@ std::string part(std::string_view text, std::size_t pos, std::size_t n) {
   return pos < text.size() ? std::string(text.substr(pos, n)) : std::string();
 }
 
-// Year, month and day of a date and time text, as eight digits.
-std::string dayOf(std::string_view text) {
-  return part(text, 0, 4) + part(text, 5, 2) + part(text, 8, 2);
-}
-
 }  // namespace
+
+std::string dayOf(std::string_view dateTime) {
+  return part(dateTime, 0, 4) + part(dateTime, 5, 2) + part(dateTime, 8, 2);
+}
 
 void dailyCountPlusProc(game::mainclip& game, int kind) {
   if (kind == 1) ++game.adverCountNum;

@@ -2,6 +2,9 @@
 // full load brings back, and the date change at the start of play.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace game {
 struct mainclip;
 }
@@ -16,5 +19,9 @@ void dailyCountPlusProc(game::mainclip& game, int kind);
 // save (or when there never was one), the costume draw's free changes are 10 again and, while an event
 // runs, its notice is shown again.
 void currentDateCheck(game::mainclip& game);
+
+// Year, month and day of a date and time text ("2027-03-05 09:05:07"), as eight digits ("20270305"); what
+// there is of them in a shorter text, "" for "".
+std::string dayOf(std::string_view dateTime);
 
 }  // namespace rules

@@ -1,0 +1,98 @@
+#include "rules/daily_bonus.h"
+
+#include <string>
+
+#include "game/mainclip.h"
+#include "game/shell.h"
+#include "game/sound.h"
+#include "rules/daily.h"
+#include "rules/shop_purchase.h"
+#include "rules/wallet.h"
+#include "server/daily_bonus_save.h"
+#include "server/facility_save.h"
+#include "server/item_save.h"
+
+namespace rules {
+
+namespace {
+
+using game::mainclip;
+
+// The reason the server records with a brooch gain of the bonus.
+constexpr std::string_view dailyBonusReason = "데일리보너스";
+
+void pay(mainclip& game, data::RewardKind currency, data::ShopItem item, std::int64_t amount) {
+  using data::RewardKind;
+  switch (currency) {
+    case RewardKind::Brooch:
+      broochPlusProc(game, amount, dailyBonusReason);
+      break;
+    case RewardKind::Passion:
+      passionPlusProc(game, amount);
+      break;
+    case RewardKind::Luck:
+      luckPlusProc(game, amount);
+      break;
+    case RewardKind::Gold:
+      goldPlusProc(game, amount);
+      break;
+    case RewardKind::ShopPoint:
+      shopPointPlusProc(game, amount);
+      break;
+    case RewardKind::None:
+      break;
+  }
+  if (item != data::ShopItem::None) shopItemPlusProc(game, static_cast<int>(item), amount);
+}
+
+}  // namespace
+
+data::DailyBonusPosition dailyBonusPosition(const mainclip& game) {
+  const int set = game.qmGameDairyBonusTypNum, day = game.qmGameDairyBonusLevelNum;
+  if (!data::dailyBonusDay(set, day)) return {};
+  return {set, day};
+}
+
+void dairyBonusSet(mainclip& game) {
+  if (game.isSaveDateString.empty()) {
+    if (game.qmGameDailyBonusNum == 0) game::dailybonusMCOpen(game);
+    return;
+  }
+  if (game.currentYear + game.currentMonth + game.currentDay != dayOf(game.isSaveDateString))
+    game::dailybonusMCOpen(game);
+  if (game.gotoStoreVisitNum > 0) gotoShopStoreUserProc(game);
+}
+
+data::DailyBonusPosition dairyBonusReceiveProc(mainclip& game) {
+  const data::DailyBonusPosition taken = dailyBonusPosition(game);
+  const data::Grant today = data::dailyBonusDay(taken.set, taken.day)->grant;
+  pay(game, today.currency, today.item, game.dairyBonusReceiveNum);
+  if (taken.day == data::dailyBonusDayCount) {
+    const data::Grant extra = data::dailyBonusSpecial(taken.set)->grant;
+    pay(game, extra.currency, extra.item, extra.amount);
+  }
+  game.qmGameDailyBonusNum = 1;
+  const data::DailyBonusPosition next = data::dailyBonusNext(taken);
+  game.qmGameDairyBonusTypNum = next.set;
+  game.qmGameDairyBonusLevelNum = next.day;
+  server::zgQuillaModeDailyBounsSave(game);
+  server::SaveValues position;
+  if (next.set != taken.set) position.emplace_back("qmGameDairyBonusTypNum", std::to_string(next.set));
+  position.emplace_back("qmGameDairyBonusLevelNum", std::to_string(next.day));
+  server::zgQuillaModeShopInfoSave(game, position);
+  return taken;
+}
+
+void gotoShopStoreUserProc(mainclip& game) {
+  const int visitors = game.gotoStoreVisitNum;
+  constexpr auto giftBox = static_cast<std::size_t>(data::ShopItem::GiftBox) - 1;
+  if (game.shopItemHoldInfoArray.size() <= giftBox) game.shopItemHoldInfoArray.resize(giftBox + 1);
+  game.shopItemHoldInfoArray[giftBox] += visitors;
+  server::shopItemHoldSave(game);
+  game::gameEffectSound(game, 44);
+  game::messageMCOpen(game, "giftboxreceive");
+  if (game.storyEventTyp3Proc) game.storyEventTyp3Proc(game, visitors < 10 ? 77 : 78);
+  if (game.questTypNum == 15 && game.questProgressNumPlus) game.questProgressNumPlus(game, 15, visitors);
+}
+
+}  // namespace rules
