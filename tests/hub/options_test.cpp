@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/device_events.h"
 #include "game/mainclip.h"
 #include "game/popup.h"
@@ -303,7 +305,11 @@ TEST_F(OptionsTest, ASignOutThatDoesNotHappenLeavesTheOptionsWhereTheyWere) {
 class OptionsSignOutTest : public testing_support::GameFixture {};
 
 TEST_F(OptionsSignOutTest, ASignOutThatSucceedsTakesTheGameFromTheOptionsToTheTitle) {
-  server->handle({"New_Make_id", {{"un", "Mint"}, {"mk", signIn->id()}}, ""});
+  const auto made = server->handle({"New_Make_id", {{"un", "Mint"}, {"mk", signIn->id()}}, ""});
+  // Today's bonus is taken, so that Start leads straight to the map.
+  const std::string cookie = made.setCookie.substr(0, made.setCookie.find(';'));
+  const auto uid = std::to_string(nlohmann::json::parse(made.body).at("uid").get<std::int64_t>());
+  server->handle({"func_No38", {{"ud", uid}}, cookie});
   steps(200);
   ASSERT_TRUE(signIn->isSignedIn());
   hub::OptionsScreen options(g());
