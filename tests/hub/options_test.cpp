@@ -180,6 +180,39 @@ TEST_F(OptionsTest, TheServersAnswerChargesAndNamesOrSaysWhyNot) {
   }
 }
 
+TEST_F(OptionsTest, TheRenamesMessagesReadAsThePlayerIsToldThem) {
+  struct Case {
+    const char* language;
+    const char* reply;  // "" for the empty name, refused before anything is sent
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"ko", "", "변경할 이름을 입력해 주세요!"},
+      {"en", "", "Please enter the name you want to change to!"},
+      {"ko", R"({"result":"error","message":"NotFound"})", "다시 진행해 주세요!"},
+      {"en", R"({"result":"error","message":"NotInputParamter"})", "Please proceed again!"},
+      {"ko", R"({"result":"error","message":"Exist"})",
+       "동일한 상점이름이 있습니다! 다른 이름을 만들어 주세요!"},
+      {"en", R"({"result":"error","message":"Exist"})",
+       "The same store name already exists! Please create a different name!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.reply);
+    g().gameLanguage = c.language;
+    g().qmBroochNum = 30;
+    const bool typed = *c.reply != '\0';
+    renameAsked("btn_broochnamechange", typed ? "Atelier Lune" : "");
+    if (typed) {
+      reply(c.reply);
+      steps(1);
+    }
+    EXPECT_EQ(popup(), "namechange");
+    EXPECT_EQ(host().child("txt_error41").text(), c.shown);
+    game::messageMCClose(g());
+    steps(1);
+  }
+}
+
 TEST_F(OptionsTest, VolumeStepsKeepToTheTenStepsAndTheirClickIsHeardAtTheNewVolume) {
   tapAt("mc_menu2");
   EXPECT_FALSE(at("mc_menuclip2.mc_volumeplus").visible());  // music at 1.0
