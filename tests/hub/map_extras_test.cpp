@@ -1,13 +1,13 @@
 // The map's extras: the banner's path and stepping, the gift boxes' counts and card, and the event object's
-// chance and reward, on the extras' clips in holders as the map has them.
+// chance and reward, on the map screen's own clip.
 #include "hub/map_extras.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
+#include "hub/map.h"
 #include "stage/clip.h"
-#include "stage/library.h"
 #include "support/scripted_game.h"
 
 namespace {
@@ -68,19 +68,21 @@ class MapExtrasTest : public testing_support::ScriptedGame {
  protected:
   void SetUp() override {
     ScriptedGame::SetUp();
-    host = g().art.create("mapextras.host", "menuclip1");
-    g().stage.root().addChild(host);
-    extras = std::make_unique<hub::MapExtras>(g(), *host);
+    map = std::make_unique<hub::MapScreen>(g());
+    g().stage.root().addChild(map->clipPtr());
+    extras = std::make_unique<hub::MapExtras>(g(), map->clip());
     g().gameMenuNum = 1;
     g().mapStoreMenuNum = 1;
     g().giftBoxCountingSet = [this](game::mainclip&) { extras->giftBoxCountingSet(); };
   }
   void TearDown() override {
     extras.reset();
-    host->removeFromParent();
+    map->clip().removeFromParent();
+    map.reset();
     ScriptedGame::TearDown();
   }
-  stage::Clip& box() { return host->at("mc_giftboxclip.giftboxclip"); }
+  stage::Clip& host() { return map->clip(); }
+  stage::Clip& box() { return host().at("mc_giftboxclip.giftboxclip"); }
   stage::Clip& card() { return box().child("mc_receiveclip"); }
   void giftBoxes(int n) {
     g().shopItemHoldInfoArray.assign(8, 0);
@@ -92,7 +94,7 @@ class MapExtrasTest : public testing_support::ScriptedGame {
     return n;
   }
 
-  std::shared_ptr<stage::Clip> host;
+  std::unique_ptr<hub::MapScreen> map;
   std::unique_ptr<hub::MapExtras> extras;
 };
 
@@ -190,7 +192,7 @@ TEST_F(MapExtrasTest, TheEventObjectsChanceAndItsBrooch) {
   // Over many openings about one in ten shows it, always inside the map.
   g().eventNum[1] = 1;
   g().eventCountNum = 0;
-  stage::Clip& place = host->child("mc_eventclip");
+  stage::Clip& place = host().child("mc_eventclip");
   int shown = 0;
   for (int i = 0; i < 400; ++i) {
     place.setPos(-1000, -1000);
@@ -221,7 +223,7 @@ TEST_F(MapExtrasTest, TheEventObjectsChanceAndItsBrooch) {
   EXPECT_EQ(g().qmBroochNum, brooches + 1);
   steps(25);
   EXPECT_EQ(place.x(), -1000);
-  EXPECT_EQ(host->at("mc_eventclip.eventobjectclip").currentFrame(), 1);
+  EXPECT_EQ(host().at("mc_eventclip.eventobjectclip").currentFrame(), 1);
   while (!scripted.open.empty()) ok();
 }
 
