@@ -155,6 +155,19 @@ TEST_F(DailyBonusTest, ItOpensOnceAServerDayAndVisitorsComeWithAKnownDay) {
   }
 }
 
+// The parts of the open screen by the names the game and its play scripts use.
+TEST_F(DailyBonusTest, TheOpenScreenCarriesItsNamedParts) {
+  startAt(1, 1);
+  Strings names = {
+      "mc_dpbg1", "mc_specialdpbg", "mc_specialitem", "txt_specialitemname", "mc_textclip.mc_text",
+      "btn_next"};
+  for (int d = 1; d <= 10; ++d) {
+    names.push_back("mc_itemdp.mc_effect" + std::to_string(d));
+    names.push_back("txt_itemname" + std::to_string(d));
+  }
+  for (const std::string& name : names) EXPECT_NE(screen().findAt(name), nullptr) << name;
+}
+
 TEST_F(DailyBonusTest, TheNextButtonTurnsThePageThenCloses) {
   startAt(1, 1);
   steps(24);
