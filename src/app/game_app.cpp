@@ -43,52 +43,16 @@ namespace {
 
 void bindShellFields(game::mainclip& g) {
   game::Fields& f = *g.fields;
-  f.bind("stageNum", g.stageNum);
-  f.bind("isAppStartNum", g.isAppStartNum);
-  f.bind("localGameVersionInfo", g.localGameVersionInfo);
-  f.bind("tempTotalLocalGameVersionNumber", g.tempTotalLocalGameVersionNumber);
-  f.bind("currentTimeNum", g.currentTimeNum);
-  f.bind("isActiveNum", g.isActiveNum);
-  f.bind("gameLanguage", g.gameLanguage);
-  f.bind("serverMaintenanceLink", g.serverMaintenanceLink);
-  f.bind("gameMenuNum", g.gameMenuNum);
-  f.bind("mapStoreMenuNum", g.mapStoreMenuNum);
-  f.bind("salesDecoStaffMenuNum", g.salesDecoStaffMenuNum);
-  f.bind("recordCollectionMenuNum", g.recordCollectionMenuNum);
-  f.bind("shopPrevNum", g.shopPrevNum);
-  f.bind("isMessageNum", g.isMessageNum);
-  f.bind("isMessageFrame", g.isMessageFrame);
-  f.bind("isIntroMcNum", g.isIntroMcNum);
-  f.bind("isTutorialModeNum", g.isTutorialModeNum);
-  f.bind("tutorialTypNum", g.tutorialTypNum);
-  f.bind("tutorialEventSubNum", g.tutorialEventSubNum);
-  f.bind("isStoryModeNum", g.isStoryModeNum);
-  f.bind("isQuestModeNum", g.isQuestModeNum);
-  f.bind("isDailybonusNum", g.isDailybonusNum);
-  f.bind("isEndPopupNum", g.isEndPopupNum);
-  f.bind("qmGameBgSoundNum", g.qmGameBgSoundNum);
-  f.bind("qmGameSoundNum", g.qmGameSoundNum);
-  f.bind("qmGameSoundVolumeNum", g.qmGameSoundVolumeNum);
-  f.bind("qmGameEffectSoundVolumeNum", g.qmGameEffectSoundVolumeNum);
-  f.bind("isBgSoundNum", g.isBgSoundNum);
-  f.bind("prevSoundNum", g.prevSoundNum);
-  f.bind("qmGameIdInfoString", g.qmGameIdInfoString);
-  f.bind("qmGameKeyInfo", g.qmGameKeyInfo);
-  f.bind("googlePlayIDString", g.googlePlayIDString);
-  f.bind("tutorialScriptCountNum", g.tutorialScriptCountNum);
-  f.bind("soundTrans", g.soundTrans);
-  f.bind("soundEffectTrans", g.soundEffectTrans);
-  f.bind("isGoogleLogOutCheckNum", g.isGoogleLogOutCheckNum);
-  f.bind("isEventNum", g.isEventNum);
-  f.bind("eventScriptExp", g.eventScriptExp);
-  f.bind("eventLinkUrl", g.eventLinkUrl);
-  f.bind("qmGameDairyBonusTypNum", g.qmGameDairyBonusTypNum);
-  f.bind("qmGameDairyBonusLevelNum", g.qmGameDairyBonusLevelNum);
-  f.bind("adverCountNum", g.adverCountNum);
-  f.bind("eventCountNum", g.eventCountNum);
-  f.bind("questCountNum", g.questCountNum);
-  f.bind("qmGameEventNum", g.qmGameEventNum);
-  f.bind("isClothDrawClothChangeNum", g.isClothDrawClothChangeNum);
+  BOUTIQUE_BIND_FIELDS(
+      f, g, stageNum, isAppStartNum, localGameVersionInfo, tempTotalLocalGameVersionNumber, currentTimeNum,
+      isActiveNum, gameLanguage, serverMaintenanceLink, gameMenuNum, mapStoreMenuNum, salesDecoStaffMenuNum,
+      recordCollectionMenuNum, shopPrevNum, isMessageNum, isMessageFrame, isIntroMcNum, isTutorialModeNum,
+      tutorialTypNum, tutorialEventSubNum, isStoryModeNum, isQuestModeNum, isDailybonusNum, isEndPopupNum,
+      qmGameBgSoundNum, qmGameSoundNum, qmGameSoundVolumeNum, qmGameEffectSoundVolumeNum, isBgSoundNum,
+      prevSoundNum, qmGameIdInfoString, qmGameKeyInfo, googlePlayIDString, tutorialScriptCountNum, soundTrans,
+      soundEffectTrans, isGoogleLogOutCheckNum, isEventNum, eventScriptExp, eventLinkUrl,
+      qmGameDairyBonusTypNum, qmGameDairyBonusLevelNum, adverCountNum, eventCountNum, questCountNum,
+      qmGameEventNum, isClothDrawClothChangeNum);
   f.bind("storyEventDoneArray", g.storyEventDoneArray[1]);
   for (int k = 2; k <= 4; ++k) f.bind("storyEventDoneArray" + std::to_string(k), g.storyEventDoneArray[k]);
   f.bind("questDoneArray", g.questDoneArray);
@@ -101,50 +65,27 @@ void bindShellFields(game::mainclip& g) {
 // The start of play: the derived limits, today's date, the server time's selector and the video's state.
 void bindStartFields(game::mainclip& g) {
   game::Fields& f = *g.fields;
-  f.bind("currentStoreFloorMaxNum", g.currentStoreFloorMaxNum);
-  f.bind("currentStoreWallpaperMaxNum", g.currentStoreWallpaperMaxNum);
-  f.bind("currentAtelierFloorMaxNum", g.currentAtelierFloorMaxNum);
-  f.bind("currentAtelierWallpaperMaxNum", g.currentAtelierWallpaperMaxNum);
-  f.bind("currentClothRackMaxNum", g.currentClothRackMaxNum);
-  f.bind("currentYear", g.currentYear);
-  f.bind("currentMonth", g.currentMonth);
-  f.bind("currentDay", g.currentDay);
-  f.bind("dbTimeCheckTypNum", g.dbTimeCheckTypNum);
-  f.bind("isRewardAdverLoadedNum", g.isRewardAdverLoadedNum);
+  BOUTIQUE_BIND_FIELDS(f, g, currentStoreFloorMaxNum, currentStoreWallpaperMaxNum, currentAtelierFloorMaxNum,
+                       currentAtelierWallpaperMaxNum, currentClothRackMaxNum, currentYear, currentMonth,
+                       currentDay, dbTimeCheckTypNum, isRewardAdverLoadedNum);
 }
 
 // The advert board and the mailbox as their loads left them.
 void bindBoardFields(game::mainclip& g) {
   game::Fields& f = *g.fields;
-  f.bind("adVerUserUidInfo", g.adVerUserUidInfo);
-  f.bind("adVerTextExpInfo", g.adVerTextExpInfo);
-  f.bind("adVerEndTimeInfo", g.adVerEndTimeInfo);
-  f.bind("adverOutputExpCount", g.adverOutputExpCount);
-  f.bind("mailboxSNArray", g.mailboxSNArray);
-  f.bind("mailboxTypArray", g.mailboxTypArray);
-  f.bind("mailboxSubTypArray", g.mailboxSubTypArray);
-  f.bind("mailboxNumArray", g.mailboxNumArray);
-  f.bind("mailboxMessageArray", g.mailboxMessageArray);
+  BOUTIQUE_BIND_FIELDS(f, g, adVerUserUidInfo, adVerTextExpInfo, adVerEndTimeInfo, adverOutputExpCount,
+                       mailboxSNArray, mailboxTypArray, mailboxSubTypArray, mailboxNumArray,
+                       mailboxMessageArray);
 }
 
 // The selectors and pending purchase of the decoration, staff, rack, item and research saves.
 void bindPurchaseSaveFields(game::mainclip& g) {
   game::Fields& f = *g.fields;
-  f.bind("decoBuyTypNum", g.decoBuyTypNum);
-  f.bind("decoInstallTypNum", g.decoInstallTypNum);
-  f.bind("decoItemSub", g.decoItemSub);
-  f.bind("atelierStaffLineAddimg", g.atelierStaffLineAddimg);
-  f.bind("staffEmployTyp", g.staffEmployTyp);
-  f.bind("staffEmploySub", g.staffEmploySub);
-  f.bind("storyEventStoreStaffEmployNum", g.storyEventStoreStaffEmployNum);
-  f.bind("storyEventAtelierStaffEmployNum", g.storyEventAtelierStaffEmployNum);
-  f.bind("storyEventStaffEmploy", g.storyEventStaffEmploy);
-  f.bind("foreignDeliveryWarehouseSaveNum", g.foreignDeliveryWarehouseSaveNum);
-  f.bind("expressDeliveryWarehouseSaveNum", g.expressDeliveryWarehouseSaveNum);
-  f.bind("shopItemSaveTypNum", g.shopItemSaveTypNum);
-  f.bind("giftBoxUseNum", g.giftBoxUseNum);
-  f.bind("storyEventRewardTyp", g.storyEventRewardTyp);
-  f.bind("dataResearchNoSaveNum", g.dataResearchNoSaveNum);
+  BOUTIQUE_BIND_FIELDS(f, g, decoBuyTypNum, decoInstallTypNum, decoItemSub, atelierStaffLineAddimg,
+                       staffEmployTyp, staffEmploySub, storyEventStoreStaffEmployNum,
+                       storyEventAtelierStaffEmployNum, storyEventStaffEmploy,
+                       foreignDeliveryWarehouseSaveNum, expressDeliveryWarehouseSaveNum, shopItemSaveTypNum,
+                       giftBoxUseNum, storyEventRewardTyp, dataResearchNoSaveNum);
   g.passionPlusProc = rules::passionPlusProc;
   g.luckPlusProc = rules::luckPlusProc;
 }
@@ -152,38 +93,22 @@ void bindPurchaseSaveFields(game::mainclip& g) {
 // The selectors of the facility, holdings and achievement saves and what the areas give.
 void bindSaveFollowUpFields(game::mainclip& g) {
   game::Fields& f = *g.fields;
-  f.bind("dataShopInfoTypNum", g.dataShopInfoTypNum);
-  f.bind("isKeyChangeNum", g.isKeyChangeNum);
-  f.bind("dataIsClothHoldTypNum", g.dataIsClothHoldTypNum);
-  f.bind("dataAchieveSaveTypNum", g.dataAchieveSaveTypNum);
-  f.bind("atelierDecoHoldArray1", g.atelierDecoHoldArray1);
-  f.bind("atelierDecoHoldArray2", g.atelierDecoHoldArray2);
-  f.bind("storyEventDiscountTypNum14", g.storyEventDiscountTypNum14);
-  f.bind("materialBoxUpgradePriceNum", g.materialBoxUpgradePriceNum);
+  BOUTIQUE_BIND_FIELDS(f, g, dataShopInfoTypNum, isKeyChangeNum, dataIsClothHoldTypNum, dataAchieveSaveTypNum,
+                       atelierDecoHoldArray1, atelierDecoHoldArray2, storyEventDiscountTypNum14,
+                       materialBoxUpgradePriceNum);
 }
 
 // The level rule's steps and the business day's counters.
 void bindLevelAndSalesDayFields(game::mainclip& g) {
   game::Fields& f = *g.fields;
-  f.bind("isExpCheckNum", g.isExpCheckNum);
-  f.bind("dataExpSaveIsNum", g.dataExpSaveIsNum);
-  f.bind("isGameResulting", g.isGameResulting);
-  f.bind("isGameResultLevelUpNum", g.isGameResultLevelUpNum);
-  f.bind("salesStoreClothAmount", g.salesStoreClothAmount);
-  f.bind("salesStoreSundryAmount", g.salesStoreSundryAmount);
-  f.bind("salesStorePackingAmount", g.salesStorePackingAmount);
-  f.bind("salesDeliveryAmount", g.salesDeliveryAmount);
-  f.bind("salesStoreGoldBonusNum", g.salesStoreGoldBonusNum);
-  f.bind("salesStorePassionBonusNum", g.salesStorePassionBonusNum);
-  f.bind("salesStoreLuckBonusNum", g.salesStoreLuckBonusNum);
-  f.bind("salesStoreShopPointBonusNum", g.salesStoreShopPointBonusNum);
-  f.bind("salesStoreExpNum", g.salesStoreExpNum);
+  BOUTIQUE_BIND_FIELDS(f, g, isExpCheckNum, dataExpSaveIsNum, isGameResulting, isGameResultLevelUpNum,
+                       salesStoreClothAmount, salesStoreSundryAmount, salesStorePackingAmount,
+                       salesDeliveryAmount, salesStoreGoldBonusNum, salesStorePassionBonusNum,
+                       salesStoreLuckBonusNum, salesStoreShopPointBonusNum, salesStoreExpNum);
   for (int k = 1; k <= 3; ++k)
     f.bind("isSalesPromotionNum" + std::to_string(k), g.isSalesPromotionNum[static_cast<std::size_t>(k)]);
-  f.bind("selectAdverTypNum", g.selectAdverTypNum);
-  f.bind("selectAdverExpText", g.selectAdverExpText);
-  f.bind("adverUseBroochNum", g.adverUseBroochNum);
-  f.bind("storyEventDiscountTypNum6", g.storyEventDiscountTypNum6);
+  BOUTIQUE_BIND_FIELDS(f, g, selectAdverTypNum, selectAdverExpText, adverUseBroochNum,
+                       storyEventDiscountTypNum6);
 }
 
 // The options screen's rename under way.
@@ -196,34 +121,18 @@ void bindOptionsFields(game::mainclip& g) {
 // The map and its area moves.
 void bindMapFields(game::mainclip& g) {
   game::Fields& f = *g.fields;
-  f.bind("selectAreaNum", g.selectAreaNum);
-  f.bind("areaMovePriceTypNum", g.areaMovePriceTypNum);
-  f.bind("areaMovePriceNum", g.areaMovePriceNum);
-  f.bind("storyEventDiscountTypNum22", g.storyEventDiscountTypNum22);
-  f.bind("storyEventCategory", g.storyEventCategory);
-  f.bind("isMailBoxLoadNum", g.isMailBoxLoadNum);
-  f.bind("isAreaMoving", g.isAreaMoving);
-  f.bind("isAreaMoveCheckNum", g.isAreaMoveCheckNum);
+  BOUTIQUE_BIND_FIELDS(f, g, selectAreaNum, areaMovePriceTypNum, areaMovePriceNum, storyEventDiscountTypNum22,
+                       storyEventCategory, isMailBoxLoadNum, isAreaMoving, isAreaMoveCheckNum);
 }
 
 // The shop's pending purchase, the story offers its purchases use up, and the research costume shown.
 void bindShopPurchaseFields(game::mainclip& g) {
   game::Fields& f = *g.fields;
-  f.bind("shopItemTyp", g.shopItemTyp);
-  f.bind("shopItemNo", g.shopItemNo);
-  f.bind("shopItemName", g.shopItemName);
-  f.bind("shopItemPriceTyp", g.shopItemPriceTyp);
-  f.bind("shopItemPrice", g.shopItemPrice);
-  f.bind("shopItemNum", g.shopItemNum);
-  f.bind("storyEventDiscountTypNum9", g.storyEventDiscountTypNum9);
-  f.bind("storyEventDiscountTypNum10", g.storyEventDiscountTypNum10);
-  f.bind("storyEventDiscountTypNum11", g.storyEventDiscountTypNum11);
-  f.bind("storyEventDiscountTypNum12", g.storyEventDiscountTypNum12);
-  f.bind("storyEventDiscountTypNum13", g.storyEventDiscountTypNum13);
-  f.bind("storyEventDiscountTypNum15", g.storyEventDiscountTypNum15);
-  f.bind("storyEventDiscountTypNum16", g.storyEventDiscountTypNum16);
-  f.bind("researchItemTyp", g.researchItemTyp);
-  f.bind("researchItemNo", g.researchItemNo);
+  BOUTIQUE_BIND_FIELDS(f, g, shopItemTyp, shopItemNo, shopItemName, shopItemPriceTyp, shopItemPrice,
+                       shopItemNum, storyEventDiscountTypNum9, storyEventDiscountTypNum10,
+                       storyEventDiscountTypNum11, storyEventDiscountTypNum12, storyEventDiscountTypNum13,
+                       storyEventDiscountTypNum15, storyEventDiscountTypNum16, researchItemTyp,
+                       researchItemNo);
 }
 
 // The daily bonus being handed out.

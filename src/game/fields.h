@@ -39,6 +39,25 @@ class Fields {
   std::unordered_map<std::string, Entry> entries_;
 };
 
+// Binds each named member of `object` under its own name: BOUTIQUE_BIND_FIELDS(fields, game, a, b, c).
+#define BOUTIQUE_BIND_FIELDS(fields, object, ...) \
+  __VA_OPT__(BOUTIQUE_FIELDS_EXPAND(BOUTIQUE_FIELDS_ONE(fields, object, __VA_ARGS__)))
+#define BOUTIQUE_FIELDS_ONE(fields, object, name, ...) \
+  (fields).bind(#name, (object).name);                 \
+  __VA_OPT__(BOUTIQUE_FIELDS_AGAIN BOUTIQUE_FIELDS_PARENS(fields, object, __VA_ARGS__))
+#define BOUTIQUE_FIELDS_AGAIN() BOUTIQUE_FIELDS_ONE
+#define BOUTIQUE_FIELDS_PARENS ()
+// Enough rescans (4^4) for lists of up to 256 names.
+#define BOUTIQUE_FIELDS_EXPAND(...) \
+  BOUTIQUE_FIELDS_EXPAND3(BOUTIQUE_FIELDS_EXPAND3(BOUTIQUE_FIELDS_EXPAND3(BOUTIQUE_FIELDS_EXPAND3(__VA_ARGS__))))
+#define BOUTIQUE_FIELDS_EXPAND3(...) \
+  BOUTIQUE_FIELDS_EXPAND2(BOUTIQUE_FIELDS_EXPAND2(BOUTIQUE_FIELDS_EXPAND2(BOUTIQUE_FIELDS_EXPAND2(__VA_ARGS__))))
+#define BOUTIQUE_FIELDS_EXPAND2(...) \
+  BOUTIQUE_FIELDS_EXPAND1(BOUTIQUE_FIELDS_EXPAND1(BOUTIQUE_FIELDS_EXPAND1(BOUTIQUE_FIELDS_EXPAND1(__VA_ARGS__))))
+#define BOUTIQUE_FIELDS_EXPAND1(...) \
+  BOUTIQUE_FIELDS_EXPAND0(BOUTIQUE_FIELDS_EXPAND0(BOUTIQUE_FIELDS_EXPAND0(BOUTIQUE_FIELDS_EXPAND0(__VA_ARGS__))))
+#define BOUTIQUE_FIELDS_EXPAND0(...) __VA_ARGS__
+
 std::string joinList(const std::vector<int>& v);
 std::string joinList(const std::vector<std::string>& v);
 std::vector<std::string> splitList(std::string_view s);
