@@ -25,7 +25,7 @@ void onDeactivate(mainclip& game) {
   } else {
     game.prevSoundNum = 0;
   }
-  const bool dayBase = game.mapStoreMenuNum >= 21 && game.mapStoreMenuNum <= 24;
+  const bool dayBase = dayScene(game);
   if (dayBase && game.isTutorialModeNum == 0 && game.salesDayPausable && game.salesDayPausable(game) &&
       game.salesTimerPauseProc)
     game.salesTimerPauseProc(game);
@@ -73,7 +73,7 @@ bool _onKeyDown(mainclip& game, Key key) {
   focus0(game);
   const int n = game.gameMenuNum;
   Screen* top = n > 0 && n < static_cast<int>(game.menuMC.size()) ? game.menuMC[n] : nullptr;
-  if (game.mapStoreMenuNum >= 21 && game.mapStoreMenuNum <= 24) {
+  if (dayScene(game)) {
     if (n > 1 && top && top->backOverDay(game)) return true;
     messageMCOpen(game, "salesend");
     return true;

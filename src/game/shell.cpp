@@ -18,6 +18,10 @@ void menuProc(mainclip& game, int n) {
   menuMCOpen(game, n);
 }
 
+bool dayScene(const mainclip& game) {
+  return game.mapStoreMenuNum >= 21 && game.mapStoreMenuNum <= 24;
+}
+
 void menuMCOpen(mainclip& game, int n) {
   if (n < 1 || n == 2 || n > 17) throw stage::StageError("no menu " + std::to_string(n));
   // A screen of a feature that is not built yet opens nothing.

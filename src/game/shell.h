@@ -33,6 +33,9 @@ void gameendMCClose(mainclip& game);
 void dailybonusMCOpen(mainclip& game);
 void dailybonusMCClose(mainclip& game);
 
+// A business day's scene is the base (the sales floor, the atelier or a warehouse).
+bool dayScene(const mainclip& game);
+
 // Moves the keyboard focus away from any text field, back to the game.
 void focus0(mainclip& game);
 std::string arrayToStringProc(const std::vector<std::string>& list);

@@ -20,10 +20,6 @@ using stage::Clip;
 
 namespace {
 
-bool dayScene(const mainclip& game) {
-  return game.mapStoreMenuNum >= 21 && game.mapStoreMenuNum <= 24;
-}
-
 std::string shopItemLabel(const mainclip& game) {
   return "dp" + std::to_string(game.shopItemTyp) + "_" + std::to_string(game.shopItemNo);
 }
@@ -53,7 +49,7 @@ void addShortageToShop(game::PopupHost& host, const std::string& name, const std
   host.add({name,
             [n, tab](mainclip& g, Clip& h) {
               armPlain(g, h.child("btn_yes" + n), [&g, tab] {
-                if (!dayScene(g)) game::shopMenuOpen(g, tab);
+                if (!game::dayScene(g)) game::shopMenuOpen(g, tab);
                 game::messageMCClose(g);
               });
               armPlain(g, h.child("btn_no" + n), [&g] { closeShortage(g); });

@@ -33,11 +33,6 @@ void transferredProgressSave(game::mainclip& game) {
              {formOf("tutorialDataInfoArray"), game::joinList(game.tutorialDataInfoArray)}});
 }
 
-bool hasMessage(const Json& reply, std::string_view message) {
-  auto it = reply.find("message");
-  return it != reply.end() && it->is_string() && it->get<std::string>() == message;
-}
-
 const CallKind keyChange{
     .endpoint = "Change_key",
     .fields = {"lk", "mk"},

@@ -19,10 +19,7 @@ const CallKind& achieveKind() {
   static const CallKind k = [] {
     CallKind c = blockSaveKind("func_No25", [](Link& link, const Json& reply, const Request& sent) {
       mainclip& game = link.game();
-      if (resultOf(reply) != "ok") {
-        unusableReply(link, sent);
-        return;
-      }
+      if (!okReply(link, reply, sent)) return;
       if (game.dataAchieveSaveTypNum > 0) {
         const int kind = game.dataAchieveSaveTypNum;
         game.dataAchieveSaveTypNum = 0;

@@ -18,6 +18,12 @@ bool countForDayClose(game::mainclip& game, const Request& sent) {
   return true;
 }
 
+bool dayCloseSaving(game::mainclip& game, const Request& sent) {
+  if (game.isGameResulting != 1) return false;
+  countForDayClose(game, sent);
+  return true;
+}
+
 void countForAreaMove(game::mainclip& game, AreaMoveSave save) {
   if (game.isAreaMoving != 1) return;
   ++game.isAreaMoveCheckNum;

@@ -21,6 +21,9 @@ bool countForDayClose(game::mainclip& game, const Request& sent);
 // The kinds of save that an area move counts.
 enum class AreaMoveSave { ShopInfo, Cloth, Achieve };
 
+// While the day close is being saved a counted save's "ok" only counts for it (when it is one of the close's
+// own): true then, and the reply runs none of its other follow-ups.
+bool dayCloseSaving(game::mainclip& game, const Request& sent);
 // An "ok" reply of a call kind that the area move counts.
 void countForAreaMove(game::mainclip& game, AreaMoveSave save);
 // A reply of such a kind that cannot be used. The move may still complete on the two achievement saves' one

@@ -6,6 +6,7 @@
 
 #include "game/mainclip.h"
 #include "game/popup.h"
+#include "game/shell.h"
 #include "game/top_bar.h"
 #include "record/currencies.h"
 #include "server/counted.h"
@@ -55,10 +56,6 @@ std::string hostFrame(const mainclip& game) {
   return game.messageMC && game.isMessageNum == 1 ? game.messageMC->frameName() : std::string{};
 }
 
-bool dayScene(const mainclip& game) {
-  return game.mapStoreMenuNum >= 21 && game.mapStoreMenuNum <= 24;
-}
-
 // A shop purchase in the shop or a day scene waits on "shopitembuying" for the prize's reply; only then
 // does the reply move the host on to the purchase's result.
 bool purchaseWaits(const mainclip& game, const CurrencyRow& row) {
@@ -66,7 +63,7 @@ bool purchaseWaits(const mainclip& game, const CurrencyRow& row) {
       row.gainFollowUp != GainFollowUp::CountOrPurchaseNotOverseas)
     return false;
   if (game.isGameResultLevelUpNum != 0 || hostFrame(game) != "shopitembuying") return false;
-  if (game.gameMenuNum != 5 && !dayScene(game)) return false;
+  if (game.gameMenuNum != 5 && !game::dayScene(game)) return false;
   return row.gainFollowUp != GainFollowUp::CountOrPurchaseNotOverseas || game.gameMenuNum != 7;
 }
 
@@ -77,10 +74,7 @@ bool gainWaitedOn(const mainclip& game, const CurrencyRow& row) {
 
 void gainReply(Link& link, const CurrencyRow& row, const Json& reply, const Request& sent) {
   mainclip& game = link.game();
-  if (resultOf(reply) != "ok") {
-    unusableReply(link, sent);
-    return;
-  }
+  if (!okReply(link, reply, sent)) return;
   // A reply without its total keeps the local balance.
   if (auto total = replyNumber(reply, wireOf(row.currency).total)) game.*row.balance = *total;
   if (row.gainFollowUp == GainFollowUp::None) {

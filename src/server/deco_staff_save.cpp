@@ -79,11 +79,8 @@ void decoFollowUp(mainclip& game) {
 
 void decoReply(Link& link, const Json& reply, const Request& sent) {
   mainclip& game = link.game();
-  if (resultOf(reply) != "ok") {
-    // The selectors stay set; a purchase on its wait frame would wait for ever.
-    unusableReply(link, sent);
-    return;
-  }
+  // The selectors stay set; a purchase on its wait frame would wait for ever.
+  if (!okReply(link, reply, sent)) return;
   decoFollowUp(game);
   game.decoInstallTypNum = 0;
   game.decoBuyTypNum = 0;
@@ -128,10 +125,7 @@ void hireAnswered(mainclip& game) {
 
 void staffReply(Link& link, const Json& reply, const Request& sent) {
   mainclip& game = link.game();
-  if (resultOf(reply) != "ok") {
-    unusableReply(link, sent);
-    return;
-  }
+  if (!okReply(link, reply, sent)) return;
   switch (game.atelierStaffLineAddimg) {
     case 0:
       hireAnswered(game);

@@ -2,6 +2,7 @@
 
 #include "game/mainclip.h"
 #include "game/popup.h"
+#include "game/shell.h"
 #include "server/counted.h"
 #include "server/way_in.h"
 
@@ -11,25 +12,18 @@ namespace {
 
 using game::mainclip;
 
-bool dayScene(const mainclip& game) {
-  return game.mapStoreMenuNum >= 21 && game.mapStoreMenuNum <= 24;
-}
-
 // A shop upgrade bought in the shop or a day scene waits on its wait frame; a level-up of the day close
 // that waits to be shown keeps it waiting.
 bool upgradeWaits(const mainclip& game) {
   return game.dataShopInfoTypNum == 1 && game.isGameResultLevelUpNum == 0 &&
-         (dayScene(game) || game.gameMenuNum == 5) && game::messageMCShows(game, "shopitembuying");
+         (game::dayScene(game) || game.gameMenuNum == 5) && game::messageMCShows(game, "shopitembuying");
 }
 
 const CallKind& kind() {
   static const CallKind k = [] {
     CallKind c = blockSaveKind("func_No2", [](Link& link, const Json& reply, const Request& sent) {
       mainclip& game = link.game();
-      if (resultOf(reply) != "ok") {
-        unusableReply(link, sent);
-        return;
-      }
+      if (!okReply(link, reply, sent)) return;
       if (upgradeWaits(game)) {
         game.messageMC->moveTo("shopitembuyend");
         game.dataShopInfoTypNum = 0;

@@ -14,10 +14,6 @@ namespace {
 
 using game::mainclip;
 
-bool dayScene(const mainclip& game) {
-  return game.mapStoreMenuNum >= 21 && game.mapStoreMenuNum <= 24;
-}
-
 void callIfSet(const std::function<void(mainclip&)>& step, mainclip& game) {
   if (step) step(game);
 }
@@ -57,10 +53,7 @@ const CallKind& clothKind() {
   static const CallKind k = [] {
     CallKind c = blockSaveKind("func_No3", [](Link& link, const Json& reply, const Request& sent) {
       mainclip& game = link.game();
-      if (resultOf(reply) != "ok") {
-        unusableReply(link, sent);
-        return;
-      }
+      if (!okReply(link, reply, sent)) return;
       // During the day close an answer only counts for it.
       if (game.isGameResulting == 1) {
         countForDayClose(game, sent);
@@ -85,7 +78,7 @@ void materialFollowUps(mainclip& game) {
   }
   if (game.mapStoreMenuNum == 22) callIfSet(game.materialBoxNumSet, game);
   // A box expansion bought in the shop.
-  if (game.gameMenuNum == 5 && (game.mapStoreMenuNum == 1 || dayScene(game)) &&
+  if (game.gameMenuNum == 5 && (game.mapStoreMenuNum == 1 || game::dayScene(game)) &&
       game::messageMCShows(game, "shopitembuying"))
     game.messageMC->moveTo("shopitembuyend");
   // The story's half-price materials.
@@ -102,14 +95,8 @@ const CallKind& materialKind() {
   static const CallKind k = [] {
     CallKind c = blockSaveKind("func_No4", [](Link& link, const Json& reply, const Request& sent) {
       mainclip& game = link.game();
-      if (resultOf(reply) != "ok") {
-        unusableReply(link, sent);
-        return;
-      }
-      if (game.isGameResulting == 1)
-        countForDayClose(game, sent);
-      else
-        materialFollowUps(game);
+      if (!okReply(link, reply, sent)) return;
+      if (!dayCloseSaving(game, sent)) materialFollowUps(game);
     });
     c.waitedOn = materialWaits;
     return c;

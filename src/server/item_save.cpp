@@ -6,6 +6,7 @@
 #include "game/fields.h"
 #include "game/mainclip.h"
 #include "game/popup.h"
+#include "game/shell.h"
 #include "game/top_bar.h"
 #include "server/counted.h"
 
@@ -14,10 +15,6 @@ namespace server {
 namespace {
 
 using game::mainclip;
-
-bool dayScene(const mainclip& game) {
-  return game.mapStoreMenuNum >= 21 && game.mapStoreMenuNum <= 24;
-}
 
 // A shop purchase of consumables waits in the shop on "shopitembuying", unless a story hands the item out.
 bool shopPurchaseWaits(const mainclip& game) {
@@ -54,7 +51,7 @@ void itemFollowUp(mainclip& game) {
     default:
       break;
   }
-  if (dayScene(game)) {
+  if (game::dayScene(game)) {
     if (game.salesShopItemSet) game.salesShopItemSet(game);
     if (game.atelierShopItemSet) game.atelierShopItemSet(game);
   }
@@ -66,16 +63,10 @@ void itemFollowUp(mainclip& game) {
 
 void itemReply(Link& link, const Json& reply, const Request& sent) {
   mainclip& game = link.game();
-  if (resultOf(reply) != "ok") {
-    // The selector stays for the next "ok" of an item save.
-    unusableReply(link, sent);
-    return;
-  }
+  // The selector stays for the next "ok" of an item save.
+  if (!okReply(link, reply, sent)) return;
   // While the day close is saved the reply only counts for it, when it is one of the close's own.
-  if (game.isGameResulting == 1)
-    countForDayClose(game, sent);
-  else
-    itemFollowUp(game);
+  if (!dayCloseSaving(game, sent)) itemFollowUp(game);
   game.shopItemSaveTypNum = 0;
 }
 

@@ -17,11 +17,8 @@ void bandExperience(mainclip& game) {
 
 void reply(Link& link, const Json& reply, const Request& sent) {
   mainclip& game = link.game();
-  if (resultOf(reply) != "ok") {
-    // The level check stays pending for the next "ok"; only a day close waiting on this save cannot go on.
-    unusableReply(link, sent);
-    return;
-  }
+  // The level check stays pending for the next "ok"; only a day close waiting on this save cannot go on.
+  if (!okReply(link, reply, sent)) return;
   // The level moves only once the server holds the experience, straight to the band the total reaches.
   if (game.dataExpSaveIsNum == 1) {
     bandExperience(game);

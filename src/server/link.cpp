@@ -16,6 +16,12 @@ std::string resultOf(const Json& reply) {
   return it != reply.end() && it->is_string() ? it->get<std::string>() : std::string{};
 }
 
+bool hasMessage(const Json& reply, std::string_view message) {
+  if (!reply.is_object()) return false;
+  auto it = reply.find("message");
+  return it != reply.end() && it->is_string() && it->get<std::string>() == message;
+}
+
 void unusableReply(Link& link, const Request& sent) {
   const CallKind& kind = *sent.kind;
   game::mainclip& game = link.game();
@@ -24,6 +30,12 @@ void unusableReply(Link& link, const Request& sent) {
     return;
   }
   if (kind.areaMoveCounts) areaMoveSaveFailed(game, *kind.areaMoveCounts);
+}
+
+bool okReply(Link& link, const Json& reply, const Request& sent) {
+  if (resultOf(reply) == "ok") return true;
+  unusableReply(link, sent);
+  return false;
 }
 
 std::optional<std::int64_t> replyNumber(const Json& reply, std::string_view key) {

@@ -76,9 +76,13 @@ class Link {
 
 // "ok", "error", ... of a reply; "" when it has none.
 std::string resultOf(const Json& reply);
+// Whether the reply's `message` is this code.
+bool hasMessage(const Json& reply, std::string_view message);
 // A reply that cannot be used: when something waits on the call (the kind is waited on, or the request is
 // one of the day close's own saves), "connectionerror" opens, since the wait would otherwise last for ever.
 void unusableReply(Link& link, const Request& sent);
+// True for an "ok" reply; any other is an unusable reply (above).
+bool okReply(Link& link, const Json& reply, const Request& sent);
 // A whole number in a reply, as a JSON number or decimal text; nothing when it is missing or not one.
 std::optional<std::int64_t> replyNumber(const Json& reply, std::string_view key);
 

@@ -15,10 +15,7 @@ const CallKind topSalesSave{
     .fields = {"sc", "sa", "ca", "pa"},
     .reply =
         [](Link& link, const Json& reply, const Request& sent) {
-          if (resultOf(reply) != "ok") {
-            unusableReply(link, sent);
-            return;
-          }
+          if (!okReply(link, reply, sent)) return;
           countForDayClose(link.game(), sent);
         },
 };

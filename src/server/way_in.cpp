@@ -68,8 +68,7 @@ const CallKind keyCheck{
             const auto it = reply.find("Link");
             game.serverMaintenanceLink = it != reply.end() && it->is_string() ? it->get<std::string>() : "";
             game::messageMCOpen(game, "servermaintenance");
-          } else if (result == "error" && reply.value("message", Json()).is_string() &&
-                     reply["message"] == "MemberNotFound") {
+          } else if (result == "error" && hasMessage(reply, "MemberNotFound")) {
             memberNotFound(game);
           } else {
             game::connectionErrorProc(game);  // the title would wait for ever
