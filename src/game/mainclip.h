@@ -69,6 +69,8 @@ struct mainclip : ShellState,
                   LevelState,
                   MapState,
                   SalesDayState,
+                  DayRackState,
+                  SalesMissionState,
                   RenameState,
                   ShopPurchaseState {
   explicit mainclip(Services s);

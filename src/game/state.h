@@ -469,12 +469,59 @@ struct SalesDayState {
   std::int64_t salesStoreExpNum = 0;
   std::array<int, 4> isSalesPromotionNum{};  // [1]..[3]: promotion k runs on the coming day
 
+  // The day's clock and flags. The day length is in ticks of one second.
+  int isSalesStoreNum = 0;  // 1 from the clock's start to its end, pauses included
+  int salesTimerMode = 0;   // 1 while the clock runs unpaused
+  int salesStoreTimerCountNum = 0;
+  int currentSalesStoreTimerMaxCount = 270;
+  int customerIntervalNum = 0;  // ticks between two customer calls
+  int customerIntervalCount = 0;
+  double tempPer = 0;        // share of the day (or of the truck's trip) left
+  double tempRotate = 0;     // the clock hand's angle
+  double tempRotatePlus = 0;  // ... and its step per tick
+  // The boost items chosen for the day ([4]..[7], kept from day to day), the day's copies of the held
+  // consumables ([1]..[8]) and the boosts in effect ([3], [5], [6], [7]).
+  std::array<int, 8> salesShopItemSelect{0, 0, 0, 0, 1, 1, 1, 1};
+  std::array<std::int64_t, 9> salesShopItemNum{};
+  std::array<int, 8> salesShopItemUsed{};
+  // Income of the branches in earlier areas ([1]..[17]) and its total.
+  std::array<std::int64_t, 18> branchAmount{};
+  std::int64_t branchAmountTotalNum = 0;
+  // Pieces made and sold, and the quest's progress, gathered during the day.
+  std::int64_t researchClothMakeNum = 0, researchClothSalesNum = 0;
+  std::int64_t questClothSalesNum = 0, questSundrySalesNum = 0, questMissionSalesNum = 0;
+  std::int64_t questMannequinClothSalesNum = 0, questMannequinSundrySalesNum = 0;
+
   // The player's own advert on the board: the length chosen, its text, and the brooches it will cost
   // once the server has taken it.
   int selectAdverTypNum = 0;
   std::string selectAdverExpText;
   std::int64_t adverUseBroochNum = 0;
   int storyEventDiscountTypNum6 = 0;  // a story's offer of adverts at half price stands
+};
+
+// The sales floor's working copies of its racks for the day (item codes and prices side by side),
+// copied from the stored racks at the day's opening and folded back at its close. [1]..[3] cloth racks,
+// [1]..[2] sundry racks; the mannequin pair is entries 0 (cloth) and 1 (sundry).
+struct DayRackState {
+  std::array<std::vector<std::string>, 4> tempStoreClothRackInfoArray, tempStoreClothRackPriceArray;
+  std::array<std::vector<std::string>, 3> tempStoreSundryRackInfoArray, tempStoreSundryRackPriceArray;
+  std::vector<std::string> tempStoreMannequinRackInfoArray, tempStoreMannequinRackPriceArray;
+};
+
+// The day's sales mission: kind 1 make, 2 sell; drawn at the day's opening, paid by the result.
+struct SalesMissionState {
+  std::array<std::vector<int>, 8> salesMissionClothArray;  // [1]..[7]: candidates by item type
+  int salesMissionOk = 0;
+  std::int64_t salesMissionProgressNum = 0;
+  int salesMissionTyp = 0;
+  std::int64_t salesMissionNum = 0;
+  int salesMissionClothTyp = 0, salesMissionClothSub = 0;
+  int salesMissionRewardTyp1 = 0, salesMissionRewardItemTyp1 = 0;
+  std::int64_t salesMissionRewardNum1 = 0;
+  int salesMissionRewardTyp2 = 0;
+  std::int64_t salesMissionRewardNum2 = 0;
+  int isMissionClothNum = 0;  // 1 while the mission's item picture shows
 };
 
 // The boutique's rename on the options screen: the currency the player pays in and the name asked for,

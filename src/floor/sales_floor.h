@@ -1,0 +1,70 @@
+// The sales floor (menu 21): the shop view with its racks, mannequins, staff and customers, the bar and
+// the day counters. One instance lives for the whole run; each business day sets it up and tears it down.
+// Its operations are free functions in this room's files, each taking the floor.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "widgets/day_scene.h"
+
+namespace stage {
+class Clip;
+}
+
+namespace salesfloor {
+
+// One customer slot (1..15): its walk, its wish and what it carries. Prices are decimal texts.
+struct CustomerSlot {
+  int isCustomerMove = 0;  // the customer kind walking in this slot, 0 free
+  int isCustomerMoveMode = 0;
+  int isCustomerMovePrevMode = 0;
+  int isCustomerMoveCount = 0;
+  int customerOrderClothTyp = 0;  // the made-to-order wish
+  int customerOrderClothNo = 0;
+  std::vector<std::string> customerClothHoldArray, customerSundryHoldArray;
+  std::vector<std::string> customerClothHoldPriceArray, customerSundryHoldPriceArray;
+  std::vector<std::string> customerMannequinClothHoldPriceArray, customerMannequinSundryHoldPriceArray;
+};
+
+inline constexpr int customerSlotMaxNum = 15;
+
+class SalesFloor : public widgets::DayScene {
+ public:
+  explicit SalesFloor(game::mainclip& game);
+  ~SalesFloor() override;
+
+  void salesInitSet(game::mainclip& game) override;
+  void salesOutSet(game::mainclip& game) override;
+
+  game::mainclip& game;
+  stage::Clip& storeclip();  // mc_storeclip, the shop view
+
+  // The side menu's pick and the five day counters.
+  int menuClipNum = 0;
+  std::int64_t goldSalesNum = 0, passionSalesNum = 0, luckSalesNum = 0, shoppointSalesNum = 0,
+               expSalesNum = 0;
+  // The floor staff by post 1..5 (0 an empty post).
+  std::array<int, 6> storeStaffNum{};
+  int storeStaff3HoldNum = 0;
+  // Customers: the buy chance in percent, how many are inside, the day's pool and the slots [1..15].
+  int customerClothBuyPer = 30;
+  int currentCustomerEntryNum = 0;
+  std::vector<std::string> customerArray, customerDuplicateArray;
+  std::array<CustomerSlot, customerSlotMaxNum + 1> slot{};
+  std::array<std::vector<std::string>, 8> customOrderClothArray;  // [1..4], [6], [7]
+  // The racks' move lock (1 free) and the rack pop-up's state.
+  int isClothMovingNum = 1;
+  int rackClipTypNum = 0, rackClipNo = 0, tempStoreClothRackLenthNum = 0;
+  double clothrackXNum1 = 0, clothrackXNum2 = 0;
+  int isClothrackMove = 0;
+  double clothrackCurrentPosNum = 0;
+  int isClothrackDirectionNum = 0;
+  double clothrackMoveSpeedNum = 0;
+  int rackSelectNum = 0, clothMoveModeNum = 0, sundryMoveModeNum = 0, clothDragClipDivision = 0;
+  // The view drag's anchor.
+  double storeclipXpos = 0, storeclipYpos = 0;
+};
+
+}  // namespace salesfloor

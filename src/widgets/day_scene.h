@@ -1,0 +1,21 @@
+// A scene of the business day (21 the sales floor, 22 the atelier, 23 and 24 the warehouses): a screen
+// that the day mounts with the other three, sets up once a day and tears down at the day's end. Every
+// scene carries the same frame, which the day's clock and close drive on all four together.
+#pragma once
+
+#include "game/screen.h"
+
+namespace widgets {
+
+class DayScene : public game::Screen {
+ public:
+  // The day opening's set-up of this scene (salesStoreInitSet and its twins).
+  virtual void salesInitSet(game::mainclip& game) {}
+  // The day's tear-down of this scene (salesStoreOutSet and its twins).
+  virtual void salesOutSet(game::mainclip& game) {}
+};
+
+// The day scene n (21..24) that the game has built, or nothing.
+DayScene* dayScene(game::mainclip& game, int n);
+
+}  // namespace widgets
