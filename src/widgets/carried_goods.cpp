@@ -20,7 +20,6 @@ stage::Clip& carryHolder(stage::Clip& storeClip, const char* figure, int custome
 
 bool addCarried(stage::Library& art, stage::Clip& storeClip, int customerSlot, ItemKinds kinds,
                 const std::string& holder, int type, int number) {
-  if (!acceptsItem(kinds, type, number)) return false;
   return addItemClip(art,
                      {&carryHolder(storeClip, figureNames[0], customerSlot, holder),
                       &carryHolder(storeClip, figureNames[1], customerSlot, holder)},
