@@ -539,8 +539,9 @@ class Player {
       step();
     } else if (cmd == "orderend") {
       need(5, "orderend TYPE NUMBER SLOT served|lapsed");
-      orders::orderClothInfoRemoveProc(game(), std::stoi(w[1]), std::stoi(w[2]), std::stoi(w[3]),
-                                       w[4] == "served" ? orders::OrderEnd::Served : orders::OrderEnd::Lapsed);
+      orders::orderClothInfoRemoveProc(
+          game(), std::stoi(w[1]), std::stoi(w[2]), std::stoi(w[3]),
+          w[4] == "served" ? orders::OrderEnd::Served : orders::OrderEnd::Lapsed);
       step();
     } else if (cmd == "orderclose") {
       // The day's close as the wishes see it: the floor's tear-down, then the three back rooms' in turn.
@@ -575,7 +576,8 @@ class Player {
     }
     game::menuMCClose(g, g.gameMenuNum);
     for (int k = 21; k <= 24; ++k)
-      if (g.menuMC[static_cast<std::size_t>(k)]) g.menuMC[static_cast<std::size_t>(k)]->clip().removeFromParent();
+      if (g.menuMC[static_cast<std::size_t>(k)])
+        g.menuMC[static_cast<std::size_t>(k)]->clip().removeFromParent();
     g.mc_storeloadclip[static_cast<std::size_t>(n)]->addChild(scene->clipPtr());
     g.mapStoreMenuNum = n;
   }
