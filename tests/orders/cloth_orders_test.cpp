@@ -45,6 +45,7 @@ class ClothOrders : public testing_support::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
+    for (int n = 21; n <= 24; ++n) built[n - 21] = g().menuMC[static_cast<std::size_t>(n)];
     floor = std::make_unique<FloorStandIn>(app->stage);
     g().menuMC[21] = floor.get();
     for (int n = 22; n <= 24; ++n) {
@@ -56,7 +57,7 @@ class ClothOrders : public testing_support::GameFixture {
     g().warehouseAddHoldNum = 1;
   }
   void TearDown() override {
-    for (int n = 21; n <= 24; ++n) g().menuMC[static_cast<std::size_t>(n)] = nullptr;
+    for (int n = 21; n <= 24; ++n) g().menuMC[static_cast<std::size_t>(n)] = built[n - 21];
     GameFixture::TearDown();
   }
   stage::Clip& bubble(int slot, bool upper) { return *orders::customOrderBubble(g(), slot, upper); }
@@ -84,6 +85,7 @@ class ClothOrders : public testing_support::GameFixture {
   }
   void place(int slot, int type, int number) { orders::orderClothSetProc(g(), slot, type, number); }
 
+  game::Screen* built[4] = {};  // the game's own scenes, if it has built them, back after the test
   std::unique_ptr<FloorStandIn> floor;
   std::vector<std::unique_ptr<SceneStandIn>> scenes;
 };
