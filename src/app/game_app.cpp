@@ -22,6 +22,8 @@
 #include "hub/shop_dialogs.h"
 #include "hub/system_dialogs.h"
 #include "hub/visitors_gift.h"
+#include "orders/order_boards.h"
+#include "orders/order_bubble.h"
 #include "platform/advert.h"
 #include "platform/http.h"
 #include "platform/renderer.h"
@@ -140,6 +142,16 @@ void bindDailyBonusFields(game::mainclip& g) {
   g.fields->bind("dairyBonusReceiveNum", g.dairyBonusReceiveNum);
 }
 
+// The customers' made-to-order wishes: the open orders, the bubbles' flags and the boards' guards.
+void bindCustomOrderFields(game::mainclip& g) {
+  game::Fields& f = *g.fields;
+  BOUTIQUE_BIND_FIELDS(f, g, customOrderClothTypArray, customOrderClothNoArray, atelierClothOrderCheckNum,
+                       warehouseClothOrderCheckNum, addWarehouseClothOrderCheckNum);
+  for (int k = 1; k <= orders::customerOrderSlotMaxNum; ++k)
+    f.bind("isSalesOrderClothCustomerNum" + std::to_string(k),
+           g.isSalesOrderClothCustomerNum[static_cast<std::size_t>(k)]);
+}
+
 }  // namespace
 
 GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Store& store,
@@ -156,6 +168,10 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
   bindPurchaseSaveFields(*game);
   game::bindRecordFields(*game);
   bindLevelAndSalesDayFields(*game);
+  // The customers' made-to-order wishes and the back rooms' order boards.
+  bindCustomOrderFields(*game);
+  game->orderBoardInitSet = orders::orderBoardInitSet;
+  game->orderBoardOutSet = orders::orderBoardOutSet;
   game->gameExpProc = [](game::mainclip& g, std::int64_t exp) { rules::gameExpProc(g, exp); };
   game::recordNewGameSet(*game);
   bindStartFields(*game);
@@ -207,6 +223,8 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
     dailyBonus_ = std::make_unique<hub::DailyBonusOverlay>(g);
     g.dailybonusMC = dailyBonus_.get();
     hub::addVisitorsGiftDialog(g);
+    // The order bubbles ride on the sales floor's customer figures, once the floor is built.
+    orders::customOrderBubbleSet(g);
   };
   game->setUpServices = [this, &signIn](game::mainclip& g) {
     advert_ = std::make_unique<platform::StageAdvert>(stage, art);

@@ -25,6 +25,8 @@
 #include "game/screen.h"
 #include "game/shell.h"
 #include "hub/map.h"
+#include "orders/cloth_orders.h"
+#include "orders/order_bubble.h"
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/renderer.h"
@@ -120,6 +122,7 @@ class Player {
  private:
   void launch(const std::string& lang) {
     app_.reset();
+    sceneStandIns_.clear();
     audio_ = std::make_unique<platform::RecordingAudio>();
     device_ = std::make_unique<platform::FakeDevice>(options_.seed, lang.empty() ? "ko" : lang);
     store_ = std::make_unique<platform::Store>(dir_ / "settings.json");
@@ -524,12 +527,59 @@ class Player {
       need(2, "open DIALOG");
       game::messageMCOpen(game(), w[1]);
       step();
+    } else if (cmd == "dayscene") {
+      // The customers' made-to-order wishes: a back room of the day shown alone, and the wishes that
+      // customers place and end as they walk, for scripts of a room whose customers are not built yet.
+      need(2, "dayscene 21|22|23|24");
+      showDayScene(std::stoi(w[1]));
+      step();
+    } else if (cmd == "order") {
+      need(4, "order SLOT TYPE NUMBER");
+      orders::orderClothSetProc(game(), std::stoi(w[1]), std::stoi(w[2]), std::stoi(w[3]));
+      step();
+    } else if (cmd == "orderend") {
+      need(5, "orderend TYPE NUMBER SLOT served|lapsed");
+      orders::orderClothInfoRemoveProc(
+          game(), std::stoi(w[1]), std::stoi(w[2]), std::stoi(w[3]),
+          w[4] == "served" ? orders::OrderEnd::Served : orders::OrderEnd::Lapsed);
+      step();
+    } else if (cmd == "orderclose") {
+      // The day's close as the wishes see it: the floor's tear-down, then the three back rooms' in turn.
+      orders::salesOrderClothOutSet(game());
+      for (int n = 22; n <= 24; ++n)
+        if (game().orderBoardOutSet) game().orderBoardOutSet(game(), n);
+      step();
     } else if (cmd == "monkey") {
       need(2, "monkey N");
       monkey(std::stoi(w[1]));
     } else {
       throw Failure{"unknown command \"" + cmd + "\""};
     }
+  }
+
+  // Shows day scene n in its layer in place of the map. A scene the game has not built is made from its
+  // art, as a plain room (the floor as customers standing still, with their order bubbles).
+  void showDayScene(int n) {
+    if (n < 21 || n > 24) throw Failure{"dayscene takes 21, 22, 23 or 24"};
+    game::mainclip& g = game();
+    auto& scene = g.menuMC[static_cast<std::size_t>(n)];
+    if (!scene) {
+      struct StandIn : game::Screen {
+        StandIn(game::mainclip& g, const std::string& symbol, int n) {
+          clip_ = g.art.create(symbol, "menuMC" + std::to_string(n));
+        }
+      };
+      const std::string symbol = n == 21 ? "orders.standinfloor" : "menuclip" + std::to_string(n);
+      sceneStandIns_.push_back(std::make_unique<StandIn>(g, symbol, n));
+      scene = sceneStandIns_.back().get();
+      if (n == 21) orders::customOrderBubbleSet(g);
+    }
+    game::menuMCClose(g, g.gameMenuNum);
+    for (int k = 21; k <= 24; ++k)
+      if (g.menuMC[static_cast<std::size_t>(k)])
+        g.menuMC[static_cast<std::size_t>(k)]->clip().removeFromParent();
+    g.mc_storeloadclip[static_cast<std::size_t>(n)]->addChild(scene->clipPtr());
+    g.mapStoreMenuNum = n;
   }
 
   std::optional<stage::Point> reachOrFail(const std::string& path) { return waitReachable(path); }
@@ -692,6 +742,7 @@ class Player {
   std::unique_ptr<platform::Http> remote_;  // the script's own session with a server elsewhere
   std::unique_ptr<NetControl> net_;
   std::unique_ptr<GameApp> app_;
+  std::vector<std::unique_ptr<game::Screen>> sceneStandIns_;  // day scenes the game has not built
   stage::Point pressAt_;
   std::string cookie_, uid_, clock_;
   int others_ = 0;

@@ -71,6 +71,7 @@ struct mainclip : ShellState,
                   SalesDayState,
                   DayRackState,
                   SalesMissionState,
+                  CustomOrderState,
                   RenameState,
                   ShopPurchaseState {
   explicit mainclip(Services s);
@@ -225,6 +226,11 @@ struct mainclip : ShellState,
   // The business day: may deactivation pause it now, and the pause itself.
   std::function<bool(mainclip&)> salesDayPausable;
   std::function<void(mainclip&)> salesTimerPauseProc;
+
+  // The business day: the order boards' part of a back-room scene's set-up and tear-down (scene 22 the
+  // atelier, 23 and 24 the warehouses); scene 24's tear-down, the last, also empties the open orders.
+  std::function<void(mainclip&, int scene)> orderBoardInitSet;
+  std::function<void(mainclip&, int scene)> orderBoardOutSet;
 
   stage::Timer* foreignDeliveryTimer = nullptr;
   stage::Timer* expressDeliveryTimer = nullptr;

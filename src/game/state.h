@@ -524,6 +524,17 @@ struct SalesMissionState {
   int isMissionClothNum = 0;  // 1 while the mission's item picture shows
 };
 
+// Customers' made-to-order wishes during a business day: the open orders in the order they were placed
+// (type and number side by side), which slots' bubbles hold an order picture ([1..15]), and the three
+// order boards' redraw guards (1 while that board redraws). Never saved; empty at every day's close.
+struct CustomOrderState {
+  std::vector<int> customOrderClothTypArray, customOrderClothNoArray;
+  std::array<int, 16> isSalesOrderClothCustomerNum{};
+  int atelierClothOrderCheckNum = 0;
+  int warehouseClothOrderCheckNum = 0;
+  int addWarehouseClothOrderCheckNum = 0;
+};
+
 // The boutique's rename on the options screen: the currency the player pays in and the name asked for,
 // until the server has answered.
 struct RenameState {

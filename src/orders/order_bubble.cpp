@@ -1,0 +1,51 @@
+#include "orders/order_bubble.h"
+
+#include <string>
+
+#include "game/mainclip.h"
+#include "game/screen.h"
+#include "stage/clip.h"
+#include "stage/library.h"
+#include "widgets/item_picture.h"
+
+namespace orders {
+
+namespace {
+
+// The moving part of slot `slot`'s lower or upper figure, or nothing while the floor is not built.
+stage::Clip* customerMove(game::mainclip& game, int slot, bool upper) {
+  game::Screen* floor = game.menuMC[21];
+  if (!floor || slot < 1 || slot > customerOrderSlotMaxNum) return nullptr;
+  const std::string figure =
+      std::string(upper ? "mc_customer_up" : "mc_customer_down") + std::to_string(slot);
+  return &floor->clip().at("mc_storeclip." + figure + ".mc_costomermove");
+}
+
+}  // namespace
+
+void customOrderBubbleSet(game::mainclip& game) {
+  if (!game.menuMC[21]) return;
+  for (int slot = 1; slot <= customerOrderSlotMaxNum; ++slot)
+    for (bool upper : {false, true}) {
+      stage::Clip* move = customerMove(game, slot, upper);
+      if (move->find("mc_customordercloth")) continue;
+      move->addChild(game.art.create("customorderclothclip", "mc_customordercloth"));
+    }
+}
+
+stage::Clip* customOrderBubble(game::mainclip& game, int slot, bool upper) {
+  stage::Clip* move = customerMove(game, slot, upper);
+  return move ? &move->child("mc_customordercloth") : nullptr;
+}
+
+void salesClothOrderCustomerAddClip(game::mainclip& game, int slot, int type, int number) {
+  if (slot < 1 || slot > customerOrderSlotMaxNum) return;
+  game.isSalesOrderClothCustomerNum[static_cast<std::size_t>(slot)] = 1;
+  stage::Clip* down = customOrderBubble(game, slot, false);
+  stage::Clip* up = customOrderBubble(game, slot, true);
+  if (!down || !up) return;
+  widgets::addItemClip(game.art, {&down->child("mc_clothload"), &up->child("mc_clothload")},
+                       data::ItemPicture::Large, widgets::ItemKinds::All, type, number);
+}
+
+}  // namespace orders
