@@ -75,8 +75,8 @@ void copyRack(const std::vector<std::string>& codes, const std::vector<std::stri
 }
 
 void workingRacksSet(game::mainclip& g) {
-  const std::vector<std::string>* cloth[] = {nullptr, &g.storeClothRackInfoArray1, &g.storeClothRackInfoArray2,
-                                             &g.storeClothRackInfoArray3};
+  const std::vector<std::string>* cloth[] = {nullptr, &g.storeClothRackInfoArray1,
+                                             &g.storeClothRackInfoArray2, &g.storeClothRackInfoArray3};
   const std::vector<std::string>* clothPrice[] = {nullptr, &g.storeClothRackPriceArray1,
                                                   &g.storeClothRackPriceArray2, &g.storeClothRackPriceArray3};
   for (int r = 1; r <= 3; ++r)
@@ -188,7 +188,8 @@ void varInit(SalesFloor& floor) {
   warehouseUnlockSet(floor);
   g.salesStoreTimerCountNum = g.currentSalesStoreTimerMaxCount;
   day::salesShopItemSet(g);
-  for (const char* rack : {"mc_clothrack1", "mc_clothrack2", "mc_clothrack3", "mc_sundryrack1", "mc_sundryrack2"})
+  for (const char* rack :
+       {"mc_clothrack1", "mc_clothrack2", "mc_clothrack3", "mc_sundryrack1", "mc_sundryrack2"})
     floor.storeclip().child(rack).child("mc_cursor").setVisible(false);
   tutorial22Check(floor);
   floor.customerArray.clear();

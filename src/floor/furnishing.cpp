@@ -127,7 +127,8 @@ void storeDecoSet(SalesFloor& floor) {
 void storeDecoRemoveProc(SalesFloor& floor) {
   game::mainclip& g = floor.game;
   stage::Clip& view = floor.storeclip();
-  for (int n = 1; n <= g.currentStoreFloorMaxNum; ++n) view.child("mc_floor" + std::to_string(n)).clearChildren();
+  for (int n = 1; n <= g.currentStoreFloorMaxNum; ++n)
+    view.child("mc_floor" + std::to_string(n)).clearChildren();
   for (int n = 1; n <= g.currentStoreWallpaperMaxNum; ++n)
     view.child("mc_wallpaper" + std::to_string(n)).clearChildren();
   const int size = g.storeSizeTypNum;
@@ -136,7 +137,8 @@ void storeDecoRemoveProc(SalesFloor& floor) {
       rack(floor, "mc_clothrack", r).child("mc_load").clearChildren();
       rack(floor, "mc_clothrack", r).child("mc_load2").clearChildren();
     }
-    for (int r = 1; r <= sundryRacksOf(size); ++r) rack(floor, "mc_sundryrack", r).child("mc_load").clearChildren();
+    for (int r = 1; r <= sundryRacksOf(size); ++r)
+      rack(floor, "mc_sundryrack", r).child("mc_load").clearChildren();
   }
   for (const char* fixture : {"mc_dressroom1.mc_load", "mc_packingstand1.mc_load", "mc_counter1.mc_load"})
     view.at(fixture).clearChildren();

@@ -9,10 +9,14 @@
 namespace salesfloor {
 
 void buildAreaCheck(stage::Clip& view) {
-  if (view.x() >= storeclipMaxX) view.setX(storeclipMaxX);
-  else if (view.x() <= storeclipMinX) view.setX(storeclipMinX);
-  if (view.y() >= storeclipMaxY) view.setY(storeclipMaxY);
-  else if (view.y() <= storeclipMinY) view.setY(storeclipMinY);
+  if (view.x() >= storeclipMaxX)
+    view.setX(storeclipMaxX);
+  else if (view.x() <= storeclipMinX)
+    view.setX(storeclipMinX);
+  if (view.y() >= storeclipMaxY)
+    view.setY(storeclipMaxY);
+  else if (view.y() <= storeclipMinY)
+    view.setY(storeclipMinY);
 }
 
 namespace {
