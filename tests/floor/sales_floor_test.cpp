@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "floor/counters.h"
@@ -263,6 +264,33 @@ TEST_F(SalesFloorTest, ThePauseNeedsARunningDayAndTheResumeAStartedClock) {
   g().salesTimerMode = 0;
   salesfloor::mcSalestimerUnPause(floor());
   EXPECT_EQ(g().salesTimerMode, 0);
+}
+
+TEST_F(SalesFloorTest, ASideMenuOpensItsMenuOnceAtTheEndOfItsSlide) {
+  openDay(1);
+  stage::Clip& deco = floor().clip().child("mc_menuclip3");
+  salesfloor::mcMenuclipProc(floor(), 3);
+  steps(2);
+  salesfloor::mcMenuclipProc(floor(), 3);  // a second press while it slides
+  salesfloor::mcMenuclipProc(floor(), 5);
+  EXPECT_EQ(floor().menuClipNum, 5);  // the shop's slide has started too
+  steps(20);
+  EXPECT_EQ(deco.currentFrame(), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "open 3"), 1);
+  EXPECT_EQ(g().salesDecoStaffMenuNum, 1);
+  EXPECT_EQ(g().recordCollectionMenuNum, 0);
+}
+
+TEST_F(SalesFloorTest, TheBarSkipsAWarehouseThatIsStillOnOffer) {
+  g().warehouseHoldNum = 0;
+  openDay(1, 1, 3);
+  audio->calls.clear();
+  salesfloor::mcMenuProc(floor(), 23);
+  salesfloor::mcMenuProc(floor(), 24);
+  EXPECT_TRUE(audio->calls.empty());
+  salesfloor::warehouseUnlockViewSet(floor(), 1);
+  salesfloor::mcMenuProc(floor(), 23);
+  EXPECT_FALSE(audio->calls.empty());
 }
 
 }  // namespace
