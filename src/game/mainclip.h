@@ -226,8 +226,8 @@ struct mainclip : ShellState,
   std::function<bool(mainclip&)> salesDayPausable;
   std::function<void(mainclip&)> salesTimerPauseProc;
 
-  // The business day: the sales floor's close button asks the day's close to settle, when the clock is over.
-  std::function<void(mainclip&)> salesCloseCheckProc;
+  // The business day.
+  std::function<void(mainclip&)> salesCloseCheckProc;  // the close button: the day settles once its clock is over
   std::function<void(mainclip&, int kind)> storyEventTyp1Proc;  // a story of category 1 (the floor's own)
   std::function<void(mainclip&)> storeDecoReSet;  // the floor redraws its furnishing after a decoration change
 
