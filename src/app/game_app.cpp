@@ -2,6 +2,10 @@
 
 #include "app/game_assets.h"
 #include "backend/server.h"
+#include "floor/counters.h"
+#include "floor/furnishing.h"
+#include "floor/sales_floor.h"
+#include "floor/scene_bar.h"
 #include "game/fields.h"
 #include "game/game_services.h"
 #include "game/game_start.h"
@@ -152,6 +156,26 @@ void bindCustomOrderFields(game::mainclip& g) {
            g.isSalesOrderClothCustomerNum[static_cast<std::size_t>(k)]);
 }
 
+// The business day: what the rules and the other scenes call on the sales floor, and its fields for scripts.
+void salesFloorWire(game::mainclip& g, salesfloor::SalesFloor& floor) {
+  using salesfloor::DayCounter;
+  auto counter = [&floor](DayCounter c) {
+    return [&floor, c](game::mainclip&, std::int64_t amount) { salesfloor::salesCounterShow(floor, c, amount); };
+  };
+  g.goldSalesProc = counter(DayCounter::Gold);
+  g.passionSalesProc = counter(DayCounter::Passion);
+  g.luckSalesProc = counter(DayCounter::Luck);
+  g.shoppointSalesProc = counter(DayCounter::ShopPoint);
+  g.expSalesProc = counter(DayCounter::Exp);
+  g.salesPointSet = [&floor](game::mainclip&) { salesfloor::pointSet(floor); };
+  g.warehouseUnlockViewSet = [&floor](game::mainclip&, int w) { salesfloor::warehouseUnlockViewSet(floor, w); };
+  g.storeDecoReSet = [&floor](game::mainclip&) { salesfloor::storeDecoReSet(floor); };
+  game::Fields& f = *g.fields;
+  BOUTIQUE_BIND_FIELDS(f, floor, menuClipNum, goldSalesNum, passionSalesNum, luckSalesNum, shoppointSalesNum,
+                       expSalesNum, customerClothBuyPer, storeclipXpos, storeclipYpos);
+  BOUTIQUE_BIND_FIELDS(f, g, storyStaffEmployCheckNum);
+}
+
 }  // namespace
 
 GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Store& store,
@@ -223,6 +247,10 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
     dailyBonus_ = std::make_unique<hub::DailyBonusOverlay>(g);
     g.dailybonusMC = dailyBonus_.get();
     hub::addVisitorsGiftDialog(g);
+    // The business day: the sales floor, its counters, offers and furnishing for the rules to call.
+    salesFloor_ = std::make_unique<salesfloor::SalesFloor>(g);
+    g.menuMC[21] = salesFloor_.get();
+    salesFloorWire(g, *salesFloor_);
     // The order bubbles ride on the sales floor's customer figures, once the floor is built.
     orders::customOrderBubbleSet(g);
   };

@@ -39,6 +39,9 @@ class Server;
 namespace server {
 class Link;
 }
+namespace salesfloor {
+class SalesFloor;
+}
 
 namespace app {
 
@@ -69,6 +72,8 @@ class GameApp {
   std::unique_ptr<hub::MapExtras> mapExtras_;    // rides on the map screen
   std::unique_ptr<hub::OptionsScreen> options_;  // menu 10
   std::unique_ptr<platform::StageAdvert> advert_;
+  // The business day: the sales floor (menu 21).
+  std::unique_ptr<salesfloor::SalesFloor> salesFloor_;
   stage::FrameHook pump_;
   std::unique_ptr<backend::Server> builtInServer_;
   std::unique_ptr<platform::Http> ownHttp_;

@@ -32,6 +32,7 @@
 #include "platform/renderer.h"
 #include "platform/signin.h"
 #include "platform/store.h"
+#include "widgets/day_scene.h"
 #include "record/currencies.h"
 #include "record/record.h"
 #include "server/in_process_http.h"
@@ -548,6 +549,17 @@ class Player {
       orders::salesOrderClothOutSet(game());
       for (int n = 22; n <= 24; ++n)
         if (game().orderBoardOutSet) game().orderBoardOutSet(game(), n);
+      step();
+    } else if (cmd == "floorday") {
+      // The business day: the sales floor mounted and set up as the day's opening does, for scripts that
+      // look at the floor without going through the day's preparation.
+      game::mainclip& g = game();
+      widgets::DayScene* floor = widgets::dayScene(g, 21);
+      if (!floor || !g.mc_storeloadclip[21]) throw Failure{"the sales floor is not built"};
+      if (g.menuMC[1]) g.menuMC[1]->clip().removeFromParent();
+      g.mc_storeloadclip[21]->addChild(floor->clipPtr());
+      g.mapStoreMenuNum = 21;
+      floor->salesInitSet(g);
       step();
     } else if (cmd == "monkey") {
       need(2, "monkey N");

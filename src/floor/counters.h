@@ -10,5 +10,7 @@ class SalesFloor;
 
 enum class DayCounter { Gold, Passion, Luck, ShopPoint, Exp };
 void salesCounterShow(SalesFloor& floor, DayCounter counter, std::int64_t amount);
+// All five back to 0, with their texts.
+void salesCountersReset(SalesFloor& floor);
 
 }  // namespace salesfloor

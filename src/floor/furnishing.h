@@ -11,4 +11,9 @@ void storeDecoReSet(SalesFloor& floor);  // draws it again after a decoration ch
 // The fitting room of theme t plays its curtain.
 void salesDressRoomClipMoveProc(SalesFloor& floor, int theme);
 
+// Takes every furnishing picture off the floor (the redraw's and the tear-down's first half).
+void storeDecoRemoveProc(SalesFloor& floor);
+// What the map area adds to the day's buy chance, in percent.
+int areaBuyChanceBonus(int mapAreaNum);
+
 }  // namespace salesfloor

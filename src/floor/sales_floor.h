@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,15 @@ class SalesFloor : public widgets::DayScene {
   int rackSelectNum = 0, clothMoveModeNum = 0, sundryMoveModeNum = 0, clothDragClipDivision = 0;
   // The view drag's anchor.
   double storeclipXpos = 0, storeclipYpos = 0;
+
+  // The scene itself: its first values and listeners (once a run), the fitting rooms' own pictures
+  // [1..28], which the floor only ever moves in and out of its holder, and the side menu's call back.
+  std::array<std::shared_ptr<stage::Clip>, 29> ddressroom{};
+  void mcMenuclipMove(int menu);
+
+ private:
+  void firstFrameSet();
+  void listenersSet();
 };
 
 }  // namespace salesfloor

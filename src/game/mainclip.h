@@ -231,6 +231,10 @@ struct mainclip : ShellState,
   // atelier, 23 and 24 the warehouses); scene 24's tear-down, the last, also empties the open orders.
   std::function<void(mainclip&, int scene)> orderBoardInitSet;
   std::function<void(mainclip&, int scene)> orderBoardOutSet;
+  // The business day.
+  std::function<void(mainclip&)> salesCloseCheckProc;  // the close button: the day settles once its clock is over
+  std::function<void(mainclip&, int kind)> storyEventTyp1Proc;  // a story of category 1 (the floor's own)
+  std::function<void(mainclip&)> storeDecoReSet;  // the floor redraws its furnishing after a decoration change
 
   stage::Timer* foreignDeliveryTimer = nullptr;
   stage::Timer* expressDeliveryTimer = nullptr;

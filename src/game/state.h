@@ -498,6 +498,10 @@ struct SalesDayState {
   std::string selectAdverExpText;
   std::int64_t adverUseBroochNum = 0;
   int storyEventDiscountTypNum6 = 0;  // a story's offer of adverts at half price stands
+
+  // The sales floor's set-up: the staff story waiting for the next day (3..7 after store staff kind 1..5
+  // was hired, 11..15 after atelier staff kind 1..5; 0 none).
+  int storyStaffEmployCheckNum = 0;
 };
 
 // The sales floor's working copies of its racks for the day (item codes and prices side by side),

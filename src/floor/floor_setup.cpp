@@ -1,0 +1,218 @@
+#include "floor/floor_setup.h"
+
+#include <string>
+
+#include "data/limits.h"
+#include "day/boosts.h"
+#include "day/mission.h"
+#include "floor/counters.h"
+#include "floor/customers.h"
+#include "floor/floor_staff.h"
+#include "floor/floor_teardown.h"
+#include "floor/furnishing.h"
+#include "floor/racks.h"
+#include "floor/sales_floor.h"
+#include "game/mainclip.h"
+#include "game/sound.h"
+#include "stage/clip.h"
+
+namespace salesfloor {
+
+namespace {
+
+using stage::Clip;
+
+struct Pos {
+  double x, y;
+};
+
+// Where the pieces that move with the store's size stand, for sizes 1, 2 and 3.
+struct SizedPiece {
+  const char* name;
+  Pos at[3];
+};
+constexpr SizedPiece sizedPieces[] = {
+    {"mc_staff1", {{322, 379}, {322, 429}, {322, 454}}},
+    {"mc_staff2", {{560, 291}, {610, 316}, {660, 341}}},
+    {"mc_staff3", {{262, 290}, {262, 340}, {212, 365}}},
+    {"mc_staff4", {{324, 329}, {324, 379}, {274, 404}}},
+    {"mc_clothrack4", {{421, 375}, {431, 423}, {475, 451}}},
+    {"mc_sundryrack3", {{466, 352}, {468, 401}, {512, 429}}},
+    {"mc_dressroom1", {{5, 119}, {-45, 144}, {-95, 169}}},
+    {"mc_packingstand1", {{225, 340}, {208, 382}, {169, 411}}},
+    {"mc_counter1", {{284, 373}, {267, 415}, {228, 444}}},
+};
+
+void showRange(Clip& view, const std::string& stem, int from, int to, int shownTo) {
+  for (int n = from; n <= to; ++n) view.child(stem + std::to_string(n)).setVisible(n <= shownTo);
+}
+
+bool tutorialDone(const game::mainclip& g, int n) {
+  const auto i = static_cast<std::size_t>(n - 1);
+  return i < g.tutorialDataInfoArray.size() && g.tutorialDataInfoArray[i] == 1;
+}
+
+// Per-day values of the floor back to their start.
+void dayValuesReset(SalesFloor& floor) {
+  floor.menuClipNum = 0;
+  floor.storeStaffNum.fill(0);
+  floor.customerClothBuyPer = 30;
+  floor.currentCustomerEntryNum = 0;
+  floor.customerArray.clear();
+  floor.customerDuplicateArray.clear();
+  for (CustomerSlot& s : floor.slot) s = CustomerSlot{};
+  floor.isClothMovingNum = 1;
+  floor.storeStaff3HoldNum = 0;
+  floor.tempStoreClothRackLenthNum = 0;
+}
+
+// The working racks are the day's own copies of the stored ones; an empty stored rack stays empty.
+void copyRack(const std::vector<std::string>& codes, const std::vector<std::string>& prices,
+              std::vector<std::string>& workCodes, std::vector<std::string>& workPrices) {
+  workCodes = codes;
+  workPrices.assign(codes.size(), "");
+  for (std::size_t i = 0; i < codes.size() && i < prices.size(); ++i) workPrices[i] = prices[i];
+}
+
+void workingRacksSet(game::mainclip& g) {
+  const std::vector<std::string>* cloth[] = {nullptr, &g.storeClothRackInfoArray1,
+                                             &g.storeClothRackInfoArray2, &g.storeClothRackInfoArray3};
+  const std::vector<std::string>* clothPrice[] = {nullptr, &g.storeClothRackPriceArray1,
+                                                  &g.storeClothRackPriceArray2, &g.storeClothRackPriceArray3};
+  for (int r = 1; r <= 3; ++r)
+    copyRack(*cloth[r], *clothPrice[r], g.tempStoreClothRackInfoArray[r], g.tempStoreClothRackPriceArray[r]);
+  copyRack(g.storeSundryRackInfoArray1, g.storeSundryRackPriceArray1, g.tempStoreSundryRackInfoArray[1],
+           g.tempStoreSundryRackPriceArray[1]);
+  copyRack(g.storeSundryRackInfoArray2, g.storeSundryRackPriceArray2, g.tempStoreSundryRackInfoArray[2],
+           g.tempStoreSundryRackPriceArray[2]);
+  g.tempStoreMannequinRackInfoArray = g.storeMannequinRackInfoArray;
+  g.tempStoreMannequinRackPriceArray = g.storeMannequinRackPriceArray;
+}
+
+void workingRacksClear(game::mainclip& g) {
+  for (auto* lists : {&g.tempStoreClothRackInfoArray, &g.tempStoreClothRackPriceArray})
+    for (auto& l : *lists) l.clear();
+  for (auto* lists : {&g.tempStoreSundryRackInfoArray, &g.tempStoreSundryRackPriceArray})
+    for (auto& l : *lists) l.clear();
+  g.tempStoreMannequinRackInfoArray.clear();
+  g.tempStoreMannequinRackPriceArray.clear();
+}
+
+// A mannequin entry: its type is the code's first digit, its number the next one to four.
+bool decodeCode(const std::string& code, int& type, int& number) {
+  if (code.size() < 2 || code.size() > 5) return false;
+  for (char c : code)
+    if (c < '0' || c > '9') return false;
+  type = code[0] - '0';
+  number = std::stoi(code.substr(1));
+  return true;
+}
+
+void mannequinsDraw(SalesFloor& floor) {
+  const auto& pair = floor.game.tempStoreMannequinRackInfoArray;
+  int type = 0, number = 0;
+  if (pair.size() > 0 && pair[0] != "0" && decodeCode(pair[0], type, number) && type >= 1 && type <= 7)
+    storeRackClothCustomerAddClip(floor, type, 4, 1, number);
+  if (pair.size() > 1 && pair[1] != "0" && decodeCode(pair[1], type, number) && type >= 1 && type <= 7 &&
+      type != 5)
+    storeRackSundryCustomerAddClip(floor, type, 3, 1, number);
+}
+
+// The floor's own introduction of the day's boosts. The map's menu number stands while a day opens
+// from it, so the test accepts it as it accepts none.
+void tutorial22Check(SalesFloor& floor) {
+  game::mainclip& g = floor.game;
+  if (g.mapStoreMenuNum == 21 && tutorialDone(g, 2) && !tutorialDone(g, 22) && g.isTutorialModeNum == 0 &&
+      g.isStoryModeNum == 0 && (g.gameMenuNum == 0 || g.gameMenuNum == 1) && g.tutoMCOpen)
+    g.tutoMCOpen(g, 22);
+}
+
+// A day without a mission (the first day's tutorial) leaves none of the last one to be paid again.
+void noMissionSet(SalesFloor& floor) {
+  game::mainclip& g = floor.game;
+  g.salesMissionOk = 0;
+  g.salesMissionTyp = 0;
+  g.salesMissionProgressNum = 0;
+  floor.clip().child("mc_missionview").setVisible(false);
+  floor.clip().child("mc_missionpopup").setX(-1000);
+}
+
+}  // namespace
+
+void storeLayoutSet(SalesFloor& floor, int size) {
+  if (size < 1 || size > 3) return;
+  Clip& view = floor.storeclip();
+  const int tiles = size == 1 ? 36 : size == 2 ? 49 : 64;
+  const int panels = size == 1 ? 12 : size == 2 ? 14 : 16;
+  showRange(view, "mc_floor", 37, 64, tiles);
+  showRange(view, "mc_wallpaper", 13, 16, panels);
+  showRange(view, "mc_defaultfloor", 1, 28, tiles - 36);
+  showRange(view, "mc_defaultwallpaper", 1, 4, panels - 12);
+  view.child("mc_defaultround").gotoAndStop(size);
+  view.child("mc_caps").gotoAndStop(size);
+  const auto i = static_cast<std::size_t>(size - 1);
+  for (const SizedPiece& p : sizedPieces) view.child(p.name).setPos(p.at[i].x, p.at[i].y);
+  for (const char* name : {"mc_clothrack3", "btn_blank_clothrack3"}) view.child(name).setVisible(size >= 2);
+  for (const char* name : {"mc_sundryrack2", "btn_blank_sundryrack2"}) view.child(name).setVisible(size == 3);
+}
+
+void warehouseUnlockSet(SalesFloor& floor) {
+  game::mainclip& g = floor.game;
+  Clip& offer = floor.clip().child("mc_unlockwarehouse");
+  offer.setVisible(g.warehouseHoldNum == 0);
+  if (g.warehouseHoldNum == 0) {
+    const bool buyable = g.qmGameLevelNum >= 3;
+    offer.gotoAndStop(buyable ? 2 : 1);
+    offer.child("txt_level").setText(buyable ? std::to_string(data::warahouseOpenPriceNum) : "3");
+  }
+  Clip& added = floor.clip().child("mc_unlockaddwarehouse");
+  added.setVisible(g.warehouseAddHoldNum == 0);
+  if (g.warehouseAddHoldNum == 0) {
+    added.gotoAndStop(g.warehouseHoldNum > 0 ? 2 : 1);
+    if (g.warehouseHoldNum <= 0 && (g.gameLanguage == "ko" || g.gameLanguage == "en"))
+      added.child("mc_textclip").gotoAndStop(g.gameLanguage == "ko" ? 1 : 2);
+  }
+}
+
+void varInit(SalesFloor& floor) {
+  game::mainclip& g = floor.game;
+  if (g.isSalesStoreNum != 0) return;
+  dayValuesReset(floor);
+  storeLayoutSet(floor, g.storeSizeTypNum);
+  floor.storeclip().setPos(83, 30);
+  floor.rackClipTypNum = 0;
+  floor.rackClipNo = 0;
+  salesCountersReset(floor);
+  workingRacksClear(g);
+  g.isMissionClothNum = 0;
+  warehouseUnlockSet(floor);
+  g.salesStoreTimerCountNum = g.currentSalesStoreTimerMaxCount;
+  day::salesShopItemSet(g);
+  for (const char* rack :
+       {"mc_clothrack1", "mc_clothrack2", "mc_clothrack3", "mc_sundryrack1", "mc_sundryrack2"})
+    floor.storeclip().child(rack).child("mc_cursor").setVisible(false);
+  tutorial22Check(floor);
+  floor.customerArray.clear();
+  storeDecoSet(floor);
+  storeStaffSet(floor);
+  workingRacksSet(g);
+  for (int r = 1; r <= g.storeClothRackHoldNum && r <= 3; ++r) storeClothInfoSet(floor, r);
+  for (int r = 1; r <= g.storeSundryRackHoldNum && r <= 2; ++r) storeSundryInfoSet(floor, r);
+  mannequinsDraw(floor);
+  customerArrayInitSet(floor);
+  if (g.storyEventTyp1Proc) g.storyEventTyp1Proc(g, 18);
+  if (g.storyStaffEmployCheckNum >= 3 && g.storyStaffEmployCheckNum <= 7) {
+    if (g.storyEventTyp2Proc) g.storyEventTyp2Proc(g, g.storyStaffEmployCheckNum);
+    g.storyStaffEmployCheckNum = 0;
+  }
+  if (g.isTutorialModeNum == 0) {
+    day::salesMissionSet(g, floor.clip());
+    if (!tutorialDone(g, 29) && g.isStoryModeNum == 0 && g.tutoMCOpen) g.tutoMCOpen(g, 29);
+  } else {
+    noMissionSet(floor);
+  }
+  gameLanguageStoreSet(floor);
+  game::gameBgSoundPlay(g, 2);
+}
+
+}  // namespace salesfloor

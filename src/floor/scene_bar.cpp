@@ -1,0 +1,104 @@
+#include "floor/scene_bar.h"
+
+#include <string>
+
+#include "data/limits.h"
+#include "day/day_scenes.h"
+#include "floor/racks.h"
+#include "floor/sales_floor.h"
+#include "game/mainclip.h"
+#include "game/shell.h"
+#include "game/sound.h"
+#include "game/top_bar.h"
+#include "stage/clip.h"
+
+namespace salesfloor {
+
+void clothrackShutIfOpen(SalesFloor& floor) {
+  if (floor.clip().child("mc_clothrackclip").x() == 0) clothrackCloseNow(floor);
+}
+
+namespace {
+
+// A warehouse's bar button works once its offer has gone (the warehouse is owned).
+bool warehouseOwnedOnBar(SalesFloor& floor, int scene) {
+  return !floor.clip().child(scene == 23 ? "mc_unlockwarehouse" : "mc_unlockaddwarehouse").visible();
+}
+
+}  // namespace
+
+void mcMenuProc(SalesFloor& floor, int n) {
+  game::mainclip& g = floor.game;
+  game::focus0(g);
+  if (n == 1) {
+    stage::Clip& leave = floor.clip().child("btn_move1");
+    if (leave.currentFrame() == 1) {
+      game::messageMCOpen(g, "salesend");
+      game::gameEffectSound(g, 7);
+    } else {
+      leave.child("mc_salesend").gotoAndStop(1);
+      if (g.salesCloseCheckProc) g.salesCloseCheckProc(g);
+    }
+    return;
+  }
+  if ((n == 23 || n == 24) && !warehouseOwnedOnBar(floor, n)) return;
+  clothrackShutIfOpen(floor);
+  day::salesMenuMCMove(g, n);
+  game::gameEffectSound(g, 18);
+}
+
+void mcMenuclipProc(SalesFloor& floor, int n) {
+  game::mainclip& g = floor.game;
+  game::focus0(g);
+  clothrackShutIfOpen(floor);
+  stage::Clip& button = floor.clip().child("mc_menuclip" + std::to_string(n));
+  if (button.currentFrame() != 1) return;
+  floor.menuClipNum = n;
+  button.gotoAndPlay(2);
+  game::gameEffectSound(g, 9);
+}
+
+void SalesFloor::mcMenuclipMove(int menu) {
+  game::menuProc(game, menu);
+  if (menu == 3) game.salesDecoStaffMenuNum = 1;
+  if (menu == 8) game.recordCollectionMenuNum = 1;
+}
+
+void mcUnlockwarehouse(SalesFloor& floor, int warehouse) {
+  game::mainclip& g = floor.game;
+  game::focus0(g);
+  stage::Clip& offer = floor.clip().child(warehouse == 1 ? "mc_unlockwarehouse" : "mc_unlockaddwarehouse");
+  if (offer.currentFrame() != 2) return;
+  warahouseOpenProc(floor, warehouse);
+  game::gameEffectSound(g, 4);
+}
+
+void warahouseOpenProc(SalesFloor& floor, int warehouse) {
+  game::mainclip& g = floor.game;
+  const bool first = warehouse == 1;
+  g.shopItemTyp = 6;
+  g.shopItemNo = first ? 2 : 7;
+  if (g.gameLanguage == "ko") g.shopItemName = first ? "창고 개설" : "추가 창고 개설";
+  if (g.gameLanguage == "en") g.shopItemName = first ? "Open Warehouse" : "Opening additional warehouse";
+  g.shopItemPriceTyp = 2;
+  g.shopItemPrice = first ? data::warahouseOpenPriceNum : data::addWarahouseOpenPriceNum;
+  g.shopItemNum = 1;
+  game::messageMCOpen(g, "shopitembuy");
+}
+
+void warehouseUnlockViewSet(SalesFloor& floor, int warehouse) {
+  stage::Clip& scene = floor.clip();
+  if (warehouse == 1) {
+    scene.child("mc_unlockwarehouse").setVisible(false);
+    scene.child("mc_unlockaddwarehouse").setVisible(true);
+    scene.child("mc_unlockaddwarehouse").gotoAndStop(2);
+  } else if (warehouse == 2) {
+    scene.child("mc_unlockaddwarehouse").setVisible(false);
+  }
+}
+
+void pointSet(SalesFloor& floor) {
+  game::topUiPointSet(floor.game);
+}
+
+}  // namespace salesfloor
