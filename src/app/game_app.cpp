@@ -2,6 +2,9 @@
 
 #include "app/game_assets.h"
 #include "backend/server.h"
+#include "day/boosts.h"
+#include "day/ready_dialog.h"
+#include "day/result_dialog.h"
 #include "game/fields.h"
 #include "game/game_services.h"
 #include "game/game_start.h"
@@ -109,6 +112,17 @@ void bindLevelAndSalesDayFields(game::mainclip& g) {
     f.bind("isSalesPromotionNum" + std::to_string(k), g.isSalesPromotionNum[static_cast<std::size_t>(k)]);
   BOUTIQUE_BIND_FIELDS(f, g, selectAdverTypNum, selectAdverExpText, adverUseBroochNum,
                        storyEventDiscountTypNum6);
+  // The business day's dialogs: choices of the preparation and the mission of the day.
+  BOUTIQUE_BIND_FIELDS(f, g, isSalesPromotionAllNum, materialBoxUpgradePriceNum, isGameResultDoneNum,
+                       isLevelUpResultReturnNum, currentTopSalesNum, currentTopAmountNum,
+                       storyEventDiscountTypNum19, salesMissionOk, salesMissionTyp, salesMissionNum,
+                       salesMissionProgressNum, salesMissionClothTyp, salesMissionClothSub,
+                       salesMissionRewardTyp1, salesMissionRewardItemTyp1, salesMissionRewardNum1,
+                       salesMissionRewardTyp2, salesMissionRewardNum2, isMissionClothNum);
+  for (int k = 4; k <= 7; ++k)
+    f.bind("salesShopItemSelect" + std::to_string(k), g.salesShopItemSelect[static_cast<std::size_t>(k)]);
+  for (int k = 1; k <= 8; ++k)
+    f.bind("salesShopItemNum" + std::to_string(k), g.salesShopItemNum[static_cast<std::size_t>(k)]);
 }
 
 // The options screen's rename under way.
@@ -207,6 +221,12 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
     dailyBonus_ = std::make_unique<hub::DailyBonusOverlay>(g);
     g.dailybonusMC = dailyBonus_.get();
     hub::addVisitorsGiftDialog(g);
+    // The business day's dialogs: the preparation (which the map's boutique opens), the result and the
+    // level-up; and the day's copies of the held items, which a confirmed item save refreshes.
+    day::addReadyDialogs(g);
+    day::addResultDialogs(g);
+    g.salesReadyOpen = day::salesReadyOpen;
+    g.salesShopItemSet = day::salesShopItemRefresh;
   };
   game->setUpServices = [this, &signIn](game::mainclip& g) {
     advert_ = std::make_unique<platform::StageAdvert>(stage, art);

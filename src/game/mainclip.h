@@ -71,6 +71,7 @@ struct mainclip : ShellState,
                   SalesDayState,
                   DayRackState,
                   SalesMissionState,
+                  DayDialogState,
                   RenameState,
                   ShopPurchaseState {
   explicit mainclip(Services s);
@@ -225,6 +226,13 @@ struct mainclip : ShellState,
   // The business day: may deactivation pause it now, and the pause itself.
   std::function<bool(mainclip&)> salesDayPausable;
   std::function<void(mainclip&)> salesTimerPauseProc;
+
+  // The business day's dialogs: the story checks of the preparation and of the result, and the staff that
+  // start their idle motions once the mission is accepted (the floor's posts; an atelier post with mode 1).
+  std::function<void(mainclip&)> storyEventProc5;
+  std::function<void(mainclip&, int kind)> storyEventTyp1Proc;  // a story of category 1, if its time has come
+  std::function<void(mainclip&)> staffMoveStartProc;             // also declared by the day's clock
+  std::function<void(mainclip&, int post, int mode)> mcStaffActionProc;
 
   stage::Timer* foreignDeliveryTimer = nullptr;
   stage::Timer* expressDeliveryTimer = nullptr;
