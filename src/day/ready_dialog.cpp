@@ -160,9 +160,10 @@ void readyCancel(mainclip& game) {
 }
 
 void bubble(mainclip& game, Clip& note, double x, double y) {
-  note.setPos(x, y);
-  game::languageFrame(game, note.child("mc_textclip"));
+  // Kept whole on the stage: a bubble is about 180 wide around its point.
+  note.setPos(std::clamp(x, 92.0, 708.0), y);
   note.gotoAndPlay(2);
+  game::languageFrame(game, note.child("mc_textclip"));
 }
 
 void armReady(mainclip& game, Clip& host, const std::shared_ptr<ReadyState>& state) {
