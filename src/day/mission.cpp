@@ -12,6 +12,7 @@
 #include "game/popup.h"
 #include "game/shell.h"
 #include "platform/device.h"
+#include "server/holdings_save.h"
 #include "stage/clip.h"
 #include "stage/stage.h"
 #include "widgets/day_scene.h"
@@ -30,25 +31,6 @@ constexpr int kShopItemReward = 6;
 constexpr int kExpReward = 7;
 // The design desk's category tabs, by cloth type.
 constexpr std::array<double, 8> kDeskTabX{0, 3, 65, 127, 189, 250, 312, 375};
-
-const std::vector<int>& heldList(const mainclip& game, int type) {
-  switch (type) {
-    case 1:
-      return game.clothHoldInfoArray1;
-    case 2:
-      return game.clothHoldInfoArray2;
-    case 3:
-      return game.clothHoldInfoArray3;
-    case 4:
-      return game.clothHoldInfoArray4;
-    case 5:
-      return game.clothHoldInfoArray5;
-    case 6:
-      return game.clothHoldInfoArray6;
-    default:
-      return game.clothHoldInfoArray7;
-  }
-}
 
 int draw(mainclip& game, std::size_t count) {
   return static_cast<int>(std::floor(game.device.random01() * static_cast<double>(count)));
@@ -120,7 +102,7 @@ void salesMissionDraw(mainclip& game) {
   std::vector<int> types{1};
   for (int t = 1; t <= kTypes; ++t) {
     auto& candidates = game.salesMissionClothArray[static_cast<std::size_t>(t)];
-    const auto& held = heldList(game, t);
+    const auto& held = server::clothHoldList(game, t);
     // Every item of the first line is the player's from the start; the others once one is held.
     const int size = t == 1 ? std::max<int>(static_cast<int>(held.size()), data::clothTypeSize(1))
                             : static_cast<int>(held.size());
@@ -154,6 +136,7 @@ void salesMissionSet(mainclip& game, Clip& floor) {
       marker->setX(kDeskTabX[static_cast<std::size_t>(game.salesMissionClothTyp)]);
 
   Clip& popup = floor.child("mc_missionpopup");
+  missionClothRemoveProc(game, floor);  // a day left before its OK may still show its picture
   missionClothAddClip(game, popup.child("mc_clothdp"), game.salesMissionClothTyp, game.salesMissionClothSub);
   game.isMissionClothNum = 1;
   popup.child("txt_name")

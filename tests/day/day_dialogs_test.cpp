@@ -80,13 +80,16 @@ TEST_F(DayDialogsTest, TheMissionDrawStaysWithinItsRulesAndPicksOnlyHeldItems) {
     EXPECT_LE(m.salesMissionNum, low + 2);
     kinds.insert(m.salesMissionRewardTyp1);
     switch (m.salesMissionRewardTyp1) {
-      case 4: EXPECT_EQ(m.salesMissionRewardNum1, m.salesMissionNum * 10); break;
+      case 4:
+        EXPECT_EQ(m.salesMissionRewardNum1, m.salesMissionNum * 10);
+        break;
       case 6:
         EXPECT_EQ(m.salesMissionRewardNum1, 2);
         EXPECT_GE(m.salesMissionRewardItemTyp1, 4);
         EXPECT_LE(m.salesMissionRewardItemTyp1, 8);
         break;
-      default: EXPECT_EQ(m.salesMissionRewardNum1, m.salesMissionNum);
+      default:
+        EXPECT_EQ(m.salesMissionRewardNum1, m.salesMissionNum);
     }
     EXPECT_EQ(m.salesMissionRewardTyp2, 7);
     EXPECT_EQ(m.salesMissionRewardNum2, m.salesMissionNum * 3);
@@ -159,10 +162,10 @@ TEST_F(DayDialogsTest, BoostsAreSpentAtTheOpeningAndARefreshTakesInOnlyGains) {
   EXPECT_EQ(m.currentSalesStoreTimerMaxCount, 390);
   EXPECT_DOUBLE_EQ(m.tempRotatePlus * 390, 360);
   EXPECT_EQ(day::salesShopItemBuyPer(m), 100);
-  m.salesShopItemNum[1] -= 3;               // the workers eat three carrots
-  m.shopItemHoldInfoArray[0] = 15;          // ... and ten are bought in the shop
+  m.salesShopItemNum[1] -= 3;       // the workers eat three carrots
+  m.shopItemHoldInfoArray[0] = 15;  // ... and ten are bought in the shop
   day::salesShopItemRefresh(m);
-  day::salesShopItemRefresh(m);             // a second reply brings nothing new
+  day::salesShopItemRefresh(m);  // a second reply brings nothing new
   EXPECT_EQ(m.salesShopItemNum[1], 12);
   EXPECT_EQ(m.salesShopItemNum[5], 0);
   EXPECT_EQ(m.currentSalesStoreTimerMaxCount, 390);
@@ -235,10 +238,10 @@ TEST_F(DayDialogsTest, BoostTogglesShowOnlyForHeldItems) {
 }
 
 TEST_F(DayDialogsTest, GradesAndRewardPagesByTheirBands) {
-  const std::pair<std::int64_t, int> grades[] = {{0, 4}, {999, 4}, {1000, 3}, {4999, 3},
+  const std::pair<std::int64_t, int> grades[] = {{0, 4},    {999, 4},  {1000, 3}, {4999, 3},
                                                  {5000, 2}, {9999, 2}, {10000, 1}};
   for (auto [goods, grade] : grades) EXPECT_EQ(day::salesResultGrade(goods), grade) << goods;
-  const std::pair<int, int> pages[] = {{2, 1},   {10, 1},   {11, 2},   {20, 2},   {21, 3},  {100, 10},
+  const std::pair<int, int> pages[] = {{2, 1},    {10, 1},   {11, 2},   {20, 2},   {21, 3},   {100, 10},
                                        {101, 11}, {170, 11}, {171, 12}, {190, 12}, {191, 13}, {200, 13}};
   for (auto [level, page] : pages) EXPECT_EQ(day::levelUpRewardPage(level), page) << level;
 }
