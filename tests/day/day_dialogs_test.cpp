@@ -222,6 +222,34 @@ TEST_F(DayDialogsTest, PromotionsPickedOneByOneSurviveTheBoxUpgradeDetour) {
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(g().isSalesPromotionNum[static_cast<std::size_t>(k)], 1);
 }
 
+TEST_F(DayDialogsTest, TheBoxUpgradeAndPromotionPricesFollowTheStoryOffers) {
+  struct Case {
+    int box, boxOffer, promotionOffer;
+    const char *upgradeFrame, *upgradePrice, *promotionPrice;
+  };
+  const Case cases[] = {
+      {30, 0, 0, "2", "10", "100"}, {195, 1, 1, "2", "5", "50"}, {200, 1, 0, "1", "MAX", "100"}};
+  for (const Case& c : cases) {
+    g().materialBoxMaxNum = c.box;
+    g().storyEventDiscountTypNum14 = c.boxOffer;
+    g().storyEventDiscountTypNum19 = c.promotionOffer;
+    showPopup("gameready");
+    Clip& upgrade = host().child("btn_mboxupgrade5");
+    EXPECT_EQ(std::to_string(upgrade.currentFrame()), c.upgradeFrame) << c.box;
+    EXPECT_EQ(upgrade.child("txt_price").text(), c.upgradePrice) << c.box;
+    EXPECT_EQ(host().at("btn_promotion5_3.txt_price").text(), c.promotionPrice) << c.box;
+    game::messageMCClose(g());
+  }
+  // Four brooches for a price of five: the bubble, and no detour.
+  g().materialBoxMaxNum = 195;
+  g().storyEventDiscountTypNum14 = 1;
+  g().qmBroochNum = 4;
+  showPopup("gameready");
+  tapHost("btn_mboxupgrade5");
+  EXPECT_EQ(popup(), "gameready");
+  EXPECT_GT(host().child("mc_guidemessage5_1").currentFrame(), 1);
+}
+
 TEST_F(DayDialogsTest, BoostTogglesShowOnlyForHeldItems) {
   g().shopItemHoldInfoArray = {0, 0, 0, 0, 2, 0, 0, 0};
   g().salesShopItemSelect = {0, 0, 0, 0, 1, 1, 1, 1};
