@@ -231,7 +231,7 @@ struct mainclip : ShellState,
   // start their idle motions once the mission is accepted (the floor's posts; an atelier post with mode 1).
   std::function<void(mainclip&)> storyEventProc5;
   std::function<void(mainclip&, int kind)> storyEventTyp1Proc;  // a story of category 1, if its time has come
-  std::function<void(mainclip&)> staffMoveStartProc;             // also declared by the day's clock
+  std::function<void(mainclip&)> staffMoveStartProc;            // also declared by the day's clock
   std::function<void(mainclip&, int post, int mode)> mcStaffActionProc;
 
   stage::Timer* foreignDeliveryTimer = nullptr;
