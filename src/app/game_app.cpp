@@ -2,6 +2,9 @@
 
 #include "app/game_assets.h"
 #include "backend/server.h"
+#include "day/boosts.h"
+#include "day/ready_dialog.h"
+#include "day/result_dialog.h"
 #include "floor/counters.h"
 #include "floor/furnishing.h"
 #include "floor/sales_floor.h"
@@ -115,6 +118,17 @@ void bindLevelAndSalesDayFields(game::mainclip& g) {
     f.bind("isSalesPromotionNum" + std::to_string(k), g.isSalesPromotionNum[static_cast<std::size_t>(k)]);
   BOUTIQUE_BIND_FIELDS(f, g, selectAdverTypNum, selectAdverExpText, adverUseBroochNum,
                        storyEventDiscountTypNum6);
+  // The business day's dialogs: choices of the preparation and the mission of the day.
+  BOUTIQUE_BIND_FIELDS(f, g, isSalesPromotionAllNum, materialBoxUpgradePriceNum, isGameResultDoneNum,
+                       isLevelUpResultReturnNum, currentTopSalesNum, currentTopAmountNum,
+                       storyEventDiscountTypNum19, salesMissionOk, salesMissionTyp, salesMissionNum,
+                       salesMissionProgressNum, salesMissionClothTyp, salesMissionClothSub,
+                       salesMissionRewardTyp1, salesMissionRewardItemTyp1, salesMissionRewardNum1,
+                       salesMissionRewardTyp2, salesMissionRewardNum2, isMissionClothNum);
+  for (int k = 4; k <= 7; ++k)
+    f.bind("salesShopItemSelect" + std::to_string(k), g.salesShopItemSelect[static_cast<std::size_t>(k)]);
+  for (int k = 1; k <= 8; ++k)
+    f.bind("salesShopItemNum" + std::to_string(k), g.salesShopItemNum[static_cast<std::size_t>(k)]);
 }
 
 // The options screen's rename under way.
@@ -160,7 +174,8 @@ void bindCustomOrderFields(game::mainclip& g) {
 void salesFloorWire(game::mainclip& g, salesfloor::SalesFloor& floor) {
   using salesfloor::DayCounter;
   auto counter = [&floor](DayCounter c) {
-    return [&floor, c](game::mainclip&, std::int64_t amount) { salesfloor::salesCounterShow(floor, c, amount); };
+    return
+        [&floor, c](game::mainclip&, std::int64_t amount) { salesfloor::salesCounterShow(floor, c, amount); };
   };
   g.goldSalesProc = counter(DayCounter::Gold);
   g.passionSalesProc = counter(DayCounter::Passion);
@@ -168,7 +183,9 @@ void salesFloorWire(game::mainclip& g, salesfloor::SalesFloor& floor) {
   g.shoppointSalesProc = counter(DayCounter::ShopPoint);
   g.expSalesProc = counter(DayCounter::Exp);
   g.salesPointSet = [&floor](game::mainclip&) { salesfloor::pointSet(floor); };
-  g.warehouseUnlockViewSet = [&floor](game::mainclip&, int w) { salesfloor::warehouseUnlockViewSet(floor, w); };
+  g.warehouseUnlockViewSet = [&floor](game::mainclip&, int w) {
+    salesfloor::warehouseUnlockViewSet(floor, w);
+  };
   g.storeDecoReSet = [&floor](game::mainclip&) { salesfloor::storeDecoReSet(floor); };
   game::Fields& f = *g.fields;
   BOUTIQUE_BIND_FIELDS(f, floor, menuClipNum, goldSalesNum, passionSalesNum, luckSalesNum, shoppointSalesNum,
@@ -253,6 +270,12 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
     salesFloorWire(g, *salesFloor_);
     // The order bubbles ride on the sales floor's customer figures, once the floor is built.
     orders::customOrderBubbleSet(g);
+    // The business day's dialogs: the preparation (which the map's boutique opens), the result and the
+    // level-up; and the day's copies of the held items, which a confirmed item save refreshes.
+    day::addReadyDialogs(g);
+    day::addResultDialogs(g);
+    g.salesReadyOpen = day::salesReadyOpen;
+    g.salesShopItemSet = day::salesShopItemRefresh;
   };
   game->setUpServices = [this, &signIn](game::mainclip& g) {
     advert_ = std::make_unique<platform::StageAdvert>(stage, art);

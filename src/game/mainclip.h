@@ -72,6 +72,7 @@ struct mainclip : ShellState,
                   DayRackState,
                   SalesMissionState,
                   CustomOrderState,
+                  DayDialogState,
                   RenameState,
                   ShopPurchaseState {
   explicit mainclip(Services s);
@@ -235,6 +236,11 @@ struct mainclip : ShellState,
   std::function<void(mainclip&)> salesCloseCheckProc;  // the close button: the day settles once its clock is over
   std::function<void(mainclip&, int kind)> storyEventTyp1Proc;  // a story of category 1 (the floor's own)
   std::function<void(mainclip&)> storeDecoReSet;  // the floor redraws its furnishing after a decoration change
+  // The business day's dialogs: the story checks of the preparation and of the result, and the staff that
+  // start their idle motions once the mission is accepted (the floor's posts; an atelier post with mode 1).
+  std::function<void(mainclip&)> storyEventProc5;
+  std::function<void(mainclip&)> staffMoveStartProc;            // also declared by the day's clock
+  std::function<void(mainclip&, int post, int mode)> mcStaffActionProc;
 
   stage::Timer* foreignDeliveryTimer = nullptr;
   stage::Timer* expressDeliveryTimer = nullptr;

@@ -539,6 +539,20 @@ struct CustomOrderState {
   int addWarehouseClothOrderCheckNum = 0;
 };
 
+// The day's preparation, result and level-up dialogs: the promotions' select-all (kept from day to day),
+// the held items as the day last copied them (so a refresh takes in only what was gained since), whether
+// the result's once-a-day steps ran, and whether the level-up shown goes back to the result.
+struct DayDialogState {
+  int isSalesPromotionAllNum = 0;
+  std::array<std::int64_t, 9> salesShopItemTakenNum{};  // [1]..[8]
+  int isGameResultDoneNum = 0;
+  int isLevelUpResultReturnNum = 0;
+  std::int64_t salesResultPromotionCost = 0;  // the promotions' cost the result showed first
+  // Also written by the day's close: keep one declaration of each when the two meet.
+  std::int64_t currentTopSalesNum = 0, currentTopAmountNum = 0;
+  int storyEventDiscountTypNum19 = 0;  // a story's offer of promotions at half price stands
+};
+
 // The boutique's rename on the options screen: the currency the player pays in and the name asked for,
 // until the server has answered.
 struct RenameState {

@@ -1,0 +1,23 @@
+// The preparation before every business day ("gameready"): materials topped up, the material box enlarged
+// (through "materialboxupgrade"), promotions and boost items chosen; its OK opens the day.
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+struct mainclip;
+}
+
+namespace day {
+
+// Registers both dialogs with the pop-up host and points the material rules' hooks at them.
+void addReadyDialogs(game::mainclip& game);
+// What the map's boutique opens.
+void salesReadyOpen(game::mainclip& game);
+
+// The room a material kind (1..14) has left in the box, never below 0.
+std::int64_t materialRoom(const game::mainclip& game, int kind);
+// The gold each promotion costs the day: the set price, half while the story's offer stands.
+std::int64_t salesPromotionPrice(const game::mainclip& game);
+
+}  // namespace day
