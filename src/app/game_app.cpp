@@ -2,6 +2,11 @@
 
 #include "app/game_assets.h"
 #include "backend/server.h"
+#include "day/day_clock.h"
+#include "day/day_close.h"
+#include "day/day_rooms.h"
+#include "day/day_scenes.h"
+#include "day/settlement.h"
 #include "game/fields.h"
 #include "game/game_services.h"
 #include "game/game_start.h"
@@ -111,6 +116,22 @@ void bindLevelAndSalesDayFields(game::mainclip& g) {
                        storyEventDiscountTypNum6);
 }
 
+// The business day: its clock, pause and close, the settlement's results and the branches' income.
+void bindBusinessDayFields(game::mainclip& g) {
+  game::Fields& f = *g.fields;
+  BOUTIQUE_BIND_FIELDS(f, g, isSalesStoreNum, salesTimerMode, salesStoreTimerCountNum,
+                       currentSalesStoreTimerMaxCount, customerIntervalNum, customerIntervalCount, tempPer,
+                       tempRotate, tempRotatePlus, isSalesEndDataCheckCount, isSalesEndDataCheckMax,
+                       currentTopSalesNum, currentTopAmountNum, storyEventDiscountTypNum19, isSalesClosingNum,
+                       isSalesPauseNum, branchAmountTotalNum);
+  for (int k = 1; k <= 17; ++k) f.bind("branchAmount" + std::to_string(k), g.branchAmount[static_cast<std::size_t>(k)]);
+  for (int k = 1; k <= 8; ++k)
+    f.bind("salesShopItemNum" + std::to_string(k), g.salesShopItemNum[static_cast<std::size_t>(k)]);
+  g.salesDayPausable = day::salesDayPausable;
+  g.salesTimerPauseProc = day::salesDevicePause;
+  g.salesEndDataSaveDoneProc = day::salesEndDataSaveDoneProc;
+}
+
 // The options screen's rename under way.
 void bindOptionsFields(game::mainclip& g) {
   game::Fields& f = *g.fields;
@@ -156,6 +177,7 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
   bindPurchaseSaveFields(*game);
   game::bindRecordFields(*game);
   bindLevelAndSalesDayFields(*game);
+  bindBusinessDayFields(*game);
   game->gameExpProc = [](game::mainclip& g, std::int64_t exp) { rules::gameExpProc(g, exp); };
   game::recordNewGameSet(*game);
   bindStartFields(*game);
@@ -207,6 +229,12 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
     dailyBonus_ = std::make_unique<hub::DailyBonusOverlay>(g);
     g.dailybonusMC = dailyBonus_.get();
     hub::addVisitorsGiftDialog(g);
+    // The business day: the rooms of the atelier and the warehouses, and the dialogs of its close.
+    for (int n = 22; n <= 24; ++n) {
+      dayRooms_[n - 22] = std::make_unique<day::DayRoomScene>(g, n);
+      g.menuMC[static_cast<std::size_t>(n)] = dayRooms_[n - 22].get();
+    }
+    day::addDayCloseDialogs(g);
   };
   game->setUpServices = [this, &signIn](game::mainclip& g) {
     advert_ = std::make_unique<platform::StageAdvert>(stage, art);
@@ -232,6 +260,7 @@ GameApp::~GameApp() {
   dailyBonus_.reset();
   mapExtras_.reset();
   options_.reset();
+  for (auto& room : dayRooms_) room.reset();
   map_.reset();
   intro_.reset();
   title_.reset();

@@ -18,6 +18,8 @@
 #include "app/game_app.h"
 #include "app/net_control.h"
 #include "backend/server.h"
+#include "day/day_clock.h"
+#include "day/day_scenes.h"
 #include "game/device_events.h"
 #include "game/fields.h"
 #include "game/mainclip.h"
@@ -523,6 +525,21 @@ class Player {
     } else if (cmd == "open") {
       need(2, "open DIALOG");
       game::messageMCOpen(game(), w[1]);
+      step();
+    } else if (cmd == "day") {
+      // The business day's steps that dialogs of other features take: the preparation's confirm (open), the
+      // mission's OK (start), and showing a scene (move N).
+      need(2, "day open|start|move N");
+      if (w[1] == "open") {
+        if (game().menuMC[1]) game().menuMC[1]->leave(game());
+        day::salesMenuMCOpen(game());
+      } else if (w[1] == "start") {
+        day::salesTimerStart(game());
+      } else if (w[1] == "move" && w.size() > 2) {
+        day::salesMenuMCMove(game(), std::stoi(w[2]));
+      } else {
+        throw Failure{"usage: day open|start|move N"};
+      }
       step();
     } else if (cmd == "monkey") {
       need(2, "monkey N");

@@ -225,6 +225,11 @@ struct mainclip : ShellState,
   // The business day: may deactivation pause it now, and the pause itself.
   std::function<bool(mainclip&)> salesDayPausable;
   std::function<void(mainclip&)> salesTimerPauseProc;
+  // The business day: what the day's clock and close ask of the floor and the guidance.
+  std::function<bool(mainclip&)> salesStoreCustomerEmpty;  // every customer slot of the floor is free
+  std::function<void(mainclip&)> costomerAppearSet;        // the floor calls the next customer of the pool
+  std::function<void(mainclip&)> staffMoveStartProc;       // the floor staff start their actions again
+  std::function<void(mainclip&)> tutoMCClose;              // the tutorial window that shows closes
 
   stage::Timer* foreignDeliveryTimer = nullptr;
   stage::Timer* expressDeliveryTimer = nullptr;
