@@ -124,9 +124,12 @@ void bindBusinessDayFields(game::mainclip& g) {
                        tempRotate, tempRotatePlus, isSalesEndDataCheckCount, isSalesEndDataCheckMax,
                        currentTopSalesNum, currentTopAmountNum, storyEventDiscountTypNum19, isSalesClosingNum,
                        isSalesPauseNum, branchAmountTotalNum);
-  for (int k = 1; k <= 17; ++k) f.bind("branchAmount" + std::to_string(k), g.branchAmount[static_cast<std::size_t>(k)]);
+  for (int k = 1; k <= 17; ++k)
+    f.bind("branchAmount" + std::to_string(k), g.branchAmount[static_cast<std::size_t>(k)]);
   for (int k = 1; k <= 8; ++k)
     f.bind("salesShopItemNum" + std::to_string(k), g.salesShopItemNum[static_cast<std::size_t>(k)]);
+  for (int k = 4; k <= 7; ++k)
+    f.bind("salesShopItemSelect" + std::to_string(k), g.salesShopItemSelect[static_cast<std::size_t>(k)]);
   g.salesDayPausable = day::salesDayPausable;
   g.salesTimerPauseProc = day::salesDevicePause;
   g.salesEndDataSaveDoneProc = day::salesEndDataSaveDoneProc;

@@ -12,7 +12,7 @@ void branchAmountProc(game::mainclip& game, int area) {
   game.branchAmountTotalNum = 0;
   for (int k = 1; k <= 17; ++k) {
     std::int64_t earned = 0;
-    if (k < area) {
+    if (k < area && area <= 18) {
       // The top price of the area's first local cloth, times 10..12 pieces, two more for each later area.
       const std::int64_t price = data::clothBaseAmount(2, 3 * k - 2)[4];
       const auto pieces =

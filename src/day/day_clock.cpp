@@ -129,7 +129,10 @@ void salesPauseLift(mainclip& game) {
 void salesCloseButtonsOn(mainclip& game) {
   if (game.isSalesStoreNum != 0) return;
   widgets::dayFrameCloseButtonSet(game, 2);
-  if (game::messageMCShows(game, "salesend")) game::messageMCClose(game);
+  // The question to leave early, shown or still opening, has no more point.
+  if (game::messageMCShows(game, "salesend") ||
+      (game.isMessageNum == 1 && game.isMessageFrame == "salesend" && game.messageMC->frameName().empty()))
+    game::messageMCClose(game);
 }
 
 void salesCloseCheckProc(mainclip& game) {
@@ -143,9 +146,11 @@ void salesCloseCheckProc(mainclip& game) {
 
 bool salesDayPausable(mainclip& game) {
   if (game.isSalesPauseNum == 1) return false;
-  widgets::DayScene* floor = widgets::dayScene(game, 21);
-  if (!floor) floor = widgets::dayScene(game, game.mapStoreMenuNum);
-  return floor && floor->clip().child("btn_move1").currentFrame() == 1;
+  // The close buttons of the four scenes turn together: the first scene built tells.
+  for (int n = 21; n <= 24; ++n)
+    if (widgets::DayScene* s = widgets::dayScene(game, n))
+      return s->clip().child("btn_move1").currentFrame() == 1;
+  return false;
 }
 
 void salesDevicePause(mainclip& game) {

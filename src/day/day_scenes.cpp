@@ -90,6 +90,7 @@ void salesSceneFrameArm(mainclip& game, int n) {
   }
   for (int m : widgets::dayFrameMenus) {
     stage::Clip* slide = &scene.child("mc_menuclip" + std::to_string(m));
+    if (stage::Clip* caption = slide->find("mc_menuicon")) game::languageFrame(game, *caption);
     slide->setFrameScript(10, [&game, m] { game::menuProc(game, m); });
     slide->onPress([&game, slide](stage::PointerEvent&) {
       game::focus0(game);

@@ -168,9 +168,11 @@ void salesEndDataSaveDoneProc(mainclip& game) {
   game.isGameResulting = 0;
   game.isSalesEndDataCheckCount = 0;
   game.isSalesEndDataCheckMax = 0;
-  // Only the wait moves on: a connection error opened over it stays.
-  if (game::messageMCShows(game, "gameresultwait"))
-    game.messageMC->moveTo(game.isGameResultLevelUpNum == 1 ? "levelup" : "gameresult");
+  // Only the wait moves on, shown or still opening: a connection error opened over it stays.
+  const bool waiting = game::messageMCShows(game, "gameresultwait") ||
+                       (game.isMessageNum == 1 && game.isMessageFrame == "gameresultwait" &&
+                        game.messageMC->frameName().empty());
+  if (waiting) game.messageMC->moveTo(game.isGameResultLevelUpNum == 1 ? "levelup" : "gameresult");
   game::gameEffectSound(game, 35);
   if (game.gameMenuNum != 1) {
     game::menuMCClose(game, game.gameMenuNum);
