@@ -12,8 +12,8 @@ namespace widgets {
 
 namespace {
 
-constexpr double barRightX = 742,
-                 barStep = 106;  // where the last scene button sits, and the next to its left
+// Where the last scene button sits, and how far the next one sits to its left.
+constexpr double barRightX = 740, barStep = 113;
 
 }  // namespace
 
