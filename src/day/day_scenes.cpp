@@ -91,7 +91,10 @@ void salesSceneFrameArm(mainclip& game, int n) {
   for (int m : widgets::dayFrameMenus) {
     stage::Clip* slide = &scene.child("mc_menuclip" + std::to_string(m));
     if (stage::Clip* caption = slide->find("mc_menuicon")) game::languageFrame(game, *caption);
-    slide->setFrameScript(10, [&game, m] { game::menuProc(game, m); });
+    // A menu whose screen is not built yet opens nothing and leaves the router as it is.
+    slide->setFrameScript(10, [&game, m] {
+      if (game.menuMC[static_cast<std::size_t>(m)]) game::menuProc(game, m);
+    });
     slide->onPress([&game, slide](stage::PointerEvent&) {
       game::focus0(game);
       if (slide->currentFrame() != 1) return;

@@ -71,6 +71,19 @@ TEST_F(DayClockTest, TheMountShowsTheFloorAndEachSceneOffersAtMostOneTutorial) {
   }
 }
 
+TEST_F(DayClockTest, ASideMenuSlidesAndOpensItsMenuOverTheDay) {
+  day::salesMenuMCOpen(g());
+  day::salesMenuMCMove(g(), 23);
+  const stage::Rect r = scene(23).child("mc_menuclip5").stageBounds();
+  const stage::Point p{r.x + r.w / 2, r.y + r.h / 3};
+  app->stage.pointerDown(p);
+  app->stage.pointerUp(p);
+  steps(12);
+  EXPECT_EQ(g().gameMenuNum, 5);
+  EXPECT_EQ(log.back(), "open 5");
+  EXPECT_EQ(g().mapStoreMenuNum, 23);  // the day stays under it
+}
+
 TEST_F(DayClockTest, ADayCallsItsFirstCustomerAtTheStartAndThenEveryInterval) {
   struct Row {
     int length, interval, calls;
