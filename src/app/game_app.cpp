@@ -3,8 +3,13 @@
 #include "app/game_assets.h"
 #include "backend/server.h"
 #include "day/boosts.h"
+#include "day/day_clock.h"
+#include "day/day_close.h"
+#include "day/day_rooms.h"
+#include "day/day_scenes.h"
 #include "day/ready_dialog.h"
 #include "day/result_dialog.h"
+#include "day/settlement.h"
 #include "floor/counters.h"
 #include "floor/furnishing.h"
 #include "floor/sales_floor.h"
@@ -131,6 +136,25 @@ void bindLevelAndSalesDayFields(game::mainclip& g) {
     f.bind("salesShopItemNum" + std::to_string(k), g.salesShopItemNum[static_cast<std::size_t>(k)]);
 }
 
+// The business day: its clock, pause and close, the settlement's results and the branches' income.
+void bindBusinessDayFields(game::mainclip& g) {
+  game::Fields& f = *g.fields;
+  BOUTIQUE_BIND_FIELDS(f, g, isSalesStoreNum, salesTimerMode, salesStoreTimerCountNum,
+                       currentSalesStoreTimerMaxCount, customerIntervalNum, customerIntervalCount, tempPer,
+                       tempRotate, tempRotatePlus, isSalesEndDataCheckCount, isSalesEndDataCheckMax,
+                       currentTopSalesNum, currentTopAmountNum, storyEventDiscountTypNum19, isSalesClosingNum,
+                       isSalesPauseNum, branchAmountTotalNum);
+  for (int k = 1; k <= 17; ++k)
+    f.bind("branchAmount" + std::to_string(k), g.branchAmount[static_cast<std::size_t>(k)]);
+  for (int k = 1; k <= 8; ++k)
+    f.bind("salesShopItemNum" + std::to_string(k), g.salesShopItemNum[static_cast<std::size_t>(k)]);
+  for (int k = 4; k <= 7; ++k)
+    f.bind("salesShopItemSelect" + std::to_string(k), g.salesShopItemSelect[static_cast<std::size_t>(k)]);
+  g.salesDayPausable = day::salesDayPausable;
+  g.salesTimerPauseProc = day::salesDevicePause;
+  g.salesEndDataSaveDoneProc = day::salesEndDataSaveDoneProc;
+}
+
 // The options screen's rename under way.
 void bindOptionsFields(game::mainclip& g) {
   game::Fields& f = *g.fields;
@@ -213,6 +237,7 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
   bindCustomOrderFields(*game);
   game->orderBoardInitSet = orders::orderBoardInitSet;
   game->orderBoardOutSet = orders::orderBoardOutSet;
+  bindBusinessDayFields(*game);
   game->gameExpProc = [](game::mainclip& g, std::int64_t exp) { rules::gameExpProc(g, exp); };
   game::recordNewGameSet(*game);
   bindStartFields(*game);
@@ -276,6 +301,12 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
     day::addResultDialogs(g);
     g.salesReadyOpen = day::salesReadyOpen;
     g.salesShopItemSet = day::salesShopItemRefresh;
+    // The business day: the rooms of the atelier and the warehouses, and the dialogs of its close.
+    for (int n = 22; n <= 24; ++n) {
+      dayRooms_[n - 22] = std::make_unique<day::DayRoomScene>(g, n);
+      g.menuMC[static_cast<std::size_t>(n)] = dayRooms_[n - 22].get();
+    }
+    day::addDayCloseDialogs(g);
   };
   game->setUpServices = [this, &signIn](game::mainclip& g) {
     advert_ = std::make_unique<platform::StageAdvert>(stage, art);
@@ -301,6 +332,7 @@ GameApp::~GameApp() {
   dailyBonus_.reset();
   mapExtras_.reset();
   options_.reset();
+  for (auto& room : dayRooms_) room.reset();
   map_.reset();
   intro_.reset();
   title_.reset();

@@ -33,6 +33,10 @@ class OptionsScreen;
 class MapScreen;
 class DailyBonusOverlay;
 }  // namespace hub
+// The business day.
+namespace day {
+class DayRoomScene;
+}
 namespace backend {
 class Server;
 }
@@ -71,6 +75,8 @@ class GameApp {
   std::unique_ptr<game::GameEndDialog> gameend_;
   std::unique_ptr<hub::MapExtras> mapExtras_;    // rides on the map screen
   std::unique_ptr<hub::OptionsScreen> options_;  // menu 10
+  // The business day: the atelier's and the warehouses' rooms (menus 22..24).
+  std::unique_ptr<day::DayRoomScene> dayRooms_[3];
   std::unique_ptr<platform::StageAdvert> advert_;
   // The business day: the sales floor (menu 21).
   std::unique_ptr<salesfloor::SalesFloor> salesFloor_;

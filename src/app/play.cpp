@@ -18,6 +18,8 @@
 #include "app/game_app.h"
 #include "app/net_control.h"
 #include "backend/server.h"
+#include "day/day_clock.h"
+#include "day/day_scenes.h"
 #include "game/device_events.h"
 #include "game/fields.h"
 #include "game/mainclip.h"
@@ -32,11 +34,11 @@
 #include "platform/renderer.h"
 #include "platform/signin.h"
 #include "platform/store.h"
-#include "widgets/day_scene.h"
 #include "record/currencies.h"
 #include "record/record.h"
 #include "server/in_process_http.h"
 #include "stage/clip.h"
+#include "widgets/day_scene.h"
 
 namespace app {
 
@@ -150,7 +152,8 @@ class Player {
     };
     waitFor("the title's start button", [this] {
       game::mainclip& g = game();
-      return g.titleMC->clip().currentFrame() == 131 && g.titleMC->clip().child("btn_continue").currentFrame() == 5;
+      return g.titleMC->clip().currentFrame() == 131 &&
+             g.titleMC->clip().child("btn_continue").currentFrame() == 5;
     });
     tapAt(waitReachable("titleMC.btn_continue"));
     waitFor("the map to rest", [this] {
@@ -560,6 +563,21 @@ class Player {
       g.mc_storeloadclip[21]->addChild(floor->clipPtr());
       g.mapStoreMenuNum = 21;
       floor->salesInitSet(g);
+      step();
+    } else if (cmd == "day") {
+      // The business day's steps that dialogs of other features take: the preparation's confirm (open), the
+      // mission's OK (start), and showing a scene (move N).
+      need(2, "day open|start|move N");
+      if (w[1] == "open") {
+        if (game().menuMC[1]) game().menuMC[1]->leave(game());
+        day::salesMenuMCOpen(game());
+      } else if (w[1] == "start") {
+        day::salesTimerStart(game());
+      } else if (w[1] == "move" && w.size() > 2) {
+        day::salesMenuMCMove(game(), std::stoi(w[2]));
+      } else {
+        throw Failure{"usage: day open|start|move N"};
+      }
       step();
     } else if (cmd == "monkey") {
       need(2, "monkey N");

@@ -12,4 +12,22 @@ void salesTimerStart(game::mainclip& game);
 // 0 pauses the day (timers stopped, clips frozen, the mat over the scenes), 1 resumes it.
 void salesTimerPauseProc(game::mainclip& game, int mode);
 
+// One tick of the clock: a second less, maybe a customer, the gauge and the hand; the last one ends it.
+void salesStoreProgressTimerHandler(game::mainclip& game);
+void salesStoreTimerEnd(game::mainclip& game);
+// Detaches the tick, stops the clock's timer and zeroes its count (the end and every dismount).
+void salesStoreTimerRemove(game::mainclip& game);
+// A paused day that is left: the mat goes and the truck's timer runs again as before the pause.
+void salesPauseLift(game::mainclip& game);
+
+// The close buttons of all four scenes turn to closing (and the sales-end question, if open, closes): the
+// clock is over and nobody is inside.
+void salesCloseButtonsOn(game::mainclip& game);
+// A press on a close button on closing: once the clock is over, the day is settled, once.
+void salesCloseCheckProc(game::mainclip& game);
+
+// The device's deactivation: may it pause the day now, and the pause.
+bool salesDayPausable(game::mainclip& game);
+void salesDevicePause(game::mainclip& game);
+
 }  // namespace day

@@ -1,11 +1,184 @@
-// Placeholder: filled in by this feature's own work.
 #include "day/day_scenes.h"
+
+#include <string>
+
+#include "data/unlocks.h"
+#include "day/day_clock.h"
+#include "game/mainclip.h"
+#include "game/popup.h"
+#include "game/shell.h"
+#include "game/sound.h"
+#include "stage/clip.h"
+#include "widgets/day_frame.h"
+#include "widgets/day_scene.h"
 
 namespace day {
 
-void salesMenuMCOpen(game::mainclip& game) {}
-void salesMenuMCMove(game::mainclip& game, int scene) {}
-void salesMenuMCClose(game::mainclip& game) {}
-void salesVarInitSet(game::mainclip& game) {}
+using game::mainclip;
+
+namespace {
+
+void plusButtonsShow(mainclip& game, bool shown) {
+  if (!game.mc_topui) return;
+  for (int k = 1; k <= 4; ++k)
+    if (stage::Clip* plus = game.mc_topui->find("mc_plus" + std::to_string(k))) plus->setVisible(shown);
+}
+
+bool tutorialDone(const mainclip& game, int k) {
+  const auto i = static_cast<std::size_t>(k - 1);
+  return i < game.tutorialDataInfoArray.size() && game.tutorialDataInfoArray[i] == 1;
+}
+
+// The first tutorial that the scene now shown offers, 0 for none.
+int sceneTutorial(const mainclip& game, int scene) {
+  if (game.isTutorialModeNum != 0 || game.isStoryModeNum != 0) return 0;
+  const bool firstDayDone = tutorialDone(game, 2);
+  switch (scene) {
+    case 21: {
+      const auto levels = data::possibleActionUnlockLevel(7);
+      const int level = levels.empty() ? 4 : levels.front();
+      if (game.salesTimerMode == 1 && game.qmGameLevelNum >= level && firstDayDone && !tutorialDone(game, 32))
+        return 32;
+      return 0;
+    }
+    case 22:
+      if (!tutorialDone(game, 20)) return 20;
+      for (int k : {21, 23, 24})
+        if (firstDayDone && !tutorialDone(game, k)) return k;
+      return 0;
+    case 23:
+      return firstDayDone && !tutorialDone(game, 25) ? 25 : 0;
+    default:
+      return 0;
+  }
+}
+
+// The frame as a day begins: the way out on the bar, no mat, a full gauge and the hand at the top.
+void frameFresh(mainclip& game) {
+  widgets::dayFrameCloseButtonSet(game, 1);
+  widgets::dayFrameMatSet(game, false);
+  widgets::dayFramePauseSignShow(game, false);
+  widgets::dayFrameClockSet(game, 1, 0);
+}
+
+}  // namespace
+
+void salesSceneFrameArm(mainclip& game, int n) {
+  widgets::DayScene* s = widgets::dayScene(game, n);
+  if (!s) return;
+  stage::Clip& scene = s->clip();
+  widgets::dayFrameBarSet(game, scene, n);
+  stage::Clip* close = &scene.child("btn_move1");
+  game::armButton(*close, [&game, close] {
+    game::focus0(game);
+    if (close->currentFrame() == 2) {
+      close->child("mc_salesend").gotoAndStop(1);
+      salesCloseCheckProc(game);
+    } else {
+      game::gameEffectSound(game, 7);
+      game::messageMCOpen(game, "salesend");
+    }
+  });
+  for (int k = 2; k <= 5; ++k) {
+    const int target = 19 + k;
+    game::armButton(scene.child("btn_move" + std::to_string(k)), [&game, target] {
+      game::focus0(game);
+      if (game.mapStoreMenuNum == target) return;
+      game::gameEffectSound(game, 1);
+      salesMenuMCMove(game, target);
+    });
+  }
+  for (int m : widgets::dayFrameMenus) {
+    stage::Clip* slide = &scene.child("mc_menuclip" + std::to_string(m));
+    if (stage::Clip* caption = slide->find("mc_menuicon")) game::languageFrame(game, *caption);
+    // A menu whose screen is not built yet opens nothing and leaves the router as it is.
+    slide->setFrameScript(10, [&game, m] {
+      if (game.menuMC[static_cast<std::size_t>(m)]) game::menuProc(game, m);
+    });
+    slide->onPress([&game, slide](stage::PointerEvent&) {
+      game::focus0(game);
+      if (slide->currentFrame() != 1) return;
+      slide->gotoAndPlay(2);
+      game::gameEffectSound(game, 9);
+    });
+  }
+  stage::Clip* clock = &scene.child("mc_salestimer");
+  clock->onRelease([&game, close](stage::PointerEvent&) {
+    game::focus0(game);
+    if (game.salesTimerMode != 1 || close->currentFrame() != 1 || game.isTutorialModeNum != 0) return;
+    game.salesTimerMode = 0;
+    salesTimerPauseProc(game, 0);
+  });
+  scene.at("mc_mat_pause.mc_unpause").onRelease([&game](stage::PointerEvent&) {
+    game::focus0(game);
+    if (game.isSalesPauseNum != 1) return;
+    // Before the clock's start and after its end there is no clock to run again.
+    if (game.isSalesStoreNum == 1) game.salesTimerMode = 1;
+    salesTimerPauseProc(game, 1);
+  });
+}
+
+void salesMenuMCOpen(mainclip& game) {
+  plusButtonsShow(game, false);
+  if (game.menuMC[1]) game.menuMC[1]->clip().removeFromParent();
+  for (int n = 21; n <= 24; ++n)
+    if (widgets::DayScene* s = widgets::dayScene(game, n))
+      game.mc_storeloadclip[static_cast<std::size_t>(n)]->addChild(s->clipPtr());
+  frameFresh(game);
+  salesMenuMCMove(game, 21);
+  // The floor goes first: the atelier reads the boosts that the floor's set-up applies.
+  for (int n = 21; n <= 24; ++n)
+    if (widgets::DayScene* s = widgets::dayScene(game, n)) s->salesInitSet(game);
+  for (int n = 21; n <= 24; ++n) salesSceneFrameArm(game, n);
+  widgets::dayFrameMenusShow(game, true);
+  widgets::dayFrameCloseTextShow(game, false);
+}
+
+void salesMenuMCMove(mainclip& game, int scene) {
+  if (scene < 21 || scene > 24) return;
+  for (int n = 21; n <= 24; ++n) game.mc_storeloadclip[static_cast<std::size_t>(n)]->setVisible(false);
+  game.mapStoreMenuNum = scene;
+  game.mc_storeloadclip[static_cast<std::size_t>(scene)]->setVisible(true);
+  if (const int k = sceneTutorial(game, scene); k != 0 && game.tutoMCOpen) game.tutoMCOpen(game, k);
+}
+
+void salesMenuMCClose(mainclip& game) {
+  game.isSalesStoreNum = 0;
+  game.salesTimerMode = 0;
+  // A day left while paused takes its mat along and lets the truck run on.
+  salesPauseLift(game);
+  for (int n = 21; n <= 24; ++n)
+    if (widgets::DayScene* s = widgets::dayScene(game, n)) s->salesOutSet(game);
+  salesStoreTimerRemove(game);
+  salesVarInitSet(game);
+  for (int n = 21; n <= 24; ++n)
+    if (widgets::DayScene* s = widgets::dayScene(game, n)) s->clip().removeFromParent();
+  game.mapStoreMenuNum = 0;
+  game.tempRotate = 0;
+  game::gameBgSoundStop(game, 2);
+  plusButtonsShow(game, true);
+  game::menuProc(game, 1);
+}
+
+void salesVarInitSet(mainclip& game) {
+  game.isSalesPromotionNum.fill(0);
+  game.isSalesStoreNum = 0;
+  game.salesTimerMode = 0;
+  game.salesStoreClothAmount = game.salesStoreSundryAmount = game.salesStorePackingAmount = 0;
+  game.salesStoreGoldBonusNum = game.salesStorePassionBonusNum = game.salesStoreLuckBonusNum = 0;
+  game.salesStoreShopPointBonusNum = game.salesDeliveryAmount = game.salesStoreExpNum = 0;
+  game.salesStoreTimerCountNum = 0;
+  game.customerIntervalNum = game.customerIntervalCount = 0;
+  game.tempPer = 0;
+  for (int k = 1; k <= 7; ++k) game.salesShopItemNum[static_cast<std::size_t>(k)] = 0;
+  for (int k : {3, 5, 6, 7}) game.salesShopItemUsed[static_cast<std::size_t>(k)] = 0;
+  game.branchAmount.fill(0);
+  game.branchAmountTotalNum = 0;
+  game.researchClothMakeNum = game.researchClothSalesNum = 0;
+  game.questClothSalesNum = game.questSundrySalesNum = game.questMissionSalesNum = 0;
+  game.questMannequinClothSalesNum = game.questMannequinSundrySalesNum = 0;
+  game.currentSalesStoreTimerMaxCount = 270;
+  game.isSalesClosingNum = 0;
+}
 
 }  // namespace day

@@ -13,4 +13,8 @@ void salesMenuMCMove(game::mainclip& game, int scene);  // 21..24
 void salesMenuMCClose(game::mainclip& game);
 void salesVarInitSet(game::mainclip& game);
 
+// Gives scene n's frame its controls: the bar, the six side menus, the clock's pause and the mat's
+// resume. The mount arms all four; a scene may arm its own again after building its parts.
+void salesSceneFrameArm(game::mainclip& game, int scene);
+
 }  // namespace day

@@ -227,6 +227,11 @@ struct mainclip : ShellState,
   // The business day: may deactivation pause it now, and the pause itself.
   std::function<bool(mainclip&)> salesDayPausable;
   std::function<void(mainclip&)> salesTimerPauseProc;
+  // The business day: what the day's clock and close ask of the floor and the guidance.
+  std::function<bool(mainclip&)> salesStoreCustomerEmpty;  // every customer slot of the floor is free
+  std::function<void(mainclip&)> costomerAppearSet;        // the floor calls the next customer of the pool
+  std::function<void(mainclip&)> staffMoveStartProc;       // the floor staff start their actions again
+  std::function<void(mainclip&)> tutoMCClose;              // the tutorial window that shows closes
 
   // The business day: the order boards' part of a back-room scene's set-up and tear-down (scene 22 the
   // atelier, 23 and 24 the warehouses); scene 24's tear-down, the last, also empties the open orders.
@@ -239,7 +244,6 @@ struct mainclip : ShellState,
   // The business day's dialogs: the story checks of the preparation and of the result, and the staff that
   // start their idle motions once the mission is accepted (the floor's posts; an atelier post with mode 1).
   std::function<void(mainclip&)> storyEventProc5;
-  std::function<void(mainclip&)> staffMoveStartProc;            // also declared by the day's clock
   std::function<void(mainclip&, int post, int mode)> mcStaffActionProc;
 
   stage::Timer* foreignDeliveryTimer = nullptr;

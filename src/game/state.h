@@ -502,6 +502,14 @@ struct SalesDayState {
   // The sales floor's set-up: the staff story waiting for the next day (3..7 after store staff kind 1..5
   // was hired, 11..15 after atelier staff kind 1..5; 0 none).
   int storyStaffEmployCheckNum = 0;
+  // The day's close: the profit and gross takings it settled (for the result and the records), the story's
+  // offer of promotions at half price, and the day's own flags: the close has begun (once a day), the mat
+  // is over the scenes, and which of the two timers the pause stopped.
+  std::int64_t currentTopSalesNum = 0, currentTopAmountNum = 0;
+  int storyEventDiscountTypNum19 = 0;
+  int isSalesClosingNum = 0;
+  int isSalesPauseNum = 0;
+  int isSalesPauseClockNum = 0, isSalesPauseTruckNum = 0;
 };
 
 // The sales floor's working copies of its racks for the day (item codes and prices side by side),
@@ -511,6 +519,14 @@ struct DayRackState {
   std::array<std::vector<std::string>, 4> tempStoreClothRackInfoArray, tempStoreClothRackPriceArray;
   std::array<std::vector<std::string>, 3> tempStoreSundryRackInfoArray, tempStoreSundryRackPriceArray;
   std::vector<std::string> tempStoreMannequinRackInfoArray, tempStoreMannequinRackPriceArray;
+  // The atelier's working racks ([1]..[2] cloth, [1] sundry) and each warehouse scene's ([w] 1 the first
+  // warehouse, 2 the second; [1]..[8] cloth, [1]..[4] sundry), copied at the opening by their scenes.
+  std::array<std::vector<std::string>, 3> tempAtelierClothRackInfoArray, tempAtelierClothRackPriceArray;
+  std::array<std::vector<std::string>, 2> tempAtelierSundryRackInfoArray, tempAtelierSundryRackPriceArray;
+  std::array<std::array<std::vector<std::string>, 9>, 3> tempWarehouseClothRackInfoArray,
+      tempWarehouseClothRackPriceArray;
+  std::array<std::array<std::vector<std::string>, 5>, 3> tempWarehouseSundryRackInfoArray,
+      tempWarehouseSundryRackPriceArray;
 };
 
 // The day's sales mission: kind 1 make, 2 sell; drawn at the day's opening, paid by the result.
@@ -548,9 +564,6 @@ struct DayDialogState {
   int isGameResultDoneNum = 0;
   int isLevelUpResultReturnNum = 0;
   std::int64_t salesResultPromotionCost = 0;  // the promotions' cost the result showed first
-  // Also written by the day's close: keep one declaration of each when the two meet.
-  std::int64_t currentTopSalesNum = 0, currentTopAmountNum = 0;
-  int storyEventDiscountTypNum19 = 0;  // a story's offer of promotions at half price stands
 };
 
 // The boutique's rename on the options screen: the currency the player pays in and the name asked for,

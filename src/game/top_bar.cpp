@@ -32,8 +32,9 @@ LevelShare levelShare(const mainclip& game) {
   if (need <= 0) return {};
   const data::Exp earned = game.qmGameExpNum - before;
   // The percent is counted in whole numbers: 29 of 100 is 29%, where 0.29 * 100 would round down to 28.
-  return {static_cast<double>(earned) / static_cast<double>(need),
-          std::max(0LL, floorDiv(earned * 100, need)), false};
+  // Experience credited ahead of the level it earns (a day's close, until the reply) shows a full bar.
+  return {std::min(1.0, static_cast<double>(earned) / static_cast<double>(need)),
+          std::clamp(floorDiv(earned * 100, need), 0LL, 100LL), false};
 }
 
 void topUiLevelSet(mainclip& game) {

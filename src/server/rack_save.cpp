@@ -1,6 +1,7 @@
 #include "server/rack_save.h"
 
 #include <array>
+#include <stdexcept>
 #include <string_view>
 
 #include "game/mainclip.h"
@@ -157,6 +158,19 @@ RackForm rackListString(const std::vector<std::string>& codes, const std::vector
   if (use == RackUse::Rack && (!owned || codes.empty()))
     return {std::string(record::emptyRack), std::string(record::emptyRack)};
   return {record::joinList(codes), record::joinList(prices)};
+}
+
+StoredRack storedRack(mainclip& game, std::string_view codesKey) {
+  auto in = [&](const auto& rows) -> const RackRow* {
+    for (const RackRow& row : rows)
+      if (row.codesKey == codesKey) return &row;
+    return nullptr;
+  };
+  const RackRow* row = in(floorRacks);
+  if (!row) row = in(atelierRacks);
+  if (!row) row = in(warehouseRacks);
+  if (!row) throw std::out_of_range("no rack " + std::string(codesKey));
+  return {game.*row->codes, game.*row->prices};
 }
 
 void zgQuillaModeStoreRackSave(mainclip& game, const SaveValues& values) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "server/block_save.h"
@@ -29,6 +30,14 @@ RackForm rackListString(const std::vector<std::string>& codes, const std::vector
 void zgQuillaModeStoreRackSave(game::mainclip& game, const SaveValues& values);
 void zgQuillaModeAtelierRackSave(game::mainclip& game, const SaveValues& values);
 void zgQuillaModeWareHouseRackSave(game::mainclip& game, const SaveValues& values);
+
+// The stored lists of the rack whose code list is saved under `codesKey` ("warehouseClothRackInfoArray9"); a key
+// of no rack is an error of the caller.
+struct StoredRack {
+  std::vector<std::string>& codes;
+  std::vector<std::string>& prices;
+};
+StoredRack storedRack(game::mainclip& game, std::string_view codesKey);
 
 // Every rack of a place as it is stored: the floor by the store size (with the mannequins and their types),
 // the atelier, and the warehouses, whose save goes only while warehouse 1 is owned; false when none went.

@@ -16,7 +16,13 @@ const CallKind topSalesSave{
     .reply =
         [](Link& link, const Json& reply, const Request& sent) {
           if (!okReply(link, reply, sent)) return;
-          countForDayClose(link.game(), sent);
+          game::mainclip& game = link.game();
+          // The day close's own record raises the best day's profit and takings before it counts.
+          if (game.isGameResulting == 1 && sent.dayClose) {
+            game.topSalesNum = std::max(game.topSalesNum, game.currentTopSalesNum);
+            game.topSalesAmountNum = std::max(game.topSalesAmountNum, game.currentTopAmountNum);
+          }
+          countForDayClose(game, sent);
         },
 };
 

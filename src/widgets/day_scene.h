@@ -13,6 +13,9 @@ class DayScene : public game::Screen {
   virtual void salesInitSet(game::mainclip& game) {}
   // The day's tear-down of this scene (salesStoreOutSet and its twins).
   virtual void salesOutSet(game::mainclip& game) {}
+  // The day's pause (0) freezes the scene's looping clips (customers, workers); the resume (1) plays
+  // them again.
+  virtual void salesPauseSet(game::mainclip& game, int mode) {}
 };
 
 // The day scene n (21..24) that the game has built, or nothing.

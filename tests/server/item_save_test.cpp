@@ -107,6 +107,7 @@ TEST_F(ItemSaveTest, AnItemAnswerMovesOnByItsSelector) {
 }
 
 TEST_F(ItemSaveTest, TheDayCloseTakesTheAnswerAndAnErrorKeepsTheSelector) {
+  g().salesEndDataSaveDoneProc = nullptr;  // the count alone, without the close's end
   g().gameMenuNum = 5;
   g().mapStoreMenuNum = 21;
   showPopup("shopitembuy", "shopitembuying");

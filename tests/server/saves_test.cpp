@@ -14,7 +14,13 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class SavesTest : public testing_support::ScriptedGame {};
+class SavesTest : public testing_support::ScriptedGame {
+ protected:
+  void SetUp() override {
+    ScriptedGame::SetUp();
+    g().salesEndDataSaveDoneProc = nullptr;  // the day close's count alone, without its end
+  }
+};
 
 TEST_F(SavesTest, ASaveSendsEveryFieldOfItsBlockAndOnlyTheSendersFilled) {
   struct Row {

@@ -1,0 +1,99 @@
+// Leaving a day: the folds that bring the stored racks up to date from the day's working copies, and the
+// early leave, which saves the racks, the materials and the pieces made and nothing else of the day.
+#include "day/day_close.h"
+
+#include <gtest/gtest.h>
+
+#include "day/day_scenes.h"
+#include "stage/clip.h"
+#include "stage/stage.h"
+#include "support/scripted_game.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class DayCloseTest : public testing_support::ScriptedGame {
+ protected:
+  // A finger on the middle of the dialog's button.
+  void tap(const std::string& button) {
+    const stage::Rect r = g().messageMC->clip().child(button).stageBounds();
+    const stage::Point p{r.x + r.w / 2, r.y + r.h / 2};
+    app->stage.pointerDown(p);
+    app->stage.pointerUp(p);
+    steps(1);
+  }
+};
+
+TEST_F(DayCloseTest, TheFoldsTakeTheWorkingRacksAndKeepWhatTheyDoNotCover) {
+  g().storeClothRackInfoArray1 = {"11", "12"};
+  g().storeClothRackPriceArray1 = {"10", "10"};
+  g().tempStoreClothRackInfoArray[1] = {"41"};
+  g().tempStoreClothRackPriceArray[1] = {"900"};
+  g().storeMannequinRackInfoArray = {"0", "0", "0", "0", "0"};
+  g().tempStoreMannequinRackInfoArray = {"41", "52"};
+  day::storeRackFold(g());
+  EXPECT_EQ(g().storeClothRackInfoArray1, (Strings{"41"}));
+  EXPECT_EQ(g().storeClothRackPriceArray1, (Strings{"900"}));
+  EXPECT_EQ(g().storeMannequinRackInfoArray,
+            (Strings{"41", "52", "0", "0", "0"}));  // places keep their length
+
+  g().atelierSundryRackInfoArray1 = {"51"};
+  day::atelierRackFold(g());
+  EXPECT_TRUE(g().atelierSundryRackInfoArray1.empty());  // emptied during the day
+
+  // Only the first warehouse: the second's stored racks stay as they are.
+  g().warehouseHoldNum = 0;
+  g().warehouseClothRackInfoArray1 = {"11"};
+  EXPECT_FALSE(day::warehouseRackFold(g()));
+  EXPECT_EQ(g().warehouseClothRackInfoArray1, (Strings{"11"}));
+  g().warehouseHoldNum = 1;
+  g().warehouseClothRackInfoArray9 = {"33"};
+  g().tempWarehouseClothRackInfoArray[1][8] = {"21"};
+  g().tempWarehouseClothRackPriceArray[1][8] = {"50"};
+  g().tempWarehouseSundryRackInfoArray[2][4] = {"71"};
+  EXPECT_TRUE(day::warehouseRackFold(g()));
+  EXPECT_TRUE(g().warehouseClothRackInfoArray1.empty());
+  EXPECT_EQ(g().warehouseClothRackInfoArray8, (Strings{"21"}));
+  EXPECT_EQ(g().warehouseClothRackInfoArray9, (Strings{"33"}));
+  g().warehouseAddHoldNum = 1;
+  day::warehouseRackFold(g());
+  EXPECT_TRUE(g().warehouseClothRackInfoArray9.empty());
+  EXPECT_EQ(g().warehouseSundryRackInfoArray8, (Strings{"71"}));
+}
+
+TEST_F(DayCloseTest, LeavingEarlySavesTheRacksMaterialsAndPiecesMadeAndCreditsNothing) {
+  g().storeSizeTypNum = 1;
+  g().qmGoldNum = 1000;
+  g().qmGameExpNum = 5;
+  g().atelierClothRackInfoArray2 = {"22"};
+  g().atelierClothRackPriceArray2 = {"60"};
+  g().materialHoldInfoArray.assign(14, 3);
+  for (int warehouses : {0, 1}) {
+    SCOPED_TRACE(warehouses);
+    scripted.sent.clear();
+    g().warehouseHoldNum = warehouses;
+    day::salesMenuMCOpen(g());
+    g().salesStoreClothAmount = 700;
+    g().salesStoreExpNum = 30;
+    g().tempStoreClothRackInfoArray[2] = {"41"};
+    g().tempStoreClothRackPriceArray[2] = {"900"};
+    game::messageMCOpen(g(), "salesend");
+    ASSERT_EQ(popup(), "salesend");
+    tap("btn_yes11");
+    EXPECT_EQ(popup(), "");
+    Strings expected{"func_No7", "func_No8", "func_No4", "func_No3"};
+    if (warehouses) expected.insert(expected.begin() + 2, "func_No9");
+    EXPECT_EQ(endpoints(), expected);
+    EXPECT_EQ(field(0, "storeClothRackInfoArray2"), "41");
+    EXPECT_EQ(field(0, "storeClothRackInfoArray3"), "EMPTY");
+    EXPECT_EQ(field(1, "atelierClothRackInfoArray2"), "22");  // the atelier took its racks in the morning
+    EXPECT_EQ(g().qmGoldNum, 1000);
+    EXPECT_EQ(g().qmGameExpNum, 5);
+    EXPECT_EQ(g().salesStoreClothAmount, 0);
+    EXPECT_EQ(g().mapStoreMenuNum, 1);
+    while (!scripted.open.empty()) ok();
+  }
+}
+
+}  // namespace
