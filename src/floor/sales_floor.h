@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,8 @@
 
 namespace stage {
 class Clip;
-}
+class FrameHook;
+}  // namespace stage
 
 namespace salesfloor {
 
@@ -63,6 +65,7 @@ class SalesFloor : public widgets::DayScene {
   int isClothrackDirectionNum = 0;
   double clothrackMoveSpeedNum = 0;
   int rackSelectNum = 0, clothMoveModeNum = 0, sundryMoveModeNum = 0, clothDragClipDivision = 0;
+  std::shared_ptr<stage::FrameHook> clothrackMoveHook;  // the pop-up's slide step, only while it slides
   // The view drag's anchor.
   double storeclipXpos = 0, storeclipYpos = 0;
 };
