@@ -226,6 +226,11 @@ struct mainclip : ShellState,
   std::function<bool(mainclip&)> salesDayPausable;
   std::function<void(mainclip&)> salesTimerPauseProc;
 
+  // The business day: the floor staff start their idle motions (the mission's OK, the resume of a paused
+  // day), and take the line-up again after a hire or a line-up save while the day is mounted.
+  std::function<void(mainclip&)> staffMoveStartProc;
+  std::function<void(mainclip&)> storeStaffReSet;
+
   stage::Timer* foreignDeliveryTimer = nullptr;
   stage::Timer* expressDeliveryTimer = nullptr;
   stage::Timer* salesStoreProgressTimer = nullptr;         // the business day's clock
