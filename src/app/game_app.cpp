@@ -181,6 +181,7 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
     if (auto* floor = dynamic_cast<salesfloor::SalesFloor*>(g.menuMC[21])) salesfloor::staffMoveStartProc(*floor);
   };
   game->storeStaffReSet = [](game::mainclip& g) {
+    if (g.mapStoreMenuNum == 0 || g.mapStoreMenuNum == 1) return;  // no day is mounted
     if (auto* floor = dynamic_cast<salesfloor::SalesFloor*>(g.menuMC[21])) salesfloor::storeStaffReSet(*floor);
   };
   game->buildScreens = [this](game::mainclip& g) {
