@@ -14,6 +14,7 @@
 #include "floor/furnishing.h"
 #include "floor/sales_floor.h"
 #include "floor/scene_bar.h"
+#include "floor/floor_staff.h"
 #include "game/fields.h"
 #include "game/game_services.h"
 #include "game/game_start.h"
@@ -256,6 +257,14 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
   game->currentDateCheck = rules::currentDateCheck;
   game->rewardedVideoUnitId = BOUTIQUE_ADVERT_UNIT_ID;
   game->rewardedVideoSetup = rules::rewardedVideoSetup;
+  // The floor staff's hooks reach the sales floor once it is built.
+  game->staffMoveStartProc = [](game::mainclip& g) {
+    if (auto* floor = dynamic_cast<salesfloor::SalesFloor*>(g.menuMC[21])) salesfloor::staffMoveStartProc(*floor);
+  };
+  game->storeStaffReSet = [](game::mainclip& g) {
+    if (g.mapStoreMenuNum == 0 || g.mapStoreMenuNum == 1) return;  // no day is mounted
+    if (auto* floor = dynamic_cast<salesfloor::SalesFloor*>(g.menuMC[21])) salesfloor::storeStaffReSet(*floor);
+  };
   game->buildScreens = [this](game::mainclip& g) {
     gameend_ = std::make_unique<game::GameEndDialog>(g);
     g.gameendMC = gameend_.get();

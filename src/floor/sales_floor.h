@@ -13,7 +13,8 @@
 
 namespace stage {
 class Clip;
-}
+class FrameHook;
+}  // namespace stage
 
 namespace salesfloor {
 
@@ -65,6 +66,7 @@ class SalesFloor : public widgets::DayScene {
   int isClothrackDirectionNum = 0;
   double clothrackMoveSpeedNum = 0;
   int rackSelectNum = 0, clothMoveModeNum = 0, sundryMoveModeNum = 0, clothDragClipDivision = 0;
+  std::shared_ptr<stage::FrameHook> clothrackMoveHook;  // the pop-up's slide step, only while it slides
   // The view drag's anchor.
   double storeclipXpos = 0, storeclipYpos = 0;
 

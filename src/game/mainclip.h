@@ -246,6 +246,10 @@ struct mainclip : ShellState,
   std::function<void(mainclip&)> storyEventProc5;
   std::function<void(mainclip&, int post, int mode)> mcStaffActionProc;
 
+  // The business day: the floor staff start their idle motions (the mission's OK, the resume of a paused
+  // day), and take the line-up again after a hire or a line-up save while the day is mounted.
+  std::function<void(mainclip&)> storeStaffReSet;
+
   stage::Timer* foreignDeliveryTimer = nullptr;
   stage::Timer* expressDeliveryTimer = nullptr;
   stage::Timer* salesStoreProgressTimer = nullptr;         // the business day's clock

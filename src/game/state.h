@@ -400,6 +400,8 @@ struct PurchaseSaveState {
   // The kind a story event offers to hire at half price in the store or the atelier, 0 none; the hire that
   // answers it sets storyEventStaffEmploy, which the story window's close takes.
   int storyEventStoreStaffEmployNum = 0;
+  // The floor staff: the person a running store staff offer lets the player try on that post for the day.
+  int storyEventStoreStaffTrySubNum = 0;
   int storyEventAtelierStaffEmployNum = 0;
   int storyEventStaffEmploy = 0;
 
