@@ -5,6 +5,7 @@
 #include "day/day_scenes.h"
 #include "floor/customers.h"
 #include "floor/furnishing.h"
+#include "floor/rack_popup.h"
 #include "floor/racks.h"
 #include "floor/sales_floor.h"
 #include "game/mainclip.h"
@@ -17,30 +18,11 @@ namespace salesfloor {
 namespace {
 
 // The floor's text clips that follow the language, below the scene.
+// The mission pop-up's language frames; the frame's captions follow the language by themselves and the
+// rack pop-up sets its own.
 constexpr const char* languageClips[] = {
-    "mc_mat_pause.mc_unpause.mc_textclip",
     "mc_missionpopup.mc_textclip",
     "mc_missionpopup.mc_useitemclip.mc_textclip",
-    "mc_clothrackclip.mc_textclip",
-    "mc_clothrackclip.mc_rackclothmoveclip.mc_textclip1.mc_textclip",
-    "mc_clothrackclip.mc_rackclothmoveclip.mc_textclip2.mc_textclip",
-    "mc_clothrackclip.btn_sub1_1.mc_textclip",
-    "mc_clothrackclip.btn_sub1_2.mc_textclip",
-    "mc_clothrackclip.btn_sub1_3.mc_textclip",
-    "mc_clothrackclip.btn_sub2_1.mc_textclip",
-    "mc_clothrackclip.btn_sub2_2.mc_textclip",
-    "mc_clothrackclip.btn_category1.mc_textclip",
-    "mc_clothrackclip.btn_category2.mc_textclip",
-    "mc_salestimer.mc_closetext",
-    "mc_salestimer.mc_pauseclip",
-    "mc_menuclip3.mc_menuicon.mc_menutext",
-    "mc_menuclip8.mc_menuicon.mc_menutext",
-    "mc_menuclip17.mc_menuicon.mc_menutext",
-    "mc_menuclip7.mc_menuicon.mc_menutext",
-    "btn_move2.mc_textclip",
-    "btn_move3.mc_menuicon.mc_textclip",
-    "btn_move4.mc_menuicon.mc_textclip",
-    "btn_move5.mc_textclip",
 };
 
 // A scene's close button back to "leave".
@@ -82,6 +64,7 @@ void gameLanguageStoreSet(SalesFloor& floor) {
   const std::string& language = floor.game.gameLanguage;
   if (language != "ko" && language != "en") return;
   for (const char* path : languageClips) floor.clip().at(path).gotoAndStop(language == "ko" ? 1 : 2);
+  rackPopupLanguageSet(floor);
 }
 
 void salesStoreOutSet(SalesFloor& floor) {

@@ -23,14 +23,10 @@ namespace {
 
 using stage::Clip;
 
-// The floor scene as far as the mission needs it: its pop-up and its counter.
+// The floor scene's layout without its rules: the mission's pop-up and counter, and the day's frame.
 class MissionFloor : public widgets::DayScene {
  public:
-  explicit MissionFloor(game::mainclip& g) {
-    clip_ = Clip::make(g.stage, "menuMC21");
-    clip_->addChild(g.art.create("salesmissionpopup", "mc_missionpopup"));
-    clip_->addChild(g.art.create("salesmissionview", "mc_missionview"));
-  }
+  explicit MissionFloor(game::mainclip& g) { clip_ = g.art.create("menuclip21", "menuMC21"); }
 };
 
 class DayDialogsTest : public testing_support::ScriptedGame {

@@ -228,9 +228,8 @@ TEST_F(SalesFloorTest, TheLanguageSwitchesTheFloorsTexts) {
   for (auto [language, frame] : rows) {
     g().gameLanguage = language;
     salesfloor::gameLanguageStoreSet(floor());
-    EXPECT_EQ(floor().clip().at("btn_move2.mc_textclip").currentFrame(), frame) << language;
+    EXPECT_EQ(floor().clip().at("mc_missionpopup.mc_textclip").currentFrame(), frame) << language;
     EXPECT_EQ(floor().clip().at("mc_clothrackclip.btn_category2.mc_textclip").currentFrame(), frame);
-    EXPECT_EQ(floor().clip().at("mc_mat_pause.mc_unpause.mc_textclip").currentFrame(), frame);
   }
 }
 
