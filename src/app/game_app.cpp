@@ -2,6 +2,8 @@
 
 #include "app/game_assets.h"
 #include "backend/server.h"
+#include "floor/customers.h"
+#include "floor/sales_floor.h"
 #include "game/fields.h"
 #include "game/game_services.h"
 #include "game/game_start.h"
@@ -168,6 +170,14 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
   bindDailyBonusFields(*game);
   game->dairyBonusSet = rules::dairyBonusSet;
   game->storeSizeTypFlWaMaxnumSet = rules::storeSizeTypFlWaMaxnumSet;
+  // The business day's customers, on the sales floor once it is built.
+  game->salesStoreCustomerEmpty = [](game::mainclip& g) {
+    auto* floor = dynamic_cast<salesfloor::SalesFloor*>(g.menuMC[21]);
+    return !floor || salesfloor::salesStoreCustomerEmpty(*floor);
+  };
+  game->costomerAppearSet = [](game::mainclip& g) {
+    if (auto* floor = dynamic_cast<salesfloor::SalesFloor*>(g.menuMC[21])) salesfloor::costomerAppearSet(*floor);
+  };
   game->gameDataTableSet = game::gameDataTableSet;
   game->gameStartInitSet = game::gameStartInitSet;
   game->laterEntry = game::gameEnterAgain;

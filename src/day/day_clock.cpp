@@ -5,5 +5,6 @@ namespace day {
 
 void salesTimerStart(game::mainclip& game) {}
 void salesTimerPauseProc(game::mainclip& game, int mode) {}
+void salesCloseButtonsOn(game::mainclip& game) {}
 
 }  // namespace day

@@ -11,5 +11,7 @@ namespace day {
 void salesTimerStart(game::mainclip& game);
 // 0 pauses the day (timers stopped, clips frozen, the mat over the scenes), 1 resumes it.
 void salesTimerPauseProc(game::mainclip& game, int mode);
+// The day can be closed: btn_move1 of all four scenes on frame 2, with its closing sign.
+void salesCloseButtonsOn(game::mainclip& game);
 
 }  // namespace day

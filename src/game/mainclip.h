@@ -226,6 +226,12 @@ struct mainclip : ShellState,
   std::function<bool(mainclip&)> salesDayPausable;
   std::function<void(mainclip&)> salesTimerPauseProc;
 
+  // The business day: the customers' figure pairs by kind (made on first use, kept for the run), whether
+  // every customer slot of the floor is free, and one arrival of a customer.
+  std::map<int, std::shared_ptr<stage::Clip>> customerUpMC, customerDownMC;
+  std::function<bool(mainclip&)> salesStoreCustomerEmpty;
+  std::function<void(mainclip&)> costomerAppearSet;
+
   stage::Timer* foreignDeliveryTimer = nullptr;
   stage::Timer* expressDeliveryTimer = nullptr;
   stage::Timer* salesStoreProgressTimer = nullptr;         // the business day's clock

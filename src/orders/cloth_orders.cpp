@@ -4,6 +4,6 @@
 namespace orders {
 
 void orderClothSetProc(game::mainclip& game, int slot, int type, int number) {}
-void orderClothInfoRemoveProc(game::mainclip& game, int slot) {}
+void orderClothInfoRemoveProc(game::mainclip& game, int slot, OrderEnd reason) {}
 
 }  // namespace orders
