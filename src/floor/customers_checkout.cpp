@@ -129,6 +129,9 @@ void clothCalProc(SalesFloor& floor, int n) {
   const std::int64_t gold = sums.cloth + sums.sundry + sums.packing + sums.gold;
   if (gold > 0) effectShow(floor, "mc_effect_gold", gold, 262);
   effectShow(floor, "mc_effect_exp", sums.exp, 267);
+  // The experience steps aside once it has shown.
+  stage::Clip& exp = floor.storeclip().child("mc_effect_exp");
+  exp.setFrameScript(14, [&exp] { exp.setPos(0, -200); });
   if (sums.passion > 0) effectShow(floor, "mc_effect_passion", sums.passion, 272);
   if (sums.luck > 0) effectShow(floor, "mc_effect_luck", sums.luck, 277);
 

@@ -1,6 +1,7 @@
 // Customers on a bare floor with the furniture's markers: the walk from the street to the exit, the stops,
 // what is taken and paid, and pictures of where they stand.
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 
@@ -242,6 +243,9 @@ TEST_F(CustomersFloor, ShotsOfCustomersAtTheirStops) {
     arrive(5);
     std::vector<Stop> stops = walkThrough(1);
     salesfloor::customersOutSet(*floor);
+    // Where each stop stands, in the shop view's space, for whoever lays out the furniture.
+    std::ofstream note(dir / ("customers-stops-" + std::to_string(size) + ".txt"));
+    for (const Stop& s : stops) note << "mode " << s.mode << " at " << s.x - 780 << ", " << s.y - 50 << "\n";
     // One customer standing at each stop, as the stop shows them.
     for (std::size_t i = 0; i < stops.size() && i < 14; ++i) {
       const int n = static_cast<int>(i) + 1;
