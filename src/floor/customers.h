@@ -5,7 +5,8 @@
 
 namespace game {
 struct mainclip;
-}
+class Fields;
+}  // namespace game
 namespace stage {
 class Clip;
 }
@@ -70,6 +71,9 @@ void customerStartMotionProc(SalesFloor& floor, int n);
 
 // The slot clocks' frame scripts, bound to this floor (the set-up and every arrival bind them again).
 void customerIntervalBind(SalesFloor& floor);
+
+// The customers' fields of the floor for play scripts, the slots' as <name><N> (once the floor is built).
+void customerFieldsBind(game::Fields& fields, SalesFloor& floor);
 
 // The figure pair of a customer kind, made on first use and kept for the run (up or down holder's).
 stage::Clip& customerFigure(game::mainclip& game, int kind, bool up);

@@ -63,39 +63,43 @@ void swapHolders(SalesFloor& floor, stage::Clip& a, stage::Clip& b) {
   floor.storeclip().swapChildren(a, b);
 }
 
-// After a shop step or a stop's start: the first overlapping customer standing further up the floor than
-// this one, yet drawn over it, changes places with it.
-void hitCheckInside(SalesFloor& floor, int n, bool up) {
+// Goes through the other slots' holders of the same depth whose moving part overlaps slot n's, until
+// `fn(holder, move, other, otherMove)` says it is done.
+template <typename Fn>
+void overlapping(SalesFloor& floor, int n, bool up, Fn fn) {
   stage::Clip& holder = customerHolder(floor, n, up);
   stage::Clip& move = holder.child("mc_costomermove");
   for (int k = 1; k <= customerSlotMaxNum; ++k) {
     if (k == n) continue;
     stage::Clip& other = customerHolder(floor, k, up);
     stage::Clip& otherMove = other.child("mc_costomermove");
-    if (!move.hitTestObject(otherMove)) continue;
-    if (move.y() > otherMove.y() && !inFront(holder, other)) {
-      swapHolders(floor, holder, other);
-      return;
-    }
+    if (move.hitTestObject(otherMove) && fn(holder, move, other, otherMove)) return;
   }
+}
+
+// After a shop step or a stop's start: the first overlapping customer standing further up the floor than
+// this one, yet drawn over it, changes places with it.
+void hitCheckInside(SalesFloor& floor, int n, bool up) {
+  overlapping(floor, n, up,
+              [&floor](stage::Clip& holder, stage::Clip& move, stage::Clip& other, stage::Clip& otherMove) {
+                if (move.y() <= otherMove.y() || inFront(holder, other)) return false;
+                swapHolders(floor, holder, other);
+                return true;
+              });
 }
 
 }  // namespace
 
+// After a street step: only the first overlapping walker is looked at.
 void costomerHitCheckUp2(SalesFloor& floor, int n) {
-  stage::Clip& holder = customerHolder(floor, n, true);
-  stage::Clip& move = holder.child("mc_costomermove");
-  for (int k = 1; k <= customerSlotMaxNum; ++k) {
-    if (k == n) continue;
-    stage::Clip& other = customerHolder(floor, k, true);
-    stage::Clip& otherMove = other.child("mc_costomermove");
-    if (!move.hitTestObject(otherMove)) continue;
-    if (move.y() < otherMove.y() && inFront(holder, other))
-      swapHolders(floor, holder, other);
-    else if (move.x() > otherMove.x() && !inFront(holder, other))
-      swapHolders(floor, holder, other);
-    return;
-  }
+  overlapping(floor, n, true,
+              [&floor](stage::Clip& holder, stage::Clip& move, stage::Clip& other, stage::Clip& otherMove) {
+                if (move.y() < otherMove.y() && inFront(holder, other))
+                  swapHolders(floor, holder, other);
+                else if (move.x() > otherMove.x() && !inFront(holder, other))
+                  swapHolders(floor, holder, other);
+                return true;
+              });
 }
 
 void costomerHitCheckUp(SalesFloor& floor, int n) {

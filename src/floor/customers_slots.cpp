@@ -8,6 +8,7 @@
 #include "data/walk_paths.h"
 #include "floor/customers.h"
 #include "floor/sales_floor.h"
+#include "game/fields.h"
 #include "game/mainclip.h"
 #include "game/sound.h"
 #include "platform/device.h"
@@ -184,6 +185,22 @@ void customerMarksClear(SalesFloor& floor, int n) {
     stage::Clip& move = customerMove(floor, n, up);
     for (const char* mark : carryMarks) move.child(mark).gotoAndStop(1);
     move.child("mc_pack").child("txt_num").setText("");
+  }
+}
+
+void customerFieldsBind(game::Fields& f, SalesFloor& floor) {
+  BOUTIQUE_BIND_FIELDS(f, floor, currentCustomerEntryNum, customerArray, customerDuplicateArray,
+                       customerClothBuyPer);
+  for (int n = 1; n <= customerSlotMaxNum; ++n) {
+    CustomerSlot& s = slotOf(floor, n);
+    const std::string k = std::to_string(n);
+    f.bind("isCustomerMove" + k, s.isCustomerMove);
+    f.bind("isCustomerMoveMode" + k, s.isCustomerMoveMode);
+    f.bind("isCustomerMoveCount" + k, s.isCustomerMoveCount);
+    f.bind("customerOrderClothTyp" + k, s.customerOrderClothTyp);
+    f.bind("customerOrderClothNo" + k, s.customerOrderClothNo);
+    f.bind("customerClothHoldArray" + k, s.customerClothHoldArray);
+    f.bind("customerSundryHoldArray" + k, s.customerSundryHoldArray);
   }
 }
 

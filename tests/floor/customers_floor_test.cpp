@@ -7,6 +7,7 @@
 
 #include "floor/customers.h"
 #include "floor/sales_floor.h"
+#include "game/fields.h"
 #include "game/mainclip.h"
 #include "stage/clip.h"
 #include "stage/library.h"
@@ -32,6 +33,7 @@ class CustomersFloor : public testing_support::GameFixture {
     sizeSet(1);
     g().mapAreaNum = 1;
     salesfloor::customerArrayInitSet(*floor);
+    salesfloor::customerFieldsBind(*g().fields, *floor);
   }
   void TearDown() override {
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -103,7 +105,7 @@ TEST_F(CustomersFloor, ARegularWalksInTakesTheLastPiecePaysAndLeaves) {
   stock();
   arrive(4);
   ASSERT_EQ(slot(1).isCustomerMove, 4);
-  EXPECT_EQ(slot(1).isCustomerMoveMode, 1);
+  EXPECT_EQ(g().fields->get("isCustomerMoveMode1"), "1");
   EXPECT_TRUE(floor->customerDuplicateArray.empty());
   const auto stops = walkThrough(1);
   ASSERT_EQ(slot(1).isCustomerMove, 0) << "still walking";
