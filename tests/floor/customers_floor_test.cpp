@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "data/walk_paths.h"
 #include "floor/customers.h"
 #include "floor/sales_floor.h"
 #include "game/fields.h"
@@ -260,6 +261,20 @@ TEST_F(CustomersFloor, ShotsOfCustomersAtTheirStops) {
       salesfloor::customerFigure(g(), kinds[i], true).gotoAndStop(i % 2 ? "front_stop" : "back_stop");
       salesfloor::customerFigure(g(), kinds[i], false).gotoAndStop(i % 2 ? "front_stop" : "back_stop");
     }
+    // The two paths drawn over the floor, to see that they pass beside the furniture, not through it.
+    std::string svg;
+    for (const auto way : {data::WalkPath::Street, data::WalkPath::Store}) {
+      svg += "<polyline fill=\"none\" stroke-width=\"2\" stroke-dasharray=\"4 4\" stroke=\"";
+      svg += way == data::WalkPath::Street ? "#4a7fa8" : "#c9527a";
+      svg += "\" points=\"";
+      for (const data::PathPoint& p : data::customerMovePath(way, size))
+        svg += std::to_string(p.x - 780) + "," + std::to_string(p.y - 50) + " ";
+      svg += "\"/>";
+    }
+    auto trace = stage::Clip::make(app->stage, "trace");
+    trace->setPicture(
+        g().art.addPicture("customers.test.trace" + std::to_string(size), svg, {-600, 0, 1400, 800}));
+    floor->storeclip().addChildAt(trace, 1);
     // Only the floor shows in the picture.
     for (stage::Clip* c = &floor->clip(); c->parent(); c = c->parent())
       for (const auto& sibling : c->parent()->children()) sibling->setVisible(sibling.get() == c);
@@ -267,6 +282,7 @@ TEST_F(CustomersFloor, ShotsOfCustomersAtTheirStops) {
     const std::string file = (dir / ("customers-stops-" + std::to_string(size) + ".png")).string();
     EXPECT_TRUE(testing_support::sharedRenderer().savePng(app->stage, file, 1280, 768));
     salesfloor::customersOutSet(*floor);
+    floor->storeclip().removeChild(*trace);
   }
 }
 
