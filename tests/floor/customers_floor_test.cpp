@@ -221,6 +221,46 @@ TEST_F(CustomersFloor, AnOverlappingCustomerFurtherUpIsDrawnBehind) {
   EXPECT_GT(store.childIndex(a), store.childIndex(b));
 }
 
+TEST_F(CustomersFloor, AWishOnTheRackIsTakenAtItsPremiumAndServed) {
+  arrive(101);
+  slot(1).customerOrderClothTyp = 4;
+  slot(1).customerOrderClothNo = 12;
+  g().tempStoreClothRackInfoArray[1] = {"31", "412", "33"};
+  g().tempStoreClothRackPriceArray[1] = {"10", "251", "30"};
+  salesfloor::customerClothBuyCheck(*floor, 1, 1);
+  EXPECT_EQ(slot(1).customerClothHoldArray, (std::vector<std::string>{"412"}));
+  EXPECT_EQ(slot(1).customerClothHoldPriceArray, (std::vector<std::string>{"878"}));
+  EXPECT_EQ(g().tempStoreClothRackInfoArray[1], (std::vector<std::string>{"31", "33"}));
+  EXPECT_EQ(g().tempStoreClothRackPriceArray[1], (std::vector<std::string>{"10", "30"}));
+  EXPECT_EQ(slot(1).customerOrderClothTyp, 99);
+  EXPECT_EQ(floor->isClothMovingNum, 1);
+  // A served wish walks four points a step.
+  slot(1).isCustomerMoveMode = 2;
+  slot(1).isCustomerMoveCount = 100;
+  salesfloor::costomerStoreMoveProc(*floor, 1);
+  EXPECT_EQ(slot(1).isCustomerMoveCount, 104);
+}
+
+TEST_F(CustomersFloor, ACustomerWithGoodsStepsIntoTheFittingRoomAndOutAtTheStopsEnd) {
+  arrive(101);
+  slot(1).customerClothHoldArray = {"11"};
+  slot(1).isCustomerMovePrevMode = 3;
+  slot(1).isCustomerMoveMode = 10;
+  for (int i = 0; i < 40 && move(1, false).visible(); ++i) salesfloor::dressRoomUseProc(*floor, 1);
+  ASSERT_FALSE(move(1, false).visible()) << "one chance in two each time";
+  stage::Clip& room = floor->storeclip().child("mc_dressroom1");
+  EXPECT_GT(room.currentFrame(), 1);
+  salesfloor::customerStartMotionProc(*floor, 1);
+  EXPECT_TRUE(move(1, false).visible());
+  EXPECT_EQ(room.child("mc_dressroom").currentFrame(), 2);
+  EXPECT_EQ(slot(1).isCustomerMoveMode, 3);
+  // With only a mannequin's look in hand nobody steps in.
+  slot(1).customerClothHoldArray.clear();
+  slot(1).customerMannequinClothHoldPriceArray = {"300"};
+  for (int i = 0; i < 20; ++i) salesfloor::dressRoomUseProc(*floor, 1);
+  EXPECT_TRUE(move(1, false).visible());
+}
+
 TEST_F(CustomersFloor, ShotsOfCustomersAtTheirStops) {
   const std::filesystem::path dir = std::filesystem::path(BOUTIQUE_SOURCE_DIR) / "build" / "shots";
   std::filesystem::create_directories(dir);
