@@ -15,6 +15,7 @@
 #include "rules/prices.h"
 #include "server/item_save.h"
 #include "stage/clip.h"
+#include "widgets/carried_goods.h"
 
 namespace salesfloor {
 
@@ -48,7 +49,9 @@ void magazineItemCheck(SalesFloor& floor, bool served, const Draw& draw) {
 }  // namespace
 
 void dressRoomUseProc(SalesFloor& floor, int n) {
-  orders::orderClothInfoRemoveProc(floor.game, n, orders::OrderEnd::Expired);
+  const CustomerSlot& s = slotOf(floor, n);
+  orders::orderClothInfoRemoveProc(floor.game, s.customerOrderClothTyp, s.customerOrderClothNo, n,
+                                   orders::OrderEnd::Lapsed);
   const int theme = decoTheme(floor.game, 1);
   if (theme <= 0 || !carriesRackGoods(floor, n)) return;
   if (customerDraw(floor)(2) != 1) return;
@@ -81,16 +84,8 @@ void clothCalProc(SalesFloor& floor, int n) {
   CustomerSlot& s = slotOf(floor, n);
   stage::Clip& upMove = customerMove(floor, n, true);
   // The carried pictures leave the hands first.
-  for (std::size_t k = 1; k <= s.customerClothHoldArray.size() && k <= 3; ++k)
-    for (bool up : {true, false}) {
-      stage::Clip& slot = customerMove(floor, n, up).child("mc_cloth" + std::to_string(k));
-      if (!slot.children().empty()) slot.removeChild(*slot.children().front());
-    }
-  for (std::size_t k = 1; k <= s.customerSundryHoldArray.size() && k <= 2; ++k)
-    for (bool up : {true, false}) {
-      stage::Clip& slot = customerMove(floor, n, up).child("mc_sundry" + std::to_string(k));
-      if (!slot.children().empty()) slot.removeChild(*slot.children().front());
-    }
+  widgets::removeCarriedGoods(floor.storeclip(), n, static_cast<int>(s.customerClothHoldArray.size()),
+                              static_cast<int>(s.customerSundryHoldArray.size()));
   CheckoutGoods goods;
   goods.clothPrices = s.customerClothHoldPriceArray;
   goods.sundryPrices = s.customerSundryHoldPriceArray;

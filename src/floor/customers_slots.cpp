@@ -11,9 +11,11 @@
 #include "game/fields.h"
 #include "game/mainclip.h"
 #include "game/sound.h"
+#include "orders/cloth_orders.h"
 #include "platform/device.h"
 #include "stage/clip.h"
 #include "stage/library.h"
+#include "widgets/carried_goods.h"
 
 namespace salesfloor {
 
@@ -155,21 +157,16 @@ void customerIntervalBind(SalesFloor& floor) {
 }
 
 void customersOutSet(SalesFloor& floor) {
+  orders::salesOrderClothOutSet(floor.game);  // every wish bubble empty and at rest
   for (int n = 1; n <= customerSlotMaxNum; ++n) {
     CustomerSlot& s = slotOf(floor, n);
     customerInterval(floor, n).gotoAndStop(1);
+    widgets::removeCarriedGoods(floor.storeclip(), n, static_cast<int>(s.customerClothHoldArray.size()),
+                                static_cast<int>(s.customerSundryHoldArray.size()));
     for (bool up : {true, false}) {
       stage::Clip& move = customerMove(floor, n, up);
       customerPark(move);
       move.setVisible(true);
-      // The order bubble's picture, the carried pictures and every mark.
-      stage::Clip& bubble = move.child("mc_customordercloth");
-      if (bubble.currentFrame() == 2) bubble.child("mc_clothload").clearChildren();
-      for (std::size_t k = 1; k <= s.customerClothHoldArray.size() && k <= 3; ++k)
-        move.child(slotName("mc_cloth", static_cast<int>(k))).clearChildren();
-      for (std::size_t k = 1; k <= s.customerSundryHoldArray.size() && k <= 2; ++k)
-        move.child(slotName("mc_sundry", static_cast<int>(k))).clearChildren();
-      bubble.gotoAndStop(1);
       for (const char* mark : {"mc_shoppingbag", "mc_mannequinpack1", "mc_mannequinpack2", "mc_pack"})
         move.child(mark).gotoAndStop(1);
       move.child("mc_pack").child("txt_num").setText("");

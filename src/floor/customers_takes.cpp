@@ -106,18 +106,19 @@ void orderTake(SalesFloor& floor, bool sundry, int rack, int n, int position) {
                         static_cast<int>(rackLists(floor, sundry, rack).codes.size())))
     return;
   takeEntry(floor, sundry, rack, n, position, orderPrice);
-  orders::orderClothInfoRemoveProc(floor.game, n, orders::OrderEnd::Served);
+  orders::orderClothInfoRemoveProc(floor.game, s.customerOrderClothTyp, s.customerOrderClothNo, n,
+                                   orders::OrderEnd::Served);
   s.customerOrderClothTyp = s.customerOrderClothNo = 99;
   customerSound(floor, 191);
 }
 
+// Records a carried piece and draws it on both figures; the spree effect plays for every piece.
 template <typename Placer>
-void carriedAdd(SalesFloor& floor, int n, std::vector<std::string>& codes, std::vector<std::string>& prices,
+void carriedAdd(SalesFloor& floor, std::vector<std::string>& codes, std::vector<std::string>& prices,
                 int type, int number, long long price, Placer place) {
   codes.push_back(std::to_string(type) + std::to_string(number));
   prices.push_back(std::to_string(price));
-  const int k = static_cast<int>(codes.size());
-  for (bool up : {true, false}) place(customerMove(floor, n, up), k);
+  place(static_cast<int>(codes.size()));
   if (floor.game.salesShopItemUsed[6] == 1) floor.clip().child("mc_item6effectclip").gotoAndPlay(2);
 }
 
@@ -157,19 +158,16 @@ void customerMannequinSundryBuyProc(SalesFloor& floor, int, int n) {
 
 void customerClothAddViewProc(SalesFloor& floor, int n, int type, int number, long long price) {
   CustomerSlot& s = slotOf(floor, n);
-  stage::Library& art = floor.game.art;
-  carriedAdd(floor, n, s.customerClothHoldArray, s.customerClothHoldPriceArray, type, number, price,
-             [&](stage::Clip& move, int k) {
-               if (k <= 3) widgets::salesRackClothCustomerAddClip(art, move, type, k, number);
-             });
+  carriedAdd(floor, s.customerClothHoldArray, s.customerClothHoldPriceArray, type, number, price, [&](int k) {
+    widgets::salesRackClothCustomerAddClip(floor.game.art, floor.storeclip(), n, type, k, number);
+  });
 }
 
 void customerSundryAddViewProc(SalesFloor& floor, int n, int type, int number, long long price) {
   CustomerSlot& s = slotOf(floor, n);
-  stage::Library& art = floor.game.art;
-  carriedAdd(floor, n, s.customerSundryHoldArray, s.customerSundryHoldPriceArray, type, number, price,
-             [&](stage::Clip& move, int k) {
-               if (k <= 2) widgets::salesRackSundryCustomerAddClip(art, move, type, k == 2, number);
+  carriedAdd(floor, s.customerSundryHoldArray, s.customerSundryHoldPriceArray, type, number, price,
+             [&](int k) {
+               widgets::salesRackSundryCustomerAddClip(floor.game.art, floor.storeclip(), n, type, k, number);
              });
 }
 

@@ -4,6 +4,7 @@
 namespace orders {
 
 void orderClothSetProc(game::mainclip& game, int slot, int type, int number) {}
-void orderClothInfoRemoveProc(game::mainclip& game, int slot, OrderEnd reason) {}
+void orderClothInfoRemoveProc(game::mainclip& game, int type, int number, int slot, OrderEnd reason) {}
+void salesOrderClothOutSet(game::mainclip& game) {}
 
 }  // namespace orders

@@ -3,12 +3,15 @@
 
 namespace widgets {
 
-bool salesRackClothCustomerAddClip(stage::Library& art, stage::Clip& holder, int type, int k, int number) {
+bool salesRackClothCustomerAddClip(stage::Library& art, stage::Clip& storeClip, int customerSlot, int type,
+                                   int carrySlot, int number) {
   return false;
 }
-bool salesRackSundryCustomerAddClip(stage::Library& art, stage::Clip& holder, int type, bool second,
-                                    int number) {
+bool salesRackSundryCustomerAddClip(stage::Library& art, stage::Clip& storeClip, int customerSlot, int type,
+                                    int carrySlot, int number) {
   return false;
 }
+void removeCarriedGoods(stage::Clip& storeClip, int customerSlot, int clothCarried, int sundryCarried) {}
+void layCarryHolders(stage::Clip& figureMove, bool mirrored) {}
 
 }  // namespace widgets
