@@ -186,8 +186,7 @@ void customerMarksClear(SalesFloor& floor, int n) {
 }
 
 void customerFieldsBind(game::Fields& f, SalesFloor& floor) {
-  BOUTIQUE_BIND_FIELDS(f, floor, currentCustomerEntryNum, customerArray, customerDuplicateArray,
-                       customerClothBuyPer);
+  BOUTIQUE_BIND_FIELDS(f, floor, currentCustomerEntryNum, customerArray, customerDuplicateArray);
   for (int n = 1; n <= customerSlotMaxNum; ++n) {
     CustomerSlot& s = slotOf(floor, n);
     const std::string k = std::to_string(n);
