@@ -5,6 +5,7 @@
 #include "floor/customers_slots.h"
 #include "floor/sales_floor.h"
 #include "stage/clip.h"
+#include "widgets/carried_goods.h"
 
 namespace salesfloor {
 
@@ -12,14 +13,7 @@ namespace {
 
 // The carried goods beside a plain (1) or mirrored (-1) figure; the up holder's bag follows too.
 void goodsLayout(SalesFloor& floor, int n, int facing) {
-  for (bool up : {true, false}) {
-    stage::Clip& move = customerMove(floor, n, up);
-    move.child("mc_cloth1").setPos(-10.0 * facing, -122);
-    move.child("mc_cloth2").setPos(0, -122);
-    move.child("mc_cloth3").setPos(10.0 * facing, -122);
-    move.child("mc_sundry1").setPos(-10.0 * facing, -96);
-    move.child("mc_sundry2").setPos(0, -96);
-  }
+  for (bool up : {true, false}) widgets::layCarryHolders(customerMove(floor, n, up), facing < 0);
   customerMove(floor, n, true).child("mc_shoppingbag").setPos(-15.0 * facing, -100);
 }
 

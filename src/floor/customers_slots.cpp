@@ -105,11 +105,7 @@ void customerPark(stage::Clip& move) {
 void carriedRestLayout(SalesFloor& floor, int n) {
   for (bool up : {true, false}) {
     stage::Clip& move = customerMove(floor, n, up);
-    move.child("mc_cloth1").setPos(-10, -122);
-    move.child("mc_cloth2").setPos(0, -122);
-    move.child("mc_cloth3").setPos(10, -122);
-    move.child("mc_sundry1").setPos(-10, -96);
-    move.child("mc_sundry2").setPos(0, -96);
+    widgets::layCarryHolders(move, false);
     move.child("mc_mannequinpack1").setX(11);
     move.child("mc_mannequinpack2").setX(8);
   }

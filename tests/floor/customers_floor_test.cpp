@@ -182,18 +182,18 @@ TEST_F(CustomersFloor, PosesMoveTheGoodsWithTheFacing) {
   EXPECT_EQ(floor->isClothMovingNum, 1);
   salesfloor::customerStancChange(*floor, 4, 1);  // mirrored, not yet in the buying pose
   EXPECT_EQ(move(1, true).child("mc_customerload").scaleX(), -1);
-  EXPECT_EQ(move(1, true).child("mc_cloth1").x(), -10);
+  EXPECT_EQ(move(1, true).child("mc_shoppingbag").x(), -15);
   EXPECT_EQ(move(1, false).child("mc_mannequinpack1").x(), -11);
+  EXPECT_EQ(move(1, true).child("mc_mannequinpack1").x(), 11);
   salesfloor::customerStancChange(*floor, 1, 1);  // faces the viewer with goods: the buying pose
   EXPECT_EQ(salesfloor::customerFigure(g(), 101, true).currentLabel(), "buy");
+  EXPECT_EQ(move(1, false).child("mc_mannequinpack1").x(), 11);  // the down figure is mirrored
+  EXPECT_EQ(move(1, true).child("mc_mannequinpack1").x(), -11);
   salesfloor::customerStancChange(*floor, 4, 1);
-  for (bool up : {true, false}) {
-    EXPECT_EQ(move(1, up).child("mc_cloth1").x(), 10);
-    EXPECT_EQ(move(1, up).child("mc_cloth3").x(), -10);
-  }
   EXPECT_EQ(move(1, true).child("mc_shoppingbag").x(), 15);
   salesfloor::customerStancChange(*floor, 3, 1);
-  EXPECT_EQ(move(1, false).child("mc_cloth1").x(), -10);
+  EXPECT_EQ(move(1, true).child("mc_shoppingbag").x(), -15);
+  EXPECT_EQ(move(1, true).child("mc_customerload").scaleX(), 1);
   // Hand-overs: the customer ends in the up holder where the down one stood.
   move(1, true).setPos(100, 200);
   salesfloor::customerUpDownChange(*floor, 1, 1);
