@@ -11,10 +11,11 @@
 #include "day/result_dialog.h"
 #include "day/settlement.h"
 #include "floor/counters.h"
+#include "floor/customers.h"
+#include "floor/floor_staff.h"
 #include "floor/furnishing.h"
 #include "floor/sales_floor.h"
 #include "floor/scene_bar.h"
-#include "floor/floor_staff.h"
 #include "game/fields.h"
 #include "game/game_services.h"
 #include "game/game_start.h"
@@ -216,6 +217,7 @@ void salesFloorWire(game::mainclip& g, salesfloor::SalesFloor& floor) {
   BOUTIQUE_BIND_FIELDS(f, floor, menuClipNum, goldSalesNum, passionSalesNum, luckSalesNum, shoppointSalesNum,
                        expSalesNum, customerClothBuyPer, storeclipXpos, storeclipYpos);
   BOUTIQUE_BIND_FIELDS(f, g, storyStaffEmployCheckNum);
+  salesfloor::customerFieldsBind(f, floor);
 }
 
 }  // namespace
@@ -251,6 +253,15 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
   bindDailyBonusFields(*game);
   game->dairyBonusSet = rules::dairyBonusSet;
   game->storeSizeTypFlWaMaxnumSet = rules::storeSizeTypFlWaMaxnumSet;
+  // The business day's customers, on the sales floor once it is built.
+  game->salesStoreCustomerEmpty = [](game::mainclip& g) {
+    auto* floor = dynamic_cast<salesfloor::SalesFloor*>(g.menuMC[21]);
+    return !floor || salesfloor::salesStoreCustomerEmpty(*floor);
+  };
+  game->costomerAppearSet = [](game::mainclip& g) {
+    if (auto* floor = dynamic_cast<salesfloor::SalesFloor*>(g.menuMC[21]))
+      salesfloor::costomerAppearSet(*floor);
+  };
   game->gameDataTableSet = game::gameDataTableSet;
   game->gameStartInitSet = game::gameStartInitSet;
   game->laterEntry = game::gameEnterAgain;
@@ -259,11 +270,13 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
   game->rewardedVideoSetup = rules::rewardedVideoSetup;
   // The floor staff's hooks reach the sales floor once it is built.
   game->staffMoveStartProc = [](game::mainclip& g) {
-    if (auto* floor = dynamic_cast<salesfloor::SalesFloor*>(g.menuMC[21])) salesfloor::staffMoveStartProc(*floor);
+    if (auto* floor = dynamic_cast<salesfloor::SalesFloor*>(g.menuMC[21]))
+      salesfloor::staffMoveStartProc(*floor);
   };
   game->storeStaffReSet = [](game::mainclip& g) {
     if (g.mapStoreMenuNum == 0 || g.mapStoreMenuNum == 1) return;  // no day is mounted
-    if (auto* floor = dynamic_cast<salesfloor::SalesFloor*>(g.menuMC[21])) salesfloor::storeStaffReSet(*floor);
+    if (auto* floor = dynamic_cast<salesfloor::SalesFloor*>(g.menuMC[21]))
+      salesfloor::storeStaffReSet(*floor);
   };
   game->buildScreens = [this](game::mainclip& g) {
     gameend_ = std::make_unique<game::GameEndDialog>(g);

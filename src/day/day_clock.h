@@ -11,6 +11,8 @@ namespace day {
 void salesTimerStart(game::mainclip& game);
 // 0 pauses the day (timers stopped, clips frozen, the mat over the scenes), 1 resumes it.
 void salesTimerPauseProc(game::mainclip& game, int mode);
+// The day can be closed: btn_move1 of all four scenes on frame 2, with its closing sign.
+void salesCloseButtonsOn(game::mainclip& game);
 
 // One tick of the clock: a second less, maybe a customer, the gauge and the hand; the last one ends it.
 void salesStoreProgressTimerHandler(game::mainclip& game);

@@ -250,6 +250,9 @@ struct mainclip : ShellState,
   // day), and take the line-up again after a hire or a line-up save while the day is mounted.
   std::function<void(mainclip&)> storeStaffReSet;
 
+  // The business day: the customers' figure pairs by kind (made on first use, kept for the run).
+  std::map<int, std::shared_ptr<stage::Clip>> customerUpMC, customerDownMC;
+
   stage::Timer* foreignDeliveryTimer = nullptr;
   stage::Timer* expressDeliveryTimer = nullptr;
   stage::Timer* salesStoreProgressTimer = nullptr;         // the business day's clock
