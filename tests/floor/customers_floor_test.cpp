@@ -1,4 +1,4 @@
-// Customers on a bare floor with the furniture's markers: the walk from the street to the exit, the stops,
+// Customers on the sales floor: the walk from the street to the exit, the stops,
 // what is taken and paid, and pictures of where they stand.
 #include <filesystem>
 #include <fstream>
@@ -16,12 +16,7 @@
 
 namespace {
 
-class TestFloor : public salesfloor::SalesFloor {
- public:
-  explicit TestFloor(game::mainclip& g) : SalesFloor(g) {
-    clip_ = g.art.create("customerstestfloor", "menuMC21");
-  }
-};
+using TestFloor = salesfloor::SalesFloor;
 
 class CustomersFloor : public testing_support::GameFixture {
  protected:
