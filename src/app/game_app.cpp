@@ -145,7 +145,9 @@ void bindBusinessDayFields(game::mainclip& g) {
                        currentSalesStoreTimerMaxCount, customerIntervalNum, customerIntervalCount, tempPer,
                        tempRotate, tempRotatePlus, isSalesEndDataCheckCount, isSalesEndDataCheckMax,
                        currentTopSalesNum, currentTopAmountNum, storyEventDiscountTypNum19, isSalesClosingNum,
-                       isSalesPauseNum, branchAmountTotalNum);
+                       isSalesPauseNum, branchAmountTotalNum, researchClothMakeNum, researchClothSalesNum,
+                       questClothSalesNum, questSundrySalesNum, questMissionSalesNum,
+                       questMannequinClothSalesNum, questMannequinSundrySalesNum);
   for (int k = 1; k <= 17; ++k)
     f.bind("branchAmount" + std::to_string(k), g.branchAmount[static_cast<std::size_t>(k)]);
   for (int k = 1; k <= 8; ++k)

@@ -122,6 +122,12 @@ class Player {
   }
   const std::string& where() const { return where_; }
 
+  // Hands the running game to a benchmark once the script has passed.
+  void atEnd(const std::function<void(GameApp&)>& f) {
+    game();
+    f(*app_);
+  }
+
  private:
   void launch(const std::string& lang) {
     app_.reset();
@@ -787,6 +793,7 @@ bool runPlayScript(const std::string& file, const std::string& text, const PlayO
   Player p(options, out);
   try {
     p.run(file, text);
+    if (options.atEnd) p.atEnd(options.atEnd);
     return true;
   } catch (const Failure& f) {
     out << p.where() << ": " << f.message << "\n";

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -13,6 +14,8 @@ struct PlayOptions {
   std::string server;
   std::string caFile;  // the certificate authority of a server of our own
   bool trace = false;
+  // Runs on the game as the script left it, once every line has passed (for benchmarks).
+  std::function<void(class GameApp&)> atEnd;
 };
 
 // Runs one script; prints "FILE:LINE: ..." for the first failing line. True when all passed.

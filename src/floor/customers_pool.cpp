@@ -69,11 +69,13 @@ template <typename Fn>
 void overlapping(SalesFloor& floor, int n, bool up, Fn fn) {
   stage::Clip& holder = customerHolder(floor, n, up);
   stage::Clip& move = holder.child("mc_costomermove");
+  const stage::Rect bounds = move.stageBounds();
   for (int k = 1; k <= customerSlotMaxNum; ++k) {
-    if (k == n) continue;
+    // A free slot's figure is parked off the floor, where no walker stands.
+    if (k == n || floor.slot[static_cast<std::size_t>(k)].isCustomerMove == 0) continue;
     stage::Clip& other = customerHolder(floor, k, up);
     stage::Clip& otherMove = other.child("mc_costomermove");
-    if (move.hitTestObject(otherMove) && fn(holder, move, other, otherMove)) return;
+    if (bounds.overlaps(otherMove.stageBounds()) && fn(holder, move, other, otherMove)) return;
   }
 }
 

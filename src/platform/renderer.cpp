@@ -48,6 +48,7 @@ bool hasFamily(PangoFontMap* map, const char* name) {
 struct Renderer::Impl {
   PangoContext* measureContext = nullptr;
   cairo_font_options_t* fontOptions = nullptr;
+  stage::Rect target{0, 0, 1e9, 1e9};  // the pixels being drawn, for leaving out what falls outside
 
   struct Cached {
     cairo_surface_t* surface;
@@ -85,13 +86,14 @@ struct Renderer::Impl {
   }
 
   std::uint64_t key(std::uint64_t id, int level) {
-    return (id << 8) | static_cast<std::uint64_t>(level + 128);
+    return (id << 20) | static_cast<std::uint64_t>(level + (1 << 19));
   }
 
   cairo_surface_t* raster(const stage::Picture& p, double scale, stage::Stage* st) {
-    // Scales are quantised to quarter octaves so that tweens reuse a few rasters.
-    const int level = static_cast<int>(std::ceil(std::log2(std::max(scale, 1e-3)) * 4));
-    const double q = std::pow(2.0, level / 4.0);
+    // A raster is made for the scale it is drawn at (to a thousandth), so that it can be laid on the
+    // pixels as it is; the bounded cache keeps what tweens make.
+    const int level = static_cast<int>(std::lround(std::clamp(scale, 1e-3, 64.0) * 1000));
+    const double q = level / 1000.0;
     const std::uint64_t k = key(p.id, level);
     auto it = cache.find(k);
     if (it != cache.end()) {
@@ -137,8 +139,21 @@ struct Renderer::Impl {
                    stage::Stage* st) {
     const double scale = m.scale();
     if (scale <= 0 || p.box.empty()) return;
+    // Nothing of a picture outside the target is drawn, nor rasterised.
+    if (!m.applyRect(p.box).overlaps(target)) return;
     cairo_surface_t* surf = raster(p, scale, st);
     const double sw = cairo_image_surface_get_width(surf), sh = cairo_image_surface_get_height(surf);
+    if (m.b == 0 && m.c == 0 && m.a > 0 && m.a == m.d && std::abs(sw - p.box.w * m.a) < 1.5 &&
+        std::abs(sh - p.box.h * m.a) < 1.5) {
+      // Upright and unmirrored: the raster is laid on whole pixels, which is much the quickest.
+      cairo_save(cr);
+      cairo_identity_matrix(cr);
+      cairo_set_source_surface(cr, surf, std::round(m.a * p.box.x + m.tx), std::round(m.d * p.box.y + m.ty));
+      cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_FAST);
+      cairo_paint_with_alpha(cr, alpha);
+      cairo_restore(cr);
+      return;
+    }
     cairo_save(cr);
     cairo_matrix_t cm = toCairo(m);
     cairo_transform(cr, &cm);
@@ -268,6 +283,7 @@ void Renderer::draw(stage::Stage& s, std::uint32_t* pixels, int width, int heigh
   const stage::Rect vp = viewport(width, height);
   const double sc = vp.w / stage::kWidth;
   const stage::Matrix base{sc, 0, 0, sc, vp.x, vp.y};
+  impl_->target = {vp.x, vp.y, vp.w, vp.h};
   cairo_rectangle(cr, vp.x, vp.y, vp.w, vp.h);
   cairo_clip(cr);
   setColour(cr, 0xfff8ee, 1);
@@ -297,6 +313,7 @@ bool Renderer::saveClipPng(stage::Clip& c, const std::string& file, double scale
   setColour(cr, 0xfff8ee, 1);
   cairo_paint(cr);
   const stage::Matrix base{scale, 0, 0, scale, (4 - b.x) * scale, (4 - b.y) * scale};
+  impl_->target = {0, 0, double(w), double(h)};
   impl_->drawClip(cr, c, base, base, 1.0, c.stage(), *this);
   cairo_destroy(cr);
   const bool ok = cairo_surface_write_to_png(surf, file.c_str()) == CAIRO_STATUS_SUCCESS;

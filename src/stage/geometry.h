@@ -31,6 +31,7 @@ struct Matrix {
   double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
   static Matrix compose(double x, double y, double sx, double sy, double rotationDeg) {
+    if (rotationDeg == 0) return {sx, 0, 0, sy, x, y};  // most clips are never turned
     const double r = rotationDeg * M_PI / 180.0;
     const double cs = std::cos(r), sn = std::sin(r);
     return {cs * sx, sn * sx, -sn * sy, cs * sy, x, y};
