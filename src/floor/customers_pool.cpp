@@ -1,5 +1,6 @@
 // The day's customers: the pool of kinds, one arrival into the first free slot, and the depth order of
 // the holders while customers walk past one another.
+#include <cmath>
 #include <string>
 
 #include "floor/customers.h"
@@ -110,6 +111,39 @@ void costomerHitCheckUp(SalesFloor& floor, int n) {
 
 void costomerHitCheckDown(SalesFloor& floor, int n) {
   hitCheckInside(floor, n, false);
+}
+
+void customerRackDepth(SalesFloor& floor, int n) {
+  stage::Clip& view = floor.storeclip();
+  stage::Clip& holder = customerHolder(floor, n, false);
+  const stage::Clip& move = holder.child("mc_costomermove");
+  const double x = holder.x() + move.x(), y = holder.y() + move.y();
+  // How far a point lies along the right wall (towards the viewer) and along a rack.
+  const auto along = [](double px, double py) { return py + px / 2; };
+  const auto across = [](double px, double py) { return py - px / 2; };
+  constexpr double rackReach = 80;  // half a rack's length and half a figure's width
+  static const char* const racks[] = {"mc_sundryrack1", "mc_clothrack1", "mc_clothrack2", "mc_clothrack3"};
+  // The rearmost rack standing before the customer, and the fixture just behind that rack.
+  int before = 0;
+  for (int r = 3; r >= 1 && before == 0; --r) {
+    const stage::Clip& rack = view.child(racks[r]);
+    if (along(x, y) < along(rack.x(), rack.y()) &&
+        std::abs(across(x, y) - across(rack.x(), rack.y())) < rackReach)
+      before = r;
+  }
+  const int now = view.childIndex(holder);
+  if (before == 0) {
+    // Before every rack: over the back row, in the lower holders' own place.
+    const int home = view.childIndex(view.child("mc_staff2"));
+    if (now < home) view.setChildIndex(holder, static_cast<std::size_t>(home));
+    return;
+  }
+  const int top = view.childIndex(view.child(racks[before]));
+  const int bottom = view.childIndex(view.child(racks[before + 1 <= 3 ? before + 1 : 0]));
+  if (now > top)
+    view.setChildIndex(holder, static_cast<std::size_t>(top));
+  else if (now < bottom)
+    view.setChildIndex(holder, static_cast<std::size_t>(top - 1));
 }
 
 }  // namespace salesfloor

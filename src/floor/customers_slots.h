@@ -40,4 +40,8 @@ void carriedRestLayout(SalesFloor& floor, int n);
 // Every carry slot and mark of both moving parts back on frame 1, the pack's amount emptied.
 void customerMarksClear(SalesFloor& floor, int n);
 
+// The cloth racks stand out from the right wall one behind the other; a customer walking among them in
+// the lower holder is drawn behind the racks that stand before it and over those behind it.
+void customerRackDepth(SalesFloor& floor, int n);
+
 }  // namespace salesfloor

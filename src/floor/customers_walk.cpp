@@ -188,6 +188,7 @@ void costomerStoreMoveProc(SalesFloor& floor, int n) {
   customerMove(floor, n, s.isCustomerMoveMode != 3).setPos(at.x, at.y);
   costomerHitCheckUp(floor, n);
   costomerHitCheckDown(floor, n);
+  if (s.isCustomerMoveMode == 3) customerRackDepth(floor, n);
   const bool fast = s.customerOrderClothTyp == 99 || s.isCustomerMoveCount > data::storeFastStepFromIndex;
   s.isCustomerMoveCount += fast ? data::storeFastStep : 1;
   for (const data::ActionPoint& p : data::actionPoints(size)) {

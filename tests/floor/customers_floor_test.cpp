@@ -7,6 +7,8 @@
 
 #include "data/walk_paths.h"
 #include "floor/customers.h"
+#include "floor/customers_slots.h"
+#include "floor/floor_staff.h"
 #include "floor/sales_floor.h"
 #include "game/fields.h"
 #include "game/mainclip.h"
@@ -28,6 +30,7 @@ class CustomersFloor : public testing_support::GameFixture {
     g().mapStoreMenuNum = 21;
     sizeSet(1);
     g().mapAreaNum = 1;
+    g().isSalesStoreNum = 1;  // the day's clock runs: nobody leaving closes the day
     salesfloor::customerArrayInitSet(*floor);
     salesfloor::customerFieldsBind(*g().fields, *floor);
   }
@@ -94,6 +97,12 @@ class CustomersFloor : public testing_support::GameFixture {
     g.tempStoreMannequinRackPriceArray = {"0", "0"};
   }
 
+  // A packer on post 3, drawn on the post as the day's set-up does.
+  void packerEmploy() {
+    g().storeStaffEmployArray = {0, 0, 1, 0, 0};
+    salesfloor::storeStaffSet(*floor);
+  }
+
   std::unique_ptr<TestFloor> floor;
 };
 
@@ -127,7 +136,7 @@ TEST_F(CustomersFloor, ARegularWalksInTakesTheLastPiecePaysAndLeaves) {
 
 TEST_F(CustomersFloor, LargerStoresStopAtTheirThirdRackAndSecondSundryRack) {
   stock();
-  floor->storeStaffNum[3] = 1;  // a packer
+  packerEmploy();
   for (int size : {2, 3}) {
     SCOPED_TRACE(size);
     sizeSet(size);
@@ -216,6 +225,26 @@ TEST_F(CustomersFloor, AnOverlappingCustomerFurtherUpIsDrawnBehind) {
   EXPECT_GT(store.childIndex(a), store.childIndex(b));
 }
 
+TEST_F(CustomersFloor, AmongTheClothRacksACustomerIsDrawnBehindTheRacksBeforeIt) {
+  arrive(101);
+  stage::Clip& store = floor->storeclip();
+  stage::Clip& holder = store.child("mc_customer_down1");
+  const auto index = [&store](const char* name) { return store.childIndex(store.child(name)); };
+  // Shop view positions of the moving part, less the holder's place.
+  const auto standAt = [&](double x, double y) {
+    move(1, false).setPos(x - holder.x(), y - holder.y());
+    salesfloor::customerRackDepth(*floor, 1);
+  };
+  standAt(440, 240);  // between racks 2 and 1
+  EXPECT_LT(store.childIndex(holder), index("mc_clothrack1"));
+  EXPECT_GT(store.childIndex(holder), index("mc_clothrack2"));
+  standAt(330, 190);  // behind every rack, in front of the sundry rack
+  EXPECT_LT(store.childIndex(holder), index("mc_clothrack3"));
+  EXPECT_GT(store.childIndex(holder), index("mc_sundryrack1"));
+  standAt(300, 330);  // out in the room
+  EXPECT_GT(store.childIndex(holder), index("mc_staff2"));
+}
+
 TEST_F(CustomersFloor, AWishOnTheRackIsTakenAtItsPremiumAndServed) {
   arrive(101);
   slot(1).customerOrderClothTyp = 4;
@@ -261,23 +290,14 @@ TEST_F(CustomersFloor, ShotsOfCustomersAtTheirStops) {
   std::filesystem::create_directories(dir);
   const int kinds[] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114};
   for (int size = 1; size <= 3; ++size) {
-    sizeSet(size);
+    // The day's own set-up lays out and furnishes the floor for the size.
+    g().isSalesStoreNum = 0;
+    g().storeSizeTypNum = size;
+    g().storeDecoApplyArray = {1, 1, 1, 1};
+    g().storeStaffEmployArray = {0, 0, 1, 0, 0};
+    floor->salesInitSet(g());
+    g().isSalesStoreNum = 1;
     stock();
-    floor->storeStaffNum[3] = 1;
-    floor->storeclip().setPos(83, size == 3 ? -50 : 30);
-    // The furniture that moves with the store's size, drawn where the floor's layout puts it.
-    struct Place {
-      const char* name;
-      double x[3], y[3];
-    };
-    const Place places[] = {
-        {"mc_clothrack4", {421, 431, 475}, {375, 423, 451}},
-        {"mc_sundryrack3", {466, 468, 512}, {352, 401, 429}},
-        {"mc_dressroom1", {115, 65, 15}, {269, 294, 319}},
-        {"mc_packingstand1", {225, 208, 169}, {340, 382, 411}},
-        {"mc_counter1", {284, 267, 228}, {373, 415, 444}},
-    };
-    for (const Place& p : places) floor->storeclip().child(p.name).setPos(p.x[size - 1], p.y[size - 1]);
     arrive(5);
     std::vector<Stop> stops = walkThrough(1);
     salesfloor::customersOutSet(*floor);
@@ -292,7 +312,10 @@ TEST_F(CustomersFloor, ShotsOfCustomersAtTheirStops) {
       salesfloor::costomerMoveStart(*floor, n);
       floor->clip().child("mc_customerinterval" + std::to_string(n)).gotoAndStop(1);
       move(n, stops[i].up).setPos(stops[i].x, stops[i].y);
-      if (!stops[i].up) move(n, true).setPos(-782, 0);
+      if (!stops[i].up) {
+        move(n, true).setPos(-782, 0);
+        salesfloor::customerRackDepth(*floor, n);
+      }
       salesfloor::customerFigure(g(), kinds[i], true).gotoAndStop(i % 2 ? "front_stop" : "back_stop");
       salesfloor::customerFigure(g(), kinds[i], false).gotoAndStop(i % 2 ? "front_stop" : "back_stop");
     }
@@ -310,8 +333,8 @@ TEST_F(CustomersFloor, ShotsOfCustomersAtTheirStops) {
     trace->setPicture(
         g().art.addPicture("customers.test.trace" + std::to_string(size), svg, {-600, 0, 1400, 800}));
     floor->storeclip().addChildAt(trace, 1);
-    // Only the floor shows in the picture.
-    for (stage::Clip* c = &floor->clip(); c->parent(); c = c->parent())
+    // Only the shop view shows in the picture.
+    for (stage::Clip* c = &floor->storeclip(); c->parent(); c = c->parent())
       for (const auto& sibling : c->parent()->children()) sibling->setVisible(sibling.get() == c);
     steps(1);
     const std::string file = (dir / ("customers-stops-" + std::to_string(size) + ".png")).string();
