@@ -116,6 +116,9 @@ void salesSceneFrameArm(mainclip& game, int n) {
     slide->setFrameScript(10, [&game, m] { salesSideMenuOpen(game, m); });
     slide->onPress([&game, slide](stage::PointerEvent&) { salesSideMenuTap(game, *slide); });
   }
+  // The mat lies over all that the scene shows, its own parts above the frame (offers, pop-ups) too.
+  stage::Clip& mat = scene.child("mc_mat_pause");
+  scene.addChild(mat.shared_from_this());
   stage::Clip* clock = &scene.child("mc_salestimer");
   clock->onRelease([&game, close](stage::PointerEvent&) { salesTimerPauseTap(game, *close); });
   scene.at("mc_mat_pause.mc_unpause").onRelease([&game](stage::PointerEvent&) {
