@@ -144,6 +144,21 @@ void salesCloseCheckProc(mainclip& game) {
   salesCloseDataSaveProc(game);
 }
 
+void salesTimerPauseTap(mainclip& game, const stage::Clip& close) {
+  game::focus0(game);
+  if (game.salesTimerMode != 1 || close.currentFrame() != 1 || game.isTutorialModeNum != 0) return;
+  game.salesTimerMode = 0;
+  salesTimerPauseProc(game, 0);
+}
+
+void salesTimerUnPauseTap(mainclip& game) {
+  game::focus0(game);
+  if (game.isSalesPauseNum != 1) return;
+  // Before the clock's start and after its end there is no clock to run again.
+  if (game.isSalesStoreNum == 1) game.salesTimerMode = 1;
+  salesTimerPauseProc(game, 1);
+}
+
 bool salesDayPausable(mainclip& game) {
   if (game.isSalesPauseNum == 1) return false;
   // The close buttons of the four scenes turn together: the first scene built tells.

@@ -4,6 +4,9 @@
 namespace game {
 struct mainclip;
 }
+namespace stage {
+class Clip;
+}
 
 namespace day {
 
@@ -11,8 +14,11 @@ namespace day {
 void salesTimerStart(game::mainclip& game);
 // 0 pauses the day (timers stopped, clips frozen, the mat over the scenes), 1 resumes it.
 void salesTimerPauseProc(game::mainclip& game, int mode);
-// The day can be closed: btn_move1 of all four scenes on frame 2, with its closing sign.
-void salesCloseButtonsOn(game::mainclip& game);
+// A release on a scene's clock pauses a running day while that scene's close button (`close`) still
+// leaves it and no tutorial shows; one on the mat's resume lifts the pause, and runs the clock again only
+// between its start and its end.
+void salesTimerPauseTap(game::mainclip& game, const stage::Clip& close);
+void salesTimerUnPauseTap(game::mainclip& game);
 
 // One tick of the clock: a second less, maybe a customer, the gauge and the hand; the last one ends it.
 void salesStoreProgressTimerHandler(game::mainclip& game);

@@ -63,58 +63,66 @@ void frameFresh(mainclip& game) {
 
 }  // namespace
 
+void salesCloseButtonTap(mainclip& game, stage::Clip& close) {
+  game::focus0(game);
+  if (close.currentFrame() == 2) {
+    close.child("mc_salesend").gotoAndStop(1);
+    salesCloseCheckProc(game);
+  } else {
+    game::gameEffectSound(game, 7);
+    game::messageMCOpen(game, "salesend");
+  }
+}
+
+void salesSceneMoveTap(mainclip& game, int target) {
+  game::focus0(game);
+  if (game.mapStoreMenuNum == target) return;
+  if (widgets::DayScene* shown = widgets::dayScene(game, game.mapStoreMenuNum)) shown->salesSceneLeave(game);
+  game::gameEffectSound(game, 1);
+  salesMenuMCMove(game, target);
+}
+
+void salesSideMenuTap(mainclip& game, stage::Clip& slide) {
+  game::focus0(game);
+  if (slide.currentFrame() != 1) return;
+  if (widgets::DayScene* shown = widgets::dayScene(game, game.mapStoreMenuNum)) shown->salesSceneLeave(game);
+  slide.gotoAndPlay(2);
+  game::gameEffectSound(game, 9);
+}
+
+void salesSideMenuOpen(mainclip& game, int menu) {
+  // A menu whose screen is not built yet opens nothing and leaves the router as it is.
+  if (!game.menuMC[static_cast<std::size_t>(menu)]) return;
+  game::menuProc(game, menu);
+  if (menu == 3) game.salesDecoStaffMenuNum = 1;
+  if (menu == 8) game.recordCollectionMenuNum = 1;
+}
+
 void salesSceneFrameArm(mainclip& game, int n) {
   widgets::DayScene* s = widgets::dayScene(game, n);
   if (!s) return;
   stage::Clip& scene = s->clip();
   widgets::dayFrameBarSet(game, scene, n);
   stage::Clip* close = &scene.child("btn_move1");
-  game::armButton(*close, [&game, close] {
-    game::focus0(game);
-    if (close->currentFrame() == 2) {
-      close->child("mc_salesend").gotoAndStop(1);
-      salesCloseCheckProc(game);
-    } else {
-      game::gameEffectSound(game, 7);
-      game::messageMCOpen(game, "salesend");
-    }
-  });
+  game::armButton(*close, [&game, close] { salesCloseButtonTap(game, *close); });
   for (int k = 2; k <= 5; ++k) {
     const int target = 19 + k;
-    game::armButton(scene.child("btn_move" + std::to_string(k)), [&game, target] {
-      game::focus0(game);
-      if (game.mapStoreMenuNum == target) return;
-      game::gameEffectSound(game, 1);
-      salesMenuMCMove(game, target);
-    });
+    game::armButton(scene.child("btn_move" + std::to_string(k)),
+                    [&game, target] { salesSceneMoveTap(game, target); });
   }
   for (int m : widgets::dayFrameMenus) {
     stage::Clip* slide = &scene.child("mc_menuclip" + std::to_string(m));
     if (stage::Clip* caption = slide->find("mc_menuicon")) game::languageFrame(game, *caption);
-    // A menu whose screen is not built yet opens nothing and leaves the router as it is.
-    slide->setFrameScript(10, [&game, m] {
-      if (game.menuMC[static_cast<std::size_t>(m)]) game::menuProc(game, m);
-    });
-    slide->onPress([&game, slide](stage::PointerEvent&) {
-      game::focus0(game);
-      if (slide->currentFrame() != 1) return;
-      slide->gotoAndPlay(2);
-      game::gameEffectSound(game, 9);
-    });
+    slide->setFrameScript(10, [&game, m] { salesSideMenuOpen(game, m); });
+    slide->onPress([&game, slide](stage::PointerEvent&) { salesSideMenuTap(game, *slide); });
   }
+  // The mat lies over all that the scene shows, its own parts above the frame (offers, pop-ups) too.
+  stage::Clip& mat = scene.child("mc_mat_pause");
+  scene.addChild(mat.shared_from_this());
   stage::Clip* clock = &scene.child("mc_salestimer");
-  clock->onRelease([&game, close](stage::PointerEvent&) {
-    game::focus0(game);
-    if (game.salesTimerMode != 1 || close->currentFrame() != 1 || game.isTutorialModeNum != 0) return;
-    game.salesTimerMode = 0;
-    salesTimerPauseProc(game, 0);
-  });
+  clock->onRelease([&game, close](stage::PointerEvent&) { salesTimerPauseTap(game, *close); });
   scene.at("mc_mat_pause.mc_unpause").onRelease([&game](stage::PointerEvent&) {
-    game::focus0(game);
-    if (game.isSalesPauseNum != 1) return;
-    // Before the clock's start and after its end there is no clock to run again.
-    if (game.isSalesStoreNum == 1) game.salesTimerMode = 1;
-    salesTimerPauseProc(game, 1);
+    salesTimerUnPauseTap(game);
   });
 }
 

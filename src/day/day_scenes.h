@@ -5,6 +5,9 @@
 namespace game {
 struct mainclip;
 }
+namespace stage {
+class Clip;
+}
 
 namespace day {
 
@@ -16,5 +19,13 @@ void salesVarInitSet(game::mainclip& game);
 // Gives scene n's frame its controls: the bar, the six side menus, the clock's pause and the mat's
 // resume. The mount arms all four; a scene may arm its own again after building its parts.
 void salesSceneFrameArm(game::mainclip& game, int scene);
+
+// What the frame's controls do, for every scene alike: the close button (leave or close the day), a bar
+// button to another scene, a side-menu button's press and the end of its slide (menu 3, 5, 6, 7, 8, 17).
+// The scene shown hears of a move or a menu first (DayScene::salesSceneLeave).
+void salesCloseButtonTap(game::mainclip& game, stage::Clip& close);
+void salesSceneMoveTap(game::mainclip& game, int scene);
+void salesSideMenuTap(game::mainclip& game, stage::Clip& slide);
+void salesSideMenuOpen(game::mainclip& game, int menu);
 
 }  // namespace day

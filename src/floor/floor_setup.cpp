@@ -10,6 +10,7 @@
 #include "floor/floor_staff.h"
 #include "floor/floor_teardown.h"
 #include "floor/furnishing.h"
+#include "floor/rack_popup.h"
 #include "floor/racks.h"
 #include "floor/sales_floor.h"
 #include "game/mainclip.h"
@@ -66,29 +67,6 @@ void dayValuesReset(SalesFloor& floor) {
   floor.tempStoreClothRackLenthNum = 0;
 }
 
-// The working racks are the day's own copies of the stored ones; an empty stored rack stays empty.
-void copyRack(const std::vector<std::string>& codes, const std::vector<std::string>& prices,
-              std::vector<std::string>& workCodes, std::vector<std::string>& workPrices) {
-  workCodes = codes;
-  workPrices.assign(codes.size(), "");
-  for (std::size_t i = 0; i < codes.size() && i < prices.size(); ++i) workPrices[i] = prices[i];
-}
-
-void workingRacksSet(game::mainclip& g) {
-  const std::vector<std::string>* cloth[] = {nullptr, &g.storeClothRackInfoArray1,
-                                             &g.storeClothRackInfoArray2, &g.storeClothRackInfoArray3};
-  const std::vector<std::string>* clothPrice[] = {nullptr, &g.storeClothRackPriceArray1,
-                                                  &g.storeClothRackPriceArray2, &g.storeClothRackPriceArray3};
-  for (int r = 1; r <= 3; ++r)
-    copyRack(*cloth[r], *clothPrice[r], g.tempStoreClothRackInfoArray[r], g.tempStoreClothRackPriceArray[r]);
-  copyRack(g.storeSundryRackInfoArray1, g.storeSundryRackPriceArray1, g.tempStoreSundryRackInfoArray[1],
-           g.tempStoreSundryRackPriceArray[1]);
-  copyRack(g.storeSundryRackInfoArray2, g.storeSundryRackPriceArray2, g.tempStoreSundryRackInfoArray[2],
-           g.tempStoreSundryRackPriceArray[2]);
-  g.tempStoreMannequinRackInfoArray = g.storeMannequinRackInfoArray;
-  g.tempStoreMannequinRackPriceArray = g.storeMannequinRackPriceArray;
-}
-
 void workingRacksClear(game::mainclip& g) {
   for (auto* lists : {&g.tempStoreClothRackInfoArray, &g.tempStoreClothRackPriceArray})
     for (auto& l : *lists) l.clear();
@@ -96,26 +74,6 @@ void workingRacksClear(game::mainclip& g) {
     for (auto& l : *lists) l.clear();
   g.tempStoreMannequinRackInfoArray.clear();
   g.tempStoreMannequinRackPriceArray.clear();
-}
-
-// A mannequin entry: its type is the code's first digit, its number the next one to four.
-bool decodeCode(const std::string& code, int& type, int& number) {
-  if (code.size() < 2 || code.size() > 5) return false;
-  for (char c : code)
-    if (c < '0' || c > '9') return false;
-  type = code[0] - '0';
-  number = std::stoi(code.substr(1));
-  return true;
-}
-
-void mannequinsDraw(SalesFloor& floor) {
-  const auto& pair = floor.game.tempStoreMannequinRackInfoArray;
-  int type = 0, number = 0;
-  if (pair.size() > 0 && pair[0] != "0" && decodeCode(pair[0], type, number) && type >= 1 && type <= 7)
-    storeRackClothCustomerAddClip(floor, type, 4, 1, number);
-  if (pair.size() > 1 && pair[1] != "0" && decodeCode(pair[1], type, number) && type >= 1 && type <= 7 &&
-      type != 5)
-    storeRackSundryCustomerAddClip(floor, type, 3, 1, number);
 }
 
 // The floor's own introduction of the day's boosts. The map's menu number stands while a day opens
@@ -180,8 +138,7 @@ void varInit(SalesFloor& floor) {
   dayValuesReset(floor);
   storeLayoutSet(floor, g.storeSizeTypNum);
   floor.storeclip().setPos(83, 30);
-  floor.rackClipTypNum = 0;
-  floor.rackClipNo = 0;
+  rackPopupDaySet(floor);
   salesCountersReset(floor);
   workingRacksClear(g);
   g.isMissionClothNum = 0;
@@ -195,10 +152,7 @@ void varInit(SalesFloor& floor) {
   floor.customerArray.clear();
   storeDecoSet(floor);
   storeStaffSet(floor);
-  workingRacksSet(g);
-  for (int r = 1; r <= g.storeClothRackHoldNum && r <= 3; ++r) storeClothInfoSet(floor, r);
-  for (int r = 1; r <= g.storeSundryRackHoldNum && r <= 2; ++r) storeSundryInfoSet(floor, r);
-  mannequinsDraw(floor);
+  storeRacksDaySet(floor);
   customerArrayInitSet(floor);
   if (g.storyEventTyp1Proc) g.storyEventTyp1Proc(g, 18);
   if (g.storyStaffEmployCheckNum >= 3 && g.storyStaffEmployCheckNum <= 7) {

@@ -103,7 +103,7 @@ void sendToWarehouse(SalesFloor& floor, int kind, int slot, int scene) {
     } else {
       storeSundryInfoSet(floor, rack);
     }
-    if (stage::Clip* bar = floor.clip().find(scene == 23 ? "btn_move3" : "btn_move4")) bar->gotoAndPlay(2);
+    if (stage::Clip* bar = floor.clip().find(scene == 23 ? "btn_move4" : "btn_move5")) bar->gotoAndPlay(2);
     game::gameEffectSound(floor.game, 30);
   }
   floor.isClothMovingNum = 1;

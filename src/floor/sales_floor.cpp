@@ -4,6 +4,7 @@
 
 #include "floor/floor_setup.h"
 #include "floor/floor_teardown.h"
+#include "floor/rack_popup.h"
 #include "floor/scene_bar.h"
 #include "floor/view_drag.h"
 #include "game/mainclip.h"
@@ -35,29 +36,14 @@ void SalesFloor::salesOutSet(game::mainclip&) {
 // The values that only a run's start gives; the day's set-up gives the others again every day.
 void SalesFloor::firstFrameSet() {
   clip_->stop();
-  clothrackXNum1 = -250;
-  clothrackCurrentPosNum = -250;
-  clothrackXNum2 = 0;
-  clothrackMoveSpeedNum = 0.45;
-  clothMoveModeNum = 1;
-  sundryMoveModeNum = 1;
   for (int t = 1; t < static_cast<int>(ddressroom.size()); ++t)
     ddressroom[static_cast<std::size_t>(t)] = game.art.create("dressroom" + std::to_string(t));
 }
 
+// The bar, the side menus, the clock and the mat belong to the day's frame, which the day arms on all four
+// scenes alike; the floor arms what is its own.
 void SalesFloor::listenersSet() {
   stage::Clip& scene = *clip_;
-  for (int n = 1; n <= 4; ++n) {
-    const int target = n == 1 ? 1 : 20 + n;
-    scene.child("btn_move" + std::to_string(n)).onPress([this, target](stage::PointerEvent&) {
-      mcMenuProc(*this, target);
-    });
-  }
-  for (int n : {3, 5, 6, 7, 8, 17}) {
-    stage::Clip& button = scene.child("mc_menuclip" + std::to_string(n));
-    button.onPress([this, n](stage::PointerEvent&) { mcMenuclipProc(*this, n); });
-    button.setFrameScript(button.totalFrames(), [this, n] { mcMenuclipMove(n); });
-  }
   scene.child("mc_unlockwarehouse").onPress([this](stage::PointerEvent&) { mcUnlockwarehouse(*this, 1); });
   scene.child("mc_unlockaddwarehouse").onPress([this](stage::PointerEvent&) { mcUnlockwarehouse(*this, 2); });
   stage::Clip& view = storeclip();
@@ -65,8 +51,11 @@ void SalesFloor::listenersSet() {
   view.onMove([this](stage::PointerEvent&) { onMoveDrag(*this); });
   view.onRelease([this](stage::PointerEvent&) { onStopDrag1(*this); });
   view.onReleaseOutside([this](stage::PointerEvent&) { onStopDrag2(*this); });
-  scene.child("mc_salestimer").onRelease([this](stage::PointerEvent&) { mcSalestimerPause(*this); });
-  scene.at("mc_mat_pause.mc_unpause").onRelease([this](stage::PointerEvent&) { mcSalestimerUnPause(*this); });
+  rackPopupInitSet(*this);
+}
+
+void SalesFloor::salesSceneLeave(game::mainclip&) {
+  clothrackShutIfOpen(*this);
 }
 
 }  // namespace salesfloor

@@ -40,6 +40,7 @@ class SalesFloor : public widgets::DayScene {
 
   void salesInitSet(game::mainclip& game) override;
   void salesOutSet(game::mainclip& game) override;
+  void salesSceneLeave(game::mainclip& game) override;
 
   game::mainclip& game;
   stage::Clip& storeclip();  // mc_storeclip, the shop view

@@ -11,6 +11,7 @@
 #include "game/sound.h"
 #include "game/top_bar.h"
 #include "stage/clip.h"
+#include "widgets/day_frame.h"
 
 namespace salesfloor {
 
@@ -27,41 +28,24 @@ bool warehouseOwnedOnBar(SalesFloor& floor, int scene) {
 
 }  // namespace
 
+// The bar and the side menus are the day's frame, the same on every scene: these are the day's own steps.
 void mcMenuProc(SalesFloor& floor, int n) {
   game::mainclip& g = floor.game;
-  game::focus0(g);
   if (n == 1) {
-    stage::Clip& leave = floor.clip().child("btn_move1");
-    if (leave.currentFrame() == 1) {
-      game::messageMCOpen(g, "salesend");
-      game::gameEffectSound(g, 7);
-    } else {
-      leave.child("mc_salesend").gotoAndStop(1);
-      if (g.salesCloseCheckProc) g.salesCloseCheckProc(g);
-    }
+    day::salesCloseButtonTap(g, floor.clip().child("btn_move1"));
     return;
   }
   if ((n == 23 || n == 24) && !warehouseOwnedOnBar(floor, n)) return;
-  clothrackShutIfOpen(floor);
-  day::salesMenuMCMove(g, n);
-  game::gameEffectSound(g, 18);
+  day::salesSceneMoveTap(g, n);
 }
 
 void mcMenuclipProc(SalesFloor& floor, int n) {
-  game::mainclip& g = floor.game;
-  game::focus0(g);
-  clothrackShutIfOpen(floor);
-  stage::Clip& button = floor.clip().child("mc_menuclip" + std::to_string(n));
-  if (button.currentFrame() != 1) return;
   floor.menuClipNum = n;
-  button.gotoAndPlay(2);
-  game::gameEffectSound(g, 9);
+  day::salesSideMenuTap(floor.game, floor.clip().child("mc_menuclip" + std::to_string(n)));
 }
 
 void SalesFloor::mcMenuclipMove(int menu) {
-  game::menuProc(game, menu);
-  if (menu == 3) game.salesDecoStaffMenuNum = 1;
-  if (menu == 8) game.recordCollectionMenuNum = 1;
+  day::salesSideMenuOpen(game, menu);
 }
 
 void mcUnlockwarehouse(SalesFloor& floor, int warehouse) {
@@ -87,6 +71,9 @@ void warahouseOpenProc(SalesFloor& floor, int warehouse) {
 }
 
 void warehouseUnlockViewSet(SalesFloor& floor, int warehouse) {
+  game::mainclip& g = floor.game;
+  // The bar of every scene takes in the warehouse just bought.
+  widgets::forEachDayScene(g, [&g](stage::Clip& scene, int n) { widgets::dayFrameBarSet(g, scene, n); });
   stage::Clip& scene = floor.clip();
   if (warehouse == 1) {
     scene.child("mc_unlockwarehouse").setVisible(false);

@@ -51,29 +51,13 @@ void onStopDrag2(SalesFloor& floor) {
   floor.storeclip().stopDrag();
 }
 
-namespace {
-
-bool dayStillOpen(SalesFloor& floor) {
-  return floor.clip().child("btn_move1").currentFrame() == 1;
-}
-
-}  // namespace
-
+// The clock and the mat are the day's frame: the floor's taps are the day's own.
 void mcSalestimerPause(SalesFloor& floor) {
-  game::mainclip& g = floor.game;
-  game::focus0(g);
-  if (g.salesTimerMode != 1 || !dayStillOpen(floor) || g.isTutorialModeNum != 0) return;
-  g.salesTimerMode = 0;
-  day::salesTimerPauseProc(g, 0);
+  day::salesTimerPauseTap(floor.game, floor.clip().child("btn_move1"));
 }
 
-// A pause made before the clock's start (by leaving the app) lifts without starting the clock.
 void mcSalestimerUnPause(SalesFloor& floor) {
-  game::mainclip& g = floor.game;
-  game::focus0(g);
-  if (!dayStillOpen(floor)) return;
-  if (g.isSalesStoreNum == 1) g.salesTimerMode = 1;
-  day::salesTimerPauseProc(g, 1);
+  day::salesTimerUnPauseTap(floor.game);
 }
 
 }  // namespace salesfloor

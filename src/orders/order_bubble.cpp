@@ -28,8 +28,16 @@ void customOrderBubbleSet(game::mainclip& game) {
   for (int slot = 1; slot <= customerOrderSlotMaxNum; ++slot)
     for (bool upper : {false, true}) {
       stage::Clip* move = customerMove(game, slot, upper);
-      if (move->find("mc_customordercloth")) continue;
-      move->addChild(game.art.create("customorderclothclip", "mc_customordercloth"));
+      auto bubble = game.art.create("customorderclothclip", "mc_customordercloth");
+      // The figure's holder may carry a plain bubble of its own: this one takes its place and depth.
+      if (stage::Clip* plain = move->find("mc_customordercloth")) {
+        if (plain->totalFrames() == bubble->totalFrames()) continue;  // ours already
+        const int at = move->childIndex(*plain);
+        plain->removeFromParent();
+        move->addChildAt(bubble, static_cast<std::size_t>(at));
+      } else {
+        move->addChild(bubble);
+      }
     }
 }
 

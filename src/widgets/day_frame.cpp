@@ -56,8 +56,11 @@ void dayFrameCloseButtonSet(game::mainclip& game, int frame) {
   forEachDayScene(game, [&game, frame](stage::Clip& scene, int) {
     stage::Clip& button = scene.child("btn_move1");
     button.gotoAndStop(frame);
-    if (frame != 2) return;
     stage::Clip& sign = button.child("mc_salesend");
+    if (frame != 2) {
+      sign.gotoAndStop(1);
+      return;
+    }
     sign.gotoAndPlay(2);
     game::languageFrame(game, sign.child("mc_textclip"));
   });

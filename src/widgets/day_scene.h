@@ -16,6 +16,8 @@ class DayScene : public game::Screen {
   // The day's pause (0) freezes the scene's looping clips (customers, workers); the resume (1) plays
   // them again.
   virtual void salesPauseSet(game::mainclip& game, int mode) {}
+  // The scene is about to be covered: another scene is shown or a side menu opens over the day.
+  virtual void salesSceneLeave(game::mainclip& game) {}
 };
 
 // The day scene n (21..24) that the game has built, or nothing.

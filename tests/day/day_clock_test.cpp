@@ -23,6 +23,8 @@ class DayClockTest : public testing_support::GameFixture {
       g().salesStoreProgressTimer = clock.get();
       g().warehouseDeliveryProgressTimer = truck.get();
     }
+    // A player who holds no boost item: the preparation has unchosen all four, so the day is 270 ticks.
+    for (int k = 4; k <= 7; ++k) g().salesShopItemSelect[static_cast<std::size_t>(k)] = 0;
     g().costomerAppearSet = [this](game::mainclip&) { ++calls; };
     g().tutoMCOpen = [this](game::mainclip&, int k) { tutorials.push_back(k); };
   }
@@ -47,7 +49,8 @@ TEST_F(DayClockTest, TheMountShowsTheFloorAndEachSceneOffersAtMostOneTutorial) {
   EXPECT_FALSE(g().mc_topui->child("mc_plus2").visible());
   EXPECT_TRUE(scene(22).child("mc_menuclip17").visible());
   EXPECT_FALSE(scene(23).at("mc_salestimer.mc_closetext").visible());
-  EXPECT_TRUE(tutorials.empty());
+  // A new player: the floor's set-up offers its mission's tutorial, the floor shown none of the day's own.
+  EXPECT_EQ(tutorials, std::vector<int>{29});
 
   struct Row {
     int scene;

@@ -1,11 +1,12 @@
-// A sales floor on a launched game, with its shop view furnished for store size 3 by the racks' own
-// symbols, the staff posts and the rack pop-up, as the floor's layout places them.
+// A sales floor on a launched game, its own shop view laid out and furnished for store size 3.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "floor/floor_setup.h"
+#include "floor/furnishing.h"
 #include "floor/rack_popup.h"
 #include "floor/sales_floor.h"
 #include "stage/clip.h"
@@ -44,7 +45,6 @@ class FloorFixture : public GameFixture {
     app->stage.root().addChild(floor->clipPtr());
     furnish();
     g().currentClothRackMaxNum = 6;
-    salesfloor::rackPopupInitSet(*floor);
   }
   void TearDown() override {
     g().menuMC[21] = nullptr;
@@ -52,38 +52,11 @@ class FloorFixture : public GameFixture {
     floor.reset();
     GameFixture::TearDown();
   }
-  stage::Clip& add(stage::Clip& parent, const std::string& symbol, const std::string& name, double x,
-                   double y) {
-    auto c = symbol.empty() ? stage::Clip::make(app->stage, name) : g().art.create(symbol, name);
-    c->setPos(x, y);
-    parent.addChild(c);
-    return *c;
-  }
+  // The floor's own layout, laid out and furnished for store size 3 as a day's set-up does.
   void furnish() {
-    stage::Clip& view = floor->storeclip();
-    view.setPos(83, 30);
-    for (int r = 1; r <= 3; ++r) {
-      stage::Clip& rack =
-          add(view, "storeclothrackclip", "mc_clothrack" + std::to_string(r), 380 + 90 * r, 160 + 45 * r);
-      add(rack.child("mc_load"), "clothrack1", "", 0, 0);
-      add(rack.child("mc_load2"), "clothracktop1", "", 0, 0);
-      add(view, "", "btn_blank_clothrack" + std::to_string(r), 380 + 90 * r, 190 + 45 * r)
-          .setHitArea({-40, -10, 80, 20});
-    }
-    for (int r = 1; r <= 2; ++r) {
-      stage::Clip& rack =
-          add(view, "storesundryrackclip", "mc_sundryrack" + std::to_string(r), 60 + 120 * r, 60 + 60 * r);
-      add(rack.child("mc_load"), "sundryrack1", "", 0, 0);
-      add(view, "", "btn_blank_sundryrack" + std::to_string(r), 140 + 120 * r, 190 + 60 * r)
-          .setHitArea({-40, -10, 80, 20});
-    }
-    add(view, "storeclothmannequinclip", "mc_clothrack4", 300, 330);
-    add(view, "storesundrymannequinclip", "mc_sundryrack3", 350, 350);
-    for (int post = 1; post <= 5; ++post) {
-      add(view, "storestaffclip" + std::to_string(post), "mc_staff" + std::to_string(post), 120 + 80 * post,
-          300);
-    }
-    add(floor->clip(), "clothrackpopupclip", "mc_clothrackclip", -250, 0);
+    g().storeSizeTypNum = 3;
+    salesfloor::storeLayoutSet(*floor, 3);
+    salesfloor::storeDecoSet(*floor);
   }
   stage::Clip& view() { return floor->storeclip(); }
   stage::Clip& panel() { return salesfloor::rackPopupClip(*floor); }

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <string>
 
+#include "day/day_clock.h"
+#include "day/day_scenes.h"
 #include "floor/counters.h"
 #include "floor/floor_setup.h"
 #include "floor/floor_teardown.h"
@@ -38,6 +40,7 @@ class SalesFloorTest : public GameFixture {
     g().mapStoreMenuNum = 21;
     rules::storeSizeTypFlWaMaxnumSet(g());
     floor().salesInitSet(g());
+    day::salesSceneFrameArm(g(), 21);  // the day's frame, as the mount arms it
   }
   int shown(const std::string& stem, int from, int to) {
     int n = 0;
@@ -238,8 +241,9 @@ TEST_F(SalesFloorTest, TheTearDownEndsAPausedClosedDayWithEmptyHolders) {
   openDay(2);
   stage::Clip& close = floor().clip().child("btn_move1");
   close.gotoAndStop(2);
-  floor().clip().child("mc_mat_pause").setX(0);
   g().isSalesStoreNum = 1;
+  day::salesTimerPauseProc(g(), 0);
+  EXPECT_EQ(floor().clip().child("mc_mat_pause").x(), 0);
   floor().salesOutSet(g());
   EXPECT_EQ(g().isSalesStoreNum, 0);
   EXPECT_EQ(close.currentFrame(), 1);
