@@ -58,4 +58,14 @@ void SalesFloor::salesSceneLeave(game::mainclip&) {
   clothrackShutIfOpen(*this);
 }
 
+void SalesFloor::salesPauseSet(game::mainclip&, int mode) {
+  if (mode == 1) return pausedCustomers.thaw();
+  for (int n = 1; n <= customerSlotMaxNum; ++n) {
+    const std::string k = std::to_string(n);
+    pausedCustomers.freeze(clip_->child("mc_customerinterval" + k));
+    pausedCustomers.freeze(storeclip().child("mc_customer_up" + k));
+    pausedCustomers.freeze(storeclip().child("mc_customer_down" + k));
+  }
+}
+
 }  // namespace salesfloor

@@ -41,6 +41,8 @@ class SalesFloor : public widgets::DayScene {
   void salesInitSet(game::mainclip& game) override;
   void salesOutSet(game::mainclip& game) override;
   void salesSceneLeave(game::mainclip& game) override;
+  // The pause freezes the customers (their clocks and figures); the staff finish what they do.
+  void salesPauseSet(game::mainclip& game, int mode) override;
 
   game::mainclip& game;
   stage::Clip& storeclip();  // mc_storeclip, the shop view
@@ -68,6 +70,7 @@ class SalesFloor : public widgets::DayScene {
   double clothrackMoveSpeedNum = 0;
   int rackSelectNum = 0, clothMoveModeNum = 0, sundryMoveModeNum = 0, clothDragClipDivision = 0;
   std::shared_ptr<stage::FrameHook> clothrackMoveHook;  // the pop-up's slide step, only while it slides
+  widgets::FrozenClips pausedCustomers;                 // what the day's pause stopped
   // The view drag's anchor.
   double storeclipXpos = 0, storeclipYpos = 0;
 

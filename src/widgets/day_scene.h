@@ -3,7 +3,14 @@
 // scene carries the same frame, which the day's clock and close drive on all four together.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "game/screen.h"
+
+namespace stage {
+class Clip;
+}
 
 namespace widgets {
 
@@ -18,6 +25,16 @@ class DayScene : public game::Screen {
   virtual void salesPauseSet(game::mainclip& game, int mode) {}
   // The scene is about to be covered: another scene is shown or a side menu opens over the day.
   virtual void salesSceneLeave(game::mainclip& game) {}
+};
+
+// What a pause stops: every clip playing under the roots given, played again by the resume.
+class FrozenClips {
+ public:
+  void freeze(stage::Clip& root);
+  void thaw();
+
+ private:
+  std::vector<std::weak_ptr<stage::Clip>> frozen_;
 };
 
 // The day scene n (21..24) that the game has built, or nothing.

@@ -345,3 +345,16 @@ TEST_F(CustomersFloor, ShotsOfCustomersAtTheirStops) {
 }
 
 }  // namespace
+
+TEST_F(CustomersFloor, APauseFreezesTheCustomersWhereTheyStand) {
+  arrive(4);
+  steps(24);
+  const double x = move(1, true).x(), y = move(1, true).y();
+  floor->salesPauseSet(g(), 0);
+  steps(48);
+  EXPECT_EQ(move(1, true).x(), x);
+  EXPECT_EQ(move(1, true).y(), y);
+  floor->salesPauseSet(g(), 1);
+  steps(24);
+  EXPECT_NE(move(1, true).x(), x);
+}
