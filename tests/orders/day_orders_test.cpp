@@ -2,14 +2,12 @@
 // then the open orders, and frees a board whose redraw was cut short, so each day starts with no wishes.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "day/day_scenes.h"
 #include "orders/cloth_orders.h"
 #include "stage/clip.h"
-#include "stage/stage.h"
 #include "support/game_fixture.h"
 #include "widgets/day_scene.h"
 
@@ -17,19 +15,6 @@ namespace {
 
 class DayOrders : public testing_support::GameFixture {
  protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    if (!g().salesStoreProgressTimer) {
-      clock = std::make_unique<stage::Timer>(app->stage, 1000, 9999999);
-      truck = std::make_unique<stage::Timer>(app->stage, 1000, 9999999);
-      g().salesStoreProgressTimer = clock.get();
-      g().warehouseDeliveryProgressTimer = truck.get();
-    }
-  }
-  void TearDown() override {
-    if (clock) g().salesStoreProgressTimer = g().warehouseDeliveryProgressTimer = nullptr;
-    GameFixture::TearDown();
-  }
   // What a room's board shows: per place "" when empty, else the pictures in its holder.
   std::vector<std::string> board(int scene) {
     std::vector<std::string> shown;
@@ -47,8 +32,6 @@ class DayOrders : public testing_support::GameFixture {
     v.resize(10);
     return v;
   }
-
-  std::unique_ptr<stage::Timer> clock, truck;
 };
 
 TEST_F(DayOrders, TheDaysCloseEmptiesTheBoardsAndTheOrdersAndTheNextDayStartsAfresh) {
