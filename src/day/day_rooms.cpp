@@ -27,6 +27,8 @@ DayRoomScene::DayRoomScene(mainclip& game, int scene) : scene_(scene) {
 }
 
 void DayRoomScene::salesInitSet(mainclip& game) {
+  // The room's order board rests for the new day (a warehouse's guard and retry clip).
+  if (game.orderBoardInitSet) game.orderBoardInitSet(game, scene_);
   if (scene_ == 22) {
     for (std::size_t k = 1; k <= 2; ++k)
       take(game, "atelierClothRackInfoArray" + std::to_string(k), game.tempAtelierClothRackInfoArray[k],
@@ -44,6 +46,11 @@ void DayRoomScene::salesInitSet(mainclip& game) {
     take(game, "warehouseSundryRackInfoArray" + std::to_string(sundryBase + k),
          game.tempWarehouseSundryRackInfoArray[w][k], game.tempWarehouseSundryRackPriceArray[w][k]);
   if (stage::Clip* sign = clip().findAt("mc_warehouseclip.mc_closetext")) sign->setVisible(false);
+}
+
+// The room's order board is emptied at the close; the last room's close also drops the day's orders.
+void DayRoomScene::salesOutSet(mainclip& game) {
+  if (game.orderBoardOutSet) game.orderBoardOutSet(game, scene_);
 }
 
 }  // namespace day

@@ -11,6 +11,7 @@ class DayRoomScene : public widgets::DayScene {
  public:
   DayRoomScene(game::mainclip& game, int scene);
   void salesInitSet(game::mainclip& game) override;
+  void salesOutSet(game::mainclip& game) override;
 
  private:
   int scene_;
