@@ -16,5 +16,7 @@ void salesVarInitSet(game::mainclip& game);
 // Gives scene n's frame its controls: the bar, the six side menus, the clock's pause and the mat's
 // resume. The mount arms all four; a scene may arm its own again after building its parts.
 void salesSceneFrameArm(game::mainclip& game, int scene);
+// A warehouse bought during the day: every scene's bar offers it at once.
+void salesBarRefresh(game::mainclip& game);
 
 }  // namespace day
