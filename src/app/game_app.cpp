@@ -157,6 +157,7 @@ void bindBusinessDayFields(game::mainclip& g) {
   g.salesDayPausable = day::salesDayPausable;
   g.salesTimerPauseProc = day::salesDevicePause;
   g.salesEndDataSaveDoneProc = day::salesEndDataSaveDoneProc;
+  g.salesCloseCheckProc = day::salesCloseCheckProc;
 }
 
 // The options screen's rename under way.
@@ -211,8 +212,9 @@ void salesFloorWire(game::mainclip& g, salesfloor::SalesFloor& floor) {
   g.shoppointSalesProc = counter(DayCounter::ShopPoint);
   g.expSalesProc = counter(DayCounter::Exp);
   g.salesPointSet = [&floor](game::mainclip&) { salesfloor::pointSet(floor); };
-  g.warehouseUnlockViewSet = [&floor](game::mainclip&, int w) {
+  g.warehouseUnlockViewSet = [&floor](game::mainclip& game, int w) {
     salesfloor::warehouseUnlockViewSet(floor, w);
+    day::salesBarRefresh(game);  // the business day: the bar leads to the new warehouse at once
   };
   g.storeDecoReSet = [&floor](game::mainclip&) { salesfloor::storeDecoReSet(floor); };
   game::Fields& f = *g.fields;

@@ -126,6 +126,11 @@ void salesSceneFrameArm(mainclip& game, int n) {
   });
 }
 
+void salesBarRefresh(mainclip& game) {
+  widgets::forEachDayScene(game,
+                           [&game](stage::Clip& scene, int n) { widgets::dayFrameBarSet(game, scene, n); });
+}
+
 void salesMenuMCOpen(mainclip& game) {
   plusButtonsShow(game, false);
   if (game.menuMC[1]) game.menuMC[1]->clip().removeFromParent();

@@ -1,5 +1,6 @@
 #include "day/settlement.h"
 
+#include <algorithm>
 #include <string>
 
 #include "day/branch_income.h"
@@ -86,9 +87,11 @@ void holdingsSaves(mainclip& game) {
       game, {{"materialHoldInfoArray", game::joinList(game.materialHoldInfoArray)}});
   game.shopItemSaveTypNum = 3;
   if (game.shopItemHoldInfoArray.size() < consumableKinds) game.shopItemHoldInfoArray.resize(consumableKinds);
+  // A boost used on a day opened without the preparation (which unchooses what is not held) leaves its
+  // day count below 0; nothing is held then, and the server refuses a negative count.
   for (int k = 1; k <= consumableKinds; ++k)
     game.shopItemHoldInfoArray[static_cast<std::size_t>(k - 1)] =
-        static_cast<int>(game.salesShopItemNum[static_cast<std::size_t>(k)]);
+        static_cast<int>(std::max<std::int64_t>(0, game.salesShopItemNum[static_cast<std::size_t>(k)]));
   server::countDayCloseSave(game);
   server::shopItemHoldSave(game);
   server::SaveValues cloth;

@@ -72,7 +72,11 @@ void Link::start(Lane& lane) {
     lane.out = http_.post(baseUrl_ + std::string(head.kind->endpoint), head.form,
                           [this, &lane](const platform::HttpReply& reply) { answered(lane, reply); });
     if (lane.out) return;
-    lane.waiting.pop_front();  // a request that cannot start is dropped, unanswered
+    // A request that cannot start is dropped; one that something waits on is answered as unusable, so the
+    // wait ends in the connection error rather than never.
+    const Request dropped = std::move(lane.waiting.front());
+    lane.waiting.pop_front();
+    unusableReply(*this, dropped);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "stage/clip.h"
 #include "stage/stage.h"
 #include "support/scripted_game.h"
+#include "widgets/day_scene.h"
 
 namespace {
 
@@ -94,6 +95,23 @@ TEST_F(DayCloseTest, LeavingEarlySavesTheRacksMaterialsAndPiecesMadeAndCreditsNo
     EXPECT_EQ(g().mapStoreMenuNum, 1);
     while (!scripted.open.empty()) ok();
   }
+}
+
+TEST_F(DayCloseTest, AWarehouseBoughtDuringTheDayIsOnEveryBarAtOnce) {
+  g().warehouseHoldNum = g().warehouseAddHoldNum = 0;
+  day::salesMenuMCOpen(g());
+  auto shown = [&](int scene, int button) {
+    return widgets::dayScene(g(), scene)->clip().child("btn_move" + std::to_string(button)).visible();
+  };
+  EXPECT_FALSE(shown(21, 4));
+  g().warehouseHoldNum = 1;
+  ASSERT_TRUE(g().warehouseUnlockViewSet);
+  g().warehouseUnlockViewSet(g(), 1);
+  for (int scene = 21; scene <= 24; ++scene) {
+    EXPECT_TRUE(shown(scene, 4)) << scene;
+    EXPECT_FALSE(shown(scene, 5)) << scene;
+  }
+  day::salesMenuMCClose(g());
 }
 
 }  // namespace

@@ -103,6 +103,7 @@ TEST_F(SettlementTest, TheWaitEndsOnTheLastCountedReplyWhateverTheOrder) {
   g().researchClothMakeNum = 2;
   g().researchClothSalesNum = 5;
   g().salesShopItemNum[1] = 7;
+  g().salesShopItemNum[5] = -1;  // a boost used without being held: none is held after the day
   g().salesShopItemNum[8] = 2;
   day::salesCloseDataSaveProc(g());
   ASSERT_EQ(g().isSalesEndDataCheckMax, 13);
@@ -110,6 +111,7 @@ TEST_F(SettlementTest, TheWaitEndsOnTheLastCountedReplyWhateverTheOrder) {
             (Strings{"func_No46", "func_No16", "func_No12", "func_No14", "func_No18", "func_No1", "func_No4",
                      "func_No22", "func_No3", "func_No7", "func_No8", "func_No9", "func_No25"}));
   EXPECT_EQ(field(7, "shopItemHoldInfoArray").substr(0, 2), "7,");
+  EXPECT_EQ(g().shopItemHoldInfoArray[4], 0);
   EXPECT_EQ(g().shopItemHoldInfoArray[7], 2);
   // Twelve answers, last first as far as the lanes allow: still waiting.
   for (int k = 0; k < 12; ++k) ok();
@@ -141,6 +143,13 @@ TEST_F(SettlementTest, ARefusedSalesRecordStopsTheWaitWithTheConnectionErrorAndR
   EXPECT_EQ(popup(), "connectionerror");
   EXPECT_EQ(g().topSalesNum, 0);
   EXPECT_EQ(g().topSalesAmountNum, 0);
+}
+
+TEST_F(SettlementTest, SavesThatCannotBeSentEndTheWaitInTheConnectionError) {
+  scripted.refuse = true;
+  day::salesCloseDataSaveProc(g());
+  steps(2);
+  EXPECT_EQ(popup(), "connectionerror");
 }
 
 TEST_F(SettlementTest, BranchesEarnOnlyInTheAreasLeftBehind) {

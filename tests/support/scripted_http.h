@@ -19,6 +19,7 @@ class ScriptedHttp : public platform::Http {
   };
   bool post(const std::string& url, const platform::Form& form,
             std::function<void(const platform::HttpReply&)> done) override {
+    if (refuse) return false;
     sent.push_back({url, form, std::move(done)});
     open.push_back(sent.size() - 1);
     return true;
@@ -39,6 +40,7 @@ class ScriptedHttp : public platform::Http {
   }
   std::vector<Sent> sent;
   std::deque<std::size_t> open;
+  bool refuse = false;  // no request can be started
 };
 
 }  // namespace testing_support
