@@ -47,7 +47,7 @@ TEST_F(DayClockTest, TheMountShowsTheFloorAndEachSceneOffersAtMostOneTutorial) {
   EXPECT_FALSE(g().mc_topui->child("mc_plus2").visible());
   EXPECT_TRUE(scene(22).child("mc_menuclip17").visible());
   EXPECT_FALSE(scene(23).at("mc_salestimer.mc_closetext").visible());
-  EXPECT_TRUE(tutorials.empty());
+  EXPECT_EQ(tutorials, std::vector<int>{29});  // the floor's first mission explains itself
 
   struct Row {
     int scene;
