@@ -21,8 +21,9 @@ std::int64_t held(const mainclip& game, int kind) {
   return static_cast<std::size_t>(kind) <= list.size() ? list[static_cast<std::size_t>(kind - 1)] : 0;
 }
 
+// The preparation unticks what is not held; a day opened without it spends nothing it does not hold.
 bool chosen(const mainclip& game, int kind) {
-  return game.salesShopItemSelect[static_cast<std::size_t>(kind)] == 1;
+  return game.salesShopItemSelect[static_cast<std::size_t>(kind)] == 1 && held(game, kind) > 0;
 }
 
 // The floor's effect clip of a boost: shown and played from frame 2, or hidden.
@@ -54,6 +55,8 @@ void salesShopItemSet(mainclip& game) {
     game.salesShopItemNum[6] -= 1;
     game.salesShopItemUsed[6] = 1;
   }
+  // Set after the floor's day reset and before its decoration adds the area bonus.
+  if (game.salesBuyChanceSet) game.salesBuyChanceSet(game, chosen(game, 6) ? 100 : 30);
   effectShow(game, "mc_item6effectclip", chosen(game, 6));
   if (chosen(game, 7)) {
     game.salesShopItemNum[7] -= 1;

@@ -10,6 +10,7 @@
 #include "day/mission.h"
 #include "day/ready_dialog.h"
 #include "day/result_dialog.h"
+#include "game/fields.h"
 #include "game/mainclip.h"
 #include "game/popup.h"
 #include "game/shell.h"
@@ -167,6 +168,21 @@ TEST_F(DayDialogsTest, BoostsAreSpentAtTheOpeningAndARefreshTakesInOnlyGains) {
   EXPECT_EQ(m.currentSalesStoreTimerMaxCount, 390);
 }
 
+TEST_F(DayDialogsTest, TheShoppingSpreeSetsTheFloorsBuyChanceOnlyWhenHeldAndChosen) {
+  struct Row {
+    int held, chosen, chance, dayCount;
+  };
+  const Row rows[] = {{1, 1, 100, 0}, {1, 0, 30, 1}, {0, 1, 30, 0}};
+  for (const Row& r : rows) {
+    auto& m = g();
+    m.shopItemHoldInfoArray = {0, 0, 0, 0, 0, r.held, 0, 0};
+    m.salesShopItemSelect = {0, 0, 0, 0, 0, 0, r.chosen, 0};
+    day::salesShopItemSet(m);
+    EXPECT_EQ(m.fields->get("customerClothBuyPer"), std::to_string(r.chance)) << r.held << r.chosen;
+    EXPECT_EQ(m.salesShopItemNum[6], r.dayCount) << r.held << r.chosen;
+  }
+}
+
 TEST_F(DayDialogsTest, MaterialButtonsFollowTheRoomAndATapBeforeTheReplyBuysNoMore) {
   g().materialBoxMaxNum = 30;
   g().materialHoldInfoArray.assign(14, 30);
@@ -305,6 +321,29 @@ TEST_F(DayDialogsTest, TheResultPaysTheMissionOnceThroughALevelUpOverIt) {
   g().messageMC->moveTo("gameresult");
   EXPECT_FALSE(host().child("mc_missionrewardclip6").visible());
   EXPECT_EQ(m.qmGoldNum, 160);
+}
+
+TEST_F(DayDialogsTest, EachLevelsPageCarriesItsOwnLinesInTheChosenLanguage) {
+  // Level and number of lines; the levels left out announce nothing.
+  const std::pair<int, int> pages[] = {
+      {2, 4},  {3, 4},  {4, 3},  {5, 2},  {6, 3},  {7, 1},  {8, 1},  {9, 2},  {10, 1}, {11, 1},
+      {12, 2}, {13, 1}, {14, 2}, {15, 0}, {18, 1}, {19, 1}, {20, 1}, {21, 1}, {22, 0}, {23, 1},
+      {24, 2}, {29, 1}, {30, 1}, {34, 2}, {35, 1}, {39, 1}, {40, 1}, {44, 1}, {50, 1}, {54, 1},
+      {55, 1}, {60, 1}, {65, 1}, {70, 1}, {75, 1}, {80, 1}, {85, 1}, {90, 1}, {91, 0}, {200, 0}};
+  g().gameLanguage = "en";
+  for (auto [level, lines] : pages) {
+    g().qmGameLevelNum = level;
+    showPopup("levelup");
+    Clip& panel = host().child("mc_possibleclip6_1");
+    EXPECT_EQ(panel.currentFrame(), level - 1) << level;
+    int found = 0;
+    for (const auto& c : panel.children())
+      if (c->name().rfind("mc_textclip", 0) == 0) {
+        ++found;
+        EXPECT_EQ(c->currentFrame(), 2) << level << " " << c->name();
+      }
+    EXPECT_EQ(found, lines) << level;
+  }
 }
 
 }  // namespace
