@@ -71,8 +71,10 @@ void dayFrameEffectPlay(game::mainclip& game, std::string_view effect) {
 }
 
 void dayFrameBarSet(game::mainclip& game, stage::Clip& scene, int n) {
-  const bool shown[] = {true, true, game.warehouseHoldNum != 0,
-                        game.warehouseHoldNum != 0 && game.warehouseAddHoldNum != 0};
+  // On the floor every button keeps its place: the offers of warehouses not owned lie over theirs.
+  const bool floor = n == 21;
+  const bool shown[] = {true, true, floor || game.warehouseHoldNum != 0,
+                        floor || (game.warehouseHoldNum != 0 && game.warehouseAddHoldNum != 0)};
   // The buttons shown close up to the right end of the bar.
   double x = barRightX;
   for (int k = 5; k >= 2; --k) {
