@@ -78,8 +78,8 @@ void salesSceneMoveTap(mainclip& game, int target) {
   game::focus0(game);
   if (game.mapStoreMenuNum == target) return;
   if (widgets::DayScene* shown = widgets::dayScene(game, game.mapStoreMenuNum)) shown->salesSceneLeave(game);
-  game::gameEffectSound(game, 1);
   salesMenuMCMove(game, target);
+  game::gameEffectSound(game, 18);
 }
 
 void salesSideMenuTap(mainclip& game, stage::Clip& slide) {

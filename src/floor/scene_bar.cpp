@@ -40,8 +40,10 @@ void mcMenuProc(SalesFloor& floor, int n) {
 }
 
 void mcMenuclipProc(SalesFloor& floor, int n) {
-  floor.menuClipNum = n;
-  day::salesSideMenuTap(floor.game, floor.clip().child("mc_menuclip" + std::to_string(n)));
+  stage::Clip& slide = floor.clip().child("mc_menuclip" + std::to_string(n));
+  // A second press while the button slides changes nothing.
+  if (slide.currentFrame() == 1) floor.menuClipNum = n;
+  day::salesSideMenuTap(floor.game, slide);
 }
 
 void SalesFloor::mcMenuclipMove(int menu) {
