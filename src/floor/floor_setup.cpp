@@ -145,6 +145,8 @@ void varInit(SalesFloor& floor) {
   warehouseUnlockSet(floor);
   g.salesStoreTimerCountNum = g.currentSalesStoreTimerMaxCount;
   day::salesShopItemSet(g);
+  // A shopping spree makes every customer buy; the furnishing adds the area's part after it.
+  floor.customerClothBuyPer = day::salesShopItemBuyPer(g);
   for (const char* rack :
        {"mc_clothrack1", "mc_clothrack2", "mc_clothrack3", "mc_sundryrack1", "mc_sundryrack2"})
     floor.storeclip().child(rack).child("mc_cursor").setVisible(false);

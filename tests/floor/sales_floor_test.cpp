@@ -93,6 +93,7 @@ TEST_F(SalesFloorTest, TheSetUpWaitsWhileTheClockRuns) {
 }
 
 TEST_F(SalesFloorTest, TheAreaRaisesTheBuyChanceOnceADay) {
+  g().salesShopItemSelect[6] = 0;  // no shopping spree
   const std::pair<int, int> rows[] = {{1, 35}, {5, 35}, {6, 40}, {9, 40}, {10, 30}, {18, 30}};
   for (auto [area, chance] : rows) {
     openDay(1, area);
@@ -101,6 +102,11 @@ TEST_F(SalesFloorTest, TheAreaRaisesTheBuyChanceOnceADay) {
     EXPECT_EQ(floor().customerClothBuyPer, chance) << area;
     floor().salesOutSet(g());
   }
+  // A day with a shopping spree starts from 100.
+  g().salesShopItemSelect[6] = 1;
+  openDay(1, 6);
+  EXPECT_EQ(floor().customerClothBuyPer, 110);
+  floor().salesOutSet(g());
 }
 
 TEST_F(SalesFloorTest, WarehouseOffersFollowLevelAndOwnership) {
