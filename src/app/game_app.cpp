@@ -327,9 +327,6 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
     day::addResultDialogs(g);
     g.salesReadyOpen = day::salesReadyOpen;
     g.salesShopItemSet = day::salesShopItemRefresh;
-    g.salesBuyChanceSet = [this](game::mainclip&, int percent) {
-      salesFloor_->customerClothBuyPer = percent;
-    };
     // The business day: the rooms of the atelier and the warehouses, and the dialogs of its close.
     for (int n = 22; n <= 24; ++n) {
       dayRooms_[n - 22] = std::make_unique<day::DayRoomScene>(g, n);

@@ -55,8 +55,6 @@ void salesShopItemSet(mainclip& game) {
     game.salesShopItemNum[6] -= 1;
     game.salesShopItemUsed[6] = 1;
   }
-  // Set after the floor's day reset and before its decoration adds the area bonus.
-  if (game.salesBuyChanceSet) game.salesBuyChanceSet(game, chosen(game, 6) ? 100 : 30);
   effectShow(game, "mc_item6effectclip", chosen(game, 6));
   if (chosen(game, 7)) {
     game.salesShopItemNum[7] -= 1;

@@ -245,8 +245,6 @@ struct mainclip : ShellState,
   // start their idle motions once the mission is accepted (the floor's posts; an atelier post with mode 1).
   std::function<void(mainclip&)> storyEventProc5;
   std::function<void(mainclip&, int post, int mode)> mcStaffActionProc;
-  // The day's boosts set the floor customers' buy chance (before the decoration's area bonus).
-  std::function<void(mainclip&, int percent)> salesBuyChanceSet;
 
   // The business day: the floor staff start their idle motions (the mission's OK, the resume of a paused
   // day), and take the line-up again after a hire or a line-up save while the day is mounted.

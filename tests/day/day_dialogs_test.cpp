@@ -168,7 +168,7 @@ TEST_F(DayDialogsTest, BoostsAreSpentAtTheOpeningAndARefreshTakesInOnlyGains) {
   EXPECT_EQ(m.currentSalesStoreTimerMaxCount, 390);
 }
 
-TEST_F(DayDialogsTest, TheShoppingSpreeSetsTheFloorsBuyChanceOnlyWhenHeldAndChosen) {
+TEST_F(DayDialogsTest, TheShoppingSpreeRaisesTheBuyChanceOnlyWhenHeldAndChosen) {
   struct Row {
     int held, chosen, chance, dayCount;
   };
@@ -177,8 +177,9 @@ TEST_F(DayDialogsTest, TheShoppingSpreeSetsTheFloorsBuyChanceOnlyWhenHeldAndChos
     auto& m = g();
     m.shopItemHoldInfoArray = {0, 0, 0, 0, 0, r.held, 0, 0};
     m.salesShopItemSelect = {0, 0, 0, 0, 0, 0, r.chosen, 0};
+    m.salesShopItemUsed[6] = 0;  // as every day's reset leaves it
     day::salesShopItemSet(m);
-    EXPECT_EQ(m.fields->get("customerClothBuyPer"), std::to_string(r.chance)) << r.held << r.chosen;
+    EXPECT_EQ(day::salesShopItemBuyPer(m), r.chance) << r.held << r.chosen;
     EXPECT_EQ(m.salesShopItemNum[6], r.dayCount) << r.held << r.chosen;
   }
 }

@@ -102,8 +102,9 @@ TEST_F(SalesFloorTest, TheAreaRaisesTheBuyChanceOnceADay) {
     EXPECT_EQ(floor().customerClothBuyPer, chance) << area;
     floor().salesOutSet(g());
   }
-  // A day with a shopping spree starts from 100.
+  // A day with a shopping spree (chosen and held) starts from 100.
   g().salesShopItemSelect[6] = 1;
+  g().shopItemHoldInfoArray = {0, 0, 0, 0, 0, 1, 0, 0};
   openDay(1, 6);
   EXPECT_EQ(floor().customerClothBuyPer, 110);
   floor().salesOutSet(g());
