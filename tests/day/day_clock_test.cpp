@@ -30,6 +30,8 @@ class DayClockTest : public testing_support::GameFixture {
   }
   void TearDown() override {
     g().salesStoreProgressTimer = g().warehouseDeliveryProgressTimer = nullptr;
+    clock.reset();  // timers go before the stage they run on
+    truck.reset();
     GameFixture::TearDown();
   }
   stage::Clip& scene(int n) { return widgets::dayScene(g(), n)->clip(); }
