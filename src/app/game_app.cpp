@@ -1,6 +1,8 @@
 #include "app/game_app.h"
 
 #include "app/game_assets.h"
+#include "atelier/atelier.h"
+#include "atelier/atelier_wire.h"
 #include "backend/server.h"
 #include "day/boosts.h"
 #include "day/day_clock.h"
@@ -327,10 +329,13 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
     day::addResultDialogs(g);
     g.salesReadyOpen = day::salesReadyOpen;
     g.salesShopItemSet = day::salesShopItemRefresh;
-    // The business day: the rooms of the atelier and the warehouses, and the dialogs of its close.
-    for (int n = 22; n <= 24; ++n) {
-      dayRooms_[n - 22] = std::make_unique<day::DayRoomScene>(g, n);
-      g.menuMC[static_cast<std::size_t>(n)] = dayRooms_[n - 22].get();
+    // The business day: the atelier, the rooms of the warehouses, and the dialogs of its close.
+    atelier_ = std::make_unique<atelier::Atelier>(g);
+    g.menuMC[22] = atelier_.get();
+    atelier::atelierWire(g, *atelier_);
+    for (int n = 23; n <= 24; ++n) {
+      dayRooms_[n - 23] = std::make_unique<day::DayRoomScene>(g, n);
+      g.menuMC[static_cast<std::size_t>(n)] = dayRooms_[n - 23].get();
     }
     day::addDayCloseDialogs(g);
   };
@@ -358,6 +363,7 @@ GameApp::~GameApp() {
   dailyBonus_.reset();
   mapExtras_.reset();
   options_.reset();
+  atelier_.reset();
   for (auto& room : dayRooms_) room.reset();
   map_.reset();
   intro_.reset();

@@ -46,6 +46,9 @@ class Link;
 namespace salesfloor {
 class SalesFloor;
 }
+namespace atelier {
+class Atelier;
+}
 
 namespace app {
 
@@ -75,8 +78,10 @@ class GameApp {
   std::unique_ptr<game::GameEndDialog> gameend_;
   std::unique_ptr<hub::MapExtras> mapExtras_;    // rides on the map screen
   std::unique_ptr<hub::OptionsScreen> options_;  // menu 10
-  // The business day: the atelier's and the warehouses' rooms (menus 22..24).
-  std::unique_ptr<day::DayRoomScene> dayRooms_[3];
+  // The business day: the warehouses' rooms (menus 23, 24).
+  std::unique_ptr<day::DayRoomScene> dayRooms_[2];
+  // The business day: the atelier (menu 22).
+  std::unique_ptr<atelier::Atelier> atelier_;
   std::unique_ptr<platform::StageAdvert> advert_;
   // The business day: the sales floor (menu 21).
   std::unique_ptr<salesfloor::SalesFloor> salesFloor_;

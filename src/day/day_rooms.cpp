@@ -29,14 +29,6 @@ DayRoomScene::DayRoomScene(mainclip& game, int scene) : scene_(scene) {
 void DayRoomScene::salesInitSet(mainclip& game) {
   // The room's order board rests for the new day (a warehouse's guard and retry clip).
   if (game.orderBoardInitSet) game.orderBoardInitSet(game, scene_);
-  if (scene_ == 22) {
-    for (std::size_t k = 1; k <= 2; ++k)
-      take(game, "atelierClothRackInfoArray" + std::to_string(k), game.tempAtelierClothRackInfoArray[k],
-           game.tempAtelierClothRackPriceArray[k]);
-    take(game, "atelierSundryRackInfoArray1", game.tempAtelierSundryRackInfoArray[1],
-         game.tempAtelierSundryRackPriceArray[1]);
-    return;
-  }
   const std::size_t w = scene_ == 23 ? 1 : 2;
   const std::size_t clothBase = w == 1 ? 0 : 8, sundryBase = w == 1 ? 0 : 4;
   for (std::size_t k = 1; k <= 8; ++k)

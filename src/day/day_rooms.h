@@ -1,4 +1,4 @@
-// The atelier (22) and the two warehouses (23, 24) of the business day, as rooms wearing the day's frame;
+// The two warehouses (23, 24) of the business day, as rooms wearing the day's frame;
 // what stands in them comes later. Each takes its racks as its working copies when the day opens, so the
 // close folds back what it found.
 #pragma once

@@ -246,6 +246,12 @@ struct mainclip : ShellState,
   std::function<void(mainclip&)> storyEventProc5;
   std::function<void(mainclip&, int post, int mode)> mcStaffActionProc;
 
+  // The business day: the atelier's line-up and decoration taken again after a change while the day is
+  // mounted, and the day clock's hint on the atelier's desk (1 a customer call, 0 the clock's end).
+  std::function<void(mainclip&)> atelierStaffReSet;
+  std::function<void(mainclip&)> atelierDecoReSet;
+  std::function<void(mainclip&, int mode)> atelierClothDeskHint;
+
   // The business day: the floor staff start their idle motions (the mission's OK, the resume of a paused
   // day), and take the line-up again after a hire or a line-up save while the day is mounted.
   std::function<void(mainclip&)> storeStaffReSet;
