@@ -20,9 +20,9 @@ class Clip;
 
 namespace atelier {
 
-inline constexpr int atelierLineMaxNum = 3;   // lines 1..3
-inline constexpr int atelierStepMaxNum = 3;   // steps 1 cutting, 2 sewing, 3 decoration
-inline constexpr int cheeringSeatNum = 4;     // the seat numbers of the cheering and the manager seat
+inline constexpr int atelierLineMaxNum = 3;  // lines 1..3
+inline constexpr int atelierStepMaxNum = 3;  // steps 1 cutting, 2 sewing, 3 decoration
+inline constexpr int cheeringSeatNum = 4;    // the seat numbers of the cheering and the manager seat
 inline constexpr int managerSeatNum = 5;
 
 // One line seat (step S of line L): who sits there, how fast and how fresh they are, what they do and the

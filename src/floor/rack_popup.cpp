@@ -117,12 +117,6 @@ stage::Clip& rackPopupClip(SalesFloor& floor) {
 }
 
 void rackPopupInitSet(SalesFloor& floor) {
-  floor.clothrackXNum1 = -250;
-  floor.clothrackXNum2 = 0;
-  floor.clothrackMoveSpeedNum = 0.45;
-  floor.isClothrackMove = 0;
-  floor.isClothrackDirectionNum = 0;
-  floor.clothrackCurrentPosNum = -250;
   floor.rackSelectNum = 0;
   floor.rackClipTypNum = 0;
   floor.rackClipNo = 0;
@@ -134,7 +128,7 @@ void rackPopupInitSet(SalesFloor& floor) {
 
   stage::Clip& view = floor.storeclip();
   stage::Clip& panel = rackPopupClip(floor);
-  panel.setX(floor.clothrackXNum1);
+  floor.clothrack.reset(panel);
   for (int rack = 1; rack <= 3; ++rack) {
     armRackTap(floor, view.child("btn_blank_clothrack" + num(rack)), storeRackCloth, rack);
     armRackTap(floor, view.child("mc_clothrack" + num(rack)).child("btn_blank"), storeRackCloth, rack);
@@ -183,18 +177,16 @@ void rackPopupDaySet(SalesFloor& floor) {
 void rackPopupOutSet(SalesFloor& floor) {
   floor.clothDragClipDivision = 0;
   clothrackCloseNow(floor);
-  clothrackRemoveListener(floor);
   clothRackPopUpClear(floor);
 }
 
 void clothrackMoveStart(SalesFloor& floor, int direction, int category, int rack, bool tapTest) {
   game::focus0(floor.game);
-  if (floor.isClothrackMove == 1) return;
+  if (floor.clothrack.isMove == 1) return;
   if (tapTest && !tapTestPasses(floor)) return;  // the gesture dragged the view
-  floor.isClothrackMove = 1;
-  floor.isClothrackDirectionNum = direction;
+  stage::Clip& panel = rackPopupClip(floor);
   if (direction == 2) {
-    if (rackPopupClip(floor).x() != floor.clothrackXNum2) {
+    if (panel.x() != floor.clothrack.xNum2) {
       floor.rackSelectNum = category;
       clothrackCategoryBtnSet(floor, category, rack);
       game::gameEffectSound(floor.game, 23);
@@ -202,53 +194,16 @@ void clothrackMoveStart(SalesFloor& floor, int direction, int category, int rack
   } else {
     game::gameEffectSound(floor.game, 7);
   }
-  floor.clothrackMoveHook =
-      std::make_shared<stage::FrameHook>(floor.clip().stage(), [&floor] { clothrackMove(floor); });
-}
-
-void clothrackMove(SalesFloor& floor) {
-  if (floor.isClothrackMove != 1) return;
-  stage::Clip& panel = rackPopupClip(floor);
-  const double closed = floor.clothrackXNum1, open = floor.clothrackXNum2;
-  double x = panel.x();
-  if (floor.isClothrackDirectionNum == 2 && floor.clothrackCurrentPosNum == closed) {
-    x += (open - x) * floor.clothrackMoveSpeedNum;
-  } else if (floor.isClothrackDirectionNum == 1 && floor.clothrackCurrentPosNum == open) {
-    x += (closed - x) * floor.clothrackMoveSpeedNum;
-  }
-  if (x >= closed && x <= closed + 2) {
-    panel.setX(closed);
-    floor.clothrackCurrentPosNum = closed;
-    clothrackMoveStop(floor, closed);
-  } else if (x >= open - 2 && x <= open + 2) {
-    panel.setX(open);
-    floor.clothrackCurrentPosNum = open;
-    clothrackMoveStop(floor, open);
-  } else {
-    panel.setX(x);
-  }
-}
-
-void clothrackMoveStop(SalesFloor& floor, double) {
-  floor.isClothrackMove = 0;
-  clothrackRemoveListener(floor);
-}
-
-void clothrackRemoveListener(SalesFloor& floor) {
-  floor.clothrackMoveHook.reset();
+  floor.clothrack.start(panel, direction);
 }
 
 void clothrackCloseNow(SalesFloor& floor) {
   // Closed and at rest, whatever the panel was doing: a slide cut off here never blocks the next day.
-  rackPopupClip(floor).setX(floor.clothrackXNum1);
-  floor.isClothrackMove = 0;
-  floor.clothrackCurrentPosNum = floor.clothrackXNum1;
-  floor.isClothrackDirectionNum = 1;
-  clothrackRemoveListener(floor);
+  floor.clothrack.snapShut(rackPopupClip(floor));
 }
 
 void rackClipReSet(SalesFloor& floor, int category, int rack) {
-  if (rackPopupClip(floor).x() != floor.clothrackXNum2) return;
+  if (rackPopupClip(floor).x() != floor.clothrack.xNum2) return;
   if (floor.rackClipTypNum != category || floor.rackClipNo != rack) return;
   clothrackCategoryBtnSet(floor, category, rack);
 }
@@ -338,7 +293,7 @@ void mcClothrackclipBtnblankProc(SalesFloor& floor, int slot) {
   game::focus0(g);
   slotTap(floor, slot).setVisible(false);
   floor.clothDragClipDivision = floor.rackClipTypNum;
-  const bool ready = rackPopupClip(floor).x() == floor.clothrackXNum2 && floor.isClothMovingNum == 1;
+  const bool ready = rackPopupClip(floor).x() == floor.clothrack.xNum2 && floor.isClothMovingNum == 1;
   const auto lockFree = [&floor](int scene) {
     const widgets::RackReceiver* w = warehouse(floor, scene);
     return w == nullptr || w->isClothMovingNum == 1;

@@ -24,9 +24,6 @@ void rackPopupOutSet(SalesFloor& floor);
 // A slide: direction 2 opens on (category, rack), 1 closes. A rack tap passes the tap test first (the view
 // has not been dragged since the press); the close button does not.
 void clothrackMoveStart(SalesFloor& floor, int direction, int category, int rack, bool tapTest = true);
-void clothrackMove(SalesFloor& floor);
-void clothrackMoveStop(SalesFloor& floor, double x);
-void clothrackRemoveListener(SalesFloor& floor);
 
 void clothrackCategoryBtnSet(SalesFloor& floor, int category, int rack);
 void clothrackViewProc(SalesFloor& floor, int category, int rack);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "widgets/day_scene.h"
+#include "widgets/panel_slide.h"
 
 namespace stage {
 class Clip;
@@ -63,14 +64,9 @@ class SalesFloor : public widgets::DayScene {
   // The racks' move lock (1 free) and the rack pop-up's state.
   int isClothMovingNum = 1;
   int rackClipTypNum = 0, rackClipNo = 0, tempStoreClothRackLenthNum = 0;
-  double clothrackXNum1 = 0, clothrackXNum2 = 0;
-  int isClothrackMove = 0;
-  double clothrackCurrentPosNum = 0;
-  int isClothrackDirectionNum = 0;
-  double clothrackMoveSpeedNum = 0;
+  widgets::PanelSlide clothrack{-250, 0.45};  // the pop-up's slide
   int rackSelectNum = 0, clothMoveModeNum = 0, sundryMoveModeNum = 0, clothDragClipDivision = 0;
-  std::shared_ptr<stage::FrameHook> clothrackMoveHook;  // the pop-up's slide step, only while it slides
-  widgets::FrozenClips pausedCustomers;                 // what the day's pause stopped
+  widgets::FrozenClips pausedCustomers;  // what the day's pause stopped
   // The view drag's anchor.
   double storeclipXpos = 0, storeclipYpos = 0;
 

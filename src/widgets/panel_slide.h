@@ -15,10 +15,10 @@ namespace widgets {
 struct PanelSlide {
   PanelSlide(double closedX, double speed) : xNum1(closedX), currentPosNum(closedX), moveSpeedNum(speed) {}
 
-  double xNum1;        // shut x
-  double xNum2 = 0;    // open x
-  int isMove = 0;      // 1 while it slides
-  double currentPosNum;  // where it rested before the slide under way
+  double xNum1;            // shut x
+  double xNum2 = 0;        // open x
+  int isMove = 0;          // 1 while it slides
+  double currentPosNum;    // where it rested before the slide under way
   int isDirectionNum = 0;  // 1 shutting, 2 opening
   double moveSpeedNum;
 

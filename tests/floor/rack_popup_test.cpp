@@ -38,12 +38,12 @@ class RackPopupTest : public testing_support::FloorFixture {
 
 TEST_F(RackPopupTest, ARackTapSlidesThePanelInAndTheCloseButtonOut) {
   tap(view().child("mc_clothrack2").child("btn_blank"));  // the day's first tap on a rack opens at once
-  EXPECT_EQ(floor->isClothrackMove, 1);
+  EXPECT_EQ(floor->clothrack.isMove, 1);
   steps(8);
   EXPECT_NEAR(panel().x(), -2.09, 0.01);
   steps(1);
   EXPECT_EQ(panel().x(), 0);
-  EXPECT_EQ(floor->isClothrackMove, 0);
+  EXPECT_EQ(floor->clothrack.isMove, 0);
   EXPECT_EQ(panelShown(), (Strings{"c21", "c4120", "c51", "", "", "", "", "", ""}));
   EXPECT_EQ(price(2), "20");
   EXPECT_TRUE(slotTapShown(3));
@@ -60,7 +60,7 @@ TEST_F(RackPopupTest, ARackTapSlidesThePanelInAndTheCloseButtonOut) {
   EXPECT_NEAR(panel().x(), -247.91, 0.01);
   steps(1);
   EXPECT_EQ(panel().x(), -250);
-  EXPECT_EQ(floor->clothrackCurrentPosNum, -250);
+  EXPECT_EQ(floor->clothrack.currentPosNum, -250);
 }
 
 TEST_F(RackPopupTest, ADragOfTheViewOpensNothingAndTheCloseButtonStillWorksAfterIt) {
@@ -151,7 +151,7 @@ TEST_F(RackPopupTest, TheInstantCloseLeavesThePanelClosedAndAtRestEvenMidSlide) 
   steps(3);
   salesfloor::rackPopupOutSet(*floor);
   EXPECT_EQ(panel().x(), -250);
-  EXPECT_EQ(floor->isClothrackMove, 0);
+  EXPECT_EQ(floor->clothrack.isMove, 0);
   EXPECT_EQ(floor->tempStoreClothRackLenthNum, 0);
   EXPECT_EQ(panelShown(), Strings(9, ""));
   steps(3);
