@@ -20,9 +20,9 @@ class Clip;
 
 namespace atelier {
 
-inline constexpr int atelierLineMaxNum = 3;   // lines 1..3
-inline constexpr int atelierStepMaxNum = 3;   // steps 1 cutting, 2 sewing, 3 decoration
-inline constexpr int cheeringSeatNum = 4;     // the seat numbers of the cheering and the manager seat
+inline constexpr int atelierLineMaxNum = 3;  // lines 1..3
+inline constexpr int atelierStepMaxNum = 3;  // steps 1 cutting, 2 sewing, 3 decoration
+inline constexpr int cheeringSeatNum = 4;    // the seat numbers of the cheering and the manager seat
 inline constexpr int managerSeatNum = 5;
 
 // One line seat (step S of line L): who sits there, how fast and how fresh they are, what they do and the
@@ -69,6 +69,7 @@ class Atelier : public widgets::DayScene {
   int clothdeskCategoryNum = 1, clothdeskSubMenuNum = 1;
   int clothNum = 0, clothMakeMaterialNum = 0, clothBtnMakeNum = 0, mannequinClothNum = 0;
   int clothdeskClothLengthNum = 0;
+  int materialBuyKindNum = 0;  // the kind whose buy button was pressed last, where a gold note shows
   widgets::PanelSlide materialbox{-600, 0.6};  // mc_materialboxclip
   widgets::PanelSlide clothdesk{-540, 0.8};    // mc_clothdeskclip
 
