@@ -90,15 +90,6 @@ int clothdeskDesignNum(int category, int page, int slot) {
   return data::clothNumberAt(category, page, slot);
 }
 
-std::int64_t clothdeskTagPrice(const mainclip& game, int type, int number) {
-  if (type == 4 || type == 6) return rules::clothSalesPriceProc(game, type, number);
-  const std::vector<int>& held = server::clothHoldList(game, type);
-  const int made = number >= 1 && static_cast<std::size_t>(number) <= held.size()
-                       ? held[static_cast<std::size_t>(number - 1)]
-                       : 0;
-  return data::clothBaseAmount(type, number)[static_cast<std::size_t>(data::clothPriceTier(made) - 1)];
-}
-
 bool clothdeskOwned(const mainclip& game, int type, int number) {
   const std::vector<int>& held = server::clothHoldList(game, type);
   return number >= 1 && static_cast<std::size_t>(number) <= held.size() &&
@@ -159,7 +150,8 @@ void mcSubProc(Atelier& a, int category, int page) {
   for (int i = 1; i <= count; ++i) {
     Clip& tag = panel.child("mc_price" + n(i));
     tag.setVisible(true);
-    tag.child("txt_num").setText(std::to_string(clothdeskTagPrice(game, category, offset + i)));
+    // The base price of the tier of pieces made; the costume and mystery sets add their finished sets' bonus.
+    tag.child("txt_num").setText(std::to_string(rules::clothSalesPriceProc(game, category, offset + i)));
   }
   for (int k = 1; k <= data::clothSubGroupCount(category); ++k)
     panel.child("mc_sub" + n(category) + "_" + n(k)).gotoAndStop(k == page ? 2 : 1);

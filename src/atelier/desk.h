@@ -66,9 +66,6 @@ void materialBoxLanguageSet(Atelier& atelier);
 // ---- The rules the desk shows and follows
 // The design in slot 1..12 of a category's page, or 0 for a slot past the page's end.
 int clothdeskDesignNum(int category, int page, int slot);
-// The price on a design's tag: the sale price for the costume and mystery sets (types 4 and 6), whose
-// finished sets sell dearer, the base price of the tier of pieces made for the others.
-std::int64_t clothdeskTagPrice(const game::mainclip& game, int type, int number);
 // A design is unlocked once the player holds it (its made count above 0).
 bool clothdeskOwned(const game::mainclip& game, int type, int number);
 // What a design has cost so far when it is queued: its materials' worth and a fifth more, whole gold.
