@@ -29,6 +29,18 @@ Clip& boxPanel(Atelier& a) {
   return a.clip().child("mc_materialboxclip");
 }
 
+// A buy button's press: only while it shows it can buy and the box has the room it needs.
+void materialBuyPress(Atelier& a, int kind, const std::string& button, std::int64_t roomNeeded,
+                      void (*buy)(mainclip&, int)) {
+  mainclip& game = a.game;
+  game::focus0(game);
+  if (boxPanel(a).child(button + n(kind)).currentFrame() != 2) return;
+  if (day::materialRoom(game, kind) < roomNeeded) return;
+  a.materialBuyKindNum = kind;
+  buy(game, kind);
+  game::gameEffectSound(game, 15);
+}
+
 }  // namespace
 
 void materialboxMoveStart(Atelier& a, int direction) {
@@ -62,23 +74,11 @@ void materialBoxNumSet(Atelier& a) {
 // The buttons keep their look until the purchase's save answers, so the room is read again at the press:
 // a second press in that time buys no more than the box takes.
 void btnMplusProc5(Atelier& a, int kind) {
-  mainclip& game = a.game;
-  game::focus0(game);
-  if (boxPanel(a).child("btn_mplus5_" + n(kind)).currentFrame() != 2) return;
-  if (day::materialRoom(game, kind) < 10) return;
-  a.materialBuyKindNum = kind;
-  rules::materialTenBuy(game, kind, 10);
-  game::gameEffectSound(game, 15);
+  materialBuyPress(a, kind, "btn_mplus5_", 10, [](mainclip& g, int k) { rules::materialTenBuy(g, k, 10); });
 }
 
 void btnMfullProc5(Atelier& a, int kind) {
-  mainclip& game = a.game;
-  game::focus0(game);
-  if (boxPanel(a).child("btn_mfull5_" + n(kind)).currentFrame() != 2) return;
-  if (day::materialRoom(game, kind) < 1) return;
-  a.materialBuyKindNum = kind;
-  rules::materialFullBuy(game, kind);
-  game::gameEffectSound(game, 15);
+  materialBuyPress(a, kind, "btn_mfull5_", 1, [](mainclip& g, int k) { rules::materialFullBuy(g, k); });
 }
 
 // The note rises over the row whose button asked, in the player's language.
