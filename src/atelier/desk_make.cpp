@@ -208,9 +208,10 @@ void mcClothdeskclipBtnMannequin(Atelier& a) {
   if (frame != 4 && frame != 5) return;
   button.gotoAndStop(1);
   auto* floor = dynamic_cast<salesfloor::SalesFloor*>(game.menuMC[21]);
-  if (!floor) return;
   const int type = a.clothdeskCategoryNum;
   const int design = a.mannequinClothNum;
+  // A button framed ready with no design chosen (a tutorial's show) dresses nothing.
+  if (!floor || !data::isClothItem(type, design)) return;
   const std::int64_t price = rules::clothSalesPriceProc(game, type, design) + mannequinSupplement(type);
   salesfloor::storeMannequinDressProc(*floor,
                                       frame == 4 ? salesfloor::storeRackCloth : salesfloor::storeRackSundry,
