@@ -69,6 +69,7 @@ class Atelier : public widgets::DayScene {
   int clothdeskCategoryNum = 1, clothdeskSubMenuNum = 1;
   int clothNum = 0, clothMakeMaterialNum = 0, clothBtnMakeNum = 0, mannequinClothNum = 0;
   int clothdeskClothLengthNum = 0;
+  int materialBuyKindNum = 0;  // the kind whose buy button was pressed last, where a gold note shows
   widgets::PanelSlide materialbox{-600, 0.6};  // mc_materialboxclip
   widgets::PanelSlide clothdesk{-540, 0.8};    // mc_clothdeskclip
 

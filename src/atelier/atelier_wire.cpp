@@ -64,6 +64,11 @@ void atelierFieldsBind(game::Fields& f, Atelier& a) {
   f.bind("isMaterialboxMove", a.materialbox.isMove);
   f.bind("isClothdeskMove", a.clothdesk.isMove);
   f.bind("isClothrackMove", a.clothrack.isMove);
+  // The cloth desk: what a make queues and how much of the page is drawn.
+  f.bind("clothMakeMaterialNum", a.clothMakeMaterialNum);
+  f.bind("clothdeskClothLengthNum", a.clothdeskClothLengthNum);
+  f.bind("clothWorkBoardDivisionArray", a.clothWorkBoardDivisionArray);
+  f.bind("clothWordBoardPriceArray", a.clothWordBoardPriceArray);
 }
 
 }  // namespace atelier

@@ -3,9 +3,18 @@
 // slide-in panels of the atelier, with the desk's pictures.
 #pragma once
 
+#include <cstdint>
+
+namespace game {
+struct mainclip;
+}
+
 namespace atelier {
 
 class Atelier;
+
+inline constexpr int clothdeskSlotMaxNum = 12;
+inline constexpr int clothdeskMaterialMaxNum = 9;
 
 // Once a run: both panels' controls armed and shut.
 void deskInitSet(Atelier& atelier);
@@ -25,5 +34,43 @@ void clothDeskPopUpRemoveProc(Atelier& atelier);
 // The tear-down's share: both panels shut at once, their slides stopped, the desk's pictures out.
 void deskOutSet(Atelier& atelier);
 void deskLanguageSet(Atelier& atelier);
+
+// ---- The desk's lists
+// A category's tab (1..7): its page 1, with the choice, the materials and the mannequin button cleared.
+void mcClothcategoryProc(Atelier& atelier, int category);
+void clothdeskCategoryBtnSet(Atelier& atelier, int category);
+// Page `page` of a category: its pictures, price tags and lock marks.
+void mcSubProc(Atelier& atelier, int category, int page);
+void clothdestPriceViewVisibleFalse(Atelier& atelier);
+// Every slot plain again; outside a tutorial the make button idle.
+void clothdestDpBgReset(Atelier& atelier);
+// The large picture of a design in desk slot 1..12 (type 1..7); a number outside the type places nothing.
+void clothDeskPopUpAddClip(Atelier& atelier, int type, int slot, int number);
+
+// ---- Choosing and making
+void clothMakeNeedMaterialProc(Atelier& atelier, int count, int design);
+void mcClothdeskclipMannequinBtnViewProc(Atelier& atelier, int type, int design);
+void mcClothdeskclipBtnMake(Atelier& atelier);
+void mcClothdeskclipBtnMannequin(Atelier& atelier);
+void mcWorkboard(Atelier& atelier);
+
+// ---- The material box's buttons (kind 1..14)
+void btnMplusProc5(Atelier& atelier, int kind);
+void btnMfullProc5(Atelier& atelier, int kind);
+
+// The run start's share of the making and of the material box: their controls armed.
+void deskMakeInitSet(Atelier& atelier);
+void materialBoxInitSet(Atelier& atelier);
+void materialBoxLanguageSet(Atelier& atelier);
+
+// ---- The rules the desk shows and follows
+// The design in slot 1..12 of a category's page, or 0 for a slot past the page's end.
+int clothdeskDesignNum(int category, int page, int slot);
+// A design is unlocked once the player holds it (its made count above 0).
+bool clothdeskOwned(const game::mainclip& game, int type, int number);
+// What a design has cost so far when it is queued: its materials' worth and a fifth more, whole gold.
+std::int64_t clothMakePrice(int type, int number);
+// What a mannequin adds to a design's sale price, by type.
+std::int64_t mannequinSupplement(int type);
 
 }  // namespace atelier
