@@ -42,12 +42,13 @@ int floorRackChosen(const Atelier& a, int kind) {
   return kind == atelierRackCloth ? a.clothMoveSelectNum : a.sundryMoveSelectNum;
 }
 
-// The bar's button of the scene the goods went to plays its nudge.
+// The bar's button of the scene the goods went to plays from frame 2; the day's bar names its buttons by
+// scene (btn_move2 the floor, 4 the warehouse, 5 the second warehouse).
 void barNudge(Atelier& a, int target) {
   a.clip()
       .child(target == targetFloor ? "btn_move2"
-             : target == 2         ? "btn_move3"
-                                   : "btn_move4")
+             : target == 2         ? "btn_move4"
+                                   : "btn_move5")
       .gotoAndPlay(2);
 }
 

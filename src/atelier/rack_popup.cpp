@@ -91,13 +91,10 @@ void rackPopupInitSet(Atelier& a) {
 }
 
 void racksLanguageSet(Atelier& a) {
-  stage::Clip& panel = clothrackClip(a);
-  game::languageFrame(a.game, panel.child("mc_textclip"));
   for (int category = 1; category <= 2; ++category)
     game::languageFrame(a.game, tab(a, category, 0).child("mc_textclip"));
   chooserLanguageSet(a);
   if (stage::Clip* words = guide(a).find("mc_textclip")) game::languageFrame(a.game, *words);
-  game::languageFrame(a.game, a.clip().child("mc_clothautomoveclip").child("mc_textclip"));
 }
 
 void clothrackMoveStart(Atelier& a, int direction, int category, int rack) {

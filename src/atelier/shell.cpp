@@ -30,7 +30,8 @@ void varInit(Atelier& atelier) {
   game.tempAtelierSundryRackPriceArray[1] = sundry.prices;
   // The racks drawn from the lists just filled (the atelier's racks).
   atelier.tempStoreClothRackLenthNum = 0;
-  for (int rack = 1; rack <= std::clamp(game.atelierClothRackHoldNum, 1, 2); ++rack) atelierClothInfoSet(atelier, rack);
+  for (int rack = 1; rack <= std::clamp(game.atelierClothRackHoldNum, 1, 2); ++rack)
+    atelierClothInfoSet(atelier, rack);
   atelierSundryInfoSet(atelier, 1);
   racksLanguageSet(atelier);
   atelier.isSalesAtelierNum = 1;
