@@ -137,30 +137,31 @@ void clothrackCloseNow(Atelier& a) {
 
 void clothrackclipView(Atelier& a) {
   game::mainclip& g = a.game;
-  const bool en = g.gameLanguage == "en";
-  if (a.rackSelectNum == atelierRackCloth && a.clothMoveModeNum == 1) {
-    selector(a).setVisible(true);
-    if (a.clothRackCategoryNum == atelierRackCloth) {
-      selector(a).gotoAndStop("c" + num(a.clothMoveSelectNum));
-      guide(a).gotoAndStop("rackmove");
-      game::languageFrame(g, guide(a).child("mc_textclip"));
-      if (guide(a).currentFrame() == 2)
-        guide(a).child("txt_rack").setText((en ? "Clothingrack" : "의상랙") + num(a.clothMoveSelectNum));
-    }
-  } else if (a.rackSelectNum == atelierRackSundry && a.sundryMoveModeNum == 1) {
-    selector(a).setVisible(true);
-    if (a.clothRackCategoryNum == atelierRackSundry) {
-      selector(a).gotoAndStop("s" + num(a.sundryMoveSelectNum));
-      guide(a).gotoAndStop("rackmove");
-      game::languageFrame(g, guide(a).child("mc_textclip"));
-      if (guide(a).currentFrame() == 2)
-        guide(a).child("txt_rack").setText((en ? "Accessory rack" : "잡화랙") + num(a.sundryMoveSelectNum));
-    }
-  } else {
+  struct FloorTarget {
+    int mode, select;
+    const char* frame;
+    const char* ko;
+    const char* en;  // the game's own spelling: no space in the first, one in the second
+  };
+  const FloorTarget targets[] = {
+      {a.clothMoveModeNum, a.clothMoveSelectNum, "c", "의상랙", "Clothingrack"},
+      {a.sundryMoveModeNum, a.sundryMoveSelectNum, "s", "잡화랙", "Accessory rack"},
+  };
+  const int kind = a.rackSelectNum;
+  if ((kind != atelierRackCloth && kind != atelierRackSundry) || targets[kind - 1].mode != 1) {
     // No floor rack to name: a guide left from the other kind would name the wrong target.
     selector(a).setVisible(false);
     guide(a).gotoAndStop(1);
+    return;
   }
+  const FloorTarget& t = targets[kind - 1];
+  selector(a).setVisible(true);
+  if (a.clothRackCategoryNum != kind) return;
+  selector(a).gotoAndStop(t.frame + num(t.select));
+  guide(a).gotoAndStop("rackmove");
+  game::languageFrame(g, guide(a).child("mc_textclip"));
+  if (guide(a).currentFrame() == 2)
+    guide(a).child("txt_rack").setText((g.gameLanguage == "en" ? t.en : t.ko) + num(t.select));
 }
 
 void clothrackCategoryBtnSet(Atelier& a, int category, int rack) {
