@@ -15,10 +15,29 @@
 #include "floor/sales_floor.h"
 #include "game/mainclip.h"
 #include "game/sound.h"
+#include "widgets/day_scene.h"
+#include "widgets/rack_receiver.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
+
+// A warehouse that takes goods: two cloth racks and a sundry shelf of three places each.
+class FakeWarehouse : public widgets::DayScene, public widgets::RackReceiver {
+ public:
+  explicit FakeWarehouse(stage::Stage& st) { clip_ = stage::Clip::make(st, "menuMC23"); }
+  int receivingRack(int kind) const override {
+    for (int rack = 1; rack <= (kind == 1 ? 2 : 1); ++rack)
+      if (racks.at({kind, rack}).size() < 3) return rack;
+    return 0;
+  }
+  void receiveRackItem(int kind, int rack, const std::string& code, const std::string&) override {
+    racks[{kind, rack}].push_back(code);
+    ++received;
+  }
+  int received = 0;
+  std::map<std::pair<int, int>, Strings> racks{{{1, 1}, {}}, {{1, 2}, {}}, {{2, 1}, {}}};
+};
 
 class AtelierRacksTest : public testing_support::AtelierFixture {
  protected:
@@ -84,6 +103,34 @@ TEST_F(AtelierRacksTest, AFinishedPieceTakesTheFirstRackWithRoom) {
   }
   EXPECT_EQ(a().isClothMovingNum, 1);
   EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The first full rack opens its tutorial: after the first day's tutorial, while its own is not done, over
+// no menu (the map's number counts as none).
+TEST_F(AtelierRacksTest, AFullRackOpensItsTutorialOnlyUntilItIsDone) {
+  struct Case {
+    int firstDayDone, ownDone, menu, scene, wantOpen;
+  };
+  const Case cases[] = {{1, 0, 0, 22, 1}, {1, 0, 1, 22, 1}, {1, 1, 0, 22, 0},
+                        {0, 0, 0, 22, 0}, {1, 0, 5, 22, 0}, {1, 0, 0, 21, 0}};
+  int opened = 0;
+  g().tutoMCOpen = [&opened](game::mainclip&, int step) { opened += step == 4; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "menu " << c.menu << " scene " << c.scene << " own " << c.ownDone);
+    opened = 0;
+    g().tutorialDataInfoArray[1] = c.firstDayDone;
+    g().tutorialDataInfoArray[3] = c.ownDone;
+    g().gameMenuNum = c.menu;
+    g().mapStoreMenuNum = c.scene;
+    atelier::atelierClothRackRemoveProc2(a(), 1, 1);
+    atelierCodes(1, 1).assign(5, "11");
+    atelier::atelierRackLists(a(), 1, 1).prices->assign(5, "10");
+    atelier::clothDisplayRack(a(), 1, 1, 2, 10);
+    EXPECT_EQ(opened, c.wantOpen);
+  }
+  g().gameMenuNum = 0;
+  g().mapStoreMenuNum = 22;
+  g().tutoMCOpen = nullptr;
 }
 
 TEST_F(AtelierRacksTest, ARackDrawsItsClothesAndClosesTheGapWhenOneLeaves) {
@@ -289,6 +336,15 @@ TEST_F(AtelierRacksTest, TheAutoMoveToggleTurnsOffOnOff) {
 TEST_F(AtelierRacksTest, RandomMovesNeverLoseOrDoubleAPiece) {
   std::mt19937 random(7);
   g().atelierClothRackHoldNum = 2;
+  g().warehouseHoldNum = 1;
+  FakeWarehouse warehouse(app->stage);
+  struct Swap {
+    game::Screen*& slot;
+    game::Screen* const was;
+    ~Swap() { slot = was; }
+  } swap{g().menuMC[23], g().menuMC[23]};
+  g().menuMC[23] = &warehouse;
+  int tappedAway = 0;
   std::map<std::string, int> made;
   auto everywhere = [&] {
     std::map<std::string, int> seen;
@@ -299,6 +355,8 @@ TEST_F(AtelierRacksTest, RandomMovesNeverLoseOrDoubleAPiece) {
       for (const auto& code : floorCodes(r)) ++seen[code];
     for (int r = 1; r <= 2; ++r)
       for (const auto& code : g().tempStoreSundryRackInfoArray[static_cast<std::size_t>(r)]) ++seen[code];
+    for (const auto& [rack, codes] : warehouse.racks)
+      for (const auto& code : codes) ++seen[code];
     return seen;
   };
   const std::vector<std::pair<int, int>> goods = {{1, 1}, {1, 2}, {2, 1}, {4, 120}, {1, 23}, {2, 3}, {6, 2}};
@@ -312,7 +370,7 @@ TEST_F(AtelierRacksTest, RandomMovesNeverLoseOrDoubleAPiece) {
         atelier::clothDisplayRack(a(), kind, type, number, 10);
       } else {
         a().clothMoveSelectNum = 1 + static_cast<int>(random() % 2);
-        atelier::rackAutoMove(a(), kind, 1, type, number, 10);
+        atelier::rackAutoMove(a(), kind, 1 + static_cast<int>(random() % 2), type, number, 10);
       }
       auto after = everywhere();
       const std::string code = data::clothCode(type, number);
@@ -323,14 +381,19 @@ TEST_F(AtelierRacksTest, RandomMovesNeverLoseOrDoubleAPiece) {
       EXPECT_EQ(after, before);
     } else if (what == 2) {
       const int kind = 1 + static_cast<int>(random() % 2);
+      (kind == 1 ? a().clothMoveModeNum : a().sundryMoveModeNum) = 1 + static_cast<int>(random() % 2);
       openOn(kind, kind == 1 ? 1 + static_cast<int>(random() % 2) : 1);
-      const int slot = 1 + static_cast<int>(random() % 9);
-      if (popup().child("btn_blank" + std::to_string(slot)).visible())
-        tap(popup().child("btn_blank" + std::to_string(slot)));
+      const std::size_t held = atelierCodes(kind, a().clothRackSubMenuNum).size();
+      const int slot = 1 + static_cast<int>(random() % (held + 1));  // now and then an empty slot
+      // The press itself (a new player's intro comes up over the day as time passes in this run).
+      if (popup().child("btn_blank" + std::to_string(std::min(slot, 9))).visible())
+        atelier::mcClothrackclipBtnblankProc(a(), std::min(slot, 9));
+      tappedAway += atelierCodes(kind, a().clothRackSubMenuNum).size() < held;
       EXPECT_EQ(everywhere(), before);
       atelier::clothrackCloseNow(a());
     } else if (what == 3) {
-      // Customers buy off the floor: room comes back.
+      // Customers buy off the floor and the truck empties the warehouse: room comes back.
+      for (auto& [rack, codes] : warehouse.racks) codes.clear();
       for (int r = 1; r <= 2; ++r) {
         salesfloor::storeClothRackRemoveProc2(floor(), r, 1);
         floorCodes(r).clear();
@@ -351,6 +414,8 @@ TEST_F(AtelierRacksTest, RandomMovesNeverLoseOrDoubleAPiece) {
       }
     }
   }
+  EXPECT_GT(warehouse.received, 10);
+  EXPECT_GT(tappedAway, 10);
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
