@@ -69,6 +69,16 @@ void atelierFieldsBind(game::Fields& f, Atelier& a) {
   f.bind("clothdeskClothLengthNum", a.clothdeskClothLengthNum);
   f.bind("clothWorkBoardDivisionArray", a.clothWorkBoardDivisionArray);
   f.bind("clothWordBoardPriceArray", a.clothWordBoardPriceArray);
+  // The racks, their pop-up and moves.
+  f.bind("tempStoreClothRackLenthNum", a.tempStoreClothRackLenthNum);
+  f.bind("isClothMovingNum", a.isClothMovingNum);
+  game::mainclip& g = a.game;
+  for (std::size_t k = 1; k <= 2; ++k) {
+    f.bind("tempAtelierClothRackInfoArray" + std::to_string(k), g.tempAtelierClothRackInfoArray[k]);
+    f.bind("tempAtelierClothRackPriceArray" + std::to_string(k), g.tempAtelierClothRackPriceArray[k]);
+  }
+  f.bind("tempAtelierSundryRackInfoArray1", g.tempAtelierSundryRackInfoArray[1]);
+  f.bind("tempAtelierSundryRackPriceArray1", g.tempAtelierSundryRackPriceArray[1]);
 }
 
 }  // namespace atelier

@@ -1,5 +1,6 @@
 #include "atelier/shell.h"
 
+#include <algorithm>
 #include <string>
 
 #include "atelier/atelier.h"
@@ -27,6 +28,12 @@ void varInit(Atelier& atelier) {
   server::StoredRack sundry = server::storedRack(game, "atelierSundryRackInfoArray1");
   game.tempAtelierSundryRackInfoArray[1] = sundry.codes;
   game.tempAtelierSundryRackPriceArray[1] = sundry.prices;
+  // The racks drawn from the lists just filled (the atelier's racks).
+  atelier.tempStoreClothRackLenthNum = 0;
+  for (int rack = 1; rack <= std::clamp(game.atelierClothRackHoldNum, 1, 2); ++rack)
+    atelierClothInfoSet(atelier, rack);
+  atelierSundryInfoSet(atelier, 1);
+  racksLanguageSet(atelier);
   atelier.isSalesAtelierNum = 1;
 }
 
