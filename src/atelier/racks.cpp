@@ -11,6 +11,7 @@ void clothDisplayRack(Atelier&, int, int, int, std::int64_t) {}
 void rackAutoMove(Atelier&, int, int, int, int, std::int64_t) {}
 void clothrackMoveStart(Atelier&, int, int, int) {}
 void mcClothautomoveclip(Atelier&) {}
+void clothrackclipView(Atelier&) {}
 void racksOutSet(Atelier&) {}
 void racksLanguageSet(Atelier&) {}
 

@@ -24,6 +24,8 @@ void clothDisplayRack(Atelier& atelier, int kind, int type, int number, std::int
 void rackAutoMove(Atelier& atelier, int kind, int target, int type, int number, std::int64_t price);
 // The pop-up's slide: direction 2 opens on (kind, rack), 1 shuts.
 void clothrackMoveStart(Atelier& atelier, int direction, int kind, int rack);
+// The pop-up's target display: the store-rack selector and the move guide for the kind on view.
+void clothrackclipView(Atelier& atelier);
 // The auto-move toggle's press.
 void mcClothautomoveclip(Atelier& atelier);
 // The tear-down's share: the pop-up shut at once, its pictures and the racks' pictures out.
