@@ -12,6 +12,7 @@
 #include "game/popup.h"
 #include "game/shell.h"
 #include "game/sound.h"
+#include "rules/shop_purchase.h"
 #include "stage/clip.h"
 #include "widgets/day_frame.h"
 
@@ -93,16 +94,8 @@ void mcUnlockwarehouse(Atelier& atelier, int warehouse) {
 }
 
 void warahouseOpenProc(Atelier& atelier, int warehouse) {
-  mainclip& g = atelier.game;
-  const bool first = warehouse == 1;
-  g.shopItemTyp = 6;
-  g.shopItemNo = first ? 2 : 7;
-  if (g.gameLanguage == "ko") g.shopItemName = first ? "창고 개설" : "추가 창고 개설";
-  if (g.gameLanguage == "en") g.shopItemName = first ? "Open Warehouse" : "Opening additional warehouse";
-  g.shopItemPriceTyp = 2;
-  g.shopItemPrice = first ? data::warahouseOpenPriceNum : data::addWarahouseOpenPriceNum;
-  g.shopItemNum = 1;
-  game::messageMCOpen(g, "shopitembuy");
+  if (rules::warehouseOfferSelectSet(atelier.game, warehouse == 1 ? 2 : 7))
+    game::messageMCOpen(atelier.game, "shopitembuy");
 }
 
 void warehouseOfferSet(Atelier& atelier) {
