@@ -270,4 +270,21 @@ TEST_F(AtelierShellTest, TheAutoMoveSwitchIsOnEachDayAndShowsOnlyWithAManager) {
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(AtelierShellTest, ALineUpOrLayoutSavedOverADayRedrawsTheAtelierAndNotOutsideIt) {
+  int seated = 0, drawn = 0;
+  g().atelierStaffReSet = [&seated](game::mainclip&) { ++seated; };
+  g().atelierDecoReSet = [&drawn](game::mainclip&) { ++drawn; };
+  g().atelierStaffLineAddimg = 2;
+  server::zgQuillaModeStaffInfoSave(g(), {{"atelierStaffEmployArray", "1,1,1,0,0,0,0,0,0,0,0,0,0,0,0"}});
+  server::zgQuillaModeDecoInfoSave(g(), {{"atelierWallpaperApplyNum", "3"}});
+  EXPECT_EQ(seated + drawn, 0);  // no day is mounted
+  dayOpen();
+  server::zgQuillaModeStaffInfoSave(g(), {{"atelierStaffEmployArray", "1,1,1,0,0,0,0,0,0,0,0,0,0,0,0"}});
+  server::zgQuillaModeDecoInfoSave(g(), {{"storeFloorApplyArray", ""}, {"atelierWallpaperApplyNum", "3"}});
+  server::zgQuillaModeDecoInfoSave(g(), {{"atelierFloorApplyNum", ""}});  // nothing of the atelier's
+  EXPECT_EQ(seated, 1);
+  EXPECT_EQ(drawn, 1);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 }  // namespace
