@@ -42,6 +42,13 @@ void Atelier::salesPauseSet(game::mainclip&, int mode) {
   productionPauseSet(*this, mode);
 }
 
-void Atelier::salesSceneLeave(game::mainclip&) {}
+// Another scene or a menu is about to cover the room: the drawers shut at once.
+void Atelier::salesSceneLeave(game::mainclip&) {
+  atelierPanelsSnapShut(*this);
+}
+
+void Atelier::salesFrameArmSet(game::mainclip&) {
+  shellFrameArm(*this);
+}
 
 }  // namespace atelier

@@ -46,6 +46,7 @@ class Atelier : public widgets::DayScene {
   void salesOutSet(game::mainclip& game) override;
   void salesPauseSet(game::mainclip& game, int mode) override;
   void salesSceneLeave(game::mainclip& game) override;
+  void salesFrameArmSet(game::mainclip& game) override;
 
   game::mainclip& game;
   stage::Clip& atelierclip();  // mc_atelierclip, the room

@@ -19,8 +19,16 @@ void atelierWire(mainclip& g, Atelier& a) {
   g.materialBoxNumSet = [&a](mainclip&) { materialBoxNumSet(a); };
   g.atelierGoldShortageSet = [&a](mainclip&) { atelierGoldShortageSet(a); };
   g.atelierStaffReSet = [&a](mainclip&) { atelierStaffReSet(a); };
-  g.atelierDecoReSet = [&a](mainclip&) { atelierDecoReSet(a); };
+  // The shell: a redraw of the room is for a day's room only; the offers follow a warehouse bought over the
+  // day, after the floor's.
+  g.atelierDecoReSet = [&a](mainclip&) {
+    if (a.isSalesAtelierNum == 1) atelierDecoReSet(a);
+  };
   g.atelierClothDeskHint = [&a](mainclip&, int mode) { clothDeskHint(a, mode); };
+  g.warehouseUnlockViewSet = [&a, floor = g.warehouseUnlockViewSet](mainclip& game, int warehouse) {
+    if (floor) floor(game, warehouse);
+    if (a.isSalesAtelierNum == 1) warehouseUnlockViewSet(a, warehouse);
+  };
   // The mission's OK and the resume start the cheering (4) and manager (5) seats' idle motions.
   g.mcStaffActionProc = [&a](mainclip&, int seat, int mode) { mcStaffActionProc(a, seat, mode); };
   if (g.fields) atelierFieldsBind(*g.fields, a);
@@ -28,6 +36,7 @@ void atelierWire(mainclip& g, Atelier& a) {
 
 void atelierFieldsBind(game::Fields& f, Atelier& a) {
   f.bind("isSalesAtelierNum", a.isSalesAtelierNum);
+  f.bind("atelierMenuClipNum", a.menuClipNum);
   for (int s = 1; s <= atelierStepMaxNum; ++s) {
     for (int l = 1; l <= atelierLineMaxNum; ++l) {
       AtelierSeat& seat = a.seat[static_cast<std::size_t>(s)][static_cast<std::size_t>(l)];

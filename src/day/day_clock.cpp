@@ -21,6 +21,8 @@ constexpr int extraHoursTicks = 120;
 
 void callCustomer(mainclip& game) {
   if (game.costomerAppearSet) game.costomerAppearSet(game);
+  // The atelier's desk nudges beginners whose work board is empty.
+  if (game.atelierClothDeskHint) game.atelierClothDeskHint(game, 1);
 }
 
 void scenesPause(mainclip& game, int mode) {
@@ -75,8 +77,7 @@ void salesStoreTimerEnd(mainclip& game) {
     if (stage::Clip* sign = s->clip().findAt("mc_warehouseclip.mc_closetext")) sign->setVisible(true);
   }
   widgets::dayFrameCloseTextShow(game, true);
-  if (widgets::DayScene* atelier = widgets::dayScene(game, 22))
-    if (stage::Clip* desk = atelier->clip().findAt("mc_atelierclip.mc_clothdesk")) desk->gotoAndStop(1);
+  if (game.atelierClothDeskHint) game.atelierClothDeskHint(game, 0);
   game.tempRotate = 0;
   widgets::dayFrameClockSet(game, 0, 0);
   salesStoreTimerRemove(game);

@@ -124,6 +124,7 @@ void salesSceneFrameArm(mainclip& game, int n) {
   scene.at("mc_mat_pause.mc_unpause").onRelease([&game](stage::PointerEvent&) {
     salesTimerUnPauseTap(game);
   });
+  s->salesFrameArmSet(game);
 }
 
 void salesBarRefresh(mainclip& game) {
@@ -153,6 +154,8 @@ void salesMenuMCMove(mainclip& game, int scene) {
   game.mapStoreMenuNum = scene;
   game.mc_storeloadclip[static_cast<std::size_t>(scene)]->setVisible(true);
   if (const int k = sceneTutorial(game, scene); k != 0 && game.tutoMCOpen) game.tutoMCOpen(game, k);
+  // The atelier's first story asks for the atelier shown, so it is asked for here (after the tutorials).
+  if (scene == 22 && game.storyEventTyp1Proc) game.storyEventTyp1Proc(game, 20);
 }
 
 void salesMenuMCClose(mainclip& game) {

@@ -96,6 +96,17 @@ const CallKind& decoKind() {
   return kind;
 }
 
+bool dayMounted(const mainclip& game) {
+  return game.mapStoreMenuNum != 0 && game.mapStoreMenuNum != 1;
+}
+
+bool saves(const SaveValues& values, std::initializer_list<std::string_view> keys) {
+  for (const auto& [key, value] : values)
+    for (std::string_view k : keys)
+      if (key == k && !value.empty()) return true;
+  return false;
+}
+
 bool staffWaits(const mainclip& game) {
   if (game.atelierStaffLineAddimg == 0) return game::messageMCShows(game, "staffemploying");
   if (game.atelierStaffLineAddimg == 1) return game::messageMCShows(game, "atelierlineadding");
@@ -121,6 +132,8 @@ void hireAnswered(mainclip& game) {
   }
   // A hire from the staff dialog ends there, also when it happens to answer the story's offer.
   if (game::messageMCShows(game, "staffemploying")) game.messageMC->moveTo("staffemployend");
+  // An atelier hire made over a day takes its seat in the atelier at once.
+  if (game.staffEmployTyp == 2 && dayMounted(game) && game.atelierStaffReSet) game.atelierStaffReSet(game);
 }
 
 void staffReply(Link& link, const Json& reply, const Request& sent) {
@@ -156,10 +169,18 @@ const CallKind& staffKind() {
 
 void zgQuillaModeDecoInfoSave(mainclip& game, const SaveValues& values) {
   sendBlockSave(*game.link, decoKind(), values);
+  // The atelier's layout saved over a day: its room is drawn again at once.
+  const bool atelierLayout = saves(values, {"atelierFloorApplyNum", "atelierWallpaperApplyNum",
+                                            "atelierMaterialBoxApplyNum", "atelierClothDeskApplyNum"});
+  if (atelierLayout && dayMounted(game) && game.atelierDecoReSet) game.atelierDecoReSet(game);
 }
 
 void zgQuillaModeStaffInfoSave(mainclip& game, const SaveValues& values) {
   sendBlockSave(*game.link, staffKind(), values);
+  // A line-up saved over a day: the atelier takes its seats again at once.
+  if (game.atelierStaffLineAddimg == 2 && saves(values, {"atelierStaffEmployArray"}) && dayMounted(game) &&
+      game.atelierStaffReSet)
+    game.atelierStaffReSet(game);
 }
 
 }  // namespace server

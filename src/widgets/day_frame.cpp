@@ -71,8 +71,9 @@ void dayFrameEffectPlay(game::mainclip& game, std::string_view effect) {
 }
 
 void dayFrameBarSet(game::mainclip& game, stage::Clip& scene, int n) {
-  // On the floor every button keeps its place: the offers of warehouses not owned lie over theirs.
-  const bool floor = n == 21;
+  // On the floor and in the atelier every button keeps its place: the offers of warehouses not owned lie
+  // over theirs.
+  const bool floor = n == 21 || n == 22;
   const bool shown[] = {true, true, floor || game.warehouseHoldNum != 0,
                         floor || (game.warehouseHoldNum != 0 && game.warehouseAddHoldNum != 0)};
   // The buttons shown close up to the right end of the bar.

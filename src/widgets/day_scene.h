@@ -25,6 +25,9 @@ class DayScene : public game::Screen {
   virtual void salesPauseSet(game::mainclip& game, int mode) {}
   // The scene is about to be covered: another scene is shown or a side menu opens over the day.
   virtual void salesSceneLeave(game::mainclip& game) {}
+  // The day has armed the frame's controls (bar, side menus, clock, mat) on this scene: a scene whose own
+  // rules differ arms them again here.
+  virtual void salesFrameArmSet(game::mainclip& game) {}
 };
 
 // What a pause stops: every clip playing under the roots given, played again by the resume.

@@ -103,17 +103,19 @@ TEST_F(DayCloseTest, AWarehouseBoughtDuringTheDayIsOnEveryBarAtOnce) {
   auto shown = [&](int scene, int button) {
     return widgets::dayScene(g(), scene)->clip().child("btn_move" + std::to_string(button)).visible();
   };
-  // The floor keeps its buttons in place under the offers; the back rooms show only what is owned.
+  // The floor and the atelier keep their buttons in place under the offers; the warehouses show only what
+  // is owned.
   stage::Clip& offer = widgets::dayScene(g(), 21)->clip().child("mc_unlockwarehouse");
   EXPECT_TRUE(offer.visible());
-  EXPECT_FALSE(shown(22, 4));
+  EXPECT_TRUE(shown(22, 4));
+  EXPECT_FALSE(shown(23, 4));
   g().warehouseHoldNum = 1;
   ASSERT_TRUE(g().warehouseUnlockViewSet);
   g().warehouseUnlockViewSet(g(), 1);
   EXPECT_FALSE(offer.visible());
   for (int scene = 21; scene <= 24; ++scene) {
     EXPECT_TRUE(shown(scene, 4)) << scene;
-    EXPECT_EQ(shown(scene, 5), scene == 21) << scene;
+    EXPECT_EQ(shown(scene, 5), scene == 21 || scene == 22) << scene;
   }
   day::salesMenuMCClose(g());
 }
