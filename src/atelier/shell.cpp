@@ -19,6 +19,9 @@ void varInit(Atelier& atelier) {
   mainclip& game = atelier.game;
   if (atelier.isSalesAtelierNum == 1) return;
   if (game.orderBoardInitSet) game.orderBoardInitSet(game, 22);
+  atelier.itemshortageNum = 4;
+  atelierShopItemSet(atelier);
+  atelierStaffSet(atelier);
   for (std::size_t k = 1; k <= 2; ++k) {
     server::StoredRack stored = server::storedRack(game, "atelierClothRackInfoArray" + std::to_string(k));
     game.tempAtelierClothRackInfoArray[k] = stored.codes;

@@ -251,6 +251,8 @@ struct mainclip : ShellState,
   std::function<void(mainclip&)> atelierStaffReSet;
   std::function<void(mainclip&)> atelierDecoReSet;
   std::function<void(mainclip&, int mode)> atelierClothDeskHint;
+  // The atelier's production: the tutorial that waits for the first piece made turns its page.
+  std::function<void(mainclip&, int step)> tutorialNextProc;
 
   // The business day: the floor staff start their idle motions (the mission's OK, the resume of a paused
   // day), and take the line-up again after a hire or a line-up save while the day is mounted.
