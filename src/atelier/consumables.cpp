@@ -48,7 +48,7 @@ void raru8Use(Atelier& a) {
   s.staffIsWorkNum = 0;
   s.atelierStaffVitalNum = 1;
   vitalGaugeSet(a, step, line);
-  staffFigure(a, step, line).gotoAndStop(1);
+  staffPose(a, step, line, "");
   // The line is looked at afresh: it was down when the board last handed out work.
   workLineOkCheck(a, line);
   const bool ready = a.staffLineOkNum[static_cast<std::size_t>(line)] == 1 && !s.staffIsClothTypArray.empty();

@@ -103,6 +103,14 @@ stage::Clip& staffSeatClip(Atelier& a, int step, int line) {
 stage::Clip& staffFigure(Atelier& a, int step, int line) {
   return staffSeatClip(a, step, line).child("mc_staff");
 }
+void staffPose(Atelier& a, int step, int line, const std::string& pose) {
+  if (staffSeatClip(a, step, line).currentFrame() <= 1) return;
+  stage::Clip& figure = staffFigure(a, step, line);
+  if (pose.empty())
+    figure.gotoAndStop(1);
+  else
+    figure.gotoAndStop(pose);
+}
 stage::Clip& workClock(Atelier& a, int step, int line) {
   return a.clip().child("mc_workinterval" + seatKey(step, line));
 }
@@ -255,7 +263,7 @@ int cheeringHeld(const mainclip& g) {
 void workStart(Atelier& a, int step, int line) {
   AtelierSeat& s = seatOf(a, step, line);
   s.staffIsWorkNum = 1;
-  staffFigure(a, step, line).gotoAndStop("work");
+  staffPose(a, step, line, "work");
   workClock(a, step, line).gotoAndPlay(2);
   atelierSound(a, 27);
   if (a.atelierStaffNum4 > 0) mcStaffActionProc(a, cheeringSeatNum, 2);
@@ -394,7 +402,7 @@ void clothMakeEnd(Atelier& a, int step, int line) {
   AtelierSeat& s = seatOf(a, step, line);
   if (s.staffIsWorkNum != 9) {
     s.staffIsWorkNum = 0;
-    if (s.atelierStaffNum > 0) staffFigure(a, step, line).gotoAndStop(1);
+    staffPose(a, step, line, "");
   }
   workClock(a, step, line).gotoAndStop(1);
   if (s.staffIsClothTypArray.empty()) return;

@@ -64,8 +64,10 @@ void staffRestDecision(Atelier& atelier, int step, int line);
 AtelierSeat& seatOf(Atelier& atelier, int step, int line);
 stage::Clip& staffSeatClip(Atelier& atelier, int step, int line);  // mc_staff<S><L> in the room
 stage::Clip& staffFigure(Atelier& atelier, int step, int line);    // its worker, on a staffed frame
-stage::Clip& workClock(Atelier& atelier, int step, int line);      // mc_workinterval<S>_<L>
-stage::Clip& restClock(Atelier& atelier, int step, int line);      // mc_eatinterval<S>_<L>
+// The worker's pose: "" idle, "work", "rest", "eat", "swoon"; an empty seat shows nobody to pose.
+void staffPose(Atelier& atelier, int step, int line, const std::string& pose);
+stage::Clip& workClock(Atelier& atelier, int step, int line);  // mc_workinterval<S>_<L>
+stage::Clip& restClock(Atelier& atelier, int step, int line);  // mc_eatinterval<S>_<L>
 // The seat's stamina gauge drawn from its stamina.
 void vitalGaugeSet(Atelier& atelier, int step, int line);
 // The atelier's racks of a division ("c" cloth, "g" sundries) can take one more piece; with `underWay`, the

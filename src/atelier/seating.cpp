@@ -44,7 +44,7 @@ void lineSeatDraw(Atelier& a, int step, int line, bool fullGauge) {
   gauge.setVisible(n > 0);
   if (n == 0) return;
   if (fullGauge) gauge.child("mc_bar").setScaleY(1);
-  staffFigure(a, step, line).gotoAndStop(1);
+  staffPose(a, step, line, "");
 }
 
 void sideSeatsDraw(Atelier& a) {
@@ -83,8 +83,7 @@ void atelierStaffSet(Atelier& a) {
 void atelierStaffReSet(Atelier& a) {
   mainclip& g = a.game;
   for (int l = 1; l <= atelierLineMaxNum; ++l)
-    for (int s = 1; s <= atelierStepMaxNum; ++s)
-      if (staffSeatClip(a, s, l).currentFrame() > 1) staffFigure(a, s, l).gotoAndStop(1);
+    for (int s = 1; s <= atelierStepMaxNum; ++s) staffPose(a, s, l, "");
   for (int seat : {cheeringSeatNum, managerSeatNum})
     if (sideSeat(a, seat).currentFrame() > 1) sideSeat(a, seat).child("mc_char").gotoAndStop(1);
   for (int l = 1; l <= atelierLineMaxNum; ++l) {

@@ -33,7 +33,7 @@ void collapse(Atelier& a, int step, int line) {
   s.staffIsWorkNum = 9;
   s.atelierStaffVitalNum = 0;
   vitalGaugeSet(a, step, line);
-  staffFigure(a, step, line).gotoAndStop("swoon");
+  staffPose(a, step, line, "swoon");
   s.staffIsClothMakeLineCount = 0;
   s.staffIsClothMakeSpeed = makeSpeedOf(s.atelierStaffNum);
   // The two others of the line get their second wind.
@@ -64,7 +64,7 @@ void staffRestDecision(Atelier& a, int step, int line) {
   if (s.staffIsWorkNum == 9 || s.atelierStaffVitalNum >= 1) return;
   const bool carrots = g.salesShopItemNum[1] > 0;
   s.staffIsWorkNum = carrots ? 2 : 3;
-  staffFigure(a, step, line).gotoAndStop(carrots ? "eat" : "rest");
+  staffPose(a, step, line, carrots ? "eat" : "rest");
   restClock(a, step, line).gotoAndPlay(2);
   if (step == 1) atelierSound(a, 28);
   if (step != 3 || carrots) return;
@@ -95,7 +95,7 @@ void vitalPlusProc(Atelier& a, int step, int line) {
   vitalGaugeSet(a, step, line);
   if (s.staffIsWorkNum == 1) return;
   s.staffIsWorkNum = 0;
-  staffFigure(a, step, line).gotoAndStop(1);
+  staffPose(a, step, line, "");
 }
 
 }  // namespace atelier
