@@ -86,6 +86,11 @@ stage::Clip& workboard(Atelier& a) {
   return a.atelierclip().child("mc_workboard");
 }
 
+// The board's four lists go side by side; a head missing from any of them is no design.
+bool boardHeadWaits(const Atelier& a) {
+  return !a.clothWorkBoardTypArray.empty() && !a.clothWorkBoardSubNumArray.empty() &&
+         !a.clothWorkBoardDivisionArray.empty() && !a.clothWordBoardPriceArray.empty();
+}
 int kindOf(const std::string& division) {
   return division == "g" ? atelierRackSundry : atelierRackCloth;
 }
@@ -193,7 +198,7 @@ void mcWorkboard(Atelier& a) {
 void workboardProc(Atelier& a) {
   mainclip& g = a.game;
   for (int l = 1; l <= atelierLineMaxNum; ++l) workLineOkCheck(a, l);
-  if (a.clothWorkBoardDivisionArray.empty()) return;
+  if (!boardHeadWaits(a)) return;
   const std::string division = a.clothWorkBoardDivisionArray.front();
   if (division != "c" && division != "g") return;
   const bool cloth = division == "c";
@@ -360,12 +365,12 @@ void clothMakeStart(Atelier& a, int step, int line) {
     }
     return;
   }
-  if (a.clothWorkBoardTypArray.empty()) return;
+  if (!boardHeadWaits(a)) return;
   Piece p{numberOf(a.clothWorkBoardTypArray.front()), numberOf(a.clothWorkBoardSubNumArray.front()),
           a.clothWorkBoardDivisionArray.front(), priceOf(a.clothWordBoardPriceArray.front())};
   for (auto* list : {&a.clothWorkBoardTypArray, &a.clothWorkBoardSubNumArray, &a.clothWorkBoardDivisionArray,
                      &a.clothWordBoardPriceArray})
-    if (!list->empty()) list->erase(list->begin());
+    list->erase(list->begin());
   workboardNumSet(a);
   s.staffIsWorkNum = 1;
   magazineItemDraw(a);
