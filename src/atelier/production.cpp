@@ -124,7 +124,10 @@ stage::Clip& restClock(Atelier& a, int step, int line) {
 }
 void vitalGaugeSet(Atelier& a, int step, int line) {
   const double v = seatOf(a, step, line).atelierStaffVitalNum;
-  staffSeatClip(a, step, line).child("mc_vitalgage").child("mc_bar").setScaleY(std::clamp(v, 0.0, 1.0));
+  stage::Clip& bar = staffSeatClip(a, step, line).child("mc_vitalgage").child("mc_bar");
+  bar.setScaleY(std::clamp(v, 0.0, 1.0));
+  // The last quarter shows rose: the worker will not last long.
+  bar.gotoAndStop(v < 0.25 ? 2 : 1);
 }
 bool productionRackRoom(Atelier& a, const std::string& division, bool underWay) {
   const mainclip& g = a.game;

@@ -43,7 +43,10 @@ void lineSeatDraw(Atelier& a, int step, int line, bool fullGauge) {
   stage::Clip& gauge = seat.child("mc_vitalgage");
   gauge.setVisible(n > 0);
   if (n == 0) return;
-  if (fullGauge) gauge.child("mc_bar").setScaleY(1);
+  if (fullGauge) {
+    gauge.child("mc_bar").setScaleY(1);
+    gauge.child("mc_bar").gotoAndStop(1);
+  }
   staffPose(a, step, line, "");
 }
 
