@@ -17,7 +17,10 @@
 
 #include "app/game_app.h"
 #include "app/net_control.h"
+#include "atelier/atelier.h"
+#include "atelier/production.h"
 #include "backend/server.h"
+#include "data/cloth.h"
 #include "day/day_clock.h"
 #include "day/day_scenes.h"
 #include "game/device_events.h"
@@ -584,6 +587,19 @@ class Player {
       } else {
         throw Failure{"usage: day open|start|move N"};
       }
+      step();
+    } else if (cmd == "atelierqueue") {
+      // The atelier's production: a design paid for at the cloth desk waits on the work board, for scripts
+      // that watch the lines without going through the desk.
+      need(4, "atelierqueue TYPE NUMBER PRICE");
+      auto* a = dynamic_cast<atelier::Atelier*>(game().menuMC[22]);
+      const auto division = data::clothDivision(std::stoi(w[1]), std::stoi(w[2]));
+      if (!a || !division) throw Failure{"no atelier, or no such design"};
+      a->clothWorkBoardTypArray.push_back(w[1]);
+      a->clothWorkBoardSubNumArray.push_back(w[2]);
+      a->clothWorkBoardDivisionArray.emplace_back(1, static_cast<char>(*division));
+      a->clothWordBoardPriceArray.push_back(w[3]);
+      atelier::workboardNumSet(*a);
       step();
     } else if (cmd == "monkey") {
       need(2, "monkey N");

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,7 @@ class Atelier : public widgets::DayScene {
       clothWordBoardPriceArray;
   int clothMakingNum = 0, sundryMakingNum = 0;
   int itemshortageNum = 4;  // carrot notes still allowed today
+  std::function<int(int n)> productionDraw;  // floor(random x n), the device's unless a test hands one in
 
   // ---- Cloth desk and material box (desk.h)
   int clothdeskCategoryNum = 1, clothdeskSubMenuNum = 1;

@@ -251,6 +251,8 @@ struct mainclip : ShellState,
   std::function<void(mainclip&)> atelierStaffReSet;
   std::function<void(mainclip&)> atelierDecoReSet;
   std::function<void(mainclip&, int mode)> atelierClothDeskHint;
+  // The atelier's production: the tutorial that waits for the first piece made turns its page.
+  std::function<void(mainclip&, int step)> tutorialNextProc;
 
   // The atelier's racks: the tutorial waiting on its window's frame 3 for the player's own move of a cloth
   // to the floor turns to its next step (the page counter given).

@@ -403,6 +403,8 @@ struct PurchaseSaveState {
   // The floor staff: the person a running store staff offer lets the player try on that post for the day.
   int storyEventStoreStaffTrySubNum = 0;
   int storyEventAtelierStaffEmployNum = 0;
+  // The atelier: the person a running atelier staff offer lets the player try on that seat for the day.
+  int storyEventAtelierStaffTrySubNum = 0;
   int storyEventStaffEmploy = 0;
 
   // 1 from a delivery board's warehouse save to its reply, which reloads that board.
