@@ -52,7 +52,6 @@ void clothMakeNeedMaterialProc(Atelier& atelier, int count, int design);
 void mcClothdeskclipMannequinBtnViewProc(Atelier& atelier, int type, int design);
 void mcClothdeskclipBtnMake(Atelier& atelier);
 void mcClothdeskclipBtnMannequin(Atelier& atelier);
-void mcWorkboard(Atelier& atelier);
 
 // ---- The material box's buttons (kind 1..14)
 void btnMplusProc5(Atelier& atelier, int kind);

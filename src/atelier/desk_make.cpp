@@ -219,22 +219,12 @@ void mcClothdeskclipBtnMannequin(Atelier& a) {
   game::gameEffectSound(game, 3);
 }
 
-// ---- The work board
-
-void mcWorkboard(Atelier& a) {
-  game::focus0(a.game);
-  if (a.atelierclip().child("mc_workboard").currentFrame() != 2) return;
-  workboardProc(a);
-  game::gameEffectSound(a.game, 26);
-}
-
 void deskMakeInitSet(Atelier& a) {
   Clip& panel = deskPanel(a);
   for (int k = 1; k <= clothdeskSlotMaxNum; ++k)
     game::armButton(panel.child("btn_blank" + n(k)), [&a, k] { mcClothdeskclipBtnBlankProc(a, k); });
   game::armButton(panel.child("btn_make"), [&a] { mcClothdeskclipBtnMake(a); });
   game::armButton(panel.child("btn_mannequin"), [&a] { mcClothdeskclipBtnMannequin(a); });
-  game::armButton(a.atelierclip().child("mc_workboard"), [&a] { mcWorkboard(a); });
   Clip& effect = panel.child("mc_effectclip");
   effect.setFrameScript(2, [&a] { clothMakeProc(a); });
   effect.setFrameScript(7, [&a] { materialClipFrameReset(a, 2); });

@@ -251,12 +251,10 @@ struct mainclip : ShellState,
   std::function<void(mainclip&)> atelierStaffReSet;
   std::function<void(mainclip&)> atelierDecoReSet;
   std::function<void(mainclip&, int mode)> atelierClothDeskHint;
-  // The atelier's production: the tutorial that waits for the first piece made turns its page.
+  // The tutorial that waits on the atelier turns its page (the page counter given): after the first piece
+  // made, and after the player's own move of a cloth to the floor.
   std::function<void(mainclip&, int step)> tutorialNextProc;
 
-  // The atelier's racks: the tutorial waiting on its window's frame 3 for the player's own move of a cloth
-  // to the floor turns to its next step (the page counter given).
-  std::function<void(mainclip&, int step)> tutorialNextProc;
 
   // The business day: the floor staff start their idle motions (the mission's OK, the resume of a paused
   // day), and take the line-up again after a hire or a line-up save while the day is mounted.
