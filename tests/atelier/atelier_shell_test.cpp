@@ -203,6 +203,21 @@ TEST_F(AtelierShellTest, AShortcutSnapsTheDrawersShutAndOneSlideRunsAtATime) {
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// Put away, each drawer lies wholly off the screen's left edge: no corner of it shows, and a tap along
+// that edge reaches what lies under it.
+TEST_F(AtelierShellTest, PutAwayDrawersLeaveTheScreensEdgeFree) {
+  dayOpen();
+  for (const char* drawer : {"mc_materialboxclip", "mc_clothdeskclip", "mc_clothrackclip"}) {
+    stage::Clip& panel = scene().child(drawer);
+    const stage::Rect b = panel.stageBounds();
+    EXPECT_LE(b.x + b.w, 0.0) << drawer;
+    for (double y = b.y; y < b.y + b.h; y += 4) {
+      const stage::Clip* hit = app->stage.hitTop({1, y});
+      for (; hit; hit = hit->parent()) EXPECT_NE(hit, &panel) << drawer << " at y " << y;
+    }
+  }
+}
+
 TEST_F(AtelierShellTest, TheClockPausesARunningDayAndTheMatResumesIt) {
   dayOpen();
   tap(scene().child("mc_salestimer"));  // before the mission's OK there is no clock to pause
