@@ -338,9 +338,10 @@ void clothFinish(Atelier& a, int line) {
       g.tutorialDataInfoArray.size() > 1 && g.tutorialDataInfoArray[1] == 0 && g.tutorialNextProc)
     g.tutorialNextProc(g, g.tutorialScriptCountNum);
   if (floorEmpty(g)) {
+    // The floor has nothing to sell: the player is told to send pieces there.
     stage::Clip& note = a.clip().child("mc_clothshortage");
-    note.gotoAndPlay(2);
-    if (stage::Clip* words = note.find("mc_textclip")) game::languageFrame(g, *words);
+    note.gotoAndPlay("floorempty");
+    game::languageFrame(g, note.at("mc_note.mc_textclip"));
   }
   if (s.staffIsClothTypArray.empty() || a.staffLineOkNum[static_cast<std::size_t>(line)] != 1 ||
       !available(s))

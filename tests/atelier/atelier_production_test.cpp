@@ -153,11 +153,15 @@ TEST_F(AtelierProductionTest, APieceGoesThroughTheThreeSeatsAndIsCounted) {
   EXPECT_EQ(seat(2, 1).staffIsWorkNum, 1);
   EXPECT_EQ(seat(1, 1).staffIsWorkNum, 3);  // tired a little, resting
   EXPECT_NEAR(seat(1, 1).atelierStaffVitalNum, 0.8, 1e-9);
+  g().gameLanguage = "en";
   steps(2 * 6 * 22 + 4);
   EXPECT_EQ(g().researchClothMakeNum, 1);
   EXPECT_EQ(g().clothHoldInfoArray1[0], madeBefore + 1);
   EXPECT_EQ(a().clothMakingNum, 0);
   EXPECT_TRUE(seat(3, 1).staffIsClothTypArray.empty());
+  // Nothing hangs on the floor yet: the note says so, not that a floor rack is full.
+  EXPECT_EQ(scene().child("mc_clothshortage").currentLabel(), "floorempty");
+  EXPECT_EQ(scene().at("mc_clothshortage.mc_note.mc_textclip").currentFrame(), 2);  // in English
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
