@@ -340,7 +340,7 @@ void clothFinish(Atelier& a, int line) {
   if (floorEmpty(g)) {
     stage::Clip& note = a.clip().child("mc_clothshortage");
     note.gotoAndPlay(2);
-    if (stage::Clip* words = note.find("mc_textclip")) game::languageFrame(g, *words);
+    game::languageFrame(g, note.at("mc_note.mc_textclip"));
   }
   if (s.staffIsClothTypArray.empty() || a.staffLineOkNum[static_cast<std::size_t>(line)] != 1 ||
       !available(s))
