@@ -224,6 +224,15 @@ void salesFloorWire(game::mainclip& g, salesfloor::SalesFloor& floor) {
                        expSalesNum, customerClothBuyPer, storeclipXpos, storeclipYpos);
   BOUTIQUE_BIND_FIELDS(f, g, storyStaffEmployCheckNum);
   salesfloor::customerFieldsBind(f, floor);
+  // A whole atelier day: the floor's working racks, where goods from the atelier arrive.
+  for (std::size_t k = 1; k <= 3; ++k) {
+    f.bind("tempStoreClothRackInfoArray" + std::to_string(k), g.tempStoreClothRackInfoArray[k]);
+    f.bind("tempStoreClothRackPriceArray" + std::to_string(k), g.tempStoreClothRackPriceArray[k]);
+  }
+  for (std::size_t k = 1; k <= 2; ++k) {
+    f.bind("tempStoreSundryRackInfoArray" + std::to_string(k), g.tempStoreSundryRackInfoArray[k]);
+    f.bind("tempStoreSundryRackPriceArray" + std::to_string(k), g.tempStoreSundryRackPriceArray[k]);
+  }
 }
 
 }  // namespace

@@ -165,6 +165,42 @@ TEST_F(AtelierProductionTest, APieceGoesThroughTheThreeSeatsAndIsCounted) {
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// A finished piece with the floor bare asks for goods there, in the day's language; with goods on the floor
+// the guide stays shut.
+TEST_F(AtelierProductionTest, AFinishedPieceAsksForGoodsOnlyWhileTheFloorIsBare) {
+  struct Case {
+    std::vector<std::string> floorRack;
+    std::string language;
+    std::string label;
+    int wordsFrame;
+  };
+  open({1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  g().salesShopItemNum[1] = 0;
+  for (const Case& c :
+       {Case{{}, "ko", "floorempty", 1}, Case{{}, "en", "floorempty", 2}, Case{{"12"}, "ko", "", 0}}) {
+    g().gameLanguage = c.language;
+    g().tempStoreClothRackInfoArray[1] = c.floorRack;
+    stage::Clip& note = a().clip().child("mc_clothshortage");
+    note.gotoAndStop(1);
+    queue(1, 1, 12);
+    atelier::workboardProc(a());
+    for (int tick = 0; tick < 200 && g().researchClothMakeNum == 0; ++tick) steps(22);
+    ASSERT_EQ(g().researchClothMakeNum, 1);
+    if (c.wordsFrame > 0) {
+      EXPECT_EQ(note.currentLabel(), c.label) << c.language;
+      EXPECT_EQ(note.at("mc_note.mc_textclip").currentFrame(), c.wordsFrame);
+    } else {
+      EXPECT_EQ(note.currentFrame(), 1);
+    }
+    g().researchClothMakeNum = 0;
+    // The workers rest to full before the next piece.
+    for (int tick = 0; tick < 200 && !(seat(1, 1).staffIsWorkNum == 0 && seat(3, 1).staffIsWorkNum == 0);
+         ++tick)
+      steps(22);
+  }
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(AtelierProductionTest, AWorkerCollapsesOnTheTwentyFifthTickAndTheLineGoesOn) {
   open();
   seat(2, 2).staffIsWorkNum = 1;
