@@ -65,7 +65,7 @@ class Atelier : public widgets::DayScene {
   std::vector<std::string> clothWorkBoardTypArray, clothWorkBoardSubNumArray, clothWorkBoardDivisionArray,
       clothWordBoardPriceArray;
   int clothMakingNum = 0, sundryMakingNum = 0;
-  int itemshortageNum = 4;  // carrot notes still allowed today
+  int itemshortageNum = 4;                   // carrot notes still allowed today
   std::function<int(int n)> productionDraw;  // floor(random x n), the device's unless a test hands one in
 
   // ---- Cloth desk and material box (desk.h)

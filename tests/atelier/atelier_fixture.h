@@ -9,6 +9,7 @@
 #include "day/day_scenes.h"
 #include "stage/clip.h"
 #include "stage/stage.h"
+#include "support/day_timers.h"
 #include "support/game_fixture.h"
 
 namespace testing_support {
@@ -17,20 +18,13 @@ class AtelierFixture : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    if (!g().salesStoreProgressTimer) {
-      clock = std::make_unique<stage::Timer>(app->stage, 1000, 9999999);
-      truck = std::make_unique<stage::Timer>(app->stage, 1000, 9999999);
-      g().salesStoreProgressTimer = clock.get();
-      g().warehouseDeliveryProgressTimer = truck.get();
-    }
+    timers.install(g(), app->stage);
     for (int k = 4; k <= 7; ++k) g().salesShopItemSelect[static_cast<std::size_t>(k)] = 0;
     g().tutoMCOpen = nullptr;  // no tutorial window in the way
   }
   void TearDown() override {
     if (g().mapStoreMenuNum >= 21) day::salesMenuMCClose(g());
-    g().salesStoreProgressTimer = g().warehouseDeliveryProgressTimer = nullptr;
-    clock.reset();  // timers go before the stage they run on
-    truck.reset();
+    timers.remove();  // timers go before the stage they run on
     GameFixture::TearDown();
   }
   atelier::Atelier& a() { return *dynamic_cast<atelier::Atelier*>(g().menuMC[22]); }
@@ -48,7 +42,7 @@ class AtelierFixture : public GameFixture {
     app->stage.pointerUp(p);
   }
 
-  std::unique_ptr<stage::Timer> clock, truck;
+  DayTimers timers;
 };
 
 }  // namespace testing_support

@@ -8,6 +8,7 @@
 #include "game/popup.h"
 #include "game/shell.h"
 #include "stage/stage.h"
+#include "support/day_timers.h"
 #include "support/game_fixture.h"
 #include "widgets/day_scene.h"
 
@@ -17,27 +18,23 @@ class DayClockTest : public testing_support::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    if (!g().salesStoreProgressTimer) {
-      clock = std::make_unique<stage::Timer>(app->stage, 1000, 9999999);
-      truck = std::make_unique<stage::Timer>(app->stage, 1000, 9999999);
-      g().salesStoreProgressTimer = clock.get();
-      g().warehouseDeliveryProgressTimer = truck.get();
-    }
+    timers.install(g(), app->stage);
     // A player who holds no boost item: the preparation has unchosen all four, so the day is 270 ticks.
     for (int k = 4; k <= 7; ++k) g().salesShopItemSelect[static_cast<std::size_t>(k)] = 0;
     g().costomerAppearSet = [this](game::mainclip&) { ++calls; };
     g().tutoMCOpen = [this](game::mainclip&, int k) { tutorials.push_back(k); };
   }
   void TearDown() override {
-    g().salesStoreProgressTimer = g().warehouseDeliveryProgressTimer = nullptr;
-    clock.reset();  // timers go before the stage they run on
-    truck.reset();
+    timers.remove();  // timers go before the stage they run on
     GameFixture::TearDown();
   }
   stage::Clip& scene(int n) { return widgets::dayScene(g(), n)->clip(); }
   bool holderShown(int n) { return g().mc_storeloadclip[static_cast<std::size_t>(n)]->visible(); }
 
-  std::unique_ptr<stage::Timer> clock, truck;
+  stage::Timer* clock() { return g().salesStoreProgressTimer; }
+  stage::Timer* truck() { return g().warehouseDeliveryProgressTimer; }
+
+  testing_support::DayTimers timers;
   int calls = 0;
   std::vector<int> tutorials;
 };
@@ -113,20 +110,20 @@ TEST_F(DayClockTest, APauseKeepsTheClockWhereItWasAndTheResumeGoesOnFromThere) {
   day::salesMenuMCOpen(g());
   g().customerIntervalNum = 16;
   day::salesTimerStart(g());
-  truck->start();
+  truck()->start();
   for (int k = 0; k < 5; ++k) day::salesStoreProgressTimerHandler(g());
   ASSERT_TRUE(day::salesDayPausable(g()));
   day::salesDevicePause(g());
   EXPECT_EQ(g().salesTimerMode, 0);
-  EXPECT_FALSE(clock->running());
-  EXPECT_FALSE(truck->running());
+  EXPECT_FALSE(clock()->running());
+  EXPECT_FALSE(truck()->running());
   EXPECT_EQ(scene(24).child("mc_mat_pause").x(), 0);
   EXPECT_FALSE(day::salesDayPausable(g()));  // no second pause over the first
   const double angle = g().tempRotate;
   g().salesTimerMode = 1;
   day::salesTimerPauseProc(g(), 1);
-  EXPECT_TRUE(clock->running());
-  EXPECT_TRUE(truck->running());
+  EXPECT_TRUE(clock()->running());
+  EXPECT_TRUE(truck()->running());
   EXPECT_EQ(scene(24).child("mc_mat_pause").x(), -1500);
   EXPECT_EQ(g().salesStoreTimerCountNum, 265);
   EXPECT_EQ(g().customerIntervalCount, 5);
@@ -139,7 +136,7 @@ TEST_F(DayClockTest, AResumeBeforeTheStartLiftsTheMatButLeavesTheClockWaiting) {
   g().salesTimerMode = g().isSalesStoreNum == 1 ? 1 : 0;
   day::salesTimerPauseProc(g(), 1);
   EXPECT_EQ(g().salesTimerMode, 0);
-  EXPECT_FALSE(clock->running());
+  EXPECT_FALSE(clock()->running());
   EXPECT_EQ(scene(21 + 1).child("mc_mat_pause").x(), -1500);
 }
 
@@ -178,7 +175,7 @@ TEST_F(DayClockTest, EveryDismountClearsTheDayAndLiftsAPause) {
   g().salesShopItemSelect[5] = 1;
   day::salesMenuMCOpen(g());
   day::salesTimerStart(g());
-  truck->start();
+  truck()->start();
   g().salesStoreClothAmount = 900;
   g().salesStoreExpNum = 40;
   g().isSalesPromotionNum[2] = 1;
@@ -199,8 +196,8 @@ TEST_F(DayClockTest, EveryDismountClearsTheDayAndLiftsAPause) {
   EXPECT_EQ(g().gameMenuNum, 1);
   EXPECT_TRUE(attached(1));
   EXPECT_TRUE(g().mc_topui->child("mc_plus4").visible());
-  EXPECT_FALSE(clock->running());
-  EXPECT_TRUE(truck->running());  // the truck goes on
+  EXPECT_FALSE(clock()->running());
+  EXPECT_TRUE(truck()->running());  // the truck goes on
   EXPECT_EQ(g().isSalesPauseNum, 0);
   EXPECT_EQ(scene(22).child("mc_mat_pause").x(), -1500);
   EXPECT_EQ(scene(22).parent(), nullptr);
