@@ -46,6 +46,9 @@ void atelierFieldsBind(game::Fields& f, Atelier& a) {
       f.bind("atelierStaffVitalNum" + k, seat.atelierStaffVitalNum);
       f.bind("staffIsWorkNum" + k, seat.staffIsWorkNum);
       f.bind("staffIsClothMakeLineCount" + k, seat.staffIsClothMakeLineCount);
+      f.bind("staffIsClothTypArray" + k, seat.staffIsClothTypArray);
+      f.bind("staffIsClothSubArray" + k, seat.staffIsClothSubArray);
+      f.bind("staffIsClothPriceArray" + k, seat.staffIsClothPriceArray);
     }
   }
   f.bind("atelierStaffNum4", a.atelierStaffNum4);
@@ -57,18 +60,9 @@ void atelierFieldsBind(game::Fields& f, Atelier& a) {
   f.bind("clothMakingNum", a.clothMakingNum);
   f.bind("sundryMakingNum", a.sundryMakingNum);
   f.bind("itemshortageNum", a.itemshortageNum);
-  // Production: the board's whole queue, each seat's queue, the Super Potion of the day.
+  // Production: the board's whole queue and the Super Potion of the day.
   f.bind("clothWorkBoardDivisionArray", a.clothWorkBoardDivisionArray);
   f.bind("clothWordBoardPriceArray", a.clothWordBoardPriceArray);
-  for (int s = 1; s <= atelierStepMaxNum; ++s) {
-    for (int l = 1; l <= atelierLineMaxNum; ++l) {
-      AtelierSeat& seat = a.seat[static_cast<std::size_t>(s)][static_cast<std::size_t>(l)];
-      const std::string k = std::to_string(s) + "_" + std::to_string(l);
-      f.bind("staffIsClothTypArray" + k, seat.staffIsClothTypArray);
-      f.bind("staffIsClothSubArray" + k, seat.staffIsClothSubArray);
-      f.bind("staffIsClothPriceArray" + k, seat.staffIsClothPriceArray);
-    }
-  }
   f.bind("salesShopItemUsed3", a.game.salesShopItemUsed[3]);
   f.bind("clothdeskCategoryNum", a.clothdeskCategoryNum);
   f.bind("clothdeskSubMenuNum", a.clothdeskSubMenuNum);

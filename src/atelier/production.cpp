@@ -465,6 +465,7 @@ void productionOutSet(Atelier& a) {
   a.atelierStaffNum4 = a.atelierStaffNum5 = 0;
   a.staffLineOkNum = {};
   a.clothMakingNum = a.sundryMakingNum = 0;
+  a.itemshortageNum = 4;
   workboardNumSet(a);
   a.clip().child("mc_shopitem2").gotoAndStop(1);
   a.clip().child("mc_shopitem3").gotoAndStop(1);

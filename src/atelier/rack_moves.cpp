@@ -18,6 +18,7 @@
 #include "stage/clip.h"
 #include "widgets/day_scene.h"
 #include "widgets/rack_receiver.h"
+#include "widgets/rack_view.h"
 
 namespace atelier {
 
@@ -60,13 +61,6 @@ void shortageNote(Atelier& a, const char* label) {
   stage::Clip& note = a.clip().child("mc_clothshortage");
   note.gotoAndPlay(label);
   game::languageFrame(a.game, note.at("mc_note.mc_textclip"));
-}
-
-// A price as the racks keep it: a whole number of gold, "0" for anything else.
-std::string priceText(const std::string& price) {
-  char* end = nullptr;
-  const long long n = std::strtoll(price.c_str(), &end, 10);
-  return end != price.c_str() && *end == '\0' ? std::to_string(n) : "0";
 }
 
 void removeFromAtelier(Atelier& a, int kind, int rack, int slot) {
@@ -172,7 +166,7 @@ void mcClothrackclipBtnblankProc(Atelier& a, int slot) {
   const auto at = static_cast<std::size_t>(slot - 1);
   if (lists.codes == nullptr || slot < 1 || at >= lists.codes->size()) return;  // an empty slot moves nothing
   const std::string code = (*lists.codes)[at];
-  const std::string price = priceText(at < lists.prices->size() ? (*lists.prices)[at] : "0");
+  const std::string price = widgets::rackPriceText(at < lists.prices->size() ? (*lists.prices)[at] : "0");
   removeFromAtelier(a, kind, shown, slot);
   if (lists.codes->empty()) atelierRackClip(a, kind, shown).child("mc_cursor").setVisible(false);
   if (target == targetFloor) {

@@ -22,9 +22,7 @@ std::string num(int n) {
 }
 
 stage::Clip& tab(Atelier& a, int category, int rack) {
-  stage::Clip& panel = clothrackClip(a);
-  return rack == 0 ? panel.child("btn_category" + num(category))
-                   : panel.child("btn_sub" + num(category) + "_" + num(rack));
+  return widgets::rackPanelTab(clothrackClip(a), category, rack);
 }
 
 stage::Clip& chooser(Atelier& a) {
@@ -194,13 +192,7 @@ void clothrackCategoryBtnSet(Atelier& a, int category, int rack) {
 }
 
 void clothrackReset(Atelier& a) {
-  stage::Clip& panel = clothrackClip(a);
-  for (int slot = 1; slot <= widgets::rackPanelSlotMaxNum; ++slot) {
-    panel.child("btn_blank" + num(slot)).setVisible(false);
-    stage::Clip& price = panel.child("mc_price" + num(slot));
-    price.child("txt_num").setText("");
-    price.setVisible(false);
-  }
+  widgets::rackPanelReset(clothrackClip(a));
 }
 
 void clothrackViewProc(Atelier& a, int category, int rack) {
@@ -209,18 +201,8 @@ void clothrackViewProc(Atelier& a, int category, int rack) {
   const AtelierRackLists lists = atelierRackLists(a, category, rack);
   if (lists.codes == nullptr) return;
   clothRackPopUpRemoveProc(a);
-  stage::Clip& panel = clothrackClip(a);
   // Nine slots: a longer list keeps its extra entries, unshown.
-  const int length = std::min<int>(static_cast<int>(lists.codes->size()), widgets::rackPanelSlotMaxNum);
-  for (int slot = 1; slot <= length; ++slot) {
-    const auto at = static_cast<std::size_t>(slot - 1);
-    if (const auto item = data::parseClothCode((*lists.codes)[at]))
-      widgets::clothRackPopUpAddClip(a.game.art, panel, item->type, slot, item->number);
-    stage::Clip& price = panel.child("mc_price" + num(slot));
-    price.child("txt_num").setText(at < lists.prices->size() ? (*lists.prices)[at] : "0");
-    price.setVisible(true);
-    panel.child("btn_blank" + num(slot)).setVisible(true);
-  }
+  const int length = widgets::rackPanelShow(a.game.art, clothrackClip(a), *lists.codes, *lists.prices);
   if (length > 0) a.tempStoreClothRackLenthNum = length;
 }
 

@@ -8,6 +8,7 @@
 #include "atelier/production.h"
 #include "atelier/racks.h"
 #include "game/mainclip.h"
+#include "game/shell.h"
 #include "game/top_bar.h"
 #include "server/rack_save.h"
 #include "stage/clip.h"
@@ -30,11 +31,9 @@ void workingRackCopy(mainclip& game, const std::string& key, std::vector<std::st
   }
 }
 
-// A language text clip on its frame: 1 Korean, 2 English; any other language leaves it as it is.
-void languageSet(const mainclip& game, stage::Clip* textClip) {
-  if (!textClip) return;
-  if (game.gameLanguage == "ko") textClip->gotoAndStop(1);
-  if (game.gameLanguage == "en") textClip->gotoAndStop(2);
+// A language text clip on its frame, when the art has one there.
+void languageSet(mainclip& game, stage::Clip* textClip) {
+  if (textClip) game::languageFrame(game, *textClip);
 }
 
 // The auto-move toggle rests on "on"; it shows only while a manager is seated to do the moving.
@@ -103,26 +102,13 @@ void varInit(Atelier& atelier) {
 }
 
 // The day's tear-down, in the order each step relies on: the drawers shut and their pictures out while
-// their counts still hold, the day's values back to their start, the room's pictures out, the fixtures at
-// rest, and last the order board, while the day's orders are still listed.
+// their counts still hold, each part's values back to their start (by that part), the room's pictures out,
+// the fixtures at rest, and last the order board, while the day's orders are still listed.
 void salesAtelierOutSet(Atelier& atelier) {
   mainclip& game = atelier.game;
   deskOutSet(atelier);
   racksOutSet(atelier);
   atelier.isSalesAtelierNum = 0;
-  atelier.clothNum = 0;
-  atelier.clothMakeMaterialNum = 0;
-  atelier.clothdeskCategoryNum = 1;
-  atelier.clothdeskSubMenuNum = 1;
-  atelier.clothRackCategoryNum = 1;
-  atelier.clothRackSubMenuNum = 1;
-  atelier.itemshortageNum = 4;
-  atelier.isClothMovingNum = 1;
-  atelier.clothDragClipDivision = atelier.clothDragClipRackNum = 0;
-  atelier.clothDragClipTypNum = atelier.clothDragClipSubNum = 0;
-  atelier.clothDragClipPriceNum = 0;
-  for (widgets::PanelSlide* slide : {&atelier.materialbox, &atelier.clothdesk, &atelier.clothrack})
-    slide->isDirectionNum = 0;
   productionOutSet(atelier);
   atelierDecoRemoveProc(atelier);
   atelier.atelierclip().child("mc_clothdesk").gotoAndStop(1);
@@ -148,7 +134,7 @@ void clothDeskHint(Atelier& atelier, int mode) {
 // The atelier's own fixed captions; each part frames its own (production, desk, racks). The bar, the
 // clock, the side menus and the mat speak the player's language by themselves.
 void gameLanguageAtelierSet(Atelier& atelier) {
-  const mainclip& game = atelier.game;
+  mainclip& game = atelier.game;
   stage::Clip& room = atelier.atelierclip();
   languageSet(game, room.findAt("mc_staff5.mc_rest.mc_textclip"));
   languageSet(game, room.findAt("mc_clothdesk.mc_closetext.mc_textclip"));

@@ -28,9 +28,7 @@ std::string num(int n) {
 }
 
 stage::Clip& tab(SalesFloor& floor, int category, int rack) {
-  stage::Clip& panel = rackPopupClip(floor);
-  return rack == 0 ? panel.child("btn_category" + num(category))
-                   : panel.child("btn_sub" + num(category) + "_" + num(rack));
+  return widgets::rackPanelTab(rackPopupClip(floor), category, rack);
 }
 
 stage::Clip& toggle(SalesFloor& floor) {
@@ -65,12 +63,6 @@ widgets::RackReceiver* warehouse(SalesFloor& floor, int scene) {
   return dynamic_cast<widgets::RackReceiver*>(widgets::dayScene(floor.game, scene));
 }
 
-std::string priceText(const std::string& price) {
-  char* end = nullptr;
-  const long long n = std::strtoll(price.c_str(), &end, 10);
-  return end != price.c_str() && *end == '\0' ? std::to_string(n) : "0";
-}
-
 stage::Clip& slotTap(SalesFloor& floor, int slot) {
   return rackPopupClip(floor).child("btn_blank" + num(slot));
 }
@@ -91,7 +83,7 @@ void sendToWarehouse(SalesFloor& floor, int kind, int slot, int scene) {
   const auto at = static_cast<std::size_t>(slot - 1);
   if (lists.codes != nullptr && at < lists.codes->size()) {
     const std::string code = (*lists.codes)[at];
-    const std::string price = priceText(at < lists.prices->size() ? (*lists.prices)[at] : "0");
+    const std::string price = widgets::rackPriceText(at < lists.prices->size() ? (*lists.prices)[at] : "0");
     if (kind == storeRackCloth) {
       storeClothRackRemoveProc(floor, rack, slot);
     } else {
@@ -231,13 +223,7 @@ void clothrackCategoryBtnSet(SalesFloor& floor, int category, int rack) {
 }
 
 void clothrackReset(SalesFloor& floor) {
-  stage::Clip& panel = rackPopupClip(floor);
-  for (int slot = 1; slot <= widgets::rackPanelSlotMaxNum; ++slot) {
-    slotTap(floor, slot).setVisible(false);
-    stage::Clip& price = panel.child("mc_price" + num(slot));
-    price.child("txt_num").setText("");
-    price.setVisible(false);
-  }
+  widgets::rackPanelReset(rackPopupClip(floor));
 }
 
 void clothrackViewProc(SalesFloor& floor, int category, int rack) {
@@ -247,19 +233,8 @@ void clothrackViewProc(SalesFloor& floor, int category, int rack) {
   if (lists.codes == nullptr) return;
   clothRackPopUpClear(floor);
   if (lists.codes->empty()) return;
-  stage::Clip& panel = rackPopupClip(floor);
-  const int length = std::min<int>(static_cast<int>(lists.codes->size()), widgets::rackPanelSlotMaxNum);
-  for (int slot = 1; slot <= length; ++slot) {
-    const auto at = static_cast<std::size_t>(slot - 1);
-    if (const auto item = data::parseClothCode((*lists.codes)[at])) {
-      widgets::clothRackPopUpAddClip(floor.game.art, panel, item->type, slot, item->number);
-    }
-    stage::Clip& price = panel.child("mc_price" + num(slot));
-    price.child("txt_num").setText(at < lists.prices->size() ? (*lists.prices)[at] : "0");
-    price.setVisible(true);
-    slotTap(floor, slot).setVisible(true);
-  }
-  floor.tempStoreClothRackLenthNum = length;
+  floor.tempStoreClothRackLenthNum =
+      widgets::rackPanelShow(floor.game.art, rackPopupClip(floor), *lists.codes, *lists.prices);
 }
 
 void mcClothrackCategoryTab(SalesFloor& floor, int category, int rack) {

@@ -2,6 +2,9 @@
 // item in a slot of a panel (`mc_clothdp<slot>`), and the clear that takes the placed pictures away.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace stage {
 class Clip;
 class Library;
@@ -16,5 +19,16 @@ inline constexpr int rackPanelSlotMaxNum = 9;
 bool clothRackPopUpAddClip(stage::Library& art, stage::Clip& panel, int type, int slot, int number);
 // Takes the picture out of slots 1..count and sets the count to 0; with the count at 0 it does nothing.
 void clothRackPopUpRemoveProc(stage::Clip& panel, int& tempStoreClothRackLenthNum);
+// The panel's nine slots at rest: tap areas hidden, price labels emptied and hidden.
+void rackPanelReset(stage::Clip& panel);
+// Shows a rack's list in the slots (codes and prices side by side): its picture, price and tap area in
+// each slot, the first nine only (the others stay in the list, unshown). Returns how many slots it filled.
+int rackPanelShow(stage::Library& art, stage::Clip& panel, const std::vector<std::string>& codes,
+                  const std::vector<std::string>& prices);
+// A panel's tab: rack 0 the category's own tab (btn_category<c>), else the tab of that rack
+// (btn_sub<c>_<rack>).
+stage::Clip& rackPanelTab(stage::Clip& panel, int category, int rack);
+// A price as the racks keep it: a whole number of gold, "0" for anything else.
+std::string rackPriceText(const std::string& price);
 
 }  // namespace widgets
