@@ -28,6 +28,8 @@
 #include "game/record_fields.h"
 #include "game/screen.h"
 #include "game/title.h"
+#include "guidance/guidance_wire.h"
+#include "guidance/tutorial.h"
 #include "hub/area_move.h"
 #include "hub/daily_bonus.h"
 #include "hub/intro.h"
@@ -347,6 +349,9 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
       g.menuMC[static_cast<std::size_t>(n)] = dayRooms_[n - 23].get();
     }
     day::addDayCloseDialogs(g);
+    // The tutorial window, over every screen.
+    tutorial_ = std::make_unique<guidance::TutorialOverlay>(g);
+    guidance::guidanceWire(g, *tutorial_);
   };
   game->setUpServices = [this, &signIn](game::mainclip& g) {
     advert_ = std::make_unique<platform::StageAdvert>(stage, art);
@@ -372,6 +377,7 @@ GameApp::~GameApp() {
   dailyBonus_.reset();
   mapExtras_.reset();
   options_.reset();
+  tutorial_.reset();
   atelier_.reset();
   for (auto& room : dayRooms_) room.reset();
   map_.reset();

@@ -49,6 +49,9 @@ class SalesFloor;
 namespace atelier {
 class Atelier;
 }
+namespace guidance {
+class TutorialOverlay;
+}
 
 namespace app {
 
@@ -82,6 +85,7 @@ class GameApp {
   std::unique_ptr<day::DayRoomScene> dayRooms_[2];
   // The business day: the atelier (menu 22).
   std::unique_ptr<atelier::Atelier> atelier_;
+  std::unique_ptr<guidance::TutorialOverlay> tutorial_;
   std::unique_ptr<platform::StageAdvert> advert_;
   // The business day: the sales floor (menu 21).
   std::unique_ptr<salesfloor::SalesFloor> salesFloor_;

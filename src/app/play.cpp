@@ -24,6 +24,7 @@
 #include "day/day_clock.h"
 #include "day/day_scenes.h"
 #include "game/device_events.h"
+#include "game/clip_path.h"
 #include "game/fields.h"
 #include "game/mainclip.h"
 #include "game/popup.h"
@@ -210,30 +211,7 @@ class Player {
   }
 
   // A path starts at a field of the main object and goes down by instance names.
-  stage::Clip* find(const std::string& path) {
-    game::mainclip& g = game();
-    const auto dot = path.find('.');
-    const std::string head = path.substr(0, dot);
-    stage::Clip* base = nullptr;
-    if (head == "titleMC" && g.titleMC)
-      base = &g.titleMC->clip();
-    else if (head == "messageMC" && g.messageMC)
-      base = &g.messageMC->clip();
-    else if (head == "introMC" && g.introMC)
-      base = &g.introMC->clip();
-    else if (head == "gameendMC" && g.gameendMC)
-      base = &g.gameendMC->clip();
-    else if (head == "dailybonusMC" && g.dailybonusMC)
-      base = &g.dailybonusMC->clip();
-    else if (head.rfind("menuMC", 0) == 0) {
-      auto n = game::toInt(head.substr(6));
-      if (n && *n > 0 && *n < 25 && g.menuMC[*n]) base = &g.menuMC[*n]->clip();
-    } else {
-      base = g.root->find(head);
-    }
-    if (!base) return nullptr;
-    return dot == std::string::npos ? base : base->findAt(path.substr(dot + 1));
-  }
+  stage::Clip* find(const std::string& path) { return game::clipAt(game(), path); }
 
   stage::Clip& mustFind(const std::string& path) {
     if (stage::Clip* c = find(path)) return *c;

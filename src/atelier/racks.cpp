@@ -83,7 +83,7 @@ void fullRackTutorialCheck(Atelier& a) {
     return step < g.tutorialDataInfoArray.size() && g.tutorialDataInfoArray[step] == 1;
   };
   const bool noMenu = g.gameMenuNum == 0 || g.gameMenuNum == 1;
-  if (g.mapStoreMenuNum == 22 && done(1) && !done(3) && g.isTutorialModeNum == 0 && noMenu &&
+  if (g.mapStoreMenuNum == 22 && done(1) && !done(3) && g.isTutorialModeNum == 0 && g.isStoryModeNum == 0 && noMenu &&
       static_cast<int>(g.tempAtelierClothRackInfoArray[1].size()) >= g.currentClothRackMaxNum && g.tutoMCOpen)
     g.tutoMCOpen(g, 4);
 }

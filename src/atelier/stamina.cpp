@@ -45,7 +45,7 @@ void collapse(Atelier& a, int step, int line) {
   clothMakeEnd(a, step, line);
   atelierSound(a, 31);
   if (g.mapStoreMenuNum == 22 && tutorialDone(g, 2) && !tutorialDone(g, collapseTutorial) &&
-      g.isTutorialModeNum == 0 && g.tutoMCOpen)
+      g.isTutorialModeNum == 0 && g.isStoryModeNum == 0 && g.tutoMCOpen)
     g.tutoMCOpen(g, collapseTutorial);
 }
 

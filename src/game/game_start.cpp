@@ -67,6 +67,13 @@ void isInitCheck(mainclip& game) {
     if (game.tutoMCOpen) game.tutoMCOpen(game, 2);
     return;
   }
+  // A player who left during the first day's walkthrough takes it again from its start: it alone gives
+  // the starting money.
+  if (game.tutorialDataInfoArray.size() > 1 && game.tutorialDataInfoArray[1] == 0 && game.tutoMCOpen) {
+    if (game.currentDateCheck) game.currentDateCheck(game);
+    game.tutoMCOpen(game, 2);
+    return;
+  }
   if (game.currentDateCheck) game.currentDateCheck(game);
   if (game.dairyBonusSet) game.dairyBonusSet(game);
 }

@@ -59,19 +59,34 @@ bool messageMCShows(const mainclip& game, std::string_view name) {
   return game.messageMC && game.isMessageNum == 1 && game.messageMC->frameName() == name;
 }
 
+namespace {
+
+void squeeze(stage::Clip& button) {
+  std::weak_ptr<stage::Clip> weak = button.weak_from_this();
+  stage::TweenTo in, back;
+  in.scale = 0.92;
+  back.scale = 1.0;
+  button.stage().tween(button, in, 2, stage::Ease::Out, [weak, back] {
+    if (auto again = weak.lock()) again->stage().tween(*again, back, 3);
+  });
+}
+
+}  // namespace
+
 void armButton(stage::Clip& button, std::function<void()> fn) {
   std::weak_ptr<stage::Clip> weak = button.weak_from_this();
   button.onPress([weak, fn = std::move(fn)](stage::PointerEvent&) {
-    if (auto b = weak.lock()) {
-      stage::TweenTo squeeze, back;
-      squeeze.scale = 0.92;
-      back.scale = 1.0;
-      b->stage().tween(*b, squeeze, 2, stage::Ease::Out, [weak, back] {
-        if (auto again = weak.lock()) again->stage().tween(*again, back, 3);
-      });
-    }
+    if (auto b = weak.lock()) squeeze(*b);
     fn();
   });
+}
+
+void armReleaseButton(stage::Clip& button, std::function<void()> fn) {
+  std::weak_ptr<stage::Clip> weak = button.weak_from_this();
+  button.onPress([weak](stage::PointerEvent&) {
+    if (auto b = weak.lock()) squeeze(*b);
+  });
+  button.onRelease([fn = std::move(fn)](stage::PointerEvent&) { fn(); });
 }
 
 }  // namespace game

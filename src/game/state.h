@@ -98,6 +98,10 @@ struct GuidanceState {
                                                       std::vector<int>(40)};
   std::vector<int> questDoneArray = std::vector<int>(20);
   std::vector<int> tutorialDataInfoArray = std::vector<int>(40);
+  // The tip's gift: the draw (1 is a gift), the rows offered as choices 1..3 and the row taken.
+  int tutorialEventReceiveNum = 0;
+  std::array<int, 4> tutorialEventReceiveItemNo{};  // [1..3]
+  int tutorialEventReceiveItemSelectNum = 0;
   // Which of the lists above the local store still shares, by their store keys (game/local_store.h).
   std::set<std::string> localStoreFlagLists;
 };

@@ -112,9 +112,11 @@ void MapScreen::mapInitSet() {
   menuSliding_ = false;
   const bool noIntro = g.isIntroMcNum == 0;
   tutorialIf(g, 16, noIntro && tutorialSeen(g, 2) && g.isMessageNum == 0);
-  tutorialIf(g, 17, tutorialSeen(g, 2) && tutorialSeen(g, 16));
-  tutorialIf(g, 18, g.mapAreaNum == 2);
-  tutorialIf(g, 33, g.mapAreaNum == 9);
+  // A dialog that the map opens with it ("gameready" after "another day") would cover what they point at.
+  const bool noPopUp = g.isMessageNum == 0;
+  tutorialIf(g, 17, tutorialSeen(g, 2) && tutorialSeen(g, 16) && noPopUp);
+  tutorialIf(g, 18, g.mapAreaNum == 2 && noPopUp);
+  tutorialIf(g, 33, g.mapAreaNum == 9 && noPopUp);
   Clip& quest = clip_->child("mc_questicon");
   quest.child("mc_book").gotoAndStop(1);
   quest.setVisible(false);

@@ -6,6 +6,7 @@
 #include "game/shell.h"
 #include "game/sound.h"
 #include "rules/daily.h"
+#include "rules/grant.h"
 #include "rules/shop_purchase.h"
 #include "rules/wallet.h"
 #include "server/daily_bonus_save.h"
@@ -20,30 +21,6 @@ using game::mainclip;
 
 // The reason the server records with a brooch gain of the bonus.
 constexpr std::string_view dailyBonusReason = "데일리보너스";
-
-void pay(mainclip& game, data::RewardKind currency, data::ShopItem item, std::int64_t amount) {
-  using data::RewardKind;
-  switch (currency) {
-    case RewardKind::Brooch:
-      broochPlusProc(game, amount, dailyBonusReason);
-      break;
-    case RewardKind::Passion:
-      passionPlusProc(game, amount);
-      break;
-    case RewardKind::Luck:
-      luckPlusProc(game, amount);
-      break;
-    case RewardKind::Gold:
-      goldPlusProc(game, amount);
-      break;
-    case RewardKind::ShopPoint:
-      shopPointPlusProc(game, amount);
-      break;
-    case RewardKind::None:
-      break;
-  }
-  if (item != data::ShopItem::None) shopItemPlusProc(game, static_cast<int>(item), amount);
-}
 
 }  // namespace
 
@@ -66,10 +43,10 @@ void dairyBonusSet(mainclip& game) {
 data::DailyBonusPosition dairyBonusReceiveProc(mainclip& game) {
   const data::DailyBonusPosition taken = dailyBonusPosition(game);
   const data::Grant today = data::dailyBonusDay(taken.set, taken.day)->grant;
-  pay(game, today.currency, today.item, game.dairyBonusReceiveNum);
+  grantPay(game, {today.currency, today.item, game.dairyBonusReceiveNum}, dailyBonusReason);
   if (taken.day == data::dailyBonusDayCount) {
     const data::Grant extra = data::dailyBonusSpecial(taken.set)->grant;
-    pay(game, extra.currency, extra.item, extra.amount);
+    grantPay(game, extra, dailyBonusReason);
   }
   game.qmGameDailyBonusNum = 1;
   const data::DailyBonusPosition next = data::dailyBonusNext(taken);

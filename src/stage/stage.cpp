@@ -229,6 +229,7 @@ void Stage::dispatch(Clip* target, Pointer kind, Point p) {
 }
 
 void Stage::pointerDown(Point p) {
+  ++presses_;
   Clip* t = hitTop(p);
   pressed_ = t ? t->weak_from_this() : std::weak_ptr<Clip>{};
   if (t && t->text_ && t->text_->input) focus(t);

@@ -92,6 +92,8 @@ class Stage {
   void pointerUp(Point p);
   Clip* hitTop(Point p);  // the clip a tap here would reach, nullptr if none
   bool dragging() const { return drag_.clip != nullptr && !drag_.ref.expired(); }
+  // Counts the presses so far: a release belongs to the press whose count it shares.
+  std::uint64_t pressCount() const { return presses_; }
 
   // Keyboard focus and text input for one-line fields.
   void focus(Clip* field);
@@ -164,6 +166,7 @@ class Stage {
   std::uint64_t hookIds_ = 0;
   std::vector<Tween> tweens_;
   std::weak_ptr<Clip> pressed_;
+  std::uint64_t presses_ = 0;
   Drag drag_;
   std::shared_ptr<Clip> focus_;
   Words words_;

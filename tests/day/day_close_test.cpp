@@ -16,6 +16,10 @@ using Strings = std::vector<std::string>;
 
 class DayCloseTest : public testing_support::ScriptedGame {
  protected:
+  void SetUp() override {
+    ScriptedGame::SetUp();
+    g().tutorialDataInfoArray.assign(40, 1);  // a player past the tutorials: none covers the day's dialogs
+  }
   // A finger on the middle of the dialog's button.
   void tap(const std::string& button) {
     const stage::Rect r = g().messageMC->clip().child(button).stageBounds();

@@ -34,6 +34,7 @@ class DayDialogsTest : public testing_support::ScriptedGame {
  protected:
   void SetUp() override {
     ScriptedGame::SetUp();
+    g().tutoMCOpen = nullptr;  // the result's tutorial and tip have tests of their own
     floor = std::make_unique<MissionFloor>(g());
     g().menuMC[21] = floor.get();
   }

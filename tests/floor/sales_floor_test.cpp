@@ -260,6 +260,7 @@ TEST_F(SalesFloorTest, TheTearDownEndsAPausedClosedDayWithEmptyHolders) {
 }
 
 TEST_F(SalesFloorTest, ThePauseNeedsARunningDayAndTheResumeAStartedClock) {
+  g().tutorialDataInfoArray.assign(40, 1);  // no tutorial over the day: one would hold the pause
   openDay(1);
   g().salesTimerMode = 0;
   salesfloor::mcSalestimerPause(floor());  // before the clock's start

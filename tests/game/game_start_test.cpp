@@ -44,6 +44,7 @@ TEST_F(GameFixture, EnteringTheGameRunsBothStagesInTheirOrder) {
   g().currentDateCheck = [this](game::mainclip&) { log.push_back("date"); };
   g().dairyBonusSet = [this](game::mainclip&) { log.push_back("bonus"); };
   g().qmGameExpNum = 700;
+  g().tutorialDataInfoArray[1] = 1;
   game::enterGame(g());
   EXPECT_EQ(log, (std::vector<std::string>{"level from 700, floor 0", "tiles", "quest", "date", "bonus",
                                            "map with clocks"}));
@@ -72,15 +73,17 @@ TEST_F(GameFixture, EnteringTheGameRunsBothStagesInTheirOrder) {
 }
 
 TEST_F(GameFixture, StartOfPlayCheckByIntroAndTutorial) {
+  // The first day's walkthrough comes right after the intro, and again at a later start while unfinished.
   struct Row {
-    int intro, tutorial;
+    int intro, tutorial, firstDayDone;
     std::vector<std::string> log;
   };
   const Row rows[] = {
-      {0, 0, {"date", "bonus"}},
-      {0, 1, {"tutorial 2"}},
-      {1, 0, {}},
-      {1, 1, {}},
+      {0, 0, 1, {"date", "bonus"}},
+      {0, 1, 0, {"tutorial 2"}},
+      {0, 0, 0, {"date", "tutorial 2"}},
+      {1, 0, 0, {}},
+      {1, 1, 0, {}},
   };
   g().currentDateCheck = [this](game::mainclip&) { log.push_back("date"); };
   g().dairyBonusSet = [this](game::mainclip&) { log.push_back("bonus"); };
@@ -88,9 +91,10 @@ TEST_F(GameFixture, StartOfPlayCheckByIntroAndTutorial) {
   for (const Row& r : rows) {
     g().isIntroMcNum = r.intro;
     g().isTutorialModeNum = r.tutorial;
+    g().tutorialDataInfoArray[1] = r.firstDayDone;
     log.clear();
     game::isInitCheck(g());
-    EXPECT_EQ(log, r.log) << "intro " << r.intro << ", tutorial " << r.tutorial;
+    EXPECT_EQ(log, r.log) << "intro " << r.intro << ", tutorial " << r.tutorial << ", done " << r.firstDayDone;
   }
 }
 

@@ -73,6 +73,7 @@ TEST_F(IntroTest, TheBookLeavesTheTopBarWholeAndTheNamePageKeepsInsideItsStitchi
 }
 
 TEST_F(IntroTest, ASignOutLeavesNothingOfTheAccountForTheNext) {
+  g().tutoMCOpen = nullptr;  // the new account's first-day walkthrough is not under test here
   const auto made = server->handle({"New_Make_id", {{"un", "Mint"}, {"mk", signIn->id()}}, ""});
   ASSERT_NE(made.body.find("success"), std::string::npos);
   settle();

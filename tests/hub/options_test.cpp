@@ -37,6 +37,7 @@ class OptionsTest : public testing_support::ScriptedGame {
     g().qmGameIdInfoString = "Maison Rose";
     g().qmGameKeyInfo = "KEY123456789";
     g().mapStoreMenuNum = 1;
+    g().tutorialDataInfoArray[12] = 1;  // the options' own tutorial is seen: its test opens it itself
     game::menuProc(g(), 10);
     steps(2);
   }
@@ -304,6 +305,7 @@ TEST_F(OptionsTest, TheGuideIsDraggedUpAndDownWithinItsPageOnlyOnItsTab) {
 TEST_F(OptionsTest, TheOptionsTutorialOpensWhileItIsUnseenAndNoOtherRuns) {
   std::vector<int> opened;
   g().tutoMCOpen = [&opened](game::mainclip&, int step) { opened.push_back(step); };
+  g().tutorialDataInfoArray[12] = 0;
   options->open(g());
   g().isTutorialModeNum = 1;
   options->open(g());
@@ -338,6 +340,7 @@ TEST_F(OptionsTest, ASignOutThatDoesNotHappenLeavesTheOptionsWhereTheyWere) {
 class OptionsSignOutTest : public testing_support::GameFixture {};
 
 TEST_F(OptionsSignOutTest, ASignOutThatSucceedsTakesTheGameFromTheOptionsToTheTitle) {
+  g().tutoMCOpen = nullptr;  // the new account's first-day walkthrough is not under test here
   const auto made = server->handle({"New_Make_id", {{"un", "Mint"}, {"mk", signIn->id()}}, ""});
   // Today's bonus is taken, so that Start leads straight to the map.
   const std::string cookie = made.setCookie.substr(0, made.setCookie.find(';'));

@@ -164,6 +164,7 @@ TEST_F(FullLoadTest, TheLoadOpensTheGameFromTheRestingTitle) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language + " " + std::to_string(c.advertsWatched) + (c.later ? " later" : " first"));
     relaunch();
+    g().tutoMCOpen = nullptr;  // the new record's first-day walkthrough is not under test here
     g().gameLanguage = c.language;
     testing_support::ScriptedHttp scripted;
     server::Link link(g(), scripted, "https://example.test/app/");

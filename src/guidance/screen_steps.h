@@ -1,0 +1,13 @@
+// The steps of the screens' tutorials (3 to 34): what each page lights, points at and does.
+#pragma once
+
+#include <span>
+
+#include "guidance/tutorial_steps.h"
+
+namespace guidance {
+
+// Empty for a tutorial whose pages only talk.
+std::span<const PageStep> screenSteps(int n);
+
+}  // namespace guidance

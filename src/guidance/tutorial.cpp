@@ -1,0 +1,369 @@
+#include "guidance/tutorial.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "data/tutorials.h"
+#include "day/day_clock.h"
+#include "game/clip_path.h"
+#include "game/mainclip.h"
+#include "game/popup.h"
+#include "game/shell.h"
+#include "game/sound.h"
+#include "guidance/tips.h"
+#include "guidance/tutorial_steps.h"
+#include "stage/clip.h"
+#include "stage/library.h"
+#include "stage/stage.h"
+
+namespace guidance {
+
+namespace {
+
+using game::mainclip;
+using stage::Clip;
+using stage::Rect;
+
+constexpr double parkedX = -2000;
+constexpr double spotMargin = 6;
+constexpr double targetMin = 44;           // a touch target is never smaller than a finger
+constexpr int missingFramesReported = 48;  // a control still missing after two seconds is a fault
+
+TutorialOverlay* overlayOf(mainclip& g) {
+  return dynamic_cast<TutorialOverlay*>(g.tutoMC);
+}
+
+// The union of the shown clips that a path names ("a|b": both); empty while any of them is missing,
+// hidden or off the stage.
+Rect anchorBounds(mainclip& g, std::string_view paths) {
+  Rect all{0, 0, 0, 0};
+  while (!paths.empty()) {
+    const auto bar = paths.find('|');
+    const std::string_view one = paths.substr(0, bar);
+    paths = bar == std::string_view::npos ? std::string_view{} : paths.substr(bar + 1);
+    Clip* c = game::clipAt(g, one);
+    if (!c || !g.stage.attached(*c)) return {};
+    for (const Clip* p = c; p; p = p->parent())
+      if (!p->visible()) return {};
+    const Rect b = c->stageBounds();
+    if (b.empty()) return {};
+    all = all.united(b);
+  }
+  return all;
+}
+
+Rect grown(const Rect& r, double by) {
+  return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by};
+}
+
+// The lit ring around a spot, drawn once for each size (to 4 px).
+std::shared_ptr<const stage::Picture> ringPicture(stage::Library& art, double w, double h) {
+  const int wi = static_cast<int>(std::ceil(w / 4) * 4), hi = static_cast<int>(std::ceil(h / 4) * 4);
+  const std::string name = "tuto.ring." + std::to_string(wi) + "x" + std::to_string(hi);
+  if (art.hasPicture(name)) return art.picture(name);
+  const double r = std::min(18.0, std::min(wi, hi) / 2.0);
+  const std::string rect = "x=\"" + std::to_string(-wi / 2) + "\" y=\"" + std::to_string(-hi / 2) +
+                           "\" width=\"" + std::to_string(wi) + "\" height=\"" + std::to_string(hi) +
+                           "\" rx=\"" + std::to_string(r) + "\"";
+  const std::string svg = "<rect " + rect + " fill=\"none\" stroke=\"" + art.var("gold") +
+                          "\" stroke-width=\"9\" opacity=\"0.55\"/><rect " + rect +
+                          " fill=\"none\" stroke=\"" + art.var("deeprose") +
+                          "\" stroke-width=\"3.5\" stroke-dasharray=\"10 6\"/>";
+  return art.addPicture(name, svg, Rect{-wi / 2.0 - 6, -hi / 2.0 - 6, wi + 12.0, hi + 12.0});
+}
+
+}  // namespace
+
+TutorialOverlay::TutorialOverlay(mainclip& game) : game_(game) {
+  clip_ = game.art.create("tutoclip", "tutoMC");
+  clip_->setFrameScript("tutorial", [this] { armFrame(); });
+}
+
+TutorialOverlay::~TutorialOverlay() = default;
+
+Clip& TutorialOverlay::show() {
+  return clip_->child("mc_show");
+}
+
+void TutorialOverlay::armFrame() {
+  Clip& c = *clip_;
+  game::armReleaseButton(c.child("btn_next"), [this] { btnNext(); });
+  game::armReleaseButton(c.child("btn_ok"), [this] { btnOk(); });
+  c.at("mc_btnblank.btn_blank").onPress([this](stage::PointerEvent&) { btnBlank(); });
+  game::languageFrame(game_, c.at("btn_next.mc_textclip"));
+  game::languageFrame(game_, c.at("btn_ok.mc_textclip"));
+  // The spot: four dim panes around a lit ring, each pane one plum square stretched.
+  Clip& spot = show().child("mc_spot");
+  if (spot.children().empty()) {
+    if (!game_.art.hasPicture("tuto.dim"))
+      game_.art.addPicture("tuto.dim", "<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#3a2530\"/>",
+                           Rect{0, 0, 10, 10});
+    for (int k = 1; k <= 4; ++k) {
+      auto pane = Clip::make(game_.stage, "mc_dim" + std::to_string(k));
+      pane->setPicture(game_.art.picture("tuto.dim"));
+      pane->setAlpha(0.32);
+      spot.addChild(pane);
+    }
+    spot.addChild(Clip::make(game_.stage, "mc_ring"));
+  }
+}
+
+void TutorialOverlay::attach() {
+  game_.mc_storyloadclip->addChild(clip_);
+  clip_->gotoAndStop("tutorial");
+  characterShown(true);
+  textLevel_ = TextLevel::Bottom;
+  pointerWay_ = PointerWay::Upright;
+  clip_->child("mc_cursor").setScaleY(1);
+  if (!hook_) hook_ = std::make_unique<stage::FrameHook>(game_.stage, [this] { follow(); });
+}
+
+void TutorialOverlay::detach() {
+  hook_.reset();
+  spotPath_.clear();
+  pointerPath_.clear();
+  targetPath_.clear();
+  clip_->gotoAndStop(1);
+  clip_->removeFromParent();
+}
+
+void TutorialOverlay::pageReset() {
+  if (clip_->currentFrame() == 1) return;
+  okShown(false);
+  spotPath_.clear();
+  pointerPath_.clear();
+  targetPath_.clear();
+  spotMissingReported_ = false;
+  show().setX(parkedX);
+  clip_->child("mc_cursor").setX(parkedX);
+  clip_->child("mc_btnblank").setX(parkedX);
+  nextShown(true);
+  characterFace(1);
+}
+
+void TutorialOverlay::highlight(int frame, const std::string& path) {
+  Clip& s = show();
+  if (frame > 0) s.gotoAndStop(frame);
+  s.setX(0);
+  spotPath_ = path;
+  s.child("mc_spot").setVisible(false);
+  follow();
+}
+
+void TutorialOverlay::pointAt(const std::string& path, PointerWay way, bool target) {
+  pointerPath_ = path;
+  pointerWay_ = way;
+  targetPath_ = target ? path : std::string{};
+  clip_->child("mc_cursor").setScaleY(way == PointerWay::Up ? -1 : 1);
+  follow();
+}
+
+void TutorialOverlay::waitState(bool waiting) {
+  clip_->gotoAndStop(waiting ? "tutorialwait" : "tutorial");
+}
+
+void TutorialOverlay::characterShown(bool shown) {
+  clip_->child("mc_char").setVisible(shown);
+}
+
+void TutorialOverlay::characterFace(int face) {
+  clip_->child("mc_char").gotoAndStop(face);
+}
+
+void TutorialOverlay::nextShown(bool shown) {
+  clip_->child("btn_next").setVisible(shown);
+}
+
+void TutorialOverlay::okShown(bool shown) {
+  Clip& ok = clip_->child("btn_ok");
+  ok.setX(shown ? clip_->child("btn_next").x() : parkedX);
+  ok.setVisible(shown);
+}
+
+void TutorialOverlay::pageText(const std::string& text) {
+  clip_->at("mc_scriptclip.txt_script").setText(text);
+}
+
+void TutorialOverlay::follow() {
+  if (clip_->currentFrame() == 1) return;
+  Clip& spot = show().child("mc_spot");
+  Rect lit{0, 0, 0, 0};
+  if (!spotPath_.empty()) lit = anchorBounds(game_, spotPath_);
+  if (!lit.empty()) {
+    lit = grown(lit, spotMargin);
+    spotRect_ = lit;
+    spot.setVisible(true);
+    // Dim panes above, below, left and right of the lit rectangle, the stage being 800 x 480.
+    const double top = std::max(0.0, lit.y), bottom = std::min(stage::kHeight, lit.y + lit.h);
+    const Rect panes[4] = {{0, 0, stage::kWidth, top},
+                           {0, bottom, stage::kWidth, stage::kHeight - bottom},
+                           {0, top, std::max(0.0, lit.x), bottom - top},
+                           {lit.x + lit.w, top, std::max(0.0, stage::kWidth - lit.x - lit.w), bottom - top}};
+    for (int k = 0; k < 4; ++k) {
+      Clip& pane = spot.child("mc_dim" + std::to_string(k + 1));
+      pane.setPos(panes[k].x, panes[k].y);
+      pane.setScaleX(std::max(0.0, panes[k].w) / 10);
+      pane.setScaleY(std::max(0.0, panes[k].h) / 10);
+      pane.setVisible(panes[k].w > 0 && panes[k].h > 0);
+    }
+    Clip& ring = spot.child("mc_ring");
+    auto pic = ringPicture(game_.art, lit.w, lit.h);
+    if (ring.picture() != pic) ring.setPicture(pic);
+    ring.setPos(lit.x + lit.w / 2, lit.y + lit.h / 2);
+    ring.setAlpha(0.8 + 0.2 * std::sin(static_cast<double>(game_.stage.stepCount()) / 5));
+  } else {
+    spotRect_ = {0, 0, 0, 0};
+    spot.setVisible(false);
+  }
+  Clip& cursor = clip_->child("mc_cursor");
+  Clip& target = clip_->child("mc_btnblank");
+  Rect aim{0, 0, 0, 0};
+  if (!pointerPath_.empty()) aim = anchorBounds(game_, pointerPath_);
+  if (!aim.empty()) {
+    const double cx = aim.x + aim.w / 2, inset = std::min(12.0, aim.h / 3);
+    cursor.setPos(cx, pointerWay_ == PointerWay::Up ? aim.y + aim.h - inset : aim.y + inset);
+    if (!targetPath_.empty()) {
+      target.setPos(cx, aim.y + aim.h / 2);
+      target.setScaleX(std::max(aim.w, targetMin) / 100);
+      target.setScaleY(std::max(aim.h, targetMin) / 100);
+    }
+  } else {
+    cursor.setX(parkedX);
+    target.setX(parkedX);
+  }
+  // A control that never comes is a fault of the page: say so once.
+  const bool missing = (!spotPath_.empty() && lit.empty()) || (!pointerPath_.empty() && aim.empty());
+  if (!missing) {
+    missingFrames_ = 0;
+  } else if (++missingFrames_ == missingFramesReported && !spotMissingReported_) {
+    spotMissingReported_ = true;
+    game_.stage.report("tutorial " + std::to_string(game_.tutorialTypNum) + " page " +
+                       std::to_string(game_.tutorialScriptCountNum - 1) + ": " +
+                       (lit.empty() && !spotPath_.empty() ? spotPath_ : pointerPath_) +
+                       " is not on the stage");
+  }
+  aimRect_ = aim;
+  placeText();
+}
+
+void TutorialOverlay::placeText() {
+  Clip& c = *clip_;
+  Clip& box = c.child("mc_scriptclip");
+  const auto levelY = [&c](TextLevel l) {
+    return c.child("mc_textpos" + std::to_string(static_cast<int>(l))).y();
+  };
+  // The box keeps its level unless it would cover what the page lights or points at.
+  const Rect own = box.contentBounds();
+  const auto covers = [&](TextLevel l) {
+    const Rect at{box.x() + own.x, levelY(l) + own.y, own.w, own.h};
+    return at.overlaps(spotRect_) || at.overlaps(aimRect_);
+  };
+  TextLevel level = textLevel_;
+  if (covers(level)) {
+    for (TextLevel other : {TextLevel::Bottom, TextLevel::Raised, TextLevel::Top})
+      if (!covers(other)) {
+        level = other;
+        break;
+      }
+  }
+  const double y = levelY(level);
+  if (box.y() == y) return;
+  const double shift = y - box.y();
+  box.setY(y);
+  for (const char* button : {"btn_next", "btn_ok"}) c.child(button).setY(c.child(button).y() + shift);
+}
+
+bool TutorialOverlay::releaseOfTurningPress() const {
+  return turningPress_ != 0 && turningPress_ == game_.stage.pressCount();
+}
+
+void TutorialOverlay::btnNext() {
+  game::focus0(game_);
+  if (releaseOfTurningPress()) return;  // the press turned the page already
+  tutorialNextProc(game_, game_.tutorialScriptCountNum);
+  game::gameEffectSound(game_, 5);
+}
+
+void TutorialOverlay::btnBlank() {
+  game::focus0(game_);
+  if (targetPath_.empty()) return;
+  targetPath_.clear();
+  clip_->child("mc_btnblank").setX(parkedX);
+  turningPress_ = game_.stage.pressCount();
+  tutorialNextProc(game_, game_.tutorialScriptCountNum);
+  game::gameEffectSound(game_, 5);
+}
+
+void TutorialOverlay::btnOk() {
+  game::focus0(game_);
+  if (releaseOfTurningPress()) return;
+  mainclip& g = game_;
+  const int n = g.tutorialTypNum;
+  if (n != data::tutorialTip) {
+    tutorialDataSaveProc(g, n);
+    if (n == 2 || n == 22) day::salesTimerStart(g);
+  }
+  tutoMCClose(g);
+  game::gameEffectSound(g, 6);
+  if (n == 26 && !tutorialDone(g, 27) && g.isTutorialModeNum == 0) tutoMCOpen(g, 27);
+  if (n == 27) {
+    // The workshop's map button and its two games come back.
+    for (const char* path : {"menuMC13.btn_map", "menuMC13.mc_select1", "menuMC13.mc_select2"})
+      if (Clip* c = game::clipAt(g, path)) c->setVisible(true);
+  }
+}
+
+bool tutorialStopsClock(int n) {
+  return (n >= 4 && n <= 12) || n == 25 || n == 34;
+}
+
+bool tutorialDone(const mainclip& game, int n) {
+  const auto i = static_cast<std::size_t>(n - 1);
+  return n >= 1 && i < game.tutorialDataInfoArray.size() && game.tutorialDataInfoArray[i] == 1;
+}
+
+void tutoMCOpen(mainclip& game, int n) {
+  TutorialOverlay* o = overlayOf(game);
+  if (!o) return;
+  game.tutorialScriptCountNum = 0;
+  o->attach();
+  game.isTutorialModeNum = 1;
+  game.tutorialTypNum = n;
+  if (n == data::tutorialTip) tipDraw(game);
+  tutorialNextProc(game, 0);
+}
+
+void tutorialNextProc(mainclip& game, int page) {
+  TutorialOverlay* o = overlayOf(game);
+  if (!o) return;
+  const int n = game.tutorialTypNum;
+  const int frame = o->clip().currentFrame();
+  o->pageReset();
+  if (game.isTutorialModeNum == 1 && frame > 1) {
+    if (tutorialStopsClock(n) && game.isSalesStoreNum == 1 && game.salesStoreProgressTimer)
+      game.salesStoreProgressTimer->stop();
+    tutorialTypProc(game, *o, n, page);
+  }
+  const int count = game.tutorialScriptCountNum;
+  const std::string text =
+      n == data::tutorialTip
+          ? game.stage.words().get(data::tipPageKey(game.tutorialEventSubNum, count), game.gameLanguage)
+          : game.stage.words().get(data::tutorialPageKey(n, count), game.gameLanguage);
+  ++game.tutorialScriptCountNum;
+  const int now = o->clip().currentFrame();
+  if (game.isTutorialModeNum == 1 && (now == 2 || now == 3)) o->pageText(text);
+  if (n == data::tutorialTip) {
+    tipPageShown(game, *o);
+  } else if (game.tutorialScriptCountNum == data::tutorialPageCount(n)) {
+    o->nextShown(false);
+    o->okShown(true);
+  }
+}
+
+void tutoMCClose(mainclip& game) {
+  if (TutorialOverlay* o = overlayOf(game)) o->detach();
+  game.isTutorialModeNum = 0;
+}
+
+}  // namespace guidance
