@@ -499,10 +499,12 @@ class Player {
       out_ << where_ << ": " << w[1] << " = " << value(w[1]) << "\n";
     } else if (cmd == "shot") {
       need(2, "shot FILE");
-      game();
-      fs::path p(w[1]);
+      // "{lang}" in the name is the game's language, so that one steps file serves both languages.
+      std::string file = w[1];
+      if (const auto at = file.find("{lang}"); at != std::string::npos) file.replace(at, 6, game().gameLanguage);
+      fs::path p(file);
       if (p.has_parent_path()) fs::create_directories(p.parent_path());
-      if (!renderer().savePng(app_->stage, w[1], 1280, 768)) throw Failure{"cannot write " + w[1]};
+      if (!renderer().savePng(app_->stage, file, 1280, 768)) throw Failure{"cannot write " + file};
       checkErrors();
     } else if (cmd == "set") {
       // Fields of the running game, as a screen that is not built yet would fill them before its dialog.
