@@ -23,8 +23,8 @@
 #include "data/cloth.h"
 #include "day/day_clock.h"
 #include "day/day_scenes.h"
-#include "game/device_events.h"
 #include "game/clip_path.h"
+#include "game/device_events.h"
 #include "game/fields.h"
 #include "game/mainclip.h"
 #include "game/popup.h"
@@ -501,7 +501,8 @@ class Player {
       need(2, "shot FILE");
       // "{lang}" in the name is the game's language, so that one steps file serves both languages.
       std::string file = w[1];
-      if (const auto at = file.find("{lang}"); at != std::string::npos) file.replace(at, 6, game().gameLanguage);
+      if (const auto at = file.find("{lang}"); at != std::string::npos)
+        file.replace(at, 6, game().gameLanguage);
       fs::path p(file);
       if (p.has_parent_path()) fs::create_directories(p.parent_path());
       if (!renderer().savePng(app_->stage, file, 1280, 768)) throw Failure{"cannot write " + file};

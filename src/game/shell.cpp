@@ -54,6 +54,20 @@ void overlayClose(stage::Clip& overlay, int& flag) {
   flag = 0;
 }
 
+// The intro waits on the server, and a dialog that opens meanwhile (the connection error, a newer
+// version) must show above it; tutorials, which point at dialogs, need the story layer on top again. The
+// dialogs of the server's state must be answered whatever shows, so they always come above.
+void messageLayerAboveStory(mainclip& game, bool above) {
+  stage::Clip& story = *game.mc_storyloadclip;
+  stage::Clip& message = *game.mc_messageloadclip;
+  const bool now = game.root->childIndex(message) > game.root->childIndex(story);
+  if (now != above) game.root->swapChildren(message, story);
+}
+
+bool aboveEverything(std::string_view name) {
+  return name == "connectionerror" || name == "versionup" || name == "servermaintenance";
+}
+
 }  // namespace
 
 void messageMCOpen(mainclip& game, const std::string& name) {
@@ -62,25 +76,14 @@ void messageMCOpen(mainclip& game, const std::string& name) {
   // The name is recorded first: the opening motion ends on the name of that moment.
   game.isMessageFrame = name;
   overlayOpen(*game.mc_messageloadclip, host, "ready" + name, game.isMessageNum);
+  if (aboveEverything(name)) messageLayerAboveStory(game, true);
 }
 
 void messageMCClose(mainclip& game) {
   overlayClose(game.messageMC->clip(), game.isMessageNum);
+  if (aboveEverything(game.isMessageFrame) && game.isIntroMcNum == 0) messageLayerAboveStory(game, false);
   game.isMessageFrame.clear();
 }
-
-namespace {
-
-// The intro waits on the server, and a dialog that opens meanwhile (the connection error, a newer
-// version) must show above it; tutorials, which point at dialogs, need the story layer on top again.
-void messageLayerAboveStory(mainclip& game, bool above) {
-  stage::Clip& story = *game.mc_storyloadclip;
-  stage::Clip& message = *game.mc_messageloadclip;
-  const bool now = game.root->childIndex(message) > game.root->childIndex(story);
-  if (now != above) game.root->swapChildren(message, story);
-}
-
-}  // namespace
 
 void introMCOpen(mainclip& game) {
   overlayOpen(*game.mc_storyloadclip, game.introMC->clip(), "intro", game.isIntroMcNum);
