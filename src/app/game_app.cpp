@@ -7,7 +7,6 @@
 #include "day/boosts.h"
 #include "day/day_clock.h"
 #include "day/day_close.h"
-#include "day/day_rooms.h"
 #include "day/day_scenes.h"
 #include "day/ready_dialog.h"
 #include "day/result_dialog.h"
@@ -40,6 +39,8 @@
 #include "hub/shop_dialogs.h"
 #include "hub/system_dialogs.h"
 #include "hub/visitors_gift.h"
+#include "warehouse/warehouse.h"
+#include "warehouse/warehouse_wire.h"
 #include "orders/order_boards.h"
 #include "orders/order_bubble.h"
 #include "platform/advert.h"
@@ -344,10 +345,11 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
     atelier_ = std::make_unique<atelier::Atelier>(g);
     g.menuMC[22] = atelier_.get();
     atelier::atelierWire(g, *atelier_);
-    for (int n = 23; n <= 24; ++n) {
-      dayRooms_[n - 23] = std::make_unique<day::DayRoomScene>(g, n);
-      g.menuMC[static_cast<std::size_t>(n)] = dayRooms_[n - 23].get();
+    for (int n = 1; n <= 2; ++n) {
+      warehouses_[n - 1] = std::make_unique<warehouse::Warehouse>(g, n);
+      g.menuMC[static_cast<std::size_t>(22 + n)] = warehouses_[n - 1].get();
     }
+    warehouse::warehouseWire(g, *warehouses_[0], *warehouses_[1]);
     day::addDayCloseDialogs(g);
     // The tutorial window, over every screen.
     tutorial_ = std::make_unique<guidance::TutorialOverlay>(g);
@@ -379,7 +381,7 @@ GameApp::~GameApp() {
   options_.reset();
   tutorial_.reset();
   atelier_.reset();
-  for (auto& room : dayRooms_) room.reset();
+  for (auto& room : warehouses_) room.reset();
   map_.reset();
   intro_.reset();
   title_.reset();

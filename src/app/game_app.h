@@ -33,10 +33,6 @@ class OptionsScreen;
 class MapScreen;
 class DailyBonusOverlay;
 }  // namespace hub
-// The business day.
-namespace day {
-class DayRoomScene;
-}
 namespace backend {
 class Server;
 }
@@ -51,6 +47,9 @@ class Atelier;
 }
 namespace guidance {
 class TutorialOverlay;
+}
+namespace warehouse {
+class Warehouse;
 }
 
 namespace app {
@@ -82,7 +81,7 @@ class GameApp {
   std::unique_ptr<hub::MapExtras> mapExtras_;    // rides on the map screen
   std::unique_ptr<hub::OptionsScreen> options_;  // menu 10
   // The business day: the warehouses' rooms (menus 23, 24).
-  std::unique_ptr<day::DayRoomScene> dayRooms_[2];
+  std::unique_ptr<warehouse::Warehouse> warehouses_[2];
   // The business day: the atelier (menu 22).
   std::unique_ptr<atelier::Atelier> atelier_;
   std::unique_ptr<guidance::TutorialOverlay> tutorial_;
