@@ -359,6 +359,7 @@ void tutorialNextProc(mainclip& game, int page) {
     o->nextShown(false);
     o->okShown(true);
   }
+  o->follow();
 }
 
 void tutoMCClose(mainclip& game) {

@@ -50,10 +50,11 @@ class TutorialOverlay : public game::Overlay {
   void waitState(bool waiting);
 
   stage::Clip& show();  // the highlight clip `mc_show`
+  // Puts highlight, pointer, target and text box where the page's controls stand now (every frame too).
+  void follow();
 
  private:
   void armFrame();
-  void follow();  // keeps highlight, pointer and target on their controls as they move
   void placeText();
   bool releaseOfTurningPress() const;
   void btnNext();
