@@ -11,6 +11,7 @@
 #include "day/mission.h"
 #include "floor/sales_floor.h"
 #include "floor/scene_bar.h"
+#include "game/clip_path.h"
 #include "game/mainclip.h"
 #include "game/shell.h"
 #include "game/sound.h"
@@ -68,6 +69,13 @@ void giveGiftBoxes(mainclip& g) {
 void openGiftBoxes(mainclip& g) {
   if (g.giftBoxOpenProc) g.giftBoxOpenProc(g);
 }
+// The card is put away; a player quick on Next may come here while the boxes are still opening, and sees
+// the card come up at once so that it can go.
+void closeGiftBoxes(mainclip& g) {
+  stage::Clip* box = game::clipAt(g, "menuMC1.mc_giftboxclip.giftboxclip");
+  if (box && box->currentFrame() > 1 && box->currentFrame() < 20) box->gotoAndStop(20);
+  openGiftBoxes(g);
+}
 
 constexpr const char* area1 = "menuMC1.mc_mapclip.mc_area1";
 constexpr const char* area2 = "menuMC1.mc_mapclip.mc_area2";
@@ -91,7 +99,7 @@ constexpr PageStep giftBoxes[] = {
     {.page = 2, .pointer = Point::Up, .at = giftBox},
     {.page = 3, .action = openGiftBoxes},
     {.page = 4, .pointer = Point::Up, .at = giftBox},
-    {.page = 5, .action = openGiftBoxes},
+    {.page = 5, .action = closeGiftBoxes},
 };
 
 constexpr PageStep branch[] = {
