@@ -86,7 +86,7 @@ constexpr PageStep nextArea[] = {
     {.page = 2, .pointer = Point::Upright, .at = area2, .text = Text::Raised},
     {.page = 3,
      .highlight = 32,
-     .spot = "messageMC.mc_checkview1_1|messageMC.mc_areaclothcheckclip1",
+     .spot = "messageMC.mc_checkview1_1|messageMC.txt_areagold1",
      .text = Text::Raised,
      .action = onMap<tapArea2>},
     {.page = 4, .pointer = Point::Up, .at = "messageMC.btn_no1", .text = Text::Down},
@@ -98,7 +98,8 @@ constexpr PageStep giftBoxes[] = {
     {.page = 1, .highlight = 8, .spot = giftBox},
     {.page = 2, .pointer = Point::Up, .at = giftBox},
     {.page = 3, .action = openGiftBoxes},
-    {.page = 4, .pointer = Point::Up, .at = giftBox},
+    // The opened box's card hangs below it: the hand points down at the box, clear of the card.
+    {.page = 4, .pointer = Point::Upright, .at = giftBox},
     {.page = 5, .action = closeGiftBoxes},
 };
 
@@ -127,7 +128,7 @@ void settingsTab(hub::OptionsScreen& o) {
 constexpr PageStep options[] = {
     {.page = 1,
      .highlight = 14,
-     .spot = "menuMC10.mc_menuclip1.txt_name|menuMC10.mc_menuclip1.btn_coupon",
+     .spot = "menuMC10.mc_menuclip1.txt_name|menuMC10.mc_menuclip1.btn_broochnamechange",
      .text = Text::Raised},
     {.page = 2, .pointer = Point::Upright, .at = "menuMC10.mc_menu2", .text = Text::Raised},
     {.page = 3, .text = Text::Down, .action = on<hub::OptionsScreen, 10, settingsTab>},
@@ -152,7 +153,7 @@ void reviveWorker(atelier::Atelier& a) {
   atelier::mcShopitemProc(a, 2);
 }
 
-constexpr const char* rack1 = "menuMC22.mc_atelierclip.mc_clothrack1";
+constexpr const char* rack1 = "menuMC22.mc_atelierclip.mc_clothrack1.btn_blank";
 constexpr const char* raru8 = "menuMC22.mc_shopitem2";
 constexpr const char* potion = "menuMC22.mc_shopitem3";
 
@@ -207,12 +208,17 @@ constexpr PageStep boosts[] = {
     {.page = 6, .highlight = 36, .face = Face::Shown},
 };
 
-// The mission's counter waits under the pop-up until the day starts: shown for the page that talks of it.
+// The mission's counter waits under the pop-up until the day starts: for the page that talks of it, it
+// shows above the pop-up, and goes back under it afterwards.
 void missionViewShown(mainclip& g, bool shown) {
   auto* floor = dynamic_cast<salesfloor::SalesFloor*>(g.menuMC[21]);
   if (!floor) return;
-  if (shown) day::salesMissionNumSet(g, floor->clip());
-  floor->clip().child("mc_missionview").setVisible(shown);
+  stage::Clip& scene = floor->clip();
+  stage::Clip& view = scene.child("mc_missionview");
+  stage::Clip& popup = scene.child("mc_missionpopup");
+  if (shown) day::salesMissionNumSet(g, scene);
+  view.setVisible(shown);
+  if ((scene.childIndex(view) > scene.childIndex(popup)) != shown) scene.swapChildren(view, popup);
 }
 void missionViewShow(mainclip& g) {
   missionViewShown(g, true);
