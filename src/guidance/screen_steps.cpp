@@ -15,6 +15,7 @@
 #include "game/mainclip.h"
 #include "game/shell.h"
 #include "game/sound.h"
+#include "guidance/screen_action.h"
 #include "hub/map.h"
 #include "hub/options.h"
 #include "rules/shop_purchase.h"
@@ -26,31 +27,11 @@ namespace {
 
 using game::mainclip;
 
-template <class Screen, int Menu, void (*Op)(Screen&)>
-void on(mainclip& g) {
-  if (auto* s = dynamic_cast<Screen*>(g.menuMC[Menu])) Op(*s);
-}
-template <void (*Op)(atelier::Atelier&)>
-void onAtelier(mainclip& g) {
-  on<atelier::Atelier, 22, Op>(g);
-}
-template <void (*Op)(hub::MapScreen&)>
-void onMap(mainclip& g) {
-  on<hub::MapScreen, 1, Op>(g);
-}
-
-void closeDialog(mainclip& g) {
-  game::messageMCClose(g);
-}
+template <auto Op, auto... Args>
+constexpr auto onMap = onScreen<hub::MapScreen, 1, Op, Args...>;
 
 // ---- The map
 
-void tapArea1(hub::MapScreen& m) {
-  m.mcAreaProc(1);
-}
-void tapArea2(hub::MapScreen& m) {
-  m.mcAreaProc(2);
-}
 // The signpost goes and the map slides on to the areas beyond the ninth.
 void slideToPage2(mainclip& g) {
   auto* m = dynamic_cast<hub::MapScreen*>(g.menuMC[1]);
@@ -88,9 +69,9 @@ constexpr PageStep nextArea[] = {
      .highlight = 32,
      .spot = "messageMC.mc_checkview1_1|messageMC.txt_areagold1",
      .text = Text::Raised,
-     .action = onMap<tapArea2>},
+     .action = onMap<&hub::MapScreen::mcAreaProc, 2>},
     {.page = 4, .pointer = Point::Up, .at = "messageMC.btn_no1", .text = Text::Down},
-    {.page = 5, .action = closeDialog},
+    {.page = 5, .action = game::messageMCClose},
 };
 
 constexpr PageStep giftBoxes[] = {
@@ -108,9 +89,9 @@ constexpr PageStep branch[] = {
     {.page = 1, .highlight = 14, .spot = area1, .text = Text::Raised},
     {.page = 2, .highlight = 14, .spot = area1, .text = Text::Raised},
     {.page = 3, .pointer = Point::Upright, .at = area1, .text = Text::Raised},
-    {.page = 4, .text = Text::Down, .action = onMap<tapArea1>},
+    {.page = 4, .text = Text::Down, .action = onMap<&hub::MapScreen::mcAreaProc, 1>},
     {.page = 5, .pointer = Point::Upright, .at = "messageMC.btn_yes3", .text = Text::Raised},
-    {.page = 6, .text = Text::Down, .action = closeDialog},
+    {.page = 6, .text = Text::Down, .action = game::messageMCClose},
 };
 
 constexpr PageStep beyondNinth[] = {
@@ -121,37 +102,18 @@ constexpr PageStep beyondNinth[] = {
 
 // ---- The options screen
 
-void settingsTab(hub::OptionsScreen& o) {
-  o.optionMenuSet(2);
-}
-
 constexpr PageStep options[] = {
     {.page = 1,
      .highlight = 14,
      .spot = "menuMC10.mc_menuclip1.txt_name|menuMC10.mc_menuclip1.btn_broochnamechange",
      .text = Text::Raised},
     {.page = 2, .pointer = Point::Upright, .at = "menuMC10.mc_menu2", .text = Text::Raised},
-    {.page = 3, .text = Text::Down, .action = on<hub::OptionsScreen, 10, settingsTab>},
+    {.page = 3,
+     .text = Text::Down,
+     .action = onScreen<hub::OptionsScreen, 10, &hub::OptionsScreen::optionMenuSet, 2>},
 };
 
 // ---- The atelier
-
-void openFirstRack(atelier::Atelier& a) {
-  atelier::clothrackMoveStart(a, 2, 1, 1);
-}
-void closeRack(atelier::Atelier& a) {
-  atelier::clothrackMoveStart(a, 1, 0, 0);
-}
-void openMaterialBox(atelier::Atelier& a) {
-  atelier::materialboxMoveStart(a, 2);
-}
-void closeMaterialBox(atelier::Atelier& a) {
-  atelier::materialboxMoveStart(a, 1);
-}
-// In tutorial mode the Raru8 wakes the collapsed worker without one being held or spent.
-void reviveWorker(atelier::Atelier& a) {
-  atelier::mcShopitemProc(a, 2);
-}
 
 constexpr const char* rack1 = "menuMC22.mc_atelierclip.mc_clothrack1.btn_blank";
 constexpr const char* raru8 = "menuMC22.mc_shopitem2";
@@ -164,14 +126,14 @@ constexpr PageStep fullRack[] = {
      .spot = "menuMC22.mc_clothrackclip.btn_blank1",
      .text = Text::Raised,
      .hold = Hold::Wait,
-     .action = onAtelier<openFirstRack>},
+     .action = onAtelier<atelier::clothrackMoveStart, 2, 1, 1>},
     {.page = 3, .text = Text::Raised},
     {.page = 4,
      .pointer = Point::Upright,
      .at = "menuMC22.mc_clothrackclip.btn_x",
      .text = Text::Down,
      .hold = Hold::Back},
-    {.page = 5, .action = onAtelier<closeRack>},
+    {.page = 5, .action = onAtelier<atelier::clothrackMoveStart, 1, 0, 0>},
 };
 
 constexpr PageStep stamina[] = {
@@ -192,14 +154,15 @@ constexpr PageStep fullOfMaterials[] = {
 
 constexpr PageStep materialBox[] = {
     {.page = 1, .pointer = Point::Upright, .at = "menuMC22.mc_atelierclip.mc_materialbox"},
-    {.page = 2, .action = onAtelier<openMaterialBox>},
+    {.page = 2, .action = onAtelier<atelier::materialboxMoveStart, 2>},
     {.page = 3, .pointer = Point::Upright, .at = "menuMC22.mc_materialboxclip.btn_x"},
-    {.page = 4, .action = onAtelier<closeMaterialBox>},
+    {.page = 4, .action = onAtelier<atelier::materialboxMoveStart, 1>},
 };
 
 constexpr PageStep collapsed[] = {
     {.page = 3, .highlight = 8, .spot = raru8},
-    {.page = 4, .highlight = 8, .spot = raru8, .action = onAtelier<reviveWorker>},
+    // In tutorial mode the Raru8 wakes the collapsed worker without one being held or spent.
+    {.page = 4, .highlight = 8, .spot = raru8, .action = onAtelier<atelier::mcShopitemProc, 2>},
 };
 
 // ---- The sales floor
@@ -242,12 +205,6 @@ constexpr PageStep dayMission[] = {
     {.page = 5, .action = missionViewHide},
 };
 
-void toAtelier(salesfloor::SalesFloor& f) {
-  salesfloor::mcMenuProc(f, 22);
-}
-void openDesk(atelier::Atelier& a) {
-  atelier::clothdeskMoveStart(a, 2);
-}
 // The first design chosen, and the mannequin button in the look that invites the press.
 void chooseForMannequin(atelier::Atelier& a) {
   atelier::mcClothdeskclipBtnBlankProc(a, 1);
@@ -269,12 +226,12 @@ constexpr PageStep mannequins[] = {
      .pointer = Point::Upright,
      .at = "menuMC22.mc_atelierclip.mc_clothdesk",
      .text = Text::Raised,
-     .action = on<salesfloor::SalesFloor, 21, toAtelier>},
+     .action = onScreen<salesfloor::SalesFloor, 21, salesfloor::mcMenuProc, 22>},
     {.page = 5,
      .pointer = Point::Upright,
      .at = "menuMC22.mc_clothdeskclip.btn_blank1",
      .text = Text::Raised,
-     .action = onAtelier<openDesk>},
+     .action = onAtelier<atelier::clothdeskMoveStart, 2>},
     {.page = 6,
      .pointer = Point::Upright,
      .at = mannequinButton,
