@@ -321,6 +321,7 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
       g.mapExtrasOutSet = [extras](game::mainclip&) { extras->mapExtrasOutSet(); };
       g.adverExpOutputStart = [extras](game::mainclip&) { extras->adverExpOutputStart(); };
       g.giftBoxCountingSet = [extras](game::mainclip&) { extras->giftBoxCountingSet(); };
+      g.giftBoxOpenProc = [extras](game::mainclip&) { extras->giftBoxOpenProc(); };
       g.mcRewardclipShow = [extras](game::mainclip&) { extras->mcRewardclipShow(); };
     }
     options_ = std::make_unique<hub::OptionsScreen>(g);

@@ -52,6 +52,8 @@ void clothMakeNeedMaterialProc(Atelier& atelier, int count, int design);
 void mcClothdeskclipMannequinBtnViewProc(Atelier& atelier, int type, int design);
 void mcClothdeskclipBtnMake(Atelier& atelier);
 void mcClothdeskclipBtnMannequin(Atelier& atelier);
+// The mannequin button shown at frame `frame` (1 idle, 4 ready for a cloth), as a tutorial shows it.
+void clothdeskMannequinBtnFrameSet(Atelier& atelier, int frame);
 
 // ---- The material box's buttons (kind 1..14)
 void btnMplusProc5(Atelier& atelier, int kind);

@@ -219,6 +219,10 @@ void mcClothdeskclipBtnMannequin(Atelier& a) {
   game::gameEffectSound(game, 3);
 }
 
+void clothdeskMannequinBtnFrameSet(Atelier& a, int frame) {
+  buttonFrame(a.game, deskPanel(a).child("btn_mannequin"), frame);
+}
+
 void deskMakeInitSet(Atelier& a) {
   Clip& panel = deskPanel(a);
   for (int k = 1; k <= clothdeskSlotMaxNum; ++k)

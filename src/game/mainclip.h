@@ -188,6 +188,8 @@ struct mainclip : ShellState,
   std::function<void(mainclip&)> salesShopItemSet;    // the floor scene takes the day's items again
   std::function<void(mainclip&)> atelierShopItemSet;  // the atelier redraws its item counters
   std::function<void(mainclip&)> giftBoxCountingSet;  // the map redraws its gift box
+  // The gift box tutorial opens the map's boxes for the player, and puts their card away again.
+  std::function<void(mainclip&)> giftBoxOpenProc;
   std::function<void(mainclip&, int item)> researchItemInfoViewProc;  // the research screen redraws an item
   // The wallet's gains, for replies that pay a reward (the server room lies below the rules).
   std::function<void(mainclip&, std::int64_t)> passionPlusProc;

@@ -11,6 +11,7 @@
 #include "game/popup.h"
 #include "game/screen.h"
 #include "game/shell.h"
+#include "guidance/screen_action.h"
 #include "rules/materials.h"
 #include "stage/clip.h"
 #include "widgets/day_scene.h"
@@ -20,15 +21,6 @@ namespace guidance {
 namespace {
 
 using game::mainclip;
-
-atelier::Atelier* atelierOf(mainclip& g) {
-  return dynamic_cast<atelier::Atelier*>(g.menuMC[22]);
-}
-
-template <void (*Op)(atelier::Atelier&)>
-void onAtelier(mainclip& g) {
-  if (atelier::Atelier* a = atelierOf(g)) Op(*a);
-}
 
 void openReady(mainclip& g) {
   game::messageMCOpen(g, "gameready");
@@ -52,30 +44,13 @@ void mountDay(mainclip& g) {
         s->clip().child("mc_menuclip" + std::to_string(menu)).setVisible(false);
 }
 
-void showAtelier(mainclip& g) {
-  day::salesMenuMCMove(g, 22);
-}
-
-void openDesk(atelier::Atelier& a) {
-  atelier::clothdeskMoveStart(a, 2);
-}
-void chooseFirstDesign(atelier::Atelier& a) {
-  atelier::mcClothdeskclipBtnBlankProc(a, 1);
-}
+// The desk's make button (its name is shared with a line step's work tick).
 void makeDesign(atelier::Atelier& a) {
   atelier::clothMakeProc(a);
 }
-void closeDesk(atelier::Atelier& a) {
-  atelier::clothdeskMoveStart(a, 1);
-}
-void startProduction(atelier::Atelier& a) {
-  atelier::workboardProc(a);
-}
-void openFirstRack(atelier::Atelier& a) {
-  atelier::clothrackMoveStart(a, 2, 1, 1);
-}
-void closeRack(atelier::Atelier& a) {
-  atelier::clothrackMoveStart(a, 1, 0, 0);
+
+void showAtelier(mainclip& g) {
+  day::salesMenuMCMove(g, 22);
 }
 
 constexpr const char* desk = "menuMC22.mc_atelierclip.mc_clothdesk";
@@ -113,26 +88,26 @@ constexpr PageStep firstDay[] = {
     {.page = 28,
      .pointer = Point::Upright,
      .at = "menuMC22.mc_clothdeskclip.btn_blank1",
-     .action = onAtelier<openDesk>},
+     .action = onAtelier<atelier::clothdeskMoveStart, 2>},
     {.page = 29,
      .pointer = Point::Upright,
      .at = "menuMC22.mc_clothdeskclip.btn_make",
      .text = Text::Raised,
-     .action = onAtelier<chooseFirstDesign>},
+     .action = onAtelier<atelier::mcClothdeskclipBtnBlankProc, 1>},
     {.page = 30,
      .pointer = Point::Upright,
      .at = "menuMC22.mc_clothdeskclip.btn_x",
      .text = Text::Down,
      .action = onAtelier<makeDesign>},
-    {.page = 31, .highlight = 9, .spot = board, .action = onAtelier<closeDesk>},
+    {.page = 31, .highlight = 9, .spot = board, .action = onAtelier<atelier::clothdeskMoveStart, 1>},
     {.page = 32, .highlight = 9, .spot = board, .pointer = Point::Upright, .at = board},
-    {.page = 33, .hold = Hold::Hold, .action = onAtelier<startProduction>},
+    {.page = 33, .hold = Hold::Hold, .action = onAtelier<atelier::workboardProc>},
     {.page = 35, .highlight = 8, .spot = "menuMC22.mc_shopitem2|menuMC22.mc_shopitem3"},
     {.page = 36, .highlight = 8, .spot = "menuMC22.mc_shopitem2|menuMC22.mc_shopitem3"},
     {.page = 37, .highlight = 9, .spot = rack},
     {.page = 38, .highlight = 9, .spot = rack},
     {.page = 39, .pointer = Point::Upright, .at = rack},
-    {.page = 40, .highlight = 9, .spot = popup, .action = onAtelier<openFirstRack>},
+    {.page = 40, .highlight = 9, .spot = popup, .action = onAtelier<atelier::clothrackMoveStart, 2, 1, 1>},
     {.page = 41, .highlight = 9, .spot = "menuMC22.mc_clothrackclip.mc_rackclothmoveclip"},
     {.page = 42, .highlight = 8, .spot = "menuMC22.mc_clothrackclip.mc_rackselectclip"},
     {.page = 43,
@@ -143,7 +118,7 @@ constexpr PageStep firstDay[] = {
      .text = Text::Top,
      .hold = Hold::HoldWait},
     {.page = 45, .pointer = Point::Upright, .at = "menuMC22.mc_clothrackclip.btn_x", .text = Text::Down},
-    {.page = 46, .action = onAtelier<closeRack>},
+    {.page = 46, .action = onAtelier<atelier::clothrackMoveStart, 1, 0, 0>},
     {.page = 47, .highlight = 8, .spot = "menuMC22.btn_move4", .text = Text::Raised},
     {.page = 48, .text = Text::Raised},
     {.page = 49, .text = Text::Down},

@@ -22,12 +22,13 @@ class OptionsScreen : public game::Screen {
   int optionMenuNum() const { return optionMenuNum_; }
   // The boutique's name and the offer of the rename for gold, as the state has them.
   void accountSet();
+  // Shows tab n (1 the account, 2 the settings, 3 the guide).
+  void optionMenuSet(int n);
 
  private:
   stage::Clip& panel(int n);
   void gameLanguageOptionSet();
   void infoSet();
-  void optionMenuSet(int n);
   void textPanelDraggable(bool on);
   void switchSet(stage::Clip& sw, int on);
   void mcSwitch(stage::Clip& sw, void (*save)(game::mainclip&, int));

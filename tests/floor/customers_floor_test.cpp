@@ -31,6 +31,8 @@ class CustomersFloor : public testing_support::GameFixture {
     sizeSet(1);
     g().mapAreaNum = 1;
     g().isSalesStoreNum = 1;  // the day's clock runs: nobody leaving closes the day
+    // The floor's own tutorials are seen: they are not the subject here.
+    g().tutorialDataInfoArray.assign(40, 1);
     salesfloor::customerArrayInitSet(*floor);
     salesfloor::customerFieldsBind(*g().fields, *floor);
   }
