@@ -29,6 +29,17 @@ void warehouseWire(mainclip& g, Warehouse& first, Warehouse& second) {
       const std::string k = std::to_string(w->number);
       g.fields->bind("isSalesWarehouseNum" + k, w->isSalesWarehouseNum);
       g.fields->bind("warehouseMenuClipNum" + k, w->menuClipNum);
+      // The day's working racks, as tempWarehouseClothRackInfoArray<warehouse>_<rack>.
+      for (int r = 1; r <= warehouseClothRackMaxNum; ++r) {
+        const std::string kr = k + "_" + std::to_string(r);
+        g.fields->bind("tempWarehouseClothRackInfoArray" + kr, w->clothCodes(r));
+        g.fields->bind("tempWarehouseClothRackPriceArray" + kr, w->clothPrices(r));
+      }
+      for (int r = 1; r <= warehouseSundryRackMaxNum; ++r) {
+        const std::string kr = k + "_" + std::to_string(r);
+        g.fields->bind("tempWarehouseSundryRackInfoArray" + kr, w->sundryCodes(r));
+        g.fields->bind("tempWarehouseSundryRackPriceArray" + kr, w->sundryPrices(r));
+      }
     }
   }
 }
