@@ -154,6 +154,12 @@ void salesWarehouseOutSet(Warehouse& w) {
   clothrackShutNow(w);
   if (game.orderBoardOutSet) game.orderBoardOutSet(game, w.scene());
   clothrackRemoveListener(w);
+  // A slide still under way would never end with its frame step gone, and every opening would wait on
+  // it: the panel comes to rest shut.
+  if (w.clothrack.isMove == 1) {
+    if (stage::Clip* guide = w.rackPanel().find("mc_clothmoveguide")) guide->gotoAndStop(1);
+    w.clothrack.snapShut(w.rackPanel());
+  }
   clothRackPopUpRemoveProc(w);
 }
 

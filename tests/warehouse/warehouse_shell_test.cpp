@@ -79,6 +79,12 @@ TEST_F(WarehouseShellTest, TheCloseKeepsTheWorkingRacksAndWarehouse2DropsTheDays
   EXPECT_TRUE(g().customOrderClothNoArray.empty());
   EXPECT_EQ(w1().clothCodes(1), (std::vector<std::string>{"11"}));
   EXPECT_EQ(w1().isSalesWarehouseNum, 0);
+  // A panel caught mid-slide by the close comes to rest shut, so that the next day can open it.
+  w2().clothrack.start(w2().rackPanel(), 2);
+  steps(2);
+  day::salesMenuMCClose(g());
+  EXPECT_EQ(w2().clothrack.isMove, 0);
+  EXPECT_EQ(w2().rackPanel().x(), -400);
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
