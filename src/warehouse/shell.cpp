@@ -23,19 +23,6 @@ using game::mainclip;
 
 namespace {
 
-// A stored rack copied into its working lists entry by entry; a code whose price is missing stands at 0, so
-// that the two lists keep one length.
-void workingRackCopy(mainclip& game, const std::string& codesKey, std::vector<std::string>& codes,
-                     std::vector<std::string>& prices) {
-  const server::StoredRack stored = server::storedRack(game, codesKey);
-  codes.clear();
-  prices.clear();
-  for (std::size_t k = 0; k < stored.codes.size(); ++k) {
-    codes.push_back(stored.codes[k]);
-    prices.push_back(k < stored.prices.size() ? stored.prices[k] : "0");
-  }
-}
-
 void languageSet(mainclip& game, stage::Clip* textClip) {
   if (textClip) game::languageFrame(game, *textClip);
 }
@@ -126,11 +113,11 @@ void varInit(Warehouse& w) {
   const int clothBase = w.number == 1 ? 0 : warehouseClothRackMaxNum;
   const int sundryBase = w.number == 1 ? 0 : warehouseSundryRackMaxNum;
   for (int k = 1; k <= warehouseClothRackMaxNum; ++k)
-    workingRackCopy(game, "warehouseClothRackInfoArray" + std::to_string(clothBase + k), w.clothCodes(k),
-                    w.clothPrices(k));
+    server::storedRackCopy(game, "warehouseClothRackInfoArray" + std::to_string(clothBase + k),
+                           w.clothCodes(k), w.clothPrices(k));
   for (int k = 1; k <= warehouseSundryRackMaxNum; ++k)
-    workingRackCopy(game, "warehouseSundryRackInfoArray" + std::to_string(sundryBase + k), w.sundryCodes(k),
-                    w.sundryPrices(k));
+    server::storedRackCopy(game, "warehouseSundryRackInfoArray" + std::to_string(sundryBase + k),
+                           w.sundryCodes(k), w.sundryPrices(k));
   for (int k = 1; k <= w.clothRacksHeld() && k <= warehouseClothRackMaxNum; ++k) warehouseClothInfoSet(w, k);
   for (int k = 1; k <= w.sundryRacksHeld() && k <= warehouseSundryRackMaxNum; ++k)
     warehouseSundryInfoSet(w, k);
