@@ -1,5 +1,5 @@
 // The two warehouses on a launched game: the game's own scenes (menu 23 and 24) with the day's clocks,
-// both warehouses owned with their racks, and helpers that mount a business day as the map's boutique
+// both warehouses owned with their racks, and calls that mount a business day as the map's boutique
 // would, show a warehouse and tap its controls by their paths.
 #pragma once
 
