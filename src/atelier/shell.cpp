@@ -19,18 +19,6 @@ using game::mainclip;
 
 namespace {
 
-// A saved rack copied into its working lists, entry by entry; a code without its price stands at 0.
-void workingRackCopy(mainclip& game, const std::string& key, std::vector<std::string>& codes,
-                     std::vector<std::string>& prices) {
-  const server::StoredRack stored = server::storedRack(game, key);
-  codes.clear();
-  prices.clear();
-  for (std::size_t k = 0; k < stored.codes.size(); ++k) {
-    codes.push_back(stored.codes[k]);
-    prices.push_back(k < stored.prices.size() ? stored.prices[k] : "0");
-  }
-}
-
 // A language text clip on its frame, when the art has one there.
 void languageSet(mainclip& game, stage::Clip* textClip) {
   if (textClip) game::languageFrame(game, *textClip);
@@ -87,12 +75,12 @@ void varInit(Atelier& atelier) {
   atelierShopItemSet(atelier);
   atelierDecoSet(atelier);
   atelierStaffSet(atelier);
-  workingRackCopy(game, "atelierClothRackInfoArray1", game.tempAtelierClothRackInfoArray[1],
-                  game.tempAtelierClothRackPriceArray[1]);
-  workingRackCopy(game, "atelierClothRackInfoArray2", game.tempAtelierClothRackInfoArray[2],
-                  game.tempAtelierClothRackPriceArray[2]);
-  workingRackCopy(game, "atelierSundryRackInfoArray1", game.tempAtelierSundryRackInfoArray[1],
-                  game.tempAtelierSundryRackPriceArray[1]);
+  server::storedRackCopy(game, "atelierClothRackInfoArray1", game.tempAtelierClothRackInfoArray[1],
+                         game.tempAtelierClothRackPriceArray[1]);
+  server::storedRackCopy(game, "atelierClothRackInfoArray2", game.tempAtelierClothRackInfoArray[2],
+                         game.tempAtelierClothRackPriceArray[2]);
+  server::storedRackCopy(game, "atelierSundryRackInfoArray1", game.tempAtelierSundryRackInfoArray[1],
+                         game.tempAtelierSundryRackPriceArray[1]);
   for (int r = 1; r <= game.atelierClothRackHoldNum && r <= 2; ++r) atelierClothInfoSet(atelier, r);
   for (int r = 1; r <= game.atelierSundryRackHoldNum && r <= 1; ++r) atelierSundryInfoSet(atelier, r);
   atelier.isSalesAtelierNum = 1;

@@ -173,6 +173,17 @@ StoredRack storedRack(mainclip& game, std::string_view codesKey) {
   return {game.*row->codes, game.*row->prices};
 }
 
+void storedRackCopy(mainclip& game, std::string_view codesKey, std::vector<std::string>& codes,
+                    std::vector<std::string>& prices) {
+  const StoredRack stored = storedRack(game, codesKey);
+  codes.clear();
+  prices.clear();
+  for (std::size_t k = 0; k < stored.codes.size(); ++k) {
+    codes.push_back(stored.codes[k]);
+    prices.push_back(k < stored.prices.size() ? stored.prices[k] : "0");
+  }
+}
+
 void zgQuillaModeStoreRackSave(mainclip& game, const SaveValues& values) {
   sendBlockSave(*game.link, floorKind(), values);
 }

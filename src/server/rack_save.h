@@ -38,6 +38,10 @@ struct StoredRack {
   std::vector<std::string>& prices;
 };
 StoredRack storedRack(game::mainclip& game, std::string_view codesKey);
+// A day scene's working copy of that stored rack, entry by entry: a code whose price is missing stands at 0,
+// so that the two lists keep one length.
+void storedRackCopy(game::mainclip& game, std::string_view codesKey, std::vector<std::string>& codes,
+                    std::vector<std::string>& prices);
 
 // Every rack of a place as it is stored: the floor by the store size (with the mannequins and their types),
 // the atelier, and the warehouses, whose save goes only while warehouse 1 is owned; false when none went.

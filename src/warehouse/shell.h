@@ -18,7 +18,7 @@ void gameLanguageWarehouseSet(Warehouse& w);
 // A shortcut (3, 5, 6, 7, 8, 17) starts its slide; its end opens the menu.
 void mcMenuclipProc(Warehouse& w, int menu);
 void mcMenuclipMove(Warehouse& w, int menu);
-// A tab: 1 ends or closes the day, 21..24 shows that scene.
+// A tab: 1 ends or closes the day, 21..24 shows that scene (warehouse 2 from warehouse 1 only once owned).
 void mcMenuProc(Warehouse& w, int n);
 // Warehouse 1's offer of warehouse 2.
 void mcUnlockAddwarehouse(Warehouse& w);
@@ -28,5 +28,7 @@ void warehouseUnlockViewSet(Warehouse& w);
 
 void mcSalestimerPause(Warehouse& w);
 void mcSalestimerUnPause(Warehouse& w);
+// The frame's controls (bar, shortcuts, clock, mat) armed with the warehouse's own rules over the day's.
+void shellFrameArm(Warehouse& w);
 
 }  // namespace warehouse

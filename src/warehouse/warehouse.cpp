@@ -72,9 +72,14 @@ void Warehouse::salesOutSet(game::mainclip&) {
 
 void Warehouse::salesPauseSet(game::mainclip&, int) {}
 
-void Warehouse::salesSceneLeave(game::mainclip&) {}
+// Another scene is about to be shown: the rack panel shuts at once where it stands open.
+void Warehouse::salesSceneLeave(game::mainclip&) {
+  clothrackShutNow(*this);
+}
 
-void Warehouse::salesFrameArmSet(game::mainclip&) {}
+void Warehouse::salesFrameArmSet(game::mainclip&) {
+  shellFrameArm(*this);
+}
 
 Warehouse* warehouseOf(game::mainclip& game, int scene) {
   return dynamic_cast<Warehouse*>(widgets::dayScene(game, scene));

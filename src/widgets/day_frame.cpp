@@ -73,9 +73,10 @@ void dayFrameEffectPlay(game::mainclip& game, std::string_view effect) {
 void dayFrameBarSet(game::mainclip& game, stage::Clip& scene, int n) {
   // On the floor and in the atelier every button keeps its place: the offers of warehouses not owned lie
   // over theirs.
+  // Warehouse 1's offer of warehouse 2 lies over the last button the same way.
   const bool floor = n == 21 || n == 22;
   const bool shown[] = {true, true, floor || game.warehouseHoldNum != 0,
-                        floor || (game.warehouseHoldNum != 0 && game.warehouseAddHoldNum != 0)};
+                        floor || n == 23 || (game.warehouseHoldNum != 0 && game.warehouseAddHoldNum != 0)};
   // The buttons shown close up to the right end of the bar.
   double x = barRightX;
   for (int k = 5; k >= 2; --k) {

@@ -107,8 +107,8 @@ TEST_F(DayCloseTest, AWarehouseBoughtDuringTheDayIsOnEveryBarAtOnce) {
   auto shown = [&](int scene, int button) {
     return widgets::dayScene(g(), scene)->clip().child("btn_move" + std::to_string(button)).visible();
   };
-  // The floor and the atelier keep their buttons in place under the offers; the warehouses show only what
-  // is owned.
+  // The floor, the atelier and warehouse 1 keep their buttons in place under the offers; otherwise the
+  // warehouses show only what is owned.
   stage::Clip& offer = widgets::dayScene(g(), 21)->clip().child("mc_unlockwarehouse");
   EXPECT_TRUE(offer.visible());
   EXPECT_TRUE(shown(22, 4));
@@ -119,7 +119,7 @@ TEST_F(DayCloseTest, AWarehouseBoughtDuringTheDayIsOnEveryBarAtOnce) {
   EXPECT_FALSE(offer.visible());
   for (int scene = 21; scene <= 24; ++scene) {
     EXPECT_TRUE(shown(scene, 4)) << scene;
-    EXPECT_EQ(shown(scene, 5), scene == 21 || scene == 22) << scene;
+    EXPECT_EQ(shown(scene, 5), scene != 24) << scene;
   }
   day::salesMenuMCClose(g());
 }
