@@ -5,6 +5,8 @@
 #include "game/mainclip.h"
 #include "server/rack_save.h"
 #include "stage/clip.h"
+#include "warehouse/panel.h"
+#include "warehouse/racks.h"
 #include "warehouse/warehouse.h"
 
 namespace warehouse {
@@ -40,10 +42,13 @@ void varInit(Warehouse& w) {
 
 void salesWarehouseInitSet(Warehouse& w) {
   varInit(w);
+  warehouseRacksDaySet(w);
 }
 
 // The room's order board is emptied at the close; the last room's close also drops the day's orders.
 void salesWarehouseOutSet(Warehouse& w) {
+  warehouseRackRemove(w);
+  clothRackPopUpRemoveProc(w);
   if (w.game.orderBoardOutSet) w.game.orderBoardOutSet(w.game, w.scene());
 }
 
