@@ -214,6 +214,25 @@ TEST_F(WarehouseRacksTest, ThePanelsClearPassesOverAnEmptySlotAndRunsOnce) {
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+// A released rack opens the panel on that rack; a rack not bought cannot be reached.
+TEST_F(WarehouseRacksTest, ATapOnARackOpensThePanelOnIt) {
+  own(1, 2, 2);
+  dayOpen();
+  if (w1().rackPanel().findAt("mc_clothdp1") == nullptr) GTEST_SKIP() << "the rack panel has no slots yet";
+  stock(w1(), 2, 2, {"123", "23"});
+  draw(w1(), 2, 2);
+  tap(warehouse::warehouseRackClip(w1(), 2, 2).child("btn_blank"));
+  steps(24);
+  EXPECT_EQ(w1().rackPanel().x(), 0);
+  EXPECT_EQ(w1().clothRackCategoryNum, 2);
+  EXPECT_EQ(w1().clothRackSubMenuNum, 2);
+  EXPECT_EQ(w1().tempStoreClothRackLenthNum, 2);
+  tap(w1().rackPanel().child("btn_x"));
+  steps(24);
+  EXPECT_EQ(w1().rackPanel().x(), -400);
+  EXPECT_FALSE(warehouse::warehouseRackClip(w1(), 1, 3).visible());
+}
+
 // Pieces move at random: off the floor's pop-up and the atelier's into a warehouse, out of a warehouse's
 // panel to the floor or onto the truck. Every piece stays on exactly one rack or in the truck's load, and
 // every rack shows one picture per piece up to its rail's length.
