@@ -14,7 +14,6 @@ void mcClothrackCategoryTab(Warehouse&, int, int) {}
 void mcClothrackclipBtnblankProc(Warehouse&, int) {}
 void mcRackclothmoveclip(Warehouse&) {}
 void mcRackSelectclip(Warehouse&) {}
-void clothRackPopUpRemoveProc(Warehouse&) {}
 void rackPanelInitSet(Warehouse&) {}
 void rackPanelLanguageSet(Warehouse&) {}
 

@@ -20,6 +20,7 @@ void mcClothrackCategoryTab(Warehouse& w, int category, int rack);
 void mcClothrackclipBtnblankProc(Warehouse& w, int slot);
 void mcRackclothmoveclip(Warehouse& w);
 void mcRackSelectclip(Warehouse& w);
+// Takes out the pictures of every slot the last view filled and sets the count to 0 (racks.cpp).
 void clothRackPopUpRemoveProc(Warehouse& w);
 // Once, when the scene is built: the panel's controls armed.
 void rackPanelInitSet(Warehouse& w);

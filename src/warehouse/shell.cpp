@@ -77,17 +77,7 @@ void warehouseSceneBuildSet(Warehouse& w) {
   if (stage::Clip* lock = offer(w))
     lock->onPress([self](stage::PointerEvent&) { mcUnlockAddwarehouse(*self); });
   // A rack's or shelf's tap opens the panel on it; the panel's close button shuts it.
-  stage::Clip& room = w.warehouseclip();
-  for (int n = 1; n <= warehouseClothRackMaxNum; ++n)
-    room.at("mc_clothrack" + std::to_string(n) + ".btn_blank").onRelease([self, n](stage::PointerEvent&) {
-      clothrackMoveStart(*self, 2, 1, n);
-    });
-  for (int n = 1; n <= warehouseSundryRackMaxNum; ++n)
-    room.at("mc_sundryrack" + std::to_string(n) + ".btn_blank").onRelease([self, n](stage::PointerEvent&) {
-      clothrackMoveStart(*self, 2, 2, n);
-    });
-  w.rackPanel().child("btn_x").onRelease(
-      [self](stage::PointerEvent&) { clothrackMoveStart(*self, 1, 0, 0); });
+  warehouseRackTapsArm(w);
   rackPanelInitSet(w);
   shellFrameArm(w);
 }
@@ -108,7 +98,6 @@ void varInit(Warehouse& w) {
   w.menuClipNum = 0;
   w.clip().child("mc_item5effectclip").setVisible(game.salesShopItemUsed[5] == 1);
   truckOpeningSet(w);
-  warehouseDecoSet(w);
   // Warehouse 2's racks are the stored cloth racks 9..16 and sundry shelves 5..8.
   const int clothBase = w.number == 1 ? 0 : warehouseClothRackMaxNum;
   const int sundryBase = w.number == 1 ? 0 : warehouseSundryRackMaxNum;
@@ -118,9 +107,8 @@ void varInit(Warehouse& w) {
   for (int k = 1; k <= warehouseSundryRackMaxNum; ++k)
     server::storedRackCopy(game, "warehouseSundryRackInfoArray" + std::to_string(sundryBase + k),
                            w.sundryCodes(k), w.sundryPrices(k));
-  for (int k = 1; k <= w.clothRacksHeld() && k <= warehouseClothRackMaxNum; ++k) warehouseClothInfoSet(w, k);
-  for (int k = 1; k <= w.sundryRacksHeld() && k <= warehouseSundryRackMaxNum; ++k)
-    warehouseSundryInfoSet(w, k);
+  // The owned racks show, and are drawn from their lists.
+  warehouseRacksDaySet(w);
   w.isSalesWarehouseNum = 1;
   gameLanguageWarehouseSet(w);
 }

@@ -24,22 +24,27 @@ void warehouseWire(mainclip& g, Warehouse& first, Warehouse& second) {
     Warehouse& room = w == 2 ? second : first;
     if (room.isSalesWarehouseNum == 1) warehouseDecoSet(room);
   };
-  if (g.fields) {
-    for (Warehouse* w : {&first, &second}) {
-      const std::string k = std::to_string(w->number);
-      g.fields->bind("isSalesWarehouseNum" + k, w->isSalesWarehouseNum);
-      g.fields->bind("warehouseMenuClipNum" + k, w->menuClipNum);
-      // The day's working racks, as tempWarehouseClothRackInfoArray<warehouse>_<rack>.
-      for (int r = 1; r <= warehouseClothRackMaxNum; ++r) {
-        const std::string kr = k + "_" + std::to_string(r);
-        g.fields->bind("tempWarehouseClothRackInfoArray" + kr, w->clothCodes(r));
-        g.fields->bind("tempWarehouseClothRackPriceArray" + kr, w->clothPrices(r));
-      }
-      for (int r = 1; r <= warehouseSundryRackMaxNum; ++r) {
-        const std::string kr = k + "_" + std::to_string(r);
-        g.fields->bind("tempWarehouseSundryRackInfoArray" + kr, w->sundryCodes(r));
-        g.fields->bind("tempWarehouseSundryRackPriceArray" + kr, w->sundryPrices(r));
-      }
+  if (!g.fields) return;
+  game::Fields& f = *g.fields;
+  for (Warehouse* w : {&first, &second}) {
+    const std::string k = std::to_string(w->number);
+    f.bind("isSalesWarehouseNum" + k, w->isSalesWarehouseNum);
+    f.bind("warehouseMenuClipNum" + k, w->menuClipNum);
+  }
+  // ---- Racks: the working racks by name for scripts (warehouse 2's racks 1..8 as 9..16 and shelves 1..4 as
+  // 5..8, like the stored ones).
+  for (int w = 1; w <= 2; ++w) {
+    Warehouse& room = w == 1 ? first : second;
+    for (int k = 1; k <= warehouseClothRackMaxNum; ++k) {
+      const std::string n = std::to_string((w - 1) * warehouseClothRackMaxNum + k);
+      f.bind("tempWarehouseClothRackInfoArray" + n, room.clothCodes(k));
+      f.bind("tempWarehouseClothRackPriceArray" + n, room.clothPrices(k));
+    }
+    for (int k = 1; k <= warehouseSundryRackMaxNum; ++k) {
+      const std::string n = std::to_string((w - 1) * warehouseSundryRackMaxNum + k);
+      f.bind("tempWarehouseSundryRackInfoArray" + n, room.sundryCodes(k));
+      f.bind("tempWarehouseSundryRackPriceArray" + n, room.sundryPrices(k));
+    }
     }
   }
 }

@@ -240,11 +240,13 @@ TEST_F(AtelierRacksTest, ATappedPieceGoesToItsTargetOrStaysWithAGuide) {
       {"floor rack with room", 1, 2, 0, true, "rackmove", ""},
       {"floor rack full", 1, 6, 0, false, "clothshortage", ""},
       {"warehouse not owned", 2, 0, 0, false, "", ""},
-      {"warehouse that takes nothing yet", 2, 0, 1, false, "", "shortage2"},
+      {"warehouse with its one rack full", 2, 0, 1, false, "", "shortage2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     g().warehouseHoldNum = c.warehouseOwned;
+    g().tempWarehouseClothRackInfoArray[1][1].assign(6, "12");
+    g().tempWarehouseClothRackPriceArray[1][1].assign(6, "15");
     a().clothMoveModeNum = c.mode;
     floor().isClothMovingNum = 1;
     floorCodes(1).assign(static_cast<std::size_t>(c.floorItems), "12");
