@@ -45,7 +45,6 @@ void warehouseWire(mainclip& g, Warehouse& first, Warehouse& second) {
       f.bind("tempWarehouseSundryRackInfoArray" + n, room.sundryCodes(k));
       f.bind("tempWarehouseSundryRackPriceArray" + n, room.sundryPrices(k));
     }
-    }
   }
 }
 
