@@ -333,8 +333,9 @@ void clothFinish(Atelier& a, int line) {
   staffRestDecision(a, 3, line);
   ++g.researchClothMakeNum;
   if (g.storyEventTyp1Proc) g.storyEventTyp1Proc(g, 21 + a.productionDraw(3));
-  // The first tutorial day waits on its page until the first piece is done.
-  if (g.isTutorialModeNum == 1 && g.tutoMC && g.tutoMC->clip().currentFrame() == 2 &&
+  // The first tutorial day waits on its page until the first piece is done; another tutorial showing over
+  // the day (the atelier's own, say) is not turned by the work going on beneath it.
+  if (g.isTutorialModeNum == 1 && g.tutorialTypNum == 2 && g.tutoMC && g.tutoMC->clip().currentFrame() == 2 &&
       g.tutorialDataInfoArray.size() > 1 && g.tutorialDataInfoArray[1] == 0 && g.tutorialNextProc)
     g.tutorialNextProc(g, g.tutorialScriptCountNum);
   if (floorEmpty(g)) {

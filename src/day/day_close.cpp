@@ -108,6 +108,9 @@ void salesEndProc(mainclip& game) {
   for (int type = 1; type <= 7; ++type)
     cloth.emplace_back(server::clothHoldKey(type), game::joinList(server::clothHoldList(game, type)));
   server::zgQuillaModeClothHoldInfoSave(game, cloth);
+  // A tutorial waiting on the day's scenes would be left over the map with nothing to wait for: it closes
+  // unsaved, as at the day's close, and comes again when it is next due.
+  if (game.isTutorialModeNum == 1 && game.tutoMCClose) game.tutoMCClose(game);
   salesMenuMCClose(game);
 }
 

@@ -93,7 +93,9 @@ void TutorialOverlay::armFrame() {
   c.at("mc_btnblank.btn_blank").onPress([this](stage::PointerEvent&) { btnBlank(); });
   game::languageFrame(game_, c.at("btn_next.mc_textclip"));
   game::languageFrame(game_, c.at("btn_ok.mc_textclip"));
-  // The spot: four dim panes around a lit ring, each pane one plum square stretched.
+  // The spot: four dim panes around a lit ring, each pane one plum square stretched. The panes take the
+  // taps that land on them: while the window waits for the player, only what the page lights is in reach,
+  // and the rest of the screen (its way out among it) stays behind the window.
   Clip& spot = show().child("mc_spot");
   if (spot.children().empty()) {
     if (!game_.art.hasPicture("tuto.dim"))
@@ -103,6 +105,7 @@ void TutorialOverlay::armFrame() {
       auto pane = Clip::make(game_.stage, "mc_dim" + std::to_string(k));
       pane->setPicture(game_.art.picture("tuto.dim"));
       pane->setAlpha(0.32);
+      pane->setSwallow(true);
       spot.addChild(pane);
     }
     spot.addChild(Clip::make(game_.stage, "mc_ring"));

@@ -9,6 +9,7 @@
 #include "data/cloth.h"
 #include "game/mainclip.h"
 #include "game/sound.h"
+#include "guidance/tutorial.h"
 
 namespace {
 
@@ -163,6 +164,25 @@ TEST_F(AtelierProductionTest, APieceGoesThroughTheThreeSeatsAndIsCounted) {
   EXPECT_EQ(scene().child("mc_clothshortage").currentLabel(), "floorempty");
   EXPECT_EQ(scene().at("mc_clothshortage.mc_note.mc_textclip").currentFrame(), 2);  // in English
   EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The first day's walkthrough turns its page when the first piece is done; a tutorial of the atelier's own
+// showing over a day with the first day unfinished is left on its page.
+TEST_F(AtelierProductionTest, TheFirstPieceTurnsOnlyTheFirstDaysPage) {
+  for (const int tutorial : {2, 20}) {
+    SCOPED_TRACE(tutorial);
+    open({2, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    g().tutorialDataInfoArray.assign(40, 0);
+    guidance::tutoMCOpen(g(), tutorial);
+    const int page = g().tutorialScriptCountNum;
+    queue(1, 1, 12);
+    atelier::workboardProc(a());
+    steps(5 * 22 + 2 * 6 * 22 + 4);
+    ASSERT_TRUE(a().clothMakingNum == 0);
+    EXPECT_EQ(g().tutorialScriptCountNum, tutorial == 2 ? page + 1 : page);
+    guidance::tutoMCClose(g());
+    day::salesMenuMCClose(g());
+  }
 }
 
 // A finished piece with the floor bare asks for goods there, in the day's language; with goods on the floor

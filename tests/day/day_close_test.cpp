@@ -101,6 +101,27 @@ TEST_F(DayCloseTest, LeavingEarlySavesTheRacksMaterialsAndPiecesMadeAndCreditsNo
   }
 }
 
+TEST_F(DayCloseTest, LeavingEarlyClosesATutorialThatWaitsOnTheDayUnsaved) {
+  g().storeSizeTypNum = 1;
+  day::salesMenuMCOpen(g());
+  day::salesMenuMCMove(g(), 22);
+  g().tutorialDataInfoArray[3] = 0;
+  g().tutoMCOpen(g(), 4);
+  // The page waits for the player on the atelier and lights nothing: the way out is in reach.
+  g().tutoMC->clip().gotoAndStop("tutorialwait");
+  steps(1);
+  scripted.sent.clear();
+  game::messageMCOpen(g(), "salesend");
+  ASSERT_EQ(popup(), "salesend");
+  tap("btn_yes11");
+  EXPECT_EQ(g().mapStoreMenuNum, 1);
+  EXPECT_EQ(g().isTutorialModeNum, 0);
+  EXPECT_EQ(g().tutoMC->clip().parent(), nullptr);
+  EXPECT_EQ(g().tutorialDataInfoArray[3], 0);
+  for (const std::string& e : endpoints()) EXPECT_NE(e, "func_No2");  // no flag saved
+  while (!scripted.open.empty()) ok();
+}
+
 TEST_F(DayCloseTest, AWarehouseBoughtDuringTheDayIsOnEveryBarAtOnce) {
   g().warehouseHoldNum = g().warehouseAddHoldNum = 0;
   day::salesMenuMCOpen(g());

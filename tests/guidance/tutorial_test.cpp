@@ -121,6 +121,36 @@ TEST_F(TutorialTest, APressOnTheTargetTurnsOnePageAndItsReleaseFiresNothingBenea
   EXPECT_EQ(g().tutorialScriptCountNum, 3);
 }
 
+TEST_F(TutorialTest, WhileItWaitsOnlyWhatThePageLightsTakesTheScreensTouches) {
+  // Two controls of the screen below the window: the one a page asks for, and the way out beside it.
+  std::vector<std::string> pressed;
+  for (auto [name, x] : {std::pair{"t_asked", 200.0}, {"t_wayout", 400.0}}) {
+    auto c = Clip::make(app->stage, name);
+    c->setHitArea({-30, -30, 60, 60});
+    c->setPos(x, 240);
+    c->onPress([&pressed, name](stage::PointerEvent&) { pressed.push_back(name); });
+    g().mc_menuloadclip->addChild(c);
+  }
+  guidance::tutoMCOpen(g(), 3);
+  steps(2);
+  auto* window = dynamic_cast<guidance::TutorialOverlay*>(g().tutoMC);
+  ASSERT_NE(window, nullptr);
+  window->highlight(10, "mc_menuloadclip.t_asked");
+  window->waitState(true);
+  steps(1);
+  for (const stage::Point p : {stage::Point{200, 240}, stage::Point{400, 240}}) {
+    press(p);
+    release(p);
+  }
+  EXPECT_EQ(pressed, std::vector<std::string>{"t_asked"});
+  // A waiting page that lights nothing leaves the whole screen to the player.
+  guidance::tutorialNextProc(g(), g().tutorialScriptCountNum);
+  steps(1);
+  press({400, 240});
+  EXPECT_EQ(pressed, (std::vector<std::string>{"t_asked", "t_wayout"}));
+  guidance::tutoMCClose(g());
+}
+
 TEST_F(TutorialTest, OkPaysEachTutorialsGiftAndTheDayItemsInOneSave) {
   struct Row {
     int tutorial;
