@@ -4,9 +4,17 @@
 // handler; the drawing also redraws the rack panel.
 #pragma once
 
+namespace stage {
+class Clip;
+}
+
 namespace warehouse {
 
 class Warehouse;
+
+// A rack's kind: cloth racks 1..8, sundry shelves 1..4.
+inline constexpr int warehouseRackCloth = 1;
+inline constexpr int warehouseRackSundry = 2;
 
 void warehouseDecoSet(Warehouse& w);
 void warehouseClothInfoSet(Warehouse& w, int rack);
@@ -23,5 +31,19 @@ void warehouseRackRemove(Warehouse& w);
 // The small rack picture of one item in a slot: kind 1 a cloth rack, 2 a sundry shelf; an item that is not
 // of the rack's kind, or not in the catalogue, places nothing. The panel is redrawn either way.
 void warehouseRackCustomerAddClip(Warehouse& w, int kind, int type, int rack, int slot, int number);
+
+// The day's set-up share, once the working racks are copied: the lock freed, the owned racks shown and
+// each of them drawn.
+void warehouseRacksDaySet(Warehouse& w);
+// Once, when the scene is built: a released rack opens the panel on it, the panel's close button shuts it.
+void warehouseRackTapsArm(Warehouse& w);
+// The rack clip (mc_clothrack<n> / mc_sundryrack<n>) and whether it takes one more item: shown, and below
+// the capacity.
+stage::Clip& warehouseRackClip(Warehouse& w, int kind, int rack);
+bool warehouseRackHasRoom(Warehouse& w, int kind, int rack);
+
+// The panel's large picture of an item in panel slot 1..9 (any type 1..7, clothing and sundries alike).
+// Its clear, clothRackPopUpRemoveProc (panel.h), is kept with it in racks.cpp.
+void clothRackPopUpAddClip(Warehouse& w, int type, int slot, int number);
 
 }  // namespace warehouse
