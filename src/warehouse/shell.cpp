@@ -5,6 +5,8 @@
 #include "game/mainclip.h"
 #include "server/rack_save.h"
 #include "stage/clip.h"
+#include "warehouse/panel.h"
+#include "warehouse/racks.h"
 #include "warehouse/warehouse.h"
 
 namespace warehouse {
@@ -22,7 +24,9 @@ void take(mainclip& game, const std::string& codesKey, std::vector<std::string>&
 
 }  // namespace
 
-void warehouseSceneBuildSet(Warehouse&) {}
+void warehouseSceneBuildSet(Warehouse& w) {
+  rackPanelInitSet(w);
+}
 
 void varInit(Warehouse& w) {
   mainclip& game = w.game;
@@ -36,14 +40,21 @@ void varInit(Warehouse& w) {
     take(game, "warehouseSundryRackInfoArray" + std::to_string(sundryBase + k), w.sundryCodes(k),
          w.sundryPrices(k));
   if (stage::Clip* sign = w.clip().findAt("mc_warehouseclip.mc_closetext")) sign->setVisible(false);
+  w.tempStoreClothRackLenthNum = 0;
+  rackPanelLanguageSet(w);
 }
 
 void salesWarehouseInitSet(Warehouse& w) {
   varInit(w);
+  warehouseRacksDaySet(w);
 }
 
 // The room's order board is emptied at the close; the last room's close also drops the day's orders.
 void salesWarehouseOutSet(Warehouse& w) {
+  warehouseRackRemove(w);
+  clothrackShutNow(w);
+  clothrackRemoveListener(w);
+  clothRackPopUpRemoveProc(w);
   if (w.game.orderBoardOutSet) w.game.orderBoardOutSet(w.game, w.scene());
 }
 
