@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "floor/racks.h"
-#include "game/fields.h"
 #include "floor/sales_floor.h"
+#include "game/fields.h"
 #include "game/mainclip.h"
 #include "game/sound.h"
 #include "warehouse/panel.h"
@@ -170,7 +170,7 @@ TEST_F(WarehousePanelTest, ARackFillsItsSlotsAndTheCountFollowsIt) {
 
 // A tab or button already selected does nothing; the sundry tab names the floor's sundry rack.
 TEST_F(WarehousePanelTest, TabsSwitchRacksAndTheGuideNamesTheFloorRack) {
-  put(w1(), 2, 1, {"523", "61"});
+  put(w1(), 2, 1, {"123", "62"});
   openOn(w1(), 1, 1);
   const int tabs = effects(3), buttons = effects(4);
   tap(panel().child("btn_category1"));
