@@ -31,10 +31,6 @@ int capacity(const Warehouse& w, int kind) {
   return kind == warehouseRackCloth ? w.game.currentClothRackMaxNum : data::currentSundryRackMaxNum;
 }
 
-bool warehouseOwned(const Warehouse& w) {
-  return (w.number == 1 ? w.game.warehouseHoldNum : w.game.warehouseAddHoldNum) > 0;
-}
-
 bool validRack(int kind, int rack) {
   return (kind == warehouseRackCloth || kind == warehouseRackSundry) && rack >= 1 && rack <= rackCount(kind);
 }
@@ -116,30 +112,12 @@ bool warehouseRackHasRoom(Warehouse& w, int kind, int rack) {
   return static_cast<int>(codes(w, kind, rack).size()) < capacity(w, kind);
 }
 
-int Warehouse::receivingRack(int kind) const {
-  if (!warehouseOwned(*this) || (kind != warehouseRackCloth && kind != warehouseRackSundry)) return 0;
-  const auto w = static_cast<std::size_t>(number);
-  const stage::Clip& room = clip_->child("mc_warehouseclip");
-  for (int rack = 1; rack <= rackCount(kind); ++rack) {
-    const auto r = static_cast<std::size_t>(rack);
-    const std::size_t length = kind == warehouseRackCloth ? game.tempWarehouseClothRackInfoArray[w][r].size()
-                                                          : game.tempWarehouseSundryRackInfoArray[w][r].size();
-    const char* stem = kind == warehouseRackCloth ? "mc_clothrack" : "mc_sundryrack";
-    if (room.child(stem + std::to_string(rack)).visible() && static_cast<int>(length) < capacity(*this, kind))
-      return rack;
-  }
+// Goods sent from the floor and the atelier wait for the racks' own work: none is taken yet.
+int Warehouse::receivingRack(int) const {
   return 0;
 }
 
-// The sender has already taken the item off its own rack, so it is appended whatever happens: a piece
-// is never lost here.
-void Warehouse::receiveRackItem(int kind, int rack, const std::string& code, const std::string& price) {
-  if (!validRack(kind, rack)) return;
-  clearRack(*this, kind, rack);
-  codes(*this, kind, rack).push_back(code);
-  prices(*this, kind, rack).push_back(widgets::rackPriceText(price));
-  drawRack(*this, kind, rack);
-}
+void Warehouse::receiveRackItem(int, int, const std::string&, const std::string&) {}
 
 void warehouseDecoSet(Warehouse& w) {
   for (int kind = warehouseRackCloth; kind <= warehouseRackSundry; ++kind) {

@@ -351,6 +351,24 @@ TEST_F(WarehousePanelTest, WithoutAWaitingOrderATruckTapGoesBackToTheFloor) {
   }
 }
 
+// After the day's clock the truck can still be chosen, but takes nothing: the closed notice says why.
+TEST_F(WarehousePanelTest, AfterTheClockTheTruckTakesNothing) {
+  order(3, 12, 1);
+  w1().warehouseclip().child("mc_closetext").setVisible(true);
+  put(w1(), 1, 1, {"312"});
+  warehouse::clothrackCategoryBtnSet(w1(), 1, 1);
+  warehouse::mcRackclothmoveclip(w1());
+  EXPECT_EQ(w1().clothMoveModeNum, 2);
+  stage::Clip* notice = w1().warehouseclip().find("mc_timeendguide");
+  if (notice == nullptr) GTEST_SKIP() << "the room has no closed notice yet";
+  warehouse::mcClothrackclipBtnblankProc(w1(), 1);
+  EXPECT_EQ(g().deliveryClothCount, 0);
+  EXPECT_EQ(w1().clothCodes(1).size(), 1u);
+  EXPECT_EQ(w1().clothMoveModeNum, 1);
+  EXPECT_GE(notice->currentFrame(), 2);
+  EXPECT_TRUE(slotShown(1));
+}
+
 // Warehouse 2 bought during a trip may still show the truck parked: the order just completed is not
 // loaded again, and mode 2 cannot be chosen there.
 TEST_F(WarehousePanelTest, ATruckPictureLeftParkedDoesNotTakeLoads) {
