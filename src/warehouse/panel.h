@@ -3,9 +3,16 @@
 // chosen, or onto the delivery truck when it is the order's item.
 #pragma once
 
+namespace stage {
+class Clip;
+}
+
 namespace warehouse {
 
 class Warehouse;
+
+inline constexpr int panelCloth = 1;   // the category of the cloth racks
+inline constexpr int panelSundry = 2;  // the category of the sundry shelves
 
 // Direction 2 opens on (category 1 cloth / 2 sundry, rack), 1 shuts.
 void clothrackMoveStart(Warehouse& w, int direction, int category, int rack);
@@ -14,7 +21,12 @@ void clothrackShutNow(Warehouse& w);
 void clothrackRemoveListener(Warehouse& w);
 void clothrackCategoryBtnSet(Warehouse& w, int category, int rack);
 void clothrackViewProc(Warehouse& w, int category, int rack);
+// The nine slots at rest: prices emptied and hidden, tap areas hidden (the pictures stay).
+void clothrackReset(Warehouse& w);
+// The selector and the guide for the category shown and its mode.
 void clothrackclipView(Warehouse& w);
+// One frame of the slide.
+void clothrackMove(Warehouse& w);
 // A category tab (rack 0) or a rack button.
 void mcClothrackCategoryTab(Warehouse& w, int category, int rack);
 void mcClothrackclipBtnblankProc(Warehouse& w, int slot);
@@ -25,5 +37,15 @@ void clothRackPopUpRemoveProc(Warehouse& w);
 // Once, when the scene is built: the panel's controls armed.
 void rackPanelInitSet(Warehouse& w);
 void rackPanelLanguageSet(Warehouse& w);
+
+// Whether the truck waits with an order, so that goods can be loaded: the one answer the opening, the mode
+// button and a slot tap all follow (a warehouse's own truck picture may lag behind a trip).
+bool truckLoadable(const Warehouse& w);
+// The panel's mode button (frame 1 to the floor, 2 onto the truck), target selector and guide.
+stage::Clip& modeButton(Warehouse& w);
+stage::Clip& targetSelector(Warehouse& w);
+stage::Clip& moveGuide(Warehouse& w);
+// The mode button on the mode's frame, its words in the player's language.
+void modeButtonShow(Warehouse& w, int mode);
 
 }  // namespace warehouse

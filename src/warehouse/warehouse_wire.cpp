@@ -46,6 +46,19 @@ void warehouseWire(mainclip& g, Warehouse& first, Warehouse& second) {
       f.bind("tempWarehouseSundryRackPriceArray" + n, room.sundryPrices(k));
     }
   }
+  // ---- Rack panel: each warehouse's panel fields by the scene's name, menuMC23.clothMoveModeNum.
+  for (Warehouse* w : {&first, &second}) {
+    const std::string s = "menuMC" + std::to_string(w->scene()) + ".";
+    f.bind(s + "clothRackCategoryNum", w->clothRackCategoryNum);
+    f.bind(s + "clothRackSubMenuNum", w->clothRackSubMenuNum);
+    f.bind(s + "rackSelectNum", w->rackSelectNum);
+    f.bind(s + "clothMoveModeNum", w->clothMoveModeNum);
+    f.bind(s + "sundryMoveModeNum", w->sundryMoveModeNum);
+    f.bind(s + "clothMoveSelectNum", w->clothMoveSelectNum);
+    f.bind(s + "sundryMoveSelectNum", w->sundryMoveSelectNum);
+    f.bind(s + "tempStoreClothRackLenthNum", w->tempStoreClothRackLenthNum);
+    f.bind(s + "isClothrackMove", w->clothrack.isMove);
+  }
 }
 
 }  // namespace warehouse
