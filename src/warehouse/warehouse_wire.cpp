@@ -17,7 +17,7 @@ void warehouseWire(game::mainclip& g, Warehouse&, Warehouse& second) {
     if (before) before(game, w);
     if (w == 2 && game.warehouseAddHoldNum > 0) deliveryTruckViewSet(second);
   };
-  BOUTIQUE_BIND_FIELDS(*g.fields, g, deliveryTimerCountNum);
+  if (g.fields) BOUTIQUE_BIND_FIELDS(*g.fields, g, deliveryTimerCountNum);
 }
 
 }  // namespace warehouse
