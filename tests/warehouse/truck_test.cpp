@@ -225,4 +225,36 @@ TEST_F(TruckTest, AWarehouseBoughtDuringTheDayShowsTheTruckAsItStands) {
   EXPECT_EQ(w(2).truckclip().child("txt_time").text(), "110");
 }
 
+TEST_F(TruckTest, TheCardHoldsTheOrderedPictureAndGivesUpTheEarliest) {
+  const struct {
+    int type, number;
+    const char* picture;  // "" for none
+  } cases[] = {{1, 33, "c133"}, {4, 120, "c4120"}, {7, 9, "c79"}, {5, 9, ""}, {5, 0, ""}, {0, 1, ""}};
+  for (int n : {1, 2}) {
+    view(n).gotoAndStop(2);
+    stage::Clip& holder = view(n).child("mc_clothdp");
+    for (const auto& c : cases) {
+      holder.clearChildren();
+      warehouse::deliveryClothAddClip(w(n), c.type, c.number);
+      EXPECT_EQ(holder.children().empty() ? "" : holder.children().front()->name(), c.picture);
+    }
+  }
+  // Two pictures: a removal takes the earlier, and only in a warehouse held with an order on its card.
+  stage::Clip& holder = view(2).child("mc_clothdp");
+  holder.clearChildren();
+  warehouse::deliveryClothAddClip(w(2), 1, 3);
+  warehouse::deliveryClothAddClip(w(2), 1, 4);
+  g().warehouseAddHoldNum = 0;
+  warehouse::deliveryClothRemove(w(2));
+  EXPECT_EQ(holder.children().size(), 2u);
+  g().warehouseAddHoldNum = 1;
+  warehouse::deliveryClothRemove(w(2));
+  ASSERT_EQ(holder.children().size(), 1u);
+  EXPECT_EQ(holder.children().front()->name(), "c14");
+  warehouse::deliveryClothRemove(w(2));
+  warehouse::deliveryClothRemove(w(2));  // empty: passed over
+  view(1).gotoAndStop(1);
+  warehouse::deliveryClothRemove(w(1));  // no order on the card: nothing to look at
+}
+
 }  // namespace
