@@ -136,9 +136,11 @@ struct FacilityState {
   int warehouseAddHoldNum = 0;
   int addWarehouseClothRackHoldNum = 0;
   int addWarehouseSundryRackHoldNum = 0;
-  int isDeliveryModeNum = 0;  // 0 no order, 2 an order waits at warehouse 1
+  int isDeliveryModeNum = 0;  // 0 no order, 1 away on a trip, 2 an order waits at the warehouses
   int deliveryClothTypNum = 0, deliveryClothSubNum = 0, deliveryClothNum = 0, deliveryClothPriceNum = 0;
   int deliveryRewardExpNum = 0, deliveryRewardTypNum = 0, deliveryRewardNum = 0, deliveryClothCount = 0;
+  // The truck's trip: seconds left until it is back (not saved; a restart loses the trip).
+  int deliveryTimerCountNum = 0;
 };
 
 // Clothes held, by cloth type.

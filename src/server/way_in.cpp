@@ -1,7 +1,10 @@
 #include "server/way_in.h"
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "data/cloth.h"
 #include "game/fields.h"
 #include "game/game_start.h"
 #include "game/launch.h"
@@ -143,10 +146,27 @@ std::optional<std::string> converted(const record::Key& key, const Json& v) {
   return record::joinList(entries);
 }
 
+// The truck's order record as the load keeps it: eight whole numbers, or eight zeros (no order) for a
+// stored text that is not, so that a damaged record never blocks the truck nor the whole load. An empty
+// text keeps the record as it was: nothing.
+std::optional<std::string> truckRecordText(const Json& v) {
+  if (!v.is_string() && !v.is_number()) return std::nullopt;
+  const std::string text = v.is_string() ? v.get<std::string>() : v.dump();
+  if (text.empty()) return std::nullopt;
+  const std::vector<std::string> entries = record::splitList(text);
+  bool whole = entries.size() == 8;
+  for (const std::string& e : entries) {
+    const auto n = game::toInt(e);
+    whole = whole && n && *n >= 0 && *n <= INT32_MAX;
+  }
+  return whole ? record::joinList(entries) : std::string("0,0,0,0,0,0,0,0");
+}
+
+// A waiting order is a catalogue item wanted at least once; any other record is no order.
 void unpackTruckOrder(game::mainclip& g) {
   const auto& d = g.warehouseDeliveryInfo;
   if (d.empty()) return;
-  if (d[0] == 0) {
+  if (d.size() != 8 || !data::isClothItem(d[0], d[1]) || d[2] < 1) {
     g.isDeliveryModeNum = 0;
     return;
   }
@@ -154,7 +174,7 @@ void unpackTruckOrder(game::mainclip& g) {
   int* fields[] = {&g.deliveryClothTypNum,   &g.deliveryClothSubNum,  &g.deliveryClothNum,
                    &g.deliveryClothPriceNum, &g.deliveryRewardExpNum, &g.deliveryRewardTypNum,
                    &g.deliveryRewardNum,     &g.deliveryClothCount};
-  for (std::size_t i = 0; i < 8 && i < d.size(); ++i) *fields[i] = d[i];
+  for (std::size_t i = 0; i < 8; ++i) *fields[i] = d[i];
 }
 
 void clearQuest(game::mainclip& g) {
@@ -223,6 +243,10 @@ bool applyRecord(game::mainclip& game, const Json& reply) {
     if (key.group == record::Group::Quest && questless) continue;
     const Json* v = recordValue(reply, key);
     if (!v) return false;
+    if (key.name == "warehouseDeliveryInfo") {
+      if (auto text = truckRecordText(*v)) writes.emplace_back(game::stateFieldOf(key), std::move(*text));
+      continue;
+    }
     auto value = converted(key, *v);
     if (!value) return false;
     writes.emplace_back(game::stateFieldOf(key), std::move(*value));

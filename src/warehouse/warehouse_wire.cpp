@@ -6,6 +6,7 @@
 #include "game/mainclip.h"
 #include "warehouse/racks.h"
 #include "warehouse/shell.h"
+#include "warehouse/truck.h"
 #include "warehouse/warehouse.h"
 
 namespace warehouse {
@@ -24,8 +25,17 @@ void warehouseWire(mainclip& g, Warehouse& first, Warehouse& second) {
     Warehouse& room = w == 2 ? second : first;
     if (room.isSalesWarehouseNum == 1) warehouseDecoSet(room);
   };
+  // ---- The delivery truck: the map sends it on its first trip, a warehouse bought during a day brings it
+  // back; a warehouse 2 bought during a day shows the truck as it stands at once.
+  g.warehouseDeliveryTimerStart = [](mainclip& game) { warehouseDeliveryTimerStart(game); };
+  g.warehouseDeliveryTimerEnd = [](mainclip& game) { warehouseDeliveryTimerEnd(game); };
+  g.warehouseUnlockViewSet = [&second, before = g.warehouseUnlockViewSet](mainclip& game, int w) {
+    if (before) before(game, w);
+    if (w == 2 && game.warehouseAddHoldNum > 0) deliveryTruckViewSet(second);
+  };
   if (!g.fields) return;
   game::Fields& f = *g.fields;
+  BOUTIQUE_BIND_FIELDS(f, g, deliveryTimerCountNum);
   for (Warehouse* w : {&first, &second}) {
     const std::string k = std::to_string(w->number);
     f.bind("isSalesWarehouseNum" + k, w->isSalesWarehouseNum);

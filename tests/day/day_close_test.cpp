@@ -79,6 +79,9 @@ TEST_F(DayCloseTest, LeavingEarlySavesTheRacksMaterialsAndPiecesMadeAndCreditsNo
     scripted.sent.clear();
     g().warehouseHoldNum = warehouses;
     day::salesMenuMCOpen(g());
+    // The opening's own saves (a new truck order) are answered and set aside: the close's are counted.
+    while (!scripted.open.empty()) ok();
+    scripted.sent.clear();
     g().salesStoreClothAmount = 700;
     g().salesStoreExpNum = 30;
     g().tempStoreClothRackInfoArray[2] = {"41"};

@@ -57,6 +57,38 @@ TEST_F(FullLoadTest, EmptyTextsAndEmptyRacks) {
   EXPECT_EQ(g().questTypNum, 0);
 }
 
+// The truck's order record: a waiting order only when it is eight whole numbers naming a catalogue item
+// wanted at least once; anything else is no order and the rest of the record loads all the same.
+TEST_F(FullLoadTest, OnlyASoundTruckRecordIsAWaitingOrder) {
+  const Json good = newRecord();
+  const struct {
+    const char* stored;
+    int state;
+  } cases[] = {
+      {"3,12,2,900,90,2,5,1", 2}, {"0,0,2,900,90,2,5,1", 0},  {"3,12,2,900", 0},
+      {"3,x,2,900,90,2,5,1", 0},  {"3,40,2,900,90,2,5,1", 0}, {"8,1,2,900,90,2,5,1", 0},
+      {"3,12,0,900,90,2,5,1", 0}, {"3,12,2,-9,90,2,5,1", 0},  {"3,12,2,900,90,2,5,1,4", 0},
+  };
+  for (const auto& c : cases) {
+    Json r = good;
+    r["shop"][0]["warehouseDeliveryInfo"] = c.stored;
+    r["info"][0]["qmGoldNum"] = "1500";
+    g().isDeliveryModeNum = 2;
+    ASSERT_TRUE(server::applyRecord(g(), r)) << c.stored;
+    EXPECT_EQ(g().isDeliveryModeNum, c.state) << c.stored;
+    EXPECT_EQ(g().qmGoldNum, 1500) << c.stored;
+  }
+  EXPECT_EQ(g().warehouseDeliveryInfo, std::vector<int>(8, 0));  // a broken record reads as no order
+  // An empty text keeps the record as it was, and the state follows it.
+  Json r = good;
+  r["shop"][0]["warehouseDeliveryInfo"] = "";
+  g().warehouseDeliveryInfo = {3, 12, 2, 900, 90, 2, 5, 1};
+  g().isDeliveryModeNum = 1;
+  ASSERT_TRUE(server::applyRecord(g(), r));
+  EXPECT_EQ(g().warehouseDeliveryInfo, (std::vector<int>{3, 12, 2, 900, 90, 2, 5, 1}));
+  EXPECT_EQ(g().isDeliveryModeNum, 2);
+}
+
 TEST_F(FullLoadTest, AFaultyRecordChangesNothing) {
   const Json good = newRecord();
   const std::vector<std::function<void(Json&)>> faults = {
