@@ -155,11 +155,7 @@ void clothrackclipView(Atelier& a) {
   const FloorTarget& t = targets[kind - 1];
   selector(a).setVisible(true);
   if (a.clothRackCategoryNum != kind) return;
-  selector(a).gotoAndStop(t.frame + num(t.select));
-  guide(a).gotoAndStop("rackmove");
-  game::languageFrame(g, guide(a).child("mc_textclip"));
-  if (guide(a).currentFrame() == 2)
-    guide(a).child("txt_rack").setText((g.gameLanguage == "en" ? t.en : t.ko) + num(t.select));
+  widgets::rackTargetGuideShow(selector(a), guide(a), t.frame, t.select, g.gameLanguage, t.ko, t.en);
 }
 
 void clothrackCategoryBtnSet(Atelier& a, int category, int rack) {

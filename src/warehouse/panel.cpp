@@ -181,12 +181,8 @@ void clothrackclipView(Warehouse& w) {
   const FloorTarget& t = targets[shown - 1];
   targetSelector(w).setVisible(true);
   if (w.clothRackCategoryNum != shown) return;
-  targetSelector(w).gotoAndStop(t.label + num(t.select));
-  stage::Clip& guide = moveGuide(w);
-  guide.gotoAndStop("rackmove");
-  game::languageFrame(g, guide.child("mc_textclip"));
-  if (guide.currentFrame() == 2)
-    guide.child("txt_rack").setText((g.gameLanguage == "en" ? t.en : t.ko) + num(t.select));
+  widgets::rackTargetGuideShow(targetSelector(w), moveGuide(w), t.label, t.select, g.gameLanguage, t.ko,
+                               t.en);
 }
 
 void mcClothrackCategoryTab(Warehouse& w, int category, int rack) {

@@ -72,4 +72,13 @@ void clothRackPopUpRemoveProc(stage::Clip& panel, int& tempStoreClothRackLenthNu
   tempStoreClothRackLenthNum = 0;
 }
 
+void rackTargetGuideShow(stage::Clip& selector, stage::Clip& guide, const std::string& label, int rack,
+                         const std::string& language, const std::string& ko, const std::string& en) {
+  selector.gotoAndStop(label + std::to_string(rack));
+  guide.gotoAndStop("rackmove");
+  guide.child("mc_textclip").gotoAndStop(language == "ko" ? 1 : 2);
+  if (guide.currentFrame() == 2)
+    guide.child("txt_rack").setText((language == "en" ? en : ko) + std::to_string(rack));
+}
+
 }  // namespace widgets

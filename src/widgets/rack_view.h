@@ -28,6 +28,10 @@ int rackPanelShow(stage::Library& art, stage::Clip& panel, const std::vector<std
 // A panel's tab: rack 0 the category's own tab (btn_category<c>), else the tab of that rack
 // (btn_sub<c>_<rack>).
 stage::Clip& rackPanelTab(stage::Clip& panel, int category, int rack);
+// The target a panel's tap sends goods to on the floor: the selector on its frame (`label` "c" or "s" and the
+// rack's number) and the guide at "rackmove", naming the rack in the player's language ("ko" Korean).
+void rackTargetGuideShow(stage::Clip& selector, stage::Clip& guide, const std::string& label, int rack,
+                         const std::string& language, const std::string& ko, const std::string& en);
 // A price as the racks keep it: a whole number of gold, "0" for anything else.
 std::string rackPriceText(const std::string& price);
 
