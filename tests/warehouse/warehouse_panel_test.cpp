@@ -318,7 +318,7 @@ TEST_F(WarehousePanelTest, OnlyTheOrderedItemIsLoaded) {
 // Each matching tap counts one piece, on the order views of both warehouses.
 TEST_F(WarehousePanelTest, EveryLoadedPieceIsCountedOnBothOrderViews) {
   stage::Clip& view = w1().truckclip().child("mc_deliveryviewclip");
-  if (view.find("txt_clothnum") == nullptr) GTEST_SKIP() << "the truck's order view has no count yet";
+  ASSERT_NE(view.find("txt_clothnum"), nullptr);
   order(3, 12, 3);
   for (Warehouse* w : {&w1(), &w2()}) w->truckclip().child("mc_deliveryviewclip").gotoAndStop(2);
   put(w1(), 1, 1, {"312", "312"});
@@ -360,7 +360,7 @@ TEST_F(WarehousePanelTest, AfterTheClockTheTruckTakesNothing) {
   warehouse::mcRackclothmoveclip(w1());
   EXPECT_EQ(w1().clothMoveModeNum, 2);
   stage::Clip* notice = w1().warehouseclip().find("mc_timeendguide");
-  if (notice == nullptr) GTEST_SKIP() << "the room has no closed notice yet";
+  ASSERT_NE(notice, nullptr);
   warehouse::mcClothrackclipBtnblankProc(w1(), 1);
   EXPECT_EQ(g().deliveryClothCount, 0);
   EXPECT_EQ(w1().clothCodes(1).size(), 1u);

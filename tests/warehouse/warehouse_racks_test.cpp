@@ -201,7 +201,7 @@ TEST_F(WarehouseRacksTest, ARackDrawsUpToItsLengthAndACutClosesTheGap) {
 TEST_F(WarehouseRacksTest, ThePanelsClearPassesOverAnEmptySlotAndRunsOnce) {
   dayOpen();
   stage::Clip& panel = w1().rackPanel();
-  if (panel.findAt("mc_clothdp1") == nullptr) GTEST_SKIP() << "the rack panel has no slots yet";
+  ASSERT_NE(panel.findAt("mc_clothdp1"), nullptr);
   warehouse::clothRackPopUpAddClip(w1(), 7, 4, 7);
   warehouse::clothRackPopUpAddClip(w1(), 7, 5, 10);  // no such item
   EXPECT_EQ(panel.child("mc_clothdp4").children().front()->name(), "c77");
@@ -218,7 +218,7 @@ TEST_F(WarehouseRacksTest, ThePanelsClearPassesOverAnEmptySlotAndRunsOnce) {
 TEST_F(WarehouseRacksTest, ATapOnARackOpensThePanelOnIt) {
   own(1, 2, 2);
   dayOpen();
-  if (w1().rackPanel().findAt("mc_clothdp1") == nullptr) GTEST_SKIP() << "the rack panel has no slots yet";
+  ASSERT_NE(w1().rackPanel().findAt("mc_clothdp1"), nullptr);
   stock(w1(), 2, 2, {"123", "23"});
   draw(w1(), 2, 2);
   tap(warehouse::warehouseRackClip(w1(), 2, 2).child("btn_blank"));
