@@ -141,32 +141,11 @@ void mcRackSelectclip(Atelier& atelier) {
   clothrackclipView(atelier);
 }
 
-void mcSalestimerPause(Atelier& atelier) {
-  day::salesTimerPauseTap(atelier.game, atelier.clip().child("btn_move1"));
-}
-
-// The mat can always be lifted: the day's resume runs the clock again only while the day runs.
-void mcSalestimerUnPause(Atelier& atelier) {
-  day::salesTimerUnPauseTap(atelier.game);
-}
-
 void shellFrameArm(Atelier& atelier) {
-  stage::Clip& scene = atelier.clip();
   Atelier* a = &atelier;
-  for (int m : widgets::dayFrameMenus) {
-    stage::Clip& slide = scene.child("mc_menuclip" + std::to_string(m));
-    slide.onPress([a, m](stage::PointerEvent&) { mcMenuclipProc(*a, m); });
-    slide.setFrameScript(10, [a, m] { a->mcMenuclipMove(m); });
-  }
-  // The bar of every scene is the same: btn_move2 the floor, btn_move3 this atelier (no press of its own
-  // here), btn_move4 and btn_move5 the two warehouses.
-  game::armButton(scene.child("btn_move1"), [a] { mcMenuProc(*a, 1); });
-  game::armButton(scene.child("btn_move2"), [a] { mcMenuProc(*a, 21); });
-  scene.child("btn_move3").clearHandlers();
-  game::armButton(scene.child("btn_move4"), [a] { mcMenuProc(*a, 23); });
-  game::armButton(scene.child("btn_move5"), [a] { mcMenuProc(*a, 24); });
-  scene.child("mc_salestimer").onRelease([a](stage::PointerEvent&) { mcSalestimerPause(*a); });
-  scene.at("mc_mat_pause.mc_unpause").onRelease([a](stage::PointerEvent&) { mcSalestimerUnPause(*a); });
+  day::salesSceneFrameArm(atelier.game, atelier.clip(), 22,
+                          {[a](int m) { mcMenuclipProc(*a, m); }, [a](int m) { a->mcMenuclipMove(m); },
+                           [a](int n) { mcMenuProc(*a, n); }});
 }
 
 void shellInitSet(Atelier& atelier) {

@@ -63,22 +63,6 @@ void shortageNote(Atelier& a, const char* label) {
   game::languageFrame(a.game, note.at("mc_note.mc_textclip"));
 }
 
-void removeFromAtelier(Atelier& a, int kind, int rack, int slot) {
-  if (kind == atelierRackCloth) {
-    atelierClothRackRemoveProc(a, rack, slot);
-  } else {
-    atelierSundryRackRemoveProc(a, rack, slot);
-  }
-}
-
-void drawAtelierRack(Atelier& a, int kind, int rack) {
-  if (kind == atelierRackCloth) {
-    atelierClothInfoSet(a, rack);
-  } else {
-    atelierSundryInfoSet(a, rack);
-  }
-}
-
 // The player's own move of a cloth to the floor is what the first days' tutorials wait for.
 void tutorialMoveDone(Atelier& a) {
   game::mainclip& g = a.game;
@@ -167,7 +151,7 @@ void mcClothrackclipBtnblankProc(Atelier& a, int slot) {
   if (lists.codes == nullptr || slot < 1 || at >= lists.codes->size()) return;  // an empty slot moves nothing
   const std::string code = (*lists.codes)[at];
   const std::string price = widgets::rackPriceText(at < lists.prices->size() ? (*lists.prices)[at] : "0");
-  removeFromAtelier(a, kind, shown, slot);
+  atelierRackRemoveProc(a, kind, shown, slot);
   if (lists.codes->empty()) atelierRackClip(a, kind, shown).child("mc_cursor").setVisible(false);
   if (target == targetFloor) {
     // The floor clears, appends and draws its rack under its own lock.
@@ -176,7 +160,7 @@ void mcClothrackclipBtnblankProc(Atelier& a, int slot) {
     w->isClothMovingNum = 0;
     w->receiveRackItem(kind, rack, code, price);
   }
-  drawAtelierRack(a, kind, shown);
+  atelierRackInfoSet(a, kind, shown);
   barNudge(a, target);
   if (target == targetFloor && kind == atelierRackCloth) tutorialMoveDone(a);
   game::gameEffectSound(g, 30);

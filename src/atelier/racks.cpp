@@ -83,8 +83,9 @@ void fullRackTutorialCheck(Atelier& a) {
     return step < g.tutorialDataInfoArray.size() && g.tutorialDataInfoArray[step] == 1;
   };
   const bool noMenu = g.gameMenuNum == 0 || g.gameMenuNum == 1;
-  if (g.mapStoreMenuNum == 22 && done(1) && !done(3) && g.isTutorialModeNum == 0 && g.isStoryModeNum == 0 && noMenu &&
-      static_cast<int>(g.tempAtelierClothRackInfoArray[1].size()) >= g.currentClothRackMaxNum && g.tutoMCOpen)
+  if (g.mapStoreMenuNum == 22 && done(1) && !done(3) && g.isTutorialModeNum == 0 && g.isStoryModeNum == 0 &&
+      noMenu && static_cast<int>(g.tempAtelierClothRackInfoArray[1].size()) >= g.currentClothRackMaxNum &&
+      g.tutoMCOpen)
     g.tutoMCOpen(g, 4);
 }
 
@@ -130,6 +131,12 @@ void racksInitSet(Atelier& a) {
   rackPopupInitSet(a);
 }
 
+void atelierRackInfoSet(Atelier& a, int kind, int rack) {
+  drawRack(a, kind, rack);
+}
+void atelierRackRemoveProc(Atelier& a, int kind, int rack, int slot) {
+  removeEntry(a, kind, rack, slot);
+}
 void atelierClothInfoSet(Atelier& a, int rack) {
   drawRack(a, atelierRackCloth, rack);
 }

@@ -21,6 +21,9 @@ inline constexpr int atelierRackSundry = 2;
 // Once a run: the pop-up's and the racks' controls armed, the pop-up shut.
 void racksInitSet(Atelier& atelier);
 // The racks drawn from the working copies (cloth rack 1..2, sundry rack 1).
+// Kind 1 a cloth rack, 2 a sundry rack: the drawing and the cutting removal of either.
+void atelierRackInfoSet(Atelier& atelier, int kind, int rack);
+void atelierRackRemoveProc(Atelier& atelier, int kind, int rack, int slot);
 void atelierClothInfoSet(Atelier& atelier, int rack);
 void atelierSundryInfoSet(Atelier& atelier, int rack);
 // A finished item hung on an atelier rack (kind 1 cloth racks, 2 the sundry rack); dropped when full.

@@ -41,9 +41,6 @@ void warehouseOfferSet(Atelier& atelier);
 void warehouseUnlockViewSet(Atelier& atelier, int warehouse);
 // The rack pop-up's store-rack selector: the next floor rack of the kind on view.
 void mcRackSelectclip(Atelier& atelier);
-// The clock's release pauses a running day; the mat's resume lifts the pause.
-void mcSalestimerPause(Atelier& atelier);
-void mcSalestimerUnPause(Atelier& atelier);
 // The frame's controls (bar, side menus, clock, mat) armed with the atelier's own rules over the day's.
 void shellFrameArm(Atelier& atelier);
 

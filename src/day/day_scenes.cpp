@@ -197,4 +197,29 @@ void salesVarInitSet(mainclip& game) {
   game.isSalesClosingNum = 0;
 }
 
+void salesSceneFrameArm(mainclip& game, stage::Clip& scene, int ownScene,
+                        const SceneFrameHandlers& handlers) {
+  for (int m : widgets::dayFrameMenus) {
+    stage::Clip& slide = scene.child("mc_menuclip" + std::to_string(m));
+    slide.onPress([press = handlers.menuPress, m](stage::PointerEvent&) { press(m); });
+    slide.setFrameScript(10, [end = handlers.menuSlideEnd, m] { end(m); });
+  }
+  game::armButton(scene.child("btn_move1"), [move = handlers.move] { move(1); });
+  for (int target = 21; target <= 24; ++target) {
+    stage::Clip& button = scene.child("btn_move" + std::to_string(target - 19));
+    if (target == ownScene)
+      button.clearHandlers();
+    else
+      game::armButton(button, [move = handlers.move, target] { move(target); });
+  }
+  stage::Clip* close = &scene.child("btn_move1");
+  scene.child("mc_salestimer").onRelease([&game, close](stage::PointerEvent&) {
+    salesTimerPauseTap(game, *close);
+  });
+  // The mat can always be lifted: the day's resume runs the clock again only while the day runs.
+  scene.at("mc_mat_pause.mc_unpause").onRelease([&game](stage::PointerEvent&) {
+    salesTimerUnPauseTap(game);
+  });
+}
+
 }  // namespace day

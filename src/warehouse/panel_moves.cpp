@@ -40,22 +40,6 @@ bool dayClosed(Warehouse& w) {
   return w.warehouseclip().child("mc_closetext").visible();
 }
 
-// The rack shown, by category, as the rack operations take it out and draw it again.
-void rackRemove(Warehouse& w, int category, int rack, int slot) {
-  if (category == panelCloth) {
-    warehouseClothRackRemoveProc(w, rack, slot);
-  } else {
-    warehouseSundryRackRemoveProc(w, rack, slot);
-  }
-}
-void rackDraw(Warehouse& w, int category, int rack) {
-  if (category == panelCloth) {
-    warehouseClothInfoSet(w, rack);
-  } else {
-    warehouseSundryInfoSet(w, rack);
-  }
-}
-
 struct SlotEntry {
   std::string code;
   int type = 0, number = 0;
@@ -115,8 +99,8 @@ void moveToFloor(Warehouse& w, int category, stage::Clip& tapArea, int slot) {
     tapArea.setVisible(true);
     return;
   }
-  rackRemove(w, category, rack, slot);
-  rackDraw(w, category, rack);
+  warehouseRackRemoveProc(w, category, rack, slot);
+  warehouseRackInfoSet(w, category, rack);
   w.clip().child("btn_move2").gotoAndPlay(2);
   game::gameEffectSound(g, 30);
 }
@@ -153,8 +137,8 @@ void loadTruck(Warehouse& w, int category, stage::Clip& tapArea, int slot) {
   ++g.deliveryClothCount;
   orderViewCount(w);
   if (Warehouse* other = w.other(); other != nullptr && otherHeld(w)) orderViewCount(*other);
-  rackRemove(w, w.clothDragClipDivision, rack, slot);
-  rackDraw(w, w.clothDragClipDivision, rack);
+  warehouseRackRemoveProc(w, w.clothDragClipDivision, rack, slot);
+  warehouseRackInfoSet(w, w.clothDragClipDivision, rack);
   if (g.deliveryClothCount >= g.deliveryClothNum) {
     deliveryOrderComplete(w);
   } else {

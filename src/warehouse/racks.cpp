@@ -153,6 +153,12 @@ void warehouseDecoSet(Warehouse& w) {
   }
 }
 
+void warehouseRackInfoSet(Warehouse& w, int kind, int rack) {
+  drawRack(w, kind, rack);
+}
+void warehouseRackRemoveProc(Warehouse& w, int kind, int rack, int slot) {
+  removeEntry(w, kind, rack, slot);
+}
 void warehouseClothInfoSet(Warehouse& w, int rack) {
   drawRack(w, warehouseRackCloth, rack);
 }

@@ -17,6 +17,9 @@ inline constexpr int warehouseRackCloth = 1;
 inline constexpr int warehouseRackSundry = 2;
 
 void warehouseDecoSet(Warehouse& w);
+// Kind 1 a cloth rack, 2 a sundry shelf: the drawing and the cutting removal of either.
+void warehouseRackInfoSet(Warehouse& w, int kind, int rack);
+void warehouseRackRemoveProc(Warehouse& w, int kind, int rack, int slot);
 void warehouseClothInfoSet(Warehouse& w, int rack);
 void warehouseSundryInfoSet(Warehouse& w, int shelf);
 // Takes the item in `slot` out of the rack, clears the rack's and the panel's pictures and redraws the panel;

@@ -39,10 +39,6 @@ bool shortcutSliding(Warehouse& w) {
 }
 
 // The bar's button of a scene: btn_move2 the floor ... btn_move5 warehouse 2.
-stage::Clip& barButton(Warehouse& w, int scene) {
-  return w.clip().child("btn_move" + std::to_string(scene - 19));
-}
-
 // The offer's state from the holdings: on sale once warehouse 1 is owned, gone once warehouse 2 is.
 void offerSet(Warehouse& w) {
   stage::Clip* lock = offer(w);
@@ -200,35 +196,12 @@ void warehouseUnlockViewSet(Warehouse& w) {
   offerSet(w);
 }
 
-void mcSalestimerPause(Warehouse& w) {
-  day::salesTimerPauseTap(w.game, w.clip().child("btn_move1"));
-}
-
-// The mat can always be lifted: the day's resume runs the clock again only while the day runs.
-void mcSalestimerUnPause(Warehouse& w) {
-  day::salesTimerUnPauseTap(w.game);
-}
-
 void shellFrameArm(Warehouse& w) {
-  stage::Clip& scene = w.clip();
   Warehouse* self = &w;
-  for (int m : widgets::dayFrameMenus) {
-    stage::Clip& slide = scene.child("mc_menuclip" + std::to_string(m));
-    slide.onPress([self, m](stage::PointerEvent&) { mcMenuclipProc(*self, m); });
-    slide.setFrameScript(10, [self, m] { mcMenuclipMove(*self, m); });
-  }
-  // The bar is the same in every scene: btn_move2 the floor, btn_move3 the atelier, btn_move4 and btn_move5
-  // the two warehouses; this warehouse's own button has no press.
-  game::armButton(scene.child("btn_move1"), [self] { mcMenuProc(*self, 1); });
-  for (int target = 21; target <= 24; ++target) {
-    stage::Clip& button = barButton(w, target);
-    if (target == w.scene())
-      button.clearHandlers();
-    else
-      game::armButton(button, [self, target] { mcMenuProc(*self, target); });
-  }
-  scene.child("mc_salestimer").onRelease([self](stage::PointerEvent&) { mcSalestimerPause(*self); });
-  scene.at("mc_mat_pause.mc_unpause").onRelease([self](stage::PointerEvent&) { mcSalestimerUnPause(*self); });
+  day::salesSceneFrameArm(
+      w.game, w.clip(), w.scene(),
+      {[self](int m) { mcMenuclipProc(*self, m); }, [self](int m) { mcMenuclipMove(*self, m); },
+       [self](int n) { mcMenuProc(*self, n); }});
 }
 
 }  // namespace warehouse

@@ -26,8 +26,6 @@ void addWarahouseOpenProc(Warehouse& w);
 // The offer's state from the holdings (warehouse 1 only).
 void warehouseUnlockViewSet(Warehouse& w);
 
-void mcSalestimerPause(Warehouse& w);
-void mcSalestimerUnPause(Warehouse& w);
 // The frame's controls (bar, shortcuts, clock, mat) armed with the warehouse's own rules over the day's.
 void shellFrameArm(Warehouse& w);
 

@@ -9,24 +9,12 @@
 #include "day/day_scenes.h"
 #include "stage/clip.h"
 #include "stage/stage.h"
-#include "support/day_timers.h"
-#include "support/game_fixture.h"
+#include "support/day_fixture.h"
 
 namespace testing_support {
 
-class AtelierFixture : public GameFixture {
+class AtelierFixture : public DayFixture {
  protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    timers.install(g(), app->stage);
-    for (int k = 4; k <= 7; ++k) g().salesShopItemSelect[static_cast<std::size_t>(k)] = 0;
-    g().tutoMCOpen = nullptr;  // no tutorial window in the way
-  }
-  void TearDown() override {
-    if (g().mapStoreMenuNum >= 21) day::salesMenuMCClose(g());
-    timers.remove();  // timers go before the stage they run on
-    GameFixture::TearDown();
-  }
   atelier::Atelier& a() { return *dynamic_cast<atelier::Atelier*>(g().menuMC[22]); }
   stage::Clip& scene() { return a().clip(); }
   stage::Clip& room() { return a().atelierclip(); }
@@ -35,14 +23,6 @@ class AtelierFixture : public GameFixture {
     day::salesMenuMCOpen(g());
     day::salesMenuMCMove(g(), 22);
   }
-  void tap(stage::Clip& c) {
-    const stage::Rect b = c.stageBounds();
-    const stage::Point p{b.x + b.w / 2, b.y + b.h / 2};
-    app->stage.pointerDown(p);
-    app->stage.pointerUp(p);
-  }
-
-  DayTimers timers;
 };
 
 }  // namespace testing_support

@@ -9,25 +9,16 @@
 #include "game/mainclip.h"
 #include "stage/clip.h"
 #include "stage/stage.h"
-#include "support/day_timers.h"
-#include "support/game_fixture.h"
+#include "support/day_fixture.h"
 #include "warehouse/warehouse.h"
 
 namespace testing_support {
 
-class WarehouseFixture : public GameFixture {
+class WarehouseFixture : public DayFixture {
  protected:
   void SetUp() override {
-    GameFixture::SetUp();
-    timers.install(g(), app->stage);
-    for (int k = 4; k <= 7; ++k) g().salesShopItemSelect[static_cast<std::size_t>(k)] = 0;
-    g().tutoMCOpen = nullptr;  // no tutorial window in the way
+    DayFixture::SetUp();
     own(2);
-  }
-  void TearDown() override {
-    if (g().mapStoreMenuNum >= 21) day::salesMenuMCClose(g());
-    timers.remove();  // timers go before the stage they run on
-    GameFixture::TearDown();
   }
   // Owns warehouses 1..count (0 none) with every rack and shelf; call before dayOpen().
   void own(int count, int clothRacks = 8, int sundryRacks = 4) {
@@ -49,15 +40,8 @@ class WarehouseFixture : public GameFixture {
   // The scene shown now (21..24).
   stage::Clip& shown() { return g().menuMC[static_cast<std::size_t>(g().mapStoreMenuNum)]->clip(); }
   // A tap in the middle of a control: a clip, or a dotted path below the scene shown now.
-  void tap(stage::Clip& c) {
-    const stage::Rect b = c.stageBounds();
-    const stage::Point p{b.x + b.w / 2, b.y + b.h / 2};
-    app->stage.pointerDown(p);
-    app->stage.pointerUp(p);
-  }
+  using DayFixture::tap;
   void tap(const std::string& path) { tap(shown().at(path)); }
-
-  DayTimers timers;
 };
 
 }  // namespace testing_support

@@ -183,11 +183,11 @@ TEST_F(WarehouseShellTest, OneShortcutAtATimeAndTheMenuFlagsAfterTheMenuOpens) {
 TEST_F(WarehouseShellTest, TheClockPausesARunningDayOnlyAndTheMatResumesIt) {
   dayOpen(1);
   g().salesTimerMode = 0;  // the clock not started yet
-  warehouse::mcSalestimerPause(w1());
+  tap("mc_salestimer");
   EXPECT_EQ(g().isSalesPauseNum, 0);
   g().salesTimerMode = 1;
   g().isTutorialModeNum = 1;
-  warehouse::mcSalestimerPause(w1());
+  tap("mc_salestimer");
   EXPECT_EQ(g().isSalesPauseNum, 0);
   g().isTutorialModeNum = 0;
   tap("mc_salestimer");
@@ -195,7 +195,8 @@ TEST_F(WarehouseShellTest, TheClockPausesARunningDayOnlyAndTheMatResumesIt) {
   EXPECT_EQ(g().salesTimerMode, 0);
   EXPECT_EQ(w2().clip().child("mc_mat_pause").x(), 0);
   // The other warehouse's mat lifts it all the same.
-  warehouse::mcSalestimerUnPause(w2());
+  day::salesMenuMCMove(g(), 24);
+  tap("mc_mat_pause.mc_unpause");
   EXPECT_EQ(g().isSalesPauseNum, 0);
   EXPECT_EQ(w1().clip().child("mc_mat_pause").x(), -1500);
   EXPECT_TRUE(errors.empty()) << errors.front();
