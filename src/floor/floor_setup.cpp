@@ -16,37 +16,13 @@
 #include "game/mainclip.h"
 #include "game/sound.h"
 #include "stage/clip.h"
+#include "widgets/store_room.h"
 
 namespace salesfloor {
 
 namespace {
 
 using stage::Clip;
-
-struct Pos {
-  double x, y;
-};
-
-// Where the pieces that move with the store's size stand, for sizes 1, 2 and 3.
-struct SizedPiece {
-  const char* name;
-  Pos at[3];
-};
-constexpr SizedPiece sizedPieces[] = {
-    {"mc_staff1", {{340, 410}, {340, 460}, {340, 510}}},
-    {"mc_staff2", {{560, 291}, {590, 300}, {600, 300}}},
-    {"mc_staff3", {{262, 290}, {245, 332}, {206, 361}}},
-    {"mc_staff4", {{324, 329}, {307, 371}, {268, 400}}},
-    {"mc_clothrack4", {{421, 375}, {431, 423}, {475, 451}}},
-    {"mc_sundryrack3", {{466, 352}, {468, 401}, {512, 429}}},
-    {"mc_dressroom1", {{5, 119}, {-45, 144}, {-95, 169}}},
-    {"mc_packingstand1", {{225, 340}, {208, 382}, {169, 411}}},
-    {"mc_counter1", {{284, 373}, {267, 415}, {228, 444}}},
-};
-
-void showRange(Clip& view, const std::string& stem, int from, int to, int shownTo) {
-  for (int n = from; n <= to; ++n) view.child(stem + std::to_string(n)).setVisible(n <= shownTo);
-}
 
 bool tutorialDone(const game::mainclip& g, int n) {
   const auto i = static_cast<std::size_t>(n - 1);
@@ -98,20 +74,7 @@ void noMissionSet(SalesFloor& floor) {
 }  // namespace
 
 void storeLayoutSet(SalesFloor& floor, int size) {
-  if (size < 1 || size > 3) return;
-  Clip& view = floor.storeclip();
-  const int tiles = size == 1 ? 36 : size == 2 ? 49 : 64;
-  const int panels = size == 1 ? 12 : size == 2 ? 14 : 16;
-  showRange(view, "mc_floor", 37, 64, tiles);
-  showRange(view, "mc_wallpaper", 13, 16, panels);
-  showRange(view, "mc_defaultfloor", 1, 28, tiles - 36);
-  showRange(view, "mc_defaultwallpaper", 1, 4, panels - 12);
-  view.child("mc_defaultround").gotoAndStop(size);
-  view.child("mc_caps").gotoAndStop(size);
-  const auto i = static_cast<std::size_t>(size - 1);
-  for (const SizedPiece& p : sizedPieces) view.child(p.name).setPos(p.at[i].x, p.at[i].y);
-  for (const char* name : {"mc_clothrack3", "btn_blank_clothrack3"}) view.child(name).setVisible(size >= 2);
-  for (const char* name : {"mc_sundryrack2", "btn_blank_sundryrack2"}) view.child(name).setVisible(size == 3);
+  widgets::storeRoomLayoutSet(floor.storeclip(), size);
 }
 
 void warehouseUnlockSet(SalesFloor& floor) {

@@ -74,10 +74,10 @@ TEST_F(SalesFloorTest, EachStoreSizeShowsItsTilesWallsRacksAndPlaces) {
     EXPECT_EQ(view().y(), r.viewY) << r.size;
     // Every tile and panel in use holds one picture of its theme.
     for (int n = 1; n <= g().currentStoreFloorMaxNum; ++n)
-      EXPECT_EQ(view().child("mc_floor" + std::to_string(n)).children().size(), 1u) << n;
+      EXPECT_EQ(view().at("mc_floor" + std::to_string(n) + ".mc_load").children().size(), 1u) << n;
     floor().salesOutSet(g());
     for (int n = 1; n <= g().currentStoreFloorMaxNum; ++n)
-      EXPECT_TRUE(view().child("mc_floor" + std::to_string(n)).children().empty()) << n;
+      EXPECT_TRUE(view().at("mc_floor" + std::to_string(n) + ".mc_load").children().empty()) << n;
   }
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
