@@ -39,8 +39,9 @@
 #include "hub/shop_dialogs.h"
 #include "hub/system_dialogs.h"
 #include "hub/visitors_gift.h"
-#include "warehouse/warehouse.h"
-#include "warehouse/warehouse_wire.h"
+#include "manage/deco_screen.h"
+#include "manage/manage_wire.h"
+#include "manage/staff_screen.h"
 #include "orders/order_boards.h"
 #include "orders/order_bubble.h"
 #include "platform/advert.h"
@@ -57,6 +58,8 @@
 #include "server/in_process_http.h"
 #include "server/link.h"
 #include "server/way_in.h"
+#include "warehouse/warehouse.h"
+#include "warehouse/warehouse_wire.h"
 
 namespace app {
 
@@ -352,6 +355,10 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
     }
     warehouse::warehouseWire(g, *warehouses_[0], *warehouses_[1]);
     day::addDayCloseDialogs(g);
+    // The decoration and staff screens, menus 3 and 4, over the map or a running day.
+    deco_ = std::make_unique<manage::DecorationScreen>(g);
+    staff_ = std::make_unique<manage::StaffScreen>(g);
+    manage::manageWire(g, *deco_, *staff_);
     // The tutorial window, over every screen.
     tutorial_ = std::make_unique<guidance::TutorialOverlay>(g);
     guidance::guidanceWire(g, *tutorial_);
@@ -381,6 +388,8 @@ GameApp::~GameApp() {
   mapExtras_.reset();
   options_.reset();
   tutorial_.reset();
+  deco_.reset();
+  staff_.reset();
   atelier_.reset();
   for (auto& room : warehouses_) room.reset();
   map_.reset();

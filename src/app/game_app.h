@@ -33,6 +33,10 @@ class OptionsScreen;
 class MapScreen;
 class DailyBonusOverlay;
 }  // namespace hub
+namespace manage {
+class DecorationScreen;
+class StaffScreen;
+}  // namespace manage
 namespace backend {
 class Server;
 }
@@ -85,6 +89,8 @@ class GameApp {
   // The business day: the atelier (menu 22).
   std::unique_ptr<atelier::Atelier> atelier_;
   std::unique_ptr<guidance::TutorialOverlay> tutorial_;
+  std::unique_ptr<manage::DecorationScreen> deco_;  // menu 3
+  std::unique_ptr<manage::StaffScreen> staff_;      // menu 4
   std::unique_ptr<platform::StageAdvert> advert_;
   // The business day: the sales floor (menu 21).
   std::unique_ptr<salesfloor::SalesFloor> salesFloor_;

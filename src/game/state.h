@@ -425,6 +425,37 @@ struct PurchaseSaveState {
   int dataResearchNoSaveNum = 0;  // the research item whose input the research save carries
 };
 
+// What the decoration and staff screens hand to their purchase rules and dialogs: the decoration and staff
+// selection records (filled by each screen's panel, cleared by the purchase's end), the atelier line that
+// previews and hires go to, and the story offers on decoration and staff.
+struct ManageState {
+  int decoItemTyp = 0;  // 1 store, 2 atelier (the kind is PurchaseSaveState::decoItemSub)
+  int decoItemNum = 0;  // the design, from 1
+  std::string decoItemName, decoItemExp;
+  int decoItemUnlockLevel = 0;
+  int decoItemPriceTyp = 0;                         // 0 free, 1 brooch, 2 gold
+  std::int64_t decoItemPrice = 0;                   // of one tile, panel or fixture, after story offer 7
+  int decoItemFloorWallpaperAllBuyNo = 0;           // the copies a whole-store purchase buys
+  std::int64_t decoItemFloorWallpaperAllPrice = 0;  // ... and what they cost together
+  int decoItemFloorPosNum = 0;                      // the tile a single buy or lay goes to, from 1
+  int decoItemWallpaperPosNum = 0;                  // ... the wall panel
+  int decoItemApplyNum = 0;                         // the end dialog's tick: 1 lay it out now
+
+  int staffEmployNum = 0;  // the person, from 1 (place and kind: PurchaseSaveState::staffEmployTyp, Sub)
+  std::string staffEmployName, staffEmployExp;
+  int staffEmployUnlockLevel = 0;
+  int staffEmployPriceTyp = 0;
+  std::int64_t staffEmployPrice = 0;  // after story offer 8
+  int staffLineNum = 1;               // the atelier line chosen on the staff screen, 1..3
+
+  // Story offer 7: half price on store fixtures (1 standing), for design 8 only (_1 = 1) or all (2).
+  int storyEventDiscountTypNum7 = 0;
+  int storyEventDiscountTypNum7_1 = 0;
+  // Story offer 8: half price on one staff kind, 1..10 (store 1 entrance, 2 packing, 3 cashier,
+  // 4 coordinator, 5 manager; atelier 6..10 kinds 1..5); 0 none.
+  int storyEventDiscountTypNum8 = 0;
+};
+
 // Follow-ups of the facility, holdings and achievement saves, and what the boutique's areas give.
 struct SaveFollowUpState {
   // Selectors: what the next "ok" reply of a save goes on to.
@@ -486,8 +517,8 @@ struct SalesDayState {
   int currentSalesStoreTimerMaxCount = 270;
   int customerIntervalNum = 0;  // ticks between two customer calls
   int customerIntervalCount = 0;
-  double tempPer = 0;        // share of the day (or of the truck's trip) left
-  double tempRotate = 0;     // the clock hand's angle
+  double tempPer = 0;         // share of the day (or of the truck's trip) left
+  double tempRotate = 0;      // the clock hand's angle
   double tempRotatePlus = 0;  // ... and its step per tick
   // The boost items chosen for the day ([4]..[7], kept from day to day), the day's copies of the held
   // consumables ([1]..[8]) and the boosts in effect ([3], [5], [6], [7]).

@@ -1,0 +1,22 @@
+// What the decoration screen's purchases and layout changes do to the player's holdings: pay through the
+// wallet, change the holding and layout lists and the screen's copies of them, send the decoration save,
+// and, after a dialog's save has answered, the end step that applies, redraws and tries the stories.
+#pragma once
+
+namespace game {
+struct mainclip;
+}
+
+namespace manage {
+
+void decoItemFloorAllBuyPopUp(game::mainclip& game);
+void decoItemFloorWallpaperAllBuyProc(game::mainclip& game);
+void decoItemFloorWallpaperAllBuyEnd(game::mainclip& game);
+void decoItemFloorWallpaperAllInstallProc(game::mainclip& game);
+void decoItemFloorWallpaperBuyProc(game::mainclip& game, int mode);      // 1 one-plus, 2 one
+void decoItemFloorWallpaperInstallProc(game::mainclip& game, int mode);  // the same, an owned copy
+void decoItemBuyProc(game::mainclip& game);
+void decoItemBuyEnd(game::mainclip& game);
+void decoInfoSaveProc(game::mainclip& game, int place);  // 1 store, 2 atelier
+
+}  // namespace manage
