@@ -248,6 +248,10 @@ std::span<const PageStep> screenSteps(int n) {
   switch (n) {
     case 4:
       return fullRack;
+    case 5:
+      return staffTutorialSteps();
+    case 6:
+      return decoTutorialSteps();
     case 13:
       return options;
     case 16:

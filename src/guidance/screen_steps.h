@@ -9,5 +9,8 @@ namespace guidance {
 
 // Empty for a tutorial whose pages only talk.
 std::span<const PageStep> screenSteps(int n);
+// Tutorial 5, the staff screen's, and tutorial 6, the decoration screen's.
+std::span<const PageStep> staffTutorialSteps();
+std::span<const PageStep> decoTutorialSteps();
 
 }  // namespace guidance
