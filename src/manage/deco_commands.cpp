@@ -19,5 +19,6 @@ void DecorationScreen::btnDecoItembuy() {}
 void DecorationScreen::btnDecoInfoSave() {}
 void DecorationScreen::mcOk() {}
 void DecorationScreen::mcNo() {}
+void DecorationScreen::commandModeReset() {}
 
 }  // namespace manage

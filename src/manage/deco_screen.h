@@ -76,6 +76,9 @@ class DecorationScreen : public game::Screen {
   void btnDecoInfoSave();
   void mcOk();  // the all button's confirm step
   void mcNo();
+  // Browsing mode at every opening: both clips parked, no install mode, empty install buffers, no pending
+  // placement save, the top controls and fixtures shown; no sound, no redraw.
+  void commandModeReset();
 
   stage::Clip& uimenu();               // mc_uimenuclip
   stage::Clip& viewclip1();            // the store preview
