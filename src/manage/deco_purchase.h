@@ -3,6 +3,9 @@
 // and, after a dialog's save has answered, the end step that applies, redraws and tries the stories.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 namespace game {
 struct mainclip;
 }
@@ -18,5 +21,11 @@ void decoItemFloorWallpaperInstallProc(game::mainclip& game, int mode);  // the 
 void decoItemBuyProc(game::mainclip& game);
 void decoItemBuyEnd(game::mainclip& game);
 void decoInfoSaveProc(game::mainclip& game, int place);  // 1 store, 2 atelier
+
+// The store's holding list of a decoration kind 1..6 (floor and wallpaper: copies owned per design;
+// fixtures: 1 owned), nullptr for any other kind.
+std::vector<int>* storeDecoHoldArray(game::mainclip& game, int kind);
+// Pays a catalogue price by its PriceTyp code: 1 brooches, 2 gold; anything else pays nothing.
+void payPriceTyp(game::mainclip& game, int priceTyp, std::int64_t amount);
 
 }  // namespace manage

@@ -1,10 +1,277 @@
 #include "manage/manage_dialogs.h"
 
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "data/limits.h"
 #include "game/mainclip.h"
 #include "game/popup.h"
+#include "game/shell.h"
+#include "game/sound.h"
+#include "hub/purchase_confirm.h"
+#include "manage/deco_purchase.h"
+#include "manage/staff_purchase.h"
+#include "rules/price_check.h"
+#include "stage/clip.h"
+#include "stage/stage.h"
 
 namespace manage {
 
-void addManageDialogs(game::mainclip&) {}
+using game::mainclip;
+using stage::Clip;
+
+namespace {
+
+// The label stem of each decoration kind's picture clip: floor, wallpaper, racks, dress room, packing
+// stand, counter.
+constexpr const char* decoStems[] = {"", "fl", "wa", "ra", "dr", "ps", "co"};
+
+// A button that takes the focus back, runs `fn` and plays effect 1.
+void armPlain(mainclip& game, Clip& button, std::function<void()> fn) {
+  game::armButton(button, [&game, fn = std::move(fn)] {
+    game::focus0(game);
+    fn();
+    game::gameEffectSound(game, 1);
+  });
+}
+
+void close(mainclip& game) {
+  game::messageMCClose(game);
+}
+
+// The person of the staff record: the place's picture clip on the kind's frame, showing the person.
+// `stem` names the pair, as mc_employdp12 (mc_employdp12_1 store, _2 atelier).
+void showPerson(const mainclip& game, Clip& host, const std::string& stem) {
+  for (int place = 1; place <= 2; ++place) {
+    Clip& picture = host.child(stem + "_" + std::to_string(place));
+    const bool shown = place == game.staffEmployTyp && game.staffEmploySub >= 1 && game.staffEmploySub <= 5;
+    picture.setVisible(shown);
+    if (!shown) continue;
+    picture.gotoAndStop(game.staffEmploySub);
+    Clip& person = picture.child("mc_staff");
+    const std::string label = "staff" + std::to_string(game.staffEmployNum);
+    person.gotoAndStop(person.hasLabel(label) ? label : "staff0");
+  }
+}
+
+// The design of the decoration record in the picture clip of its kind; the other kinds' clips of the
+// dialog (`stem` + "_" + kind, kinds `first`..`last`) hidden.
+void showDeco(const mainclip& game, Clip& host, const std::string& stem, int first, int last) {
+  for (int kind = first; kind <= last; ++kind) {
+    Clip& picture = host.child(stem + "_" + std::to_string(kind));
+    const std::string label = decoStems[kind] + std::to_string(game.decoItemNum);
+    const bool shown = kind == game.decoItemSub && picture.hasLabel(label);
+    picture.setVisible(shown);
+    if (shown) picture.gotoAndStop(label);
+  }
+}
+
+void showPrice(Clip& host, const std::string& n, int priceTyp, std::int64_t price) {
+  host.child("mc_pricetyp" + n).gotoAndStop(priceTyp == 1 ? 1 : 2);
+  host.child("txt_price" + n).setText(std::to_string(price));
+}
+
+// A dialog's yes: hidden at the first tap, so that a second finds nothing, and only for a price in
+// brooches or gold.
+void armBuy(mainclip& game, Clip& yes, std::function<void()> confirm) {
+  yes.setVisible(true);
+  Clip* button = &yes;
+  game::armButton(yes, [&game, button, confirm = std::move(confirm)] {
+    game::focus0(game);
+    button->setVisible(false);
+    confirm();
+  });
+}
+
+// The apply tick of a result: ticked on arrival; a press toggles it and the record's apply choice.
+void armApplyTick(mainclip& game, Clip& tick) {
+  tick.gotoAndStop(2);
+  game.decoItemApplyNum = 1;
+  Clip* t = &tick;
+  tick.onPress([&game, t](stage::PointerEvent&) {
+    game::focus0(game);
+    game::gameEffectSound(game, 17);
+    const bool on = t->currentFrame() == 1;
+    t->gotoAndStop(on ? 2 : 1);
+    game.decoItemApplyNum = on ? 1 : 0;
+  });
+  game::languageFrame(game, tick.child("mc_textclip"));
+}
+
+// A result whose OK and back key both run the purchase's end step; the back key plays nothing.
+game::DialogRow resultRow(std::string name, std::string okButton, std::function<void(mainclip&, Clip&)> fill,
+                          void (*end)(mainclip&)) {
+  return {name,
+          [okButton, fill = std::move(fill), end](mainclip& g, Clip& h) {
+            armPlain(g, h.child(okButton), [&g, end] {
+              end(g);
+              close(g);
+            });
+            fill(g, h);
+          },
+          [end](mainclip& g) {
+            end(g);
+            close(g);
+          }};
+}
+
+// The next line's price: line 2 in gold, line 3 in brooches; nothing with three lines.
+std::optional<data::Price> nextLinePrice(const mainclip& game) {
+  if (game.atelierWorkLineMaxNum == 1) return data::inGold(data::currentAtelierLineAddGoldNum);
+  if (game.atelierWorkLineMaxNum == 2) return data::inBrooches(data::currentAtelierLineAddBroochNum);
+  return std::nullopt;
+}
+
+void addStaffDialogs(game::PopupHost& host) {
+  host.add({"staffemploy",
+            [](mainclip& g, Clip& h) {
+              armBuy(g, h.child("btn_yes12"), [&g] {
+                const data::RewardKind currency = rules::priceCurrency(g.staffEmployPriceTyp);
+                if (currency == data::RewardKind::None) return;
+                hub::purchaseConfirm(g, currency, g.staffEmployPrice, 4, "staffemploying",
+                                     [&g] { staffEmployProc(g); });
+              });
+              armPlain(g, h.child("btn_no12"), [&g] { close(g); });
+              showPerson(g, h, "mc_employdp12");
+              h.child("txt_name12").setText(g.staffEmployName);
+              showPrice(h, "12", g.staffEmployPriceTyp, g.staffEmployPrice);
+              game::languageFrame(g, h.child("mc_textclip12"));
+            },
+            close});
+  host.add({"staffemploying",
+            [](mainclip& g, Clip& h) {
+              showPerson(g, h, "mc_employdp17");
+              h.child("txt_name17").setText(g.staffEmployName);
+            },
+            {}});
+  host.add(resultRow(
+      "staffemployend", "btn_yes13",
+      [](mainclip& g, Clip& h) {
+        showPerson(g, h, "mc_employdp13");
+        h.child("txt_name13").setText(g.staffEmployName);
+        h.child("txt_typ13")
+            .setText(g.stage.words().get(
+                g.staffEmployTyp == 2 ? "managedlg.place.atelier" : "managedlg.place.store", g.gameLanguage));
+        game::gameEffectSound(g, 39);
+        game::languageFrame(g, h.child("mc_textclip13"));
+      },
+      staffEmployEnd));
+}
+
+void addDecoDialogs(game::PopupHost& host) {
+  host.add({"floorwallpaperitemallbuy",
+            [](mainclip& g, Clip& h) {
+              armBuy(g, h.child("btn_yes14"), [&g] {
+                const data::RewardKind currency = rules::priceCurrency(g.decoItemPriceTyp);
+                if (currency == data::RewardKind::None) return;
+                hub::purchaseConfirm(g, currency, g.decoItemFloorWallpaperAllPrice, 3,
+                                     "floorwallpaperitemallbuying",
+                                     [&g] { decoItemFloorWallpaperAllBuyProc(g); });
+              });
+              armPlain(g, h.child("btn_no14"), [&g] { close(g); });
+              showDeco(g, h, "mc_deco14", 1, 2);
+              h.child("txt_name14").setText(g.decoItemName);
+              h.child("txt_num14").setText(std::to_string(g.decoItemFloorWallpaperAllBuyNo));
+              showPrice(h, "14", g.decoItemPriceTyp, g.decoItemFloorWallpaperAllPrice);
+              game::languageFrame(g, h.child("mc_textclip14_1"));
+              game::languageFrame(g, h.child("mc_textclip14_2"));
+            },
+            close});
+  // The wait of both decoration purchases shows what is being bought.
+  host.add({"floorwallpaperitemallbuying",
+            [](mainclip& g, Clip& h) {
+              showDeco(g, h, "mc_deco20", 1, 6);
+              h.child("txt_name20").setText(g.decoItemName);
+            },
+            {}});
+  host.add(resultRow(
+      "floorwallpaperitemallbuyend", "btn_yes15",
+      [](mainclip& g, Clip& h) {
+        game::gameEffectSound(g, 37);
+        armApplyTick(g, h.child("mc_apply15"));
+        showDeco(g, h, "mc_deco15", 1, 2);
+        h.child("txt_name15").setText(g.decoItemName);
+        game::languageFrame(g, h.child("mc_textclip15_1"));
+        game::languageFrame(g, h.child("mc_textclip15_2"));
+      },
+      decoItemFloorWallpaperAllBuyEnd));
+
+  host.add({"decoitembuy",
+            [](mainclip& g, Clip& h) {
+              armBuy(g, h.child("btn_yes16"), [&g] {
+                const data::RewardKind currency = rules::priceCurrency(g.decoItemPriceTyp);
+                if (currency == data::RewardKind::None) return;
+                hub::purchaseConfirm(g, currency, g.decoItemPrice, 3, "floorwallpaperitemallbuying",
+                                     [&g] { decoItemBuyProc(g); });
+              });
+              armPlain(g, h.child("btn_no16"), [&g] { close(g); });
+              showDeco(g, h, "mc_deco16", 3, 6);
+              h.child("txt_name16").setText(g.decoItemName);
+              showPrice(h, "16", g.decoItemPriceTyp, g.decoItemPrice);
+              game::languageFrame(g, h.child("mc_textclip16"));
+            },
+            close});
+  host.add(resultRow(
+      "decoitembuyend", "btn_yes17",
+      [](mainclip& g, Clip& h) {
+        armApplyTick(g, h.child("mc_apply17"));
+        game::gameEffectSound(g, 37);
+        showDeco(g, h, "mc_deco17", 3, 6);
+        h.child("txt_name17").setText(g.decoItemName);
+        game::languageFrame(g, h.child("mc_textclip17_1"));
+        game::languageFrame(g, h.child("mc_textclip17_2"));
+      },
+      decoItemBuyEnd));
+}
+
+// A running day's atelier seats the new line's workers.
+void lineAddDone(mainclip& game) {
+  if (game::dayScene(game) && game.atelierStaffReSet) game.atelierStaffReSet(game);
+  close(game);
+}
+
+void addLineDialogs(game::PopupHost& host) {
+  host.add({"atelierlineadd",
+            [](mainclip& g, Clip& h) {
+              const std::optional<data::Price> price = nextLinePrice(g);
+              if (price) showPrice(h, "24", static_cast<int>(price->typ), price->amount);
+              armBuy(g, h.child("btn_yes24"), [&g] {
+                const std::optional<data::Price> due = nextLinePrice(g);
+                game::gameEffectSound(g, 1);
+                if (!due) {
+                  close(g);
+                  return;
+                }
+                const rules::PriceCheck check = rules::checkPrice(g, *due);
+                if (check.covered)
+                  atelierLineAddProc(g);  // it shows the wait itself
+                else
+                  g.messageMC->moveTo(std::string(check.shortage));
+              });
+              armPlain(g, h.child("btn_no24"), [&g] { close(g); });
+              game::languageFrame(g, h.child("mc_textclip24"));
+            },
+            close});
+  host.add({"atelierlineadding", [](mainclip&, Clip&) {}, {}});
+  host.add({"atelierlineadddone",
+            [](mainclip& g, Clip& h) {
+              game::gameEffectSound(g, 41);
+              armPlain(g, h.child("btn_yes25"), [&g] { lineAddDone(g); });
+              game::languageFrame(g, h.child("mc_textclip25"));
+            },
+            lineAddDone});
+}
+
+}  // namespace
+
+void addManageDialogs(mainclip& game) {
+  game::PopupHost& host = *game.messageMC;
+  addStaffDialogs(host);
+  addDecoDialogs(host);
+  addLineDialogs(host);
+}
 
 }  // namespace manage

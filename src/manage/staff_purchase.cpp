@@ -1,12 +1,158 @@
 #include "manage/staff_purchase.h"
 
+#include <string>
+#include <string_view>
+
+#include "game/fields.h"
 #include "game/mainclip.h"
+#include "game/shell.h"
+#include "manage/deco_purchase.h"
+#include "manage/staff_screen.h"
+#include "rules/achievements.h"
+#include "server/deco_staff_save.h"
 
 namespace manage {
 
-void staffEmployProc(game::mainclip&) {}
-void staffEmployEnd(game::mainclip&) {}
-void staffInfoSaveProc(game::mainclip&, int) {}
-void atelierLineAddProc(game::mainclip&) {}
+using game::mainclip;
+
+namespace {
+
+constexpr std::string_view storeHoldKeys[] = {"",
+                                              "storeStaffHoldArray1",
+                                              "storeStaffHoldArray2",
+                                              "storeStaffHoldArray3",
+                                              "storeStaffHoldArray4",
+                                              "storeStaffHoldArray5"};
+constexpr std::string_view atelierHoldKeys[] = {"",
+                                                "atelierStaffHoldArray1",
+                                                "atelierStaffHoldArray2",
+                                                "atelierStaffHoldArray3",
+                                                "atelierStaffHoldArray4",
+                                                "atelierStaffHoldArray5"};
+
+constexpr int storePosts = 5;
+constexpr int atelierSeats = 11;
+
+int& entry(std::vector<int>& list, std::size_t index) {
+  if (list.size() <= index) list.resize(index + 1, 0);
+  return list[index];
+}
+
+void reseat(mainclip& game, int place) {
+  if (!game::dayScene(game)) return;
+  if (place == 1 && game.storeStaffReSet) game.storeStaffReSet(game);
+  if (place == 2 && game.atelierStaffReSet) game.atelierStaffReSet(game);
+}
+
+void clearStaffSelection(mainclip& game) {
+  game.staffEmployTyp = 0;
+  game.staffEmploySub = 0;
+  game.staffEmployNum = 0;
+  game.staffEmployName.clear();
+  game.staffEmployExp.clear();
+  game.staffEmployUnlockLevel = 0;
+  game.staffEmployPriceTyp = 0;
+  game.staffEmployPrice = 0;
+}
+
+}  // namespace
+
+std::vector<int>* staffHoldArray(mainclip& game, int place, int kind) {
+  if (place == 1) {
+    switch (kind) {
+      case 1:
+        return &game.storeStaffHoldArray1;
+      case 2:
+        return &game.storeStaffHoldArray2;
+      case 3:
+        return &game.storeStaffHoldArray3;
+      case 4:
+        return &game.storeStaffHoldArray4;
+      case 5:
+        return &game.storeStaffHoldArray5;
+      default:
+        return nullptr;
+    }
+  }
+  if (place == 2) {
+    switch (kind) {
+      case 1:
+        return &game.atelierStaffHoldArray1;
+      case 2:
+        return &game.atelierStaffHoldArray2;
+      case 3:
+        return &game.atelierStaffHoldArray3;
+      case 4:
+        return &game.atelierStaffHoldArray4;
+      case 5:
+        return &game.atelierStaffHoldArray5;
+      default:
+        return nullptr;
+    }
+  }
+  return nullptr;
+}
+
+void staffEmployProc(mainclip& game) {
+  const int place = game.staffEmployTyp;
+  const int kind = game.staffEmploySub;
+  const int person = game.staffEmployNum;
+  std::vector<int>* held = staffHoldArray(game, place, kind);
+  const int seat = place == 2 ? atelierSeatIndex(kind, game.staffLineNum) : kind - 1;
+  if (!held || person < 1 || seat < 0) return;
+  payPriceTyp(game, game.staffEmployPriceTyp, game.staffEmployPrice);
+  entry(*held, static_cast<std::size_t>(person - 1)) = 1;
+  // The new person takes the post or seat; whoever had it stays hired.
+  std::vector<int>& lineUp = place == 1 ? game.storeStaffEmployArray : game.atelierStaffEmployArray;
+  entry(lineUp, static_cast<std::size_t>(seat)) = person;
+  game.atelierStaffLineAddimg = 0;  // the reply is a hire's
+  const std::string_view holdKey = place == 1 ? storeHoldKeys[kind] : atelierHoldKeys[kind];
+  server::zgQuillaModeStaffInfoSave(
+      game, {{holdKey, game::joinList(*held)},
+             {place == 1 ? "storeStaffEmployArray" : "atelierStaffEmployArray", game::joinList(lineUp)}});
+  rules::researchProgressPlusProc(game, 7, 1);
+}
+
+void staffEmployEnd(mainclip& game) {
+  const int place = game.staffEmployTyp;
+  const int kind = game.staffEmploySub;
+  if ((place == 1 || place == 2) && kind >= 1 && kind <= 5) {
+    // The next day opens with the new person's story; one of category 2 may come now.
+    game.storyStaffEmployCheckNum = place == 1 ? kind + 2 : kind + 10;
+    if (game.storyEventTyp2Proc) game.storyEventTyp2Proc(game, place == 1 ? 26 + kind : 31 + kind);
+  }
+  if (game.storyEventDiscountTypNum8 > 0) game.storyEventDiscountTypNum8 = 0;
+  reseat(game, place);
+  clearStaffSelection(game);
+  if (StaffScreen* staff = staffScreen(game)) {
+    staff->staffInfoViewProc(staff->categoryItemNum);
+    staff->staffImageViewProc(staff->categoryItemNum);
+  }
+}
+
+void staffInfoSaveProc(mainclip& game, int place) {
+  StaffScreen* staff = staffScreen(game);
+  if (!staff || (place != 1 && place != 2)) return;  // the line-up to save is the screen's
+  game.atelierStaffLineAddimg = 2;
+  if (place == 1) {
+    for (int post = 1; post <= storePosts; ++post)
+      entry(game.storeStaffEmployArray, static_cast<std::size_t>(post - 1)) =
+          staff->currentStaffNum1[static_cast<std::size_t>(post)];
+    server::zgQuillaModeStaffInfoSave(
+        game, {{"storeStaffEmployArray", game::joinList(game.storeStaffEmployArray)}});
+    reseat(game, 1);
+  } else {
+    for (int seat = 0; seat < atelierSeats; ++seat)
+      entry(game.atelierStaffEmployArray, static_cast<std::size_t>(seat)) =
+          staff->currentStaffNum2[static_cast<std::size_t>(seat)];
+    // Over a day the save itself has the atelier take its seats again.
+    server::zgQuillaModeStaffInfoSave(
+        game, {{"atelierStaffEmployArray", game::joinList(game.atelierStaffEmployArray)}});
+  }
+}
+
+void atelierLineAddProc(mainclip& game) {
+  rules::atelierLineAddProc(game);
+}
 
 }  // namespace manage
