@@ -105,22 +105,11 @@ void placeOne(mainclip& game, int kind, bool bought) {
 }  // namespace
 
 std::vector<int>* storeDecoHoldArray(mainclip& game, int kind) {
-  switch (kind) {
-    case 1:
-      return &game.storeDecoHoldArray1;
-    case 2:
-      return &game.storeDecoHoldArray2;
-    case 3:
-      return &game.storeDecoHoldArray3;
-    case 4:
-      return &game.storeDecoHoldArray4;
-    case 5:
-      return &game.storeDecoHoldArray5;
-    case 6:
-      return &game.storeDecoHoldArray6;
-    default:
-      return nullptr;
-  }
+  using game::DecoState;
+  static constexpr std::vector<int> DecoState::*lists[] = {
+      &DecoState::storeDecoHoldArray1, &DecoState::storeDecoHoldArray2, &DecoState::storeDecoHoldArray3,
+      &DecoState::storeDecoHoldArray4, &DecoState::storeDecoHoldArray5, &DecoState::storeDecoHoldArray6};
+  return kind >= 1 && kind <= 6 ? &(game.*lists[kind - 1]) : nullptr;
 }
 
 void payPriceTyp(mainclip& game, int priceTyp, std::int64_t amount) {

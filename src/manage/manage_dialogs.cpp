@@ -74,8 +74,7 @@ void showPrice(Clip& host, const std::string& n, int priceTyp, std::int64_t pric
   host.child("txt_price" + n).setText(std::to_string(price));
 }
 
-// A dialog's yes: hidden at the first tap, so that a second finds nothing, and only for a price in
-// brooches or gold.
+// A dialog's yes: hidden at the first tap, so that a second finds nothing.
 void armBuy(mainclip& game, Clip& yes, std::function<void()> confirm) {
   yes.setVisible(true);
   Clip* button = &yes;
@@ -84,6 +83,19 @@ void armBuy(mainclip& game, Clip& yes, std::function<void()> confirm) {
     button->setVisible(false);
     confirm();
   });
+}
+
+// The yes of a purchase priced by a record: brooches or gold; a price in any other code does nothing. A
+// shortage notes the screen that asked (3 decoration, 4 staff).
+void armPurchase(mainclip& game, Clip& yes, std::function<std::pair<int, std::int64_t>()> price, int shopPrev,
+                 std::string wait, std::function<void()> buy) {
+  armBuy(game, yes,
+         [&game, price = std::move(price), shopPrev, wait = std::move(wait), buy = std::move(buy)] {
+           const auto [priceTyp, amount] = price();
+           const data::RewardKind currency = rules::priceCurrency(priceTyp);
+           if (currency != data::RewardKind::None)
+             hub::purchaseConfirm(game, currency, amount, shopPrev, wait, buy);
+         });
 }
 
 // The apply tick of a result: ticked on arrival; a press toggles it and the record's apply choice.
@@ -128,12 +140,12 @@ std::optional<data::Price> nextLinePrice(const mainclip& game) {
 void addStaffDialogs(game::PopupHost& host) {
   host.add({"staffemploy",
             [](mainclip& g, Clip& h) {
-              armBuy(g, h.child("btn_yes12"), [&g] {
-                const data::RewardKind currency = rules::priceCurrency(g.staffEmployPriceTyp);
-                if (currency == data::RewardKind::None) return;
-                hub::purchaseConfirm(g, currency, g.staffEmployPrice, 4, "staffemploying",
-                                     [&g] { staffEmployProc(g); });
-              });
+              armPurchase(
+                  g, h.child("btn_yes12"),
+                  [&g] {
+                    return std::pair{g.staffEmployPriceTyp, g.staffEmployPrice};
+                  },
+                  4, "staffemploying", [&g] { staffEmployProc(g); });
               armPlain(g, h.child("btn_no12"), [&g] { close(g); });
               showPerson(g, h, "mc_employdp12");
               h.child("txt_name12").setText(g.staffEmployName);
@@ -164,13 +176,12 @@ void addStaffDialogs(game::PopupHost& host) {
 void addDecoDialogs(game::PopupHost& host) {
   host.add({"floorwallpaperitemallbuy",
             [](mainclip& g, Clip& h) {
-              armBuy(g, h.child("btn_yes14"), [&g] {
-                const data::RewardKind currency = rules::priceCurrency(g.decoItemPriceTyp);
-                if (currency == data::RewardKind::None) return;
-                hub::purchaseConfirm(g, currency, g.decoItemFloorWallpaperAllPrice, 3,
-                                     "floorwallpaperitemallbuying",
-                                     [&g] { decoItemFloorWallpaperAllBuyProc(g); });
-              });
+              armPurchase(
+                  g, h.child("btn_yes14"),
+                  [&g] {
+                    return std::pair{g.decoItemPriceTyp, g.decoItemFloorWallpaperAllPrice};
+                  },
+                  3, "floorwallpaperitemallbuying", [&g] { decoItemFloorWallpaperAllBuyProc(g); });
               armPlain(g, h.child("btn_no14"), [&g] { close(g); });
               showDeco(g, h, "mc_deco14", 1, 2);
               h.child("txt_name14").setText(g.decoItemName);
@@ -201,12 +212,12 @@ void addDecoDialogs(game::PopupHost& host) {
 
   host.add({"decoitembuy",
             [](mainclip& g, Clip& h) {
-              armBuy(g, h.child("btn_yes16"), [&g] {
-                const data::RewardKind currency = rules::priceCurrency(g.decoItemPriceTyp);
-                if (currency == data::RewardKind::None) return;
-                hub::purchaseConfirm(g, currency, g.decoItemPrice, 3, "floorwallpaperitemallbuying",
-                                     [&g] { decoItemBuyProc(g); });
-              });
+              armPurchase(
+                  g, h.child("btn_yes16"),
+                  [&g] {
+                    return std::pair{g.decoItemPriceTyp, g.decoItemPrice};
+                  },
+                  3, "floorwallpaperitemallbuying", [&g] { decoItemBuyProc(g); });
               armPlain(g, h.child("btn_no16"), [&g] { close(g); });
               showDeco(g, h, "mc_deco16", 3, 6);
               h.child("txt_name16").setText(g.decoItemName);

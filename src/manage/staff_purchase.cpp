@@ -58,39 +58,16 @@ void clearStaffSelection(mainclip& game) {
 }  // namespace
 
 std::vector<int>* staffHoldArray(mainclip& game, int place, int kind) {
-  if (place == 1) {
-    switch (kind) {
-      case 1:
-        return &game.storeStaffHoldArray1;
-      case 2:
-        return &game.storeStaffHoldArray2;
-      case 3:
-        return &game.storeStaffHoldArray3;
-      case 4:
-        return &game.storeStaffHoldArray4;
-      case 5:
-        return &game.storeStaffHoldArray5;
-      default:
-        return nullptr;
-    }
-  }
-  if (place == 2) {
-    switch (kind) {
-      case 1:
-        return &game.atelierStaffHoldArray1;
-      case 2:
-        return &game.atelierStaffHoldArray2;
-      case 3:
-        return &game.atelierStaffHoldArray3;
-      case 4:
-        return &game.atelierStaffHoldArray4;
-      case 5:
-        return &game.atelierStaffHoldArray5;
-      default:
-        return nullptr;
-    }
-  }
-  return nullptr;
+  using game::StaffState;
+  static constexpr std::vector<int> StaffState::*lists[2][5] = {
+      {&StaffState::storeStaffHoldArray1, &StaffState::storeStaffHoldArray2,
+       &StaffState::storeStaffHoldArray3, &StaffState::storeStaffHoldArray4,
+       &StaffState::storeStaffHoldArray5},
+      {&StaffState::atelierStaffHoldArray1, &StaffState::atelierStaffHoldArray2,
+       &StaffState::atelierStaffHoldArray3, &StaffState::atelierStaffHoldArray4,
+       &StaffState::atelierStaffHoldArray5}};
+  if ((place != 1 && place != 2) || kind < 1 || kind > 5) return nullptr;
+  return &(game.*lists[place - 1][kind - 1]);
 }
 
 void staffEmployProc(mainclip& game) {
