@@ -6,6 +6,7 @@
 
 #include "game/fields.h"
 #include "game/mainclip.h"
+#include "game/popup.h"
 #include "game/shell.h"
 #include "manage/deco_screen.h"
 #include "rules/achievements.h"
@@ -77,6 +78,11 @@ void tryStory2(mainclip& game, int event) {
   if (game.storyEventTyp2Proc) game.storyEventTyp2Proc(game, event);
 }
 
+// A purchase whose record names nothing to buy pays nothing and lets its dialog's wait go.
+void nothingToBuy(mainclip& game) {
+  if (game::messageMCShows(game, "floorwallpaperitemallbuying")) game::messageMCClose(game);
+}
+
 // The item of the record: what the end steps clear once it is bought.
 void clearDecoItem(mainclip& game) {
   game.decoItemApplyNum = 0;
@@ -123,7 +129,7 @@ void decoItemFloorAllBuyPopUp(mainclip& game) {
 
 void decoItemFloorWallpaperAllBuyProc(mainclip& game) {
   const int kind = game.decoItemSub;
-  if (!floorOrWall(kind) || game.decoItemNum < 1) return;
+  if (!floorOrWall(kind) || game.decoItemNum < 1) return nothingToBuy(game);
   payPriceTyp(game, game.decoItemPriceTyp, game.decoItemFloorWallpaperAllPrice);
   pointsShown(game);
   game.decoBuyTypNum = 1;
@@ -191,7 +197,7 @@ void decoItemFloorWallpaperInstallProc(mainclip& game, int mode) {
 
 void decoItemBuyProc(mainclip& game) {
   const int kind = game.decoItemSub;
-  if (!fixture(kind) || game.decoItemNum < 1) return;
+  if (!fixture(kind) || game.decoItemNum < 1) return nothingToBuy(game);
   payPriceTyp(game, game.decoItemPriceTyp, game.decoItemPrice);
   pointsShown(game);
   std::vector<int>& held = *storeDecoHoldArray(game, kind);

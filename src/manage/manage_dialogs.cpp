@@ -74,14 +74,14 @@ void showPrice(Clip& host, const std::string& n, int priceTyp, std::int64_t pric
   host.child("txt_price" + n).setText(std::to_string(price));
 }
 
-// A dialog's yes: hidden at the first tap, so that a second finds nothing.
-void armBuy(mainclip& game, Clip& yes, std::function<void()> confirm) {
+// A dialog's yes: hidden once a tap is taken (`confirm` says whether it was), so that a second finds
+// nothing.
+void armBuy(mainclip& game, Clip& yes, std::function<bool()> confirm) {
   yes.setVisible(true);
   Clip* button = &yes;
   game::armButton(yes, [&game, button, confirm = std::move(confirm)] {
     game::focus0(game);
-    button->setVisible(false);
-    confirm();
+    if (confirm()) button->setVisible(false);
   });
 }
 
@@ -93,8 +93,9 @@ void armPurchase(mainclip& game, Clip& yes, std::function<std::pair<int, std::in
          [&game, price = std::move(price), shopPrev, wait = std::move(wait), buy = std::move(buy)] {
            const auto [priceTyp, amount] = price();
            const data::RewardKind currency = rules::priceCurrency(priceTyp);
-           if (currency != data::RewardKind::None)
-             hub::purchaseConfirm(game, currency, amount, shopPrev, wait, buy);
+           if (currency == data::RewardKind::None) return false;
+           hub::purchaseConfirm(game, currency, amount, shopPrev, wait, buy);
+           return true;
          });
 }
 
@@ -254,13 +255,12 @@ void addLineDialogs(game::PopupHost& host) {
                 game::gameEffectSound(g, 1);
                 if (!due) {
                   close(g);
-                  return;
-                }
-                const rules::PriceCheck check = rules::checkPrice(g, *due);
-                if (check.covered)
+                } else if (const rules::PriceCheck check = rules::checkPrice(g, *due); check.covered) {
                   atelierLineAddProc(g);  // it shows the wait itself
-                else
+                } else {
                   g.messageMC->moveTo(std::string(check.shortage));
+                }
+                return true;
               });
               armPlain(g, h.child("btn_no24"), [&g] { close(g); });
               game::languageFrame(g, h.child("mc_textclip24"));

@@ -5,6 +5,7 @@
 
 #include "game/fields.h"
 #include "game/mainclip.h"
+#include "game/popup.h"
 #include "game/shell.h"
 #include "manage/deco_purchase.h"
 #include "manage/staff_screen.h"
@@ -76,7 +77,11 @@ void staffEmployProc(mainclip& game) {
   const int person = game.staffEmployNum;
   std::vector<int>* held = staffHoldArray(game, place, kind);
   const int seat = place == 2 ? atelierSeatIndex(kind, game.staffLineNum) : kind - 1;
-  if (!held || person < 1 || seat < 0) return;
+  if (!held || person < 1 || seat < 0) {
+    // Nobody to hire: nothing is paid, and the dialog's wait goes.
+    if (game::messageMCShows(game, "staffemploying")) game::messageMCClose(game);
+    return;
+  }
   payPriceTyp(game, game.staffEmployPriceTyp, game.staffEmployPrice);
   entry(*held, static_cast<std::size_t>(person - 1)) = 1;
   // The new person takes the post or seat; whoever had it stays hired.

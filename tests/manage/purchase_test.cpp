@@ -449,6 +449,37 @@ TEST_F(PurchaseTest, EachDialogBuysWithAnEqualBalanceAndSendsOneUnitLessToItsSho
   }
 }
 
+TEST_F(PurchaseTest, AYesWithoutAPriceStaysAndARecordWithNothingToBuyLeavesNoWaitBehind) {
+  g().qmGoldNum = g().qmBroochNum = 500;
+  hireRecord(g(), 1, 4, 1, 0, 0);  // free: the screen hires no free person through the dialog
+  showPopup("staffemploy");
+  ASSERT_EQ(popup(), "staffemploy");
+  tap("btn_yes12");
+  EXPECT_EQ(popup(), "staffemploy");
+  tap("btn_yes12");  // still there
+  tap("btn_no12");
+  EXPECT_EQ(g().isMessageNum, 0);
+
+  struct Row {
+    const char *dialog, *yes;
+    std::function<void(game::mainclip&)> record;
+  };
+  const Row rows[] = {
+      {"staffemploy", "btn_yes12", [](game::mainclip& g) { hireRecord(g, 1, 0, 1, 2, 10); }},
+      {"decoitembuy", "btn_yes16", [](game::mainclip& g) { decoRecord(g, 2, 1, 2, 10); }},
+      {"floorwallpaperitemallbuy", "btn_yes14", [](game::mainclip& g) { decoRecord(g, 1, 0, 2, 10); }},
+  };
+  for (const Row& r : rows) {
+    r.record(g());
+    showPopup(r.dialog);
+    ASSERT_EQ(popup(), r.dialog);
+    tap(r.yes);
+    EXPECT_EQ(popup(), "") << r.dialog;
+  }
+  EXPECT_EQ(g().qmGoldNum, 500);
+  EXPECT_TRUE(scripted.sent.empty());
+}
+
 TEST_F(PurchaseTest, TheLineDialogShowsTheNextLinesPriceInItsCurrency) {
   for (auto [lines, frame, price] : {std::tuple{1, 2, "20000"}, {2, 1, "100"}}) {
     g().atelierWorkLineMaxNum = lines;
