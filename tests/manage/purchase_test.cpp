@@ -289,7 +289,7 @@ TEST_F(PurchaseTest, TheWholeStoreBuysWhatIsMissingAndLaysItOnlyWhenTicked) {
               ticked ? 36 : 0);
     EXPECT_EQ(sentTo("func_No5", end).size(), ticked ? 1u : 0u) << "no layout save when unticked";
     EXPECT_EQ(redraws, Strings{"floor deco"});
-    EXPECT_EQ(g().decoItemNum + g().decoItemSub + g().decoItemFloorWallpaperAllBuyNo, 0);
+    EXPECT_EQ(g().decoItemFloorWallpaperAllBuyNo, 0);  // the screen's refresh fills the rest again
     EXPECT_EQ(g().decoItemFloorWallpaperAllPrice, 0);
     EXPECT_EQ(g().storyEventDiscountTypNum7, 1) << "the fixture offer is not the floors'";
     EXPECT_EQ(g().achieveProgressNumArray[5], counted);
@@ -354,7 +354,6 @@ TEST_F(PurchaseTest, AFixtureIsHeldSavedAndCountedAndItsEndAppliesItTriesTheStor
     EXPECT_EQ(stories, r.stories);
     EXPECT_EQ(g().storyEventDiscountTypNum7, r.offer7After);
     EXPECT_EQ(g().storyEventDiscountTypNum7_1, r.offer7 ? 0 : r.offer7_1) << "only a standing offer is used";
-    EXPECT_EQ(g().decoItemNum + g().decoItemSub + g().decoItemApplyNum, 0);
     answerAll();
   }
 }
@@ -396,6 +395,9 @@ TEST_F(PurchaseTest, WithoutTheScreensTheRulesThatNeedThemDoNothingAndTheRestSti
   manage::decoItemBuyEnd(g());
   EXPECT_EQ(g().storeDecoApplyArray[0], 2);
   EXPECT_EQ(g().qmGoldNum, 0);
+  EXPECT_EQ(g().decoItemTyp + g().decoItemSub + g().decoItemNum + g().decoItemApplyNum, 0);
+  EXPECT_EQ(g().decoItemPrice, 0);
+  EXPECT_EQ(g().decoItemName, "");
 }
 
 // ----- The dialogs -----
