@@ -289,7 +289,7 @@ void DecorationScreen::commandclipBack(int kind) {
   floorInstallMode = wallpaperInstallMode = 0;
   decoFloorInstallArray.clear();
   decoWallpaperInstallArray.clear();
-  commandSaveKind = 0;  // a reply still to come finds the command over
+  endCommandSave();
   wallpaperFacing.reset();
   viewclip1().setY(browsingY(game.storeSizeTypNum));
   uimenu().setVisible(true);
@@ -368,14 +368,23 @@ void DecorationScreen::mcNo() {
 void DecorationScreen::decoSaveAnswered() {
   for (int kind = 1; kind <= 2; ++kind)
     for (const char* name : {"btn_oneplus", "btn_one"}) commandclip(kind).child(name).gotoAndStop(1);
+  if (orphanedSaves == 0) {
+    commandSaveKind = 0;
+    return;
+  }
+  // The answer to a laying whose command was cancelled or left: it neither places nor closes a command
+  // that no longer runs (while another laying waits, the answer is that one's to act on).
+  --orphanedSaves;
   const bool placing = game.decoBuyTypNum == 2 || game.decoBuyTypNum == 3 || game.decoBuyTypNum == 11;
-  const bool running = commandSaveKind != 0;
-  commandSaveKind = 0;
-  if (!placing || running) return;
-  // Cancelled or left meanwhile: the reply neither places nor closes a command that no longer runs.
+  if (commandSaveKind != 0 || !placing) return;
   game.decoBuyTypNum = 0;
   game.decoInstallTypNum = 0;
   if (game.gameMenuNum == 3 && decoModeNum == 0) decoInfoViewProc(categoryItemNum);
+}
+
+void DecorationScreen::endCommandSave() {
+  if (commandSaveKind != 0) ++orphanedSaves;  // its answer is still to come and finds the command over
+  commandSaveKind = 0;
 }
 
 void DecorationScreen::commandModeReset() {
@@ -383,7 +392,7 @@ void DecorationScreen::commandModeReset() {
   floorInstallMode = wallpaperInstallMode = 0;
   decoFloorInstallArray.clear();
   decoWallpaperInstallArray.clear();
-  commandSaveKind = 0;
+  endCommandSave();
   wallpaperFacing.reset();
   for (int kind = 1; kind <= 2; ++kind) {
     Clip& command = commandclip(kind);

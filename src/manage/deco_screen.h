@@ -93,6 +93,7 @@ class DecorationScreen : public game::Screen {
   // Any reply of the decoration save, before its follow-up: the command buttons are usable again, and a
   // reply whose command was cancelled or left follows up nothing.
   void decoSaveAnswered();
+  void endCommandSave();  // the command ends with its laying's save unanswered, if any
 
   stage::Clip& uimenu();               // mc_uimenuclip
   stage::Clip& viewclip1();            // the store preview
@@ -129,6 +130,7 @@ class DecorationScreen : public game::Screen {
   // ----- Owned by deco_commands.cpp -----
   // The command whose placement save is unanswered (0 none): the command buttons wait for its reply.
   int commandSaveKind = 0;
+  int orphanedSaves = 0;        // answers still to come for layings whose command has ended
   stage::Point commandPress{};  // where the last press on a command button was, on the stage
   std::unique_ptr<stage::FrameHook> wallpaperFacing;  // mcCommandclipMove while the wallpaper clip moves
 
