@@ -29,8 +29,11 @@ void showKind(mainclip& g) {
 }
 
 constexpr const char* storePost(int k) {
-  constexpr const char* posts[] = {"", "menuMC4.mc_viewclip1.mc_staff1", "menuMC4.mc_viewclip1.mc_staff2",
-                                   "menuMC4.mc_viewclip1.mc_staff3", "menuMC4.mc_viewclip1.mc_staff4",
+  constexpr const char* posts[] = {"",
+                                   "menuMC4.mc_viewclip1.mc_staff1",
+                                   "menuMC4.mc_viewclip1.mc_staff2",
+                                   "menuMC4.mc_viewclip1.mc_staff3",
+                                   "menuMC4.mc_viewclip1.mc_staff4",
                                    "menuMC4.mc_viewclip1.mc_staff5"};
   return posts[k];
 }
