@@ -35,10 +35,6 @@ HoldList holdList(int place, int kind) {
 
 }  // namespace
 
-std::vector<int>& staffHoldArray(game::mainclip& g, int place, int kind) {
-  return g.*holdList(place, kind);
-}
-
 bool staffHeld(const game::mainclip& g, int place, int kind, int person) {
   const std::vector<int>& list = g.*holdList(place, kind);
   return person >= 1 && static_cast<std::size_t>(person) <= list.size() && list[person - 1] > 0;

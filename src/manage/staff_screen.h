@@ -22,8 +22,7 @@ namespace manage {
 int atelierSeatIndex(int kind, int line);
 
 // ----- What the panel decides (staff_rules.cpp) -----
-// The hold list of a place (1 store, 2 atelier) and kind 1..5; person n is held when entry n - 1 is above 0.
-std::vector<int>& staffHoldArray(game::mainclip& game, int place, int kind);
+// Person n of a place (1 store, 2 atelier) and kind 1..5 is held: entry n - 1 of its hold list is above 0.
 bool staffHeld(const game::mainclip& game, int place, int kind, int person);
 // The code by which story offer 8 names a kind: store 1 entrance, 2 packing, 3 cashier, 4 coordinator,
 // 5 manager, atelier 6..10 by kind; 0 for anything else.

@@ -29,11 +29,11 @@ class StaffScreenTest : public testing_support::ScriptedGame {
     g().tutorialDataInfoArray[4] = 1;
     // A new boutique's staff: cashier 1 at the counter, the free workers on line 1.
     for (int k = 1; k <= 5; ++k) {
-      manage::staffHoldArray(g(), 1, k) = std::vector<int>(10);
-      manage::staffHoldArray(g(), 2, k) = std::vector<int>(10);
+      holds(1, k) = std::vector<int>(10);
+      holds(2, k) = std::vector<int>(10);
     }
-    manage::staffHoldArray(g(), 1, 4)[0] = 1;
-    for (int k = 1; k <= 3; ++k) manage::staffHoldArray(g(), 2, k)[0] = 1;
+    holds(1, 4)[0] = 1;
+    for (int k = 1; k <= 3; ++k) holds(2, k)[0] = 1;
     g().storeStaffEmployArray = {0, 0, 0, 1, 0, 0, 0, 0, 0, 0};
     g().atelierStaffEmployArray = {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     g().atelierWorkLineMaxNum = 1;
@@ -53,6 +53,16 @@ class StaffScreenTest : public testing_support::ScriptedGame {
   void show(int category, int kind) {
     staff->categoryMenuSet(category);
     staff->subMenuSet(kind);
+  }
+  // The hold list of a place and kind, as the record keeps it.
+  std::vector<int>& holds(int place, int kind) {
+    std::vector<int>* store[] = {&g().storeStaffHoldArray1, &g().storeStaffHoldArray2,
+                                 &g().storeStaffHoldArray3, &g().storeStaffHoldArray4,
+                                 &g().storeStaffHoldArray5};
+    std::vector<int>* atelier[] = {&g().atelierStaffHoldArray1, &g().atelierStaffHoldArray2,
+                                   &g().atelierStaffHoldArray3, &g().atelierStaffHoldArray4,
+                                   &g().atelierStaffHoldArray5};
+    return *(place == 1 ? store : atelier)[kind - 1];
   }
   Clip& at(const std::string& path) { return staff->clip().at(path); }
   Clip& seat(const std::string& name) { return staff->viewclip(2).child(name); }
@@ -116,11 +126,17 @@ struct OfferCase {
 
 TEST_F(StaffScreenTest, StoryOfferEightHalvesEveryPriceOfTheKindItNames) {
   const OfferCase cases[] = {
-      {2, 1, 3, 1, 20},    {2, 1, 3, 2, 25}, {4, 1, 2, 1, 15}, {6, 2, 1, 2, 15000}, {1, 1, 1, 1, 15},
-      {10, 2, 5, 2, 50},   {9, 2, 4, 3, 35}, {3, 1, 3, 1, 40},  // the cashiers' offer leaves packing at full
-                                                                // price
-      {0, 2, 1, 2, 30000},                                      // no offer
-      {11, 1, 1, 1, 30},                                        // no kind has that code
+      {2, 1, 3, 1, 20},
+      {2, 1, 3, 2, 25},
+      {4, 1, 2, 1, 15},
+      {6, 2, 1, 2, 15000},
+      {1, 1, 1, 1, 15},
+      {10, 2, 5, 2, 50},
+      {9, 2, 4, 3, 35},
+      {3, 1, 3, 1, 40},     // the cashiers' offer leaves packing at full
+                            // price
+      {0, 2, 1, 2, 30000},  // no offer
+      {11, 1, 1, 1, 30},    // no kind has that code
   };
   openOnMap();
   g().qmGameLevelNum = 50;
@@ -202,7 +218,7 @@ TEST_F(StaffScreenTest, TheKindCarriesOverToTheOtherCategoryWithItsFirstPerson) 
 TEST_F(StaffScreenTest, TheLinesOwnedSetTheSelectorsAndTheLineThatHeldPeopleTakeTheirSeatOn) {
   g().atelierWorkLineMaxNum = 2;
   g().atelierStaffEmployArray = {1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  manage::staffHoldArray(g(), 2, 1)[1] = 1;
+  holds(2, 1)[1] = 1;
   g().qmGameLevelNum = 10;
   openOnMap();
   EXPECT_EQ(g().staffLineNum, 2);
@@ -247,7 +263,7 @@ TEST_F(StaffScreenTest, ALineBoughtRedrawsThePanelAndDropsUnappliedAtelierChange
   staff->staffInfoViewProc(2);
   EXPECT_EQ(at("btn_employ").currentFrame(), 2);
   staff->currentStaffNum2[0] = 2;  // an unapplied change
-  manage::staffHoldArray(g(), 2, 1)[1] = 1;
+  holds(2, 1)[1] = 1;
   g().atelierStaffEmployArray[3] = g().atelierStaffEmployArray[4] = g().atelierStaffEmployArray[5] = 1;
   g().atelierWorkLineMaxNum = 2;
   staff->staffInfoSet(2);  // what the line's save reply calls
@@ -258,7 +274,7 @@ TEST_F(StaffScreenTest, ALineBoughtRedrawsThePanelAndDropsUnappliedAtelierChange
 }
 
 TEST_F(StaffScreenTest, TheManagerRestsUntilAppliedAndIsSeatedAgainAtTheNextOpening) {
-  manage::staffHoldArray(g(), 2, 5)[0] = 1;
+  holds(2, 5)[0] = 1;
   g().atelierStaffEmployArray[10] = 1;
   g().qmGameLevelNum = 5;
   openOnMap();
