@@ -50,7 +50,7 @@ constexpr PageStep staffPages[] = {
     {.page = 7, .highlight = 8, .spot = storePost(5), .action = showKind<1, 5>},
     {.page = 8, .highlight = 8, .spot = "menuMC4.mc_viewclip1", .action = showKind<1, 0>},
     {.page = 9, .highlight = 8, .spot = "menuMC4.mc_dpbg1|menuMC4.mc_dpbg5"},
-    {.page = 10, .pointer = Point::Upright, .at = "menuMC4.mc_menu2"},
+    {.page = 10, .highlight = 8, .spot = "menuMC4.mc_menu2"},
     {.page = 11, .highlight = 8, .spot = lineOne, .action = showKind<2, 1>},
     {.page = 12, .highlight = 8, .spot = "menuMC4.mc_viewclip2.mc_staff4", .action = showKind<2, 4>},
     {.page = 13, .highlight = 8, .spot = "menuMC4.mc_viewclip2.mc_staff5", .action = showKind<2, 5>},
