@@ -274,13 +274,10 @@ TEST_F(DecoCommandTest, AReplyAfterCancelPlacesNoClip) {
   show(1, 2, 0, 1, 2, 100);
   g().qmGoldNum = 1000;
   deco->floorWallpaperCommandView(2);
-  deco->mcCommandclipProc(1, 2);
-  g().decoBuyTypNum = 2;
-  g().decoInstallTypNum = 1;
-  server::zgQuillaModeDecoInfoSave(g(), {{"storeFloorApplyArray", "2"}});
-  deco->mcCommandclipProc(1, 5);  // X before the answer
+  deco->mcCommandclipProc(1, 2);  // buys a copy: the spend and the decoration save go out
+  deco->mcCommandclipProc(1, 5);  // X before the answers
   steps(1);
-  ok();
+  while (!scripted.open.empty()) ok();
   steps(1);
   EXPECT_EQ(deco->decoModeNum, 0);
   EXPECT_EQ(command(1).x(), -460);
