@@ -9,6 +9,7 @@
 #include <list>
 #include <map>
 #include <stdexcept>
+#include <string>
 #include <unordered_map>
 
 #include "stage/clip.h"
@@ -43,6 +44,32 @@ bool hasFamily(PangoFontMap* map, const char* name) {
   return found;
 }
 
+// Korean breaks lines between words, not between the syllables of a word: a word joiner between two
+// letters of which one is a Hangul syllable keeps the word on one line while it fits one.
+bool isHangulSyllable(char32_t c) {
+  return c >= 0xAC00 && c <= 0xD7A3;
+}
+
+std::string keepKoreanWordsTogether(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 2);
+  char32_t prev = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    char32_t c = n == 1 ? b : b & (0x3F >> (n - 1));
+    for (std::size_t k = 1; k < n && i + k < text.size(); ++k)
+      c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    const bool letter = c > 0x20 && c != 0x3000;
+    const bool prevLetter = prev > 0x20 && prev != 0x3000;
+    if (letter && prevLetter && (isHangulSyllable(c) || isHangulSyllable(prev))) out += "\u2060";
+    out.append(text.substr(i, n));
+    prev = c;
+    i += n;
+  }
+  return out;
+}
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -69,7 +96,12 @@ struct Renderer::Impl {
   PangoLayout* layout(PangoContext* ctx, std::string_view text, const stage::TextStyle& st, double size,
                       double wrapWidth) {
     PangoLayout* l = pango_layout_new(ctx);
-    pango_layout_set_text(l, text.data(), static_cast<int>(text.size()));
+    if (wrapWidth > 0) {
+      const std::string joined = keepKoreanWordsTogether(text);
+      pango_layout_set_text(l, joined.data(), static_cast<int>(joined.size()));
+    } else {
+      pango_layout_set_text(l, text.data(), static_cast<int>(text.size()));
+    }
     PangoFontDescription* fd = pango_font_description_from_string(kFamilies);
     pango_font_description_set_absolute_size(fd, size * PANGO_SCALE);
     pango_font_description_set_weight(fd, st.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
