@@ -31,6 +31,7 @@ struct StripRange {
   double from, to, y;
 };
 constexpr StripRange stripRanges[] = {{0, 0, 0}, {-1115, 150, 27}, {-530, 150, 27}};
+constexpr int stripSlots[] = {0, 28, 18};
 
 constexpr int staffMenu = 4;
 constexpr int staffTabCallFrame = 10;  // where the staff tab's slide opens the staff screen
@@ -104,6 +105,17 @@ void DecorationScreen::wire() {
     for (int list = 1; list <= 2; ++list)
       menuOldYPos[static_cast<std::size_t>(list)] = menuClip(list).pressedAt();
   });
+  // The slots' press and release go to the list taps, which tell a tap from a drag.
+  for (int list = 1; list <= 2; ++list) {
+    Clip& strip = menuStrip(list);
+    for (int slot = 1; slot <= stripSlots[list]; ++slot) {
+      Clip& button = strip.child("btn_blank" + n(slot));
+      button.onPress(
+          [this, list, slot](stage::PointerEvent&) { mcDecomenuclipBtnBlankDownProc(list, slot); });
+      button.onRelease(
+          [this, list, slot](stage::PointerEvent&) { mcDecomenuclipBtnBlankUpProc(list, slot); });
+    }
+  }
   wirePanel();
   wirePreview();
   wireCommands();
