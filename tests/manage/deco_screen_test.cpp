@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/device_events.h"
+#include "guidance/tutorial.h"
 #include "manage/manage_fixture.h"
 #include "stage/symbol.h"
 #include "widgets/drag_list.h"
@@ -329,6 +330,29 @@ TEST_F(DecoScreenTest, CloseDuringACommandPutsItBackAndStays) {
   EXPECT_TRUE(attached());
   EXPECT_EQ(g().gameMenuNum, 3);
   EXPECT_EQ(audio->calls.back().name, "efs_7");
+}
+
+TEST_F(DecoScreenTest, TheFirstVisitOpensTutorialSixWhosePagesChooseKindsAndTheAtelier) {
+  g().tutorialDataInfoArray[5] = 0;
+  openDeco();
+  ASSERT_EQ(g().isTutorialModeNum, 1);
+  EXPECT_EQ(g().tutorialTypNum, 6);
+  struct Case {
+    int page, category, kind, item;
+  };
+  for (const Case& c : {Case{12, 1, 2, 1}, Case{21, 1, 3, 1}, Case{22, 1, 3, 2}, Case{26, 2, 1, 1}}) {
+    SCOPED_TRACE(c.page);
+    g().tutorialScriptCountNum = c.page;
+    guidance::tutorialNextProc(g(), c.page);
+    EXPECT_EQ(deco->categoryMenuNum, c.category);
+    EXPECT_EQ(deco->categorySubMenuNum, c.kind);
+    EXPECT_EQ(deco->categoryItemNum, c.item);
+  }
+  guidance::tutoMCClose(g());
+  g().tutorialDataInfoArray[5] = 1;
+  deco->leave(g());
+  openDeco();
+  EXPECT_EQ(g().isTutorialModeNum, 0);
 }
 
 }  // namespace
