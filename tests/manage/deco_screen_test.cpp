@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/decoration.h"
 #include "game/device_events.h"
 #include "guidance/tutorial.h"
 #include "manage/manage_fixture.h"
@@ -330,6 +331,23 @@ TEST_F(DecoScreenTest, CloseDuringACommandPutsItBackAndStays) {
   EXPECT_TRUE(attached());
   EXPECT_EQ(g().gameMenuNum, 3);
   EXPECT_EQ(audio->calls.back().name, "efs_7");
+}
+
+TEST_F(DecoScreenTest, EveryDesignsNameFitsThePanelInBothLanguages) {
+  openDeco();
+  for (const char* language : {"ko", "en"}) {
+    g().gameLanguage = language;
+    for (int category = 1; category <= 2; ++category) {
+      deco->categoryMenuSet(category);
+      for (int kind = 1; kind <= (category == 1 ? 6 : 4); ++kind) {
+        deco->subMenuSet(kind);
+        const int designs = data::decoCount(static_cast<data::Place>(category), kind);
+        for (int item = 1; item <= designs; ++item) deco->decoInfoViewProc(item);
+        EXPECT_EQ(g().decoItemName, panel().child("txt_name").text());
+      }
+    }
+  }
+  EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(DecoScreenTest, TheFirstVisitOpensTutorialSixWhosePagesChooseKindsAndTheAtelier) {
