@@ -276,8 +276,38 @@ TEST_F(DecoScreenTest, TheStripsDragSidewaysWithinTheirRanges) {
     steps(1);
     EXPECT_EQ(strip.x(), 150);
   }
+  // The strips keep their place from one opening to the next.
+  deco->menuClip(1).moveTo(-300);
   deco->leave(g());
   EXPECT_FALSE(deco->menuClip(1).listening());
+  game::menuProc(g(), 1);
+  openDeco();
+  EXPECT_EQ(deco->menuStrip(1).x(), -300);
+  EXPECT_TRUE(deco->menuClip(1).listening());
+}
+
+TEST_F(DecoScreenTest, TheAtelierPreviewShowsItsAppliedDesignsAndNoneOrTheBasicOnesOutsideThem) {
+  struct Case {
+    int floor, wall, box, desk;
+    const char *floorLabel, *wallLabel, *boxLabel, *deskLabel;
+  };
+  for (const Case& c :
+       {Case{7, 18, 10, 4, "fl7", "wa18", "mb10", "cd4"}, Case{0, 0, 0, 0, "fl0", "wa0", "mb1", "cd1"},
+        Case{19, -1, 11, 12, "fl0", "wa0", "mb1", "cd1"}}) {
+    SCOPED_TRACE(c.floorLabel);
+    g().atelierFloorApplyNum = c.floor;
+    g().atelierWallpaperApplyNum = c.wall;
+    g().atelierMaterialBoxApplyNum = c.box;
+    g().atelierClothDeskApplyNum = c.desk;
+    deco->decoInfoSet(2);
+    Clip& view = deco->viewclip2();
+    EXPECT_EQ(view.child("mc_floor1").currentLabel(), c.floorLabel);
+    EXPECT_EQ(view.child("mc_floor36").currentLabel(), c.floorLabel);
+    EXPECT_EQ(view.child("mc_wallpaper12").currentLabel(), c.wallLabel);
+    EXPECT_EQ(view.child("mc_materialbox").currentLabel(), c.boxLabel);
+    EXPECT_EQ(view.at("mc_clothdesk.mc_desk").currentLabel(), c.deskLabel);
+    EXPECT_EQ(deco->currentDecoNum2[1], c.floor);
+  }
 }
 
 TEST_F(DecoScreenTest, CloseGoesBackToTheMapOrToTheDayWhichTakesTheFurnishingAgain) {
