@@ -133,6 +133,8 @@ void DecorationScreen::leave(game::mainclip&) {
   widgets::storeRoomClear(viewclip1(), 3);
   wallpaperFacing.reset();
   for (int list = 1; list <= 2; ++list) menuClip(list).stop();
+  // A staff tab still sliding when the screen goes by another way must not open the staff screen later.
+  clip_->child("mc_category2").gotoAndStop(1);
 }
 
 bool DecorationScreen::backOverMap(game::mainclip&) {

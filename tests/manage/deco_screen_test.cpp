@@ -354,6 +354,15 @@ TEST_F(DecoScreenTest, EveryWayOutOverADayRedrawsTheDaysFurnishing) {
   EXPECT_EQ(log.back(), "open 4");
 }
 
+TEST_F(DecoScreenTest, TheStaffTabStillSlidingWhenTheScreenGoesOpensNothing) {
+  openDeco();
+  tap(at("mc_category2"));
+  game::_onKeyDown(g(), game::Key::Back);
+  steps(20);
+  EXPECT_EQ(g().gameMenuNum, 1);
+  EXPECT_EQ(at("mc_category2").currentFrame(), 1);
+}
+
 TEST_F(DecoScreenTest, CloseDuringACommandPutsItBackAndStays) {
   openDeco();
   deco->decoModeNum = 1;
