@@ -180,6 +180,7 @@ struct mainclip : ShellState,
   std::function<void(mainclip&)> decoInfoViewProc;           // the decoration screen redraws its design
   std::function<void(mainclip&)> floorWallpaperCommandView;  // ... and puts its command on the next tile
   std::function<void(mainclip&, int sub)> commandclipBack;   // ... or closes its floor/wallpaper command
+  std::function<void(mainclip&)> decoSaveAnswered;  // any reply of the decoration save, before its follow-up
   std::function<void(mainclip&, int place)> staffInfoSet;    // the staff screen redraws a line-up
   std::function<void(mainclip&, const std::string& frame)> storyMCMove;  // the story window's frame
   std::function<void(mainclip&)> zgQuillaModeOverseasDeliveryDataLoad;   // the overseas board reloads

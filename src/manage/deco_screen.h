@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/screen.h"
+#include "stage/geometry.h"
 
 namespace stage {
 class Clip;
@@ -68,6 +69,9 @@ class DecorationScreen : public game::Screen {
   void mcDecomenuclipBtnBlankUpProc(int list, int slot);
   void decoImageViewProc(int item);
   void floorWallpaperCommandView(int item);
+  // The floor (1) or wallpaper (2) command's clip onto tile or panel `pos` showing `item`, the preview at
+  // `sceneY`, the list panel hidden; both single-copy buttons ready, staged tiles put back.
+  void commandclipPlace(int kind, int pos, int item, double sceneY);
 
   // ----- The floor and wallpaper commands, the buy and apply buttons (deco_commands.cpp) -----
   void mcCommandclipProc(int kind, int command);  // 1 all, 2 one-plus, 3 one, 4 move, 5 cancel
@@ -87,6 +91,17 @@ class DecorationScreen : public game::Screen {
   // Browsing mode at every opening: both clips parked, no install mode, empty install buffers, no pending
   // placement save, the top controls and fixtures shown; no sound, no redraw.
   void commandModeReset();
+  // The clip stands on tile or panel `pos` (a panel's parity turns the sample), which becomes the spot
+  // the next copy goes to.
+  void commandclipStand(int kind, int pos);
+  // Tile or panel t drawn again with design m.
+  void commandTileRedraw(int kind, int t, int m);
+  // The funds test of one and one-plus; a shortage plays on `button`.
+  bool layCopyFunded(int kind, stage::Clip& button);
+  // Any reply of the decoration save, before its follow-up: the command buttons are usable again, and a
+  // reply whose command was cancelled or left follows up nothing.
+  void decoSaveAnswered();
+  void endCommandSave();  // the command ends with its laying's save unanswered, if any
 
   stage::Clip& uimenu();               // mc_uimenuclip
   stage::Clip& viewclip1();            // the store preview
@@ -123,6 +138,8 @@ class DecorationScreen : public game::Screen {
   // ----- Owned by deco_commands.cpp -----
   // The command whose placement save is unanswered (0 none): the command buttons wait for its reply.
   int commandSaveKind = 0;
+  int orphanedSaves = 0;        // answers still to come for layings whose command has ended
+  stage::Point commandPress{};  // where the last press on a command button was, on the stage
   std::unique_ptr<stage::FrameHook> wallpaperFacing;  // mcCommandclipMove while the wallpaper clip moves
 
  private:
@@ -145,5 +162,9 @@ int decoHeldNum(const game::mainclip& game, int category, int kind, int item);
 
 // The decoration screen, once it is built.
 DecorationScreen* decoScreen(game::mainclip& game);
+
+// Whether design `item` of a kind is the player's: store kinds by their holding lists, the atelier's
+// floor and wallpaper by the areas reached, its box and desk from area item + 8 (design 1 always).
+bool decoItemHeld(const game::mainclip& game, int category, int kind, int item);
 
 }  // namespace manage

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
+#include "game/menu_slide.h"
 #include "game/screen.h"
 
 namespace stage {
@@ -18,7 +21,20 @@ namespace manage {
 // 9 the cheering seat, 10 the manager's; -1 for anything else.
 int atelierSeatIndex(int kind, int line);
 
-class StaffScreen : public game::Screen {
+// ----- What the panel decides (staff_rules.cpp) -----
+// Person n of a place (1 store, 2 atelier) and kind 1..5 is held: entry n - 1 of its hold list is above 0.
+bool staffHeld(const game::mainclip& game, int place, int kind, int person);
+// The code by which story offer 8 names a kind: store 1 entrance, 2 packing, 3 cashier, 4 coordinator,
+// 5 manager, atelier 6..10 by kind; 0 for anything else.
+int staffStoryOfferKind(int place, int kind);
+// The price shown, confirmed and charged: halved, rounded down, while story offer 8 names the kind.
+std::int64_t staffOfferPrice(int offer, int place, int kind, std::int64_t price);
+// The level the person's lock mark shows and tests; 0 for a person without a mark.
+int staffLockLevel(int place, int kind, int person);
+// The hire button may show for the kind once the player has reached its first marked person's level.
+bool staffHireGateOpen(int level, int place, int kind);
+
+class StaffScreen : public game::Screen, public game::MenuSlideOwner {
  public:
   explicit StaffScreen(game::mainclip& game);
 
@@ -33,12 +49,17 @@ class StaffScreen : public game::Screen {
   void staffInfoViewProc(int person);   // the panel, and the selection record
   void staffImageViewProc(int person);  // the preview on the post or seat
   void staffUnlockLevelCheck(int category, int kind);
-  void mcMenuclipMove(int menu);
+  void mcMenuclipMove(int menu) override;
   void mcMenuProc(int n);  // 1, 2 the category tabs, 3 the close button
+  void mcStaffmenuclipBtnBlankProc(int slot);
   void mcSelectlineProc(int line);
   void btnEmploy();
   void btnEmployInfoSave();
   void mcStaff5Rest();
+
+  stage::Clip& viewclip(int category);  // mc_viewclip1 the store, mc_viewclip2 the atelier
+  // A post's (store kind) or seat's (atelier kind, on the chosen line for kinds 1..3) figure.
+  stage::Clip& figure(int category, int kind);
 
   game::mainclip& game;
 
@@ -52,6 +73,14 @@ class StaffScreen : public game::Screen {
 
  private:
   void wire();
+  void languageSet();
+  void storePreviewSet();  // the room fitted to the store's size, furnished as the floor is
+  void atelierPreviewSet();
+  void previewsClear();
+  void closeOverDay();  // the close button's way out over a day, also the back key's
+  void slotsHighlight(int person);
+
+  bool opening_ = false;  // while the opening draws the saved line-ups
 };
 
 // The staff screen, once it is built.

@@ -79,6 +79,8 @@ void decoFollowUp(mainclip& game) {
 
 void decoReply(Link& link, const Json& reply, const Request& sent) {
   mainclip& game = link.game();
+  // The decoration screen takes its command buttons back whatever the answer.
+  if (game.decoSaveAnswered) game.decoSaveAnswered(game);
   // The selectors stay set; a purchase on its wait frame would wait for ever.
   if (!okReply(link, reply, sent)) return;
   decoFollowUp(game);
