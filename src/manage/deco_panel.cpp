@@ -21,7 +21,6 @@ using stage::Clip;
 
 constexpr int storeSlots = 28;
 constexpr int atelierSlots = 18;
-constexpr int firstBoxArea = 8;  // material box and desk design n come with area n + 8
 
 std::string n(int k) {
   return std::to_string(k);
@@ -39,25 +38,6 @@ std::vector<int> firstEntries(const std::vector<int>& list, int count) {
   return out;
 }
 
-const std::vector<int>* storeHeld(const game::mainclip& g, int kind) {
-  switch (kind) {
-    case 1:
-      return &g.storeDecoHoldArray1;
-    case 2:
-      return &g.storeDecoHoldArray2;
-    case 3:
-      return &g.storeDecoHoldArray3;
-    case 4:
-      return &g.storeDecoHoldArray4;
-    case 5:
-      return &g.storeDecoHoldArray5;
-    case 6:
-      return &g.storeDecoHoldArray6;
-    default:
-      return nullptr;
-  }
-}
-
 // The atelier's labelled frames: a floor or wallpaper outside its designs shows none, a box or desk the
 // basic one.
 std::string atelierFrame(const char* prefix, int design, int count, int none) {
@@ -67,14 +47,10 @@ std::string atelierFrame(const char* prefix, int design, int count, int none) {
 }  // namespace
 
 int decoHeldNum(const game::mainclip& g, int category, int kind, int item) {
-  if (category == 1) {
-    const std::vector<int>* held = storeHeld(g, kind);
-    return held ? std::max(entry(*held, item - 1), 0) : 0;
-  }
-  if (kind == 1) return entry(g.atelierDecoHoldArray1, item - 1) > 0 ? 1 : 0;
-  if (kind == 2) return entry(g.atelierDecoHoldArray2, item - 1) > 0 ? 1 : 0;
-  if (kind == 3 || kind == 4) return item == 1 || g.mapAreaNum >= item + firstBoxArea ? 1 : 0;
-  return 0;
+  // A floor or wallpaper copy covers one tile or panel: the count is what the panel tells.
+  if (category == 1 && (kind == 1 || kind == 2))
+    return std::max(entry(kind == 1 ? g.storeDecoHoldArray1 : g.storeDecoHoldArray2, item - 1), 0);
+  return decoItemHeld(g, category, kind, item) ? 1 : 0;
 }
 
 void DecorationScreen::wirePanel() {

@@ -155,9 +155,8 @@ class DecorationScreen : public game::Screen {
   void wireCommands();  // deco_commands.cpp
 };
 
-// How many of design `item` of a kind the player holds: copies of a store floor or wallpaper, 1 or 0
-// for the other kinds. The atelier's material box and desk come with the areas from 10, and design 1 of
-// each, the one every atelier starts with, is always held.
+// How many of design `item` of a kind the player holds: copies of a store floor or wallpaper, and for the
+// other kinds 1 when `decoItemHeld`, else 0.
 int decoHeldNum(const game::mainclip& game, int category, int kind, int item);
 
 // The decoration screen, once it is built.
