@@ -17,6 +17,9 @@ class Clip;
 class FrameHook;
 struct PointerEvent;
 }  // namespace stage
+namespace widgets {
+class DragList;
+}
 
 namespace manage {
 
@@ -37,6 +40,9 @@ class DecorationScreen : public game::Screen {
   void mcMenuclipMove(int menu);
   void mcMenuProc(int n);  // 1, 2 the category tabs, 3 the close button
   void mcCategoryProc();   // the tab to the staff screen
+  // The item strips (1 store, 2 atelier) and their drags, which come and go with the opening and leaving.
+  stage::Clip& menuStrip(int list);
+  widgets::DragList& menuClip(int list);
 
   // ----- The store preview's builders (deco_builders.cpp): one picture of design t into a holder -----
   void decoFloorAddClip(int tile, int t);
@@ -55,6 +61,8 @@ class DecorationScreen : public game::Screen {
   void categoryMenuSet(int category);
   void subMenuSet(int kind);
   void decoInfoViewProc(int item);
+  // The level that list position `item` of the store asks for before its buy button shows (0 none).
+  int decoUnlockLevelOf(int item) const;
 
   // ----- List taps, the preview of a design and the command's placement (deco_preview.cpp) -----
   void mcDecomenuclipBtnBlankDownProc(int list, int slot);
@@ -135,11 +143,21 @@ class DecorationScreen : public game::Screen {
   std::unique_ptr<stage::FrameHook> wallpaperFacing;  // mcCommandclipMove while the wallpaper clip moves
 
  private:
+  // ----- deco_screen.cpp -----
+  // Leaving for the map or, over a day, back to the day's scene, which takes the furnishing again.
+  void closeToBase();
+  void dayDecorationReSet();
+  std::array<std::unique_ptr<widgets::DragList>, 3> menuClipDrag_;
+
   void wire();          // every handler, once (deco_screen.cpp)
   void wirePanel();     // deco_panel.cpp
   void wirePreview();   // deco_preview.cpp
   void wireCommands();  // deco_commands.cpp
 };
+
+// How many of design `item` of a kind the player holds: copies of a store floor or wallpaper, and for the
+// other kinds 1 when `decoItemHeld`, else 0.
+int decoHeldNum(const game::mainclip& game, int category, int kind, int item);
 
 // The decoration screen, once it is built.
 DecorationScreen* decoScreen(game::mainclip& game);
