@@ -188,7 +188,6 @@ void DecorationScreen::commandclipOneplusProc(int kind) {
   viewclip1().setY(kind == 1 ? (size == 2 ? -50 : -30) : (size == 2 ? 60 : 80));
   uimenu().setVisible(false);
   commandclipStand(kind, next);
-  commandclipClearTopBar(kind);
   commandclip(kind)
       .child(kind == 1 ? "mc_floor" : "mc_wallpaper")
       .gotoAndStop((kind == 1 ? "fl" : "wa") + std::to_string(item));
@@ -294,15 +293,6 @@ void DecorationScreen::trayFacing(int kind) {
   const bool below = command.stageMatrix().apply({0, t.top}).y < topBarBottom;
   command.child("mc_tray").gotoAndStop(below ? 2 : 1);
   for (const char* key : commandKeys) command.child(key).setY(t.keysY + (below ? t.flip : 0));
-}
-
-void DecorationScreen::commandclipClearTopBar(int kind) {
-  if (game.mc_topui == nullptr || !game.mc_topui->visible()) return;
-  // The first tiles and panels sit at the top of the room, where their keys would stand under the bar.
-  constexpr double kGap = 4;
-  const double barBottom = game.mc_topui->stageBounds().y + game.mc_topui->stageBounds().h;
-  const double keysTop = commandclip(kind).child("btn_all").stageBounds().y;
-  if (keysTop < barBottom + kGap) viewclip1().setY(viewclip1().y() + barBottom + kGap - keysTop);
 }
 
 void DecorationScreen::commandTileRedraw(int kind, int t, int m) {

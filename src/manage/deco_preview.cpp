@@ -224,7 +224,6 @@ void DecorationScreen::commandclipPlace(int kind, int pos, int item, double scen
   viewclip1().setY(sceneY);
   uimenu().setVisible(false);
   commandclipStand(kind, pos);
-  commandclipClearTopBar(kind);
   command.child(kind == 1 ? "mc_floor" : "mc_wallpaper")
       .gotoAndStop((kind == 1 ? "fl" : "wa") + std::to_string(item));
   decoVisibleFalse();

@@ -96,8 +96,7 @@ class DecorationScreen : public game::Screen {
   // The clip stands on tile or panel `pos` (a panel's parity turns the sample), which becomes the spot
   // the next copy goes to.
   void commandclipStand(int kind, int pos);
-  // Lowers the store preview just enough that the standing clip's keys clear the top bar.
-  void commandclipClearTopBar(int kind);
+
   // Tile or panel t drawn again with design m.
   void commandTileRedraw(int kind, int t, int m);
   // The funds test of one and one-plus; a shortage plays on `button`.
