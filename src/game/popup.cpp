@@ -2,6 +2,7 @@
 
 #include "game/mainclip.h"
 #include "game/shell.h"
+#include "game/sound.h"
 #include "stage/clip.h"
 #include "stage/library.h"
 #include "stage/stage.h"
@@ -78,6 +79,14 @@ void armButton(stage::Clip& button, std::function<void()> fn) {
   button.onPress([weak, fn = std::move(fn)](stage::PointerEvent&) {
     if (auto b = weak.lock()) squeeze(*b);
     fn();
+  });
+}
+
+void armDialogButton(mainclip& game, stage::Clip& button, std::function<void()> fn) {
+  armButton(button, [&game, fn = std::move(fn)] {
+    focus0(game);
+    fn();
+    gameEffectSound(game, 1);
   });
 }
 

@@ -44,6 +44,8 @@ bool messageMCShows(const mainclip& game, std::string_view name);
 
 // Arms a button: a press gives it a little squeeze and runs fn.
 void armButton(stage::Clip& button, std::function<void()> fn);
+// A dialog's button: the squeeze, then the focus taken back, fn, and effect 1.
+void armDialogButton(mainclip& game, stage::Clip& button, std::function<void()> fn);
 // The same squeeze on the press, but fn runs on the release over the button.
 void armReleaseButton(stage::Clip& button, std::function<void()> fn);
 

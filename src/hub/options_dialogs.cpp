@@ -16,22 +16,13 @@ using stage::Clip;
 
 namespace {
 
-// A dialog button's usual way: the focus back to the game, the common click, then its own step.
-void armDialogButton(mainclip& game, Clip& button, std::function<void()> step) {
-  game::armButton(button, [&game, step = std::move(step)] {
-    game::focus0(game);
-    game::gameEffectSound(game, 1);
-    step();
-  });
-}
-
 void close(mainclip& game) {
   game::messageMCClose(game);
 }
 
 void nameChangeEnter(mainclip& g, Clip& h) {
   Clip* yes = &h.child("btn_yes41");
-  armDialogButton(g, *yes, [&g, &h, yes] {
+  game::armDialogButton(g, *yes, [&g, &h, yes] {
     const std::string name = h.child("txt_naem41").text();
     if (name.empty()) {  // a name of blanks is a name: only an empty one is refused here
       h.child("txt_error41").setText(g.stage.words().get("options.rename.empty", g.gameLanguage));
@@ -40,7 +31,7 @@ void nameChangeEnter(mainclip& g, Clip& h) {
     yes->setVisible(false);
     boutiqueNameChangeProc(g, name);
   });
-  armDialogButton(g, h.child("btn_no41"), [&g] { close(g); });
+  game::armDialogButton(g, h.child("btn_no41"), [&g] { close(g); });
   // Back from a refusal the player finds the name asked for, to mend it.
   h.child("txt_naem41").setText(g.boutiqueNameChangeNewName);
   h.child("txt_error41").setText("");
@@ -61,7 +52,7 @@ void addOptionsDialogs(mainclip& game) {
 
   host.add({"namechangedone",
             [](mainclip& g, Clip& h) {
-              armDialogButton(g, h.child("btn_yes42"), [&g] { close(g); });
+              game::armDialogButton(g, h.child("btn_yes42"), [&g] { close(g); });
               h.child("txt_naem42").setText(g.qmGameIdInfoString);
               game::languageFrame(g, h.child("mc_textclip42"));
             },
@@ -70,11 +61,11 @@ void addOptionsDialogs(mainclip& game) {
   host.add({"googlelogout",
             [](mainclip& g, Clip& h) {
               // The options stay until the sign-out has succeeded: its report takes the game to the title.
-              armDialogButton(g, h.child("btn_yes46"), [&g] {
+              game::armDialogButton(g, h.child("btn_yes46"), [&g] {
                 game::googleSignOut(g);
                 close(g);
               });
-              armDialogButton(g, h.child("btn_no46"), [&g] { close(g); });
+              game::armDialogButton(g, h.child("btn_no46"), [&g] { close(g); });
               game::languageFrame(g, h.child("mc_textclip46"));
               game::languageFrame(g, h.at("btn_yes46.mc_textclip"));
             },

@@ -29,15 +29,6 @@ void showShopItem(const mainclip& game, Clip& picture) {
   if (picture.hasLabel(label)) picture.gotoAndStop(label);
 }
 
-// A button that takes the focus back, runs `fn` and plays effect 1.
-void armPlain(mainclip& game, Clip& button, std::function<void()> fn) {
-  game::armButton(button, [&game, fn = std::move(fn)] {
-    game::focus0(game);
-    fn();
-    game::gameEffectSound(game, 1);
-  });
-}
-
 void closeShortage(mainclip& game) {
   game.shopPrevNum = 0;
   game::messageMCClose(game);
@@ -48,11 +39,11 @@ void closeShortage(mainclip& game) {
 void addShortageToShop(game::PopupHost& host, const std::string& name, const std::string& n, int tab) {
   host.add({name,
             [n, tab](mainclip& g, Clip& h) {
-              armPlain(g, h.child("btn_yes" + n), [&g, tab] {
+              game::armDialogButton(g, h.child("btn_yes" + n), [&g, tab] {
                 if (!game::dayScene(g)) game::shopMenuOpen(g, tab);
                 game::messageMCClose(g);
               });
-              armPlain(g, h.child("btn_no" + n), [&g] { closeShortage(g); });
+              game::armDialogButton(g, h.child("btn_no" + n), [&g] { closeShortage(g); });
               game::languageFrame(g, h.child("mc_textclip" + n + "_1"));
               game::languageFrame(g, h.child("mc_textclip" + n + "_2"));
             },
@@ -74,7 +65,7 @@ void addShopDialogs(mainclip& game) {
                 purchaseConfirm(g, rules::priceCurrency(g.shopItemPriceTyp), g.shopItemPrice, 5,
                                 "shopitembuying", [&g] { rules::shopItemBuyProc(g); });
               });
-              armPlain(g, h.child("btn_no18"), [&g] { game::messageMCClose(g); });
+              game::armDialogButton(g, h.child("btn_no18"), [&g] { game::messageMCClose(g); });
               showShopItem(g, h.child("mc_shopitemdp18"));
               h.child("txt_name18").setText(g.shopItemName);
               h.child("mc_pricetyp18").gotoAndStop(g.shopItemPriceTyp == 2 ? 2 : 1);
@@ -89,7 +80,7 @@ void addShopDialogs(mainclip& game) {
 
   host.add({"shopitembuyend",
             [](mainclip& g, Clip& h) {
-              armPlain(g, h.child("btn_yes19"), [&g] {
+              game::armDialogButton(g, h.child("btn_yes19"), [&g] {
                 rules::shopItemBuyEnd(g);
                 game::messageMCClose(g);
               });
@@ -105,8 +96,9 @@ void addShopDialogs(mainclip& game) {
 
   host.add({"broochshortage",
             [](mainclip& g, Clip& h) {
-              armPlain(g, h.child("btn_yes20"), [&g] { game::messageMCClose(g); });  // the screen stays noted
-              armPlain(g, h.child("btn_no20"), [&g] { closeShortage(g); });
+              game::armDialogButton(g, h.child("btn_yes20"),
+                                    [&g] { game::messageMCClose(g); });  // the screen stays noted
+              game::armDialogButton(g, h.child("btn_no20"), [&g] { closeShortage(g); });
               game::languageFrame(g, h.child("mc_textclip20_1"));
               game::languageFrame(g, h.child("mc_textclip20_2"));
             },
@@ -119,7 +111,7 @@ void addShopDialogs(mainclip& game) {
   addShortageToShop(host, "luckshortage", "33", 3);
   host.add({"shoppointshortage",
             [](mainclip& g, Clip& h) {
-              armPlain(g, h.child("btn_yes34"), [&g] { closeShortage(g); });
+              game::armDialogButton(g, h.child("btn_yes34"), [&g] { closeShortage(g); });
               game::languageFrame(g, h.child("mc_textclip34_1"));
               game::languageFrame(g, h.child("mc_textclip34_2"));
             },
@@ -127,7 +119,7 @@ void addShopDialogs(mainclip& game) {
 
   host.add({"researchclothgetend",
             [](mainclip& g, Clip& h) {
-              armPlain(g, h.child("btn_yes22"), [&g] {
+              game::armDialogButton(g, h.child("btn_yes22"), [&g] {
                 if (g.researchClothGetEnd) g.researchClothGetEnd(g);
                 game::messageMCClose(g);
               });

@@ -24,6 +24,15 @@ constexpr double kPanelWidth = 50;
 // The floor clip stands this far above its tile's centre.
 constexpr double kFloorRaise = 47;
 
+// The keys' tray stands above its piece, and below it where above would run under the top bar: the keys'
+// rest y in the clip, how far the tray drops, and the tray's top in the clip.
+struct TrayPlace {
+  double keysY, flip, top;
+};
+constexpr TrayPlace trayPlaces[] = {{0, 0, 0}, {-33, 154, -68}, {-199, 250, -234}};
+constexpr double topBarBottom = 50;  // in stage units
+constexpr const char* commandKeys[] = {"btn_all", "btn_oneplus", "btn_one", "btn_move", "btn_x"};
+
 int entryAt(const std::vector<int>& list, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)]
                                                                      : 0;
@@ -267,6 +276,7 @@ void DecorationScreen::commandclipStand(int kind, int pos) {
   if (kind == 1) {
     currentFloorPosNum = game.decoItemFloorPosNum = pos;
     command.setPos(piece.x(), piece.y() - kFloorRaise);
+    trayFacing(kind);
     return;
   }
   // The room's panels turn about their centres, so the clip stands on the panel's x on either wall and
@@ -274,6 +284,15 @@ void DecorationScreen::commandclipStand(int kind, int pos) {
   currentWallpaperPosNum = game.decoItemWallpaperPosNum = pos;
   command.setPos(piece.x(), piece.y());
   command.child("mc_wallpaper").setScaleX(pos % 2 == 1 ? 1 : -1);
+  trayFacing(kind);
+}
+
+void DecorationScreen::trayFacing(int kind) {
+  Clip& command = commandclip(kind);
+  const TrayPlace& t = trayPlaces[kind == 1 ? 1 : 2];
+  const bool below = command.stageMatrix().apply({0, t.top}).y < topBarBottom;
+  command.child("mc_tray").gotoAndStop(below ? 2 : 1);
+  for (const char* key : commandKeys) command.child(key).setY(t.keysY + (below ? t.flip : 0));
 }
 
 void DecorationScreen::commandTileRedraw(int kind, int t, int m) {

@@ -91,6 +91,8 @@ class DecorationScreen : public game::Screen {
   // Browsing mode at every opening: both clips parked, no install mode, empty install buffers, no pending
   // placement save, the top controls and fixtures shown; no sound, no redraw.
   void commandModeReset();
+  // The keys' tray above the clip's piece, or below it when above would run under the top bar.
+  void trayFacing(int kind);
   // The clip stands on tile or panel `pos` (a panel's parity turns the sample), which becomes the spot
   // the next copy goes to.
   void commandclipStand(int kind, int pos);

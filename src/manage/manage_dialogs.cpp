@@ -29,15 +29,6 @@ namespace {
 // stand, counter.
 constexpr const char* decoStems[] = {"", "fl", "wa", "ra", "dr", "ps", "co"};
 
-// A button that takes the focus back, runs `fn` and plays effect 1.
-void armPlain(mainclip& game, Clip& button, std::function<void()> fn) {
-  game::armButton(button, [&game, fn = std::move(fn)] {
-    game::focus0(game);
-    fn();
-    game::gameEffectSound(game, 1);
-  });
-}
-
 void close(mainclip& game) {
   game::messageMCClose(game);
 }
@@ -119,7 +110,7 @@ game::DialogRow resultRow(std::string name, std::string okButton, std::function<
                           void (*end)(mainclip&)) {
   return {name,
           [okButton, fill = std::move(fill), end](mainclip& g, Clip& h) {
-            armPlain(g, h.child(okButton), [&g, end] {
+            game::armDialogButton(g, h.child(okButton), [&g, end] {
               end(g);
               close(g);
             });
@@ -147,7 +138,7 @@ void addStaffDialogs(game::PopupHost& host) {
                     return std::pair{g.staffEmployPriceTyp, g.staffEmployPrice};
                   },
                   4, "staffemploying", [&g] { staffEmployProc(g); });
-              armPlain(g, h.child("btn_no12"), [&g] { close(g); });
+              game::armDialogButton(g, h.child("btn_no12"), [&g] { close(g); });
               showPerson(g, h, "mc_employdp12");
               h.child("txt_name12").setText(g.staffEmployName);
               showPrice(h, "12", g.staffEmployPriceTyp, g.staffEmployPrice);
@@ -183,7 +174,7 @@ void addDecoDialogs(game::PopupHost& host) {
                     return std::pair{g.decoItemPriceTyp, g.decoItemFloorWallpaperAllPrice};
                   },
                   3, "floorwallpaperitemallbuying", [&g] { decoItemFloorWallpaperAllBuyProc(g); });
-              armPlain(g, h.child("btn_no14"), [&g] { close(g); });
+              game::armDialogButton(g, h.child("btn_no14"), [&g] { close(g); });
               showDeco(g, h, "mc_deco14", 1, 2);
               h.child("txt_name14").setText(g.decoItemName);
               h.child("txt_num14").setText(std::to_string(g.decoItemFloorWallpaperAllBuyNo));
@@ -219,7 +210,7 @@ void addDecoDialogs(game::PopupHost& host) {
                     return std::pair{g.decoItemPriceTyp, g.decoItemPrice};
                   },
                   3, "floorwallpaperitemallbuying", [&g] { decoItemBuyProc(g); });
-              armPlain(g, h.child("btn_no16"), [&g] { close(g); });
+              game::armDialogButton(g, h.child("btn_no16"), [&g] { close(g); });
               showDeco(g, h, "mc_deco16", 3, 6);
               h.child("txt_name16").setText(g.decoItemName);
               showPrice(h, "16", g.decoItemPriceTyp, g.decoItemPrice);
@@ -262,7 +253,7 @@ void addLineDialogs(game::PopupHost& host) {
                 }
                 return true;
               });
-              armPlain(g, h.child("btn_no24"), [&g] { close(g); });
+              game::armDialogButton(g, h.child("btn_no24"), [&g] { close(g); });
               game::languageFrame(g, h.child("mc_textclip24"));
             },
             close});
@@ -270,7 +261,7 @@ void addLineDialogs(game::PopupHost& host) {
   host.add({"atelierlineadddone",
             [](mainclip& g, Clip& h) {
               game::gameEffectSound(g, 41);
-              armPlain(g, h.child("btn_yes25"), [&g] { lineAddDone(g); });
+              game::armDialogButton(g, h.child("btn_yes25"), [&g] { lineAddDone(g); });
               game::languageFrame(g, h.child("mc_textclip25"));
             },
             lineAddDone});
