@@ -20,7 +20,8 @@ namespace {
 using stage::Clip;
 
 constexpr int categoryCount = 2, kindCount = 5, slotCount = 5;
-constexpr int tutorialStaff = 5;  // the staff screen's own tutorial
+constexpr int tutorialStaff = 5;        // the staff screen's own tutorial
+constexpr double restOverHeadY = -215;  // the rest button's place in the manager's figure, on the preview
 
 std::string n(int v) {
   return std::to_string(v);
@@ -67,9 +68,11 @@ void StaffScreen::wire() {
       mcSelectlineProc(line);
     });
   // The manager's rest button is drawn for the day's room; the preview shows the room at a third of its
-  // size, so the button is drawn larger there to stay a finger's width and its words readable.
+  // size, so the button is drawn larger there to stay a finger's width and its words readable, and it
+  // stands over the manager's head, where the first line's workers in front do not hide it.
   Clip& rest = atelierView.at("mc_staff5.mc_rest");
   rest.setScale(2.3);
+  rest.setPos(0, restOverHeadY);
   rest.onPress([this](stage::PointerEvent&) { mcStaff5Rest(); });
 }
 

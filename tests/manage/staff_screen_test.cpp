@@ -348,4 +348,27 @@ TEST_F(StaffScreenTest, TheStorePreviewFollowsTheStoreSize) {
   EXPECT_DOUBLE_EQ(view.scaleX(), 0.56);
 }
 
+// Under the atelier's window, with three lines and a seated manager: no control covers another, and the
+// first line's workers in front of the manager leave the rest button in sight.
+TEST_F(StaffScreenTest, TheAteliersButtonsStandClearOfEachOtherAndOfTheWorkers) {
+  g().atelierWorkLineMaxNum = 3;
+  holds(2, 5)[0] = 1;
+  g().atelierStaffEmployArray = {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 0, 0, 0, 0};
+  openOnMap();
+  show(2, 5);
+  staff->mcStaffmenuclipBtnBlankProc(1);
+  Clip& apply = at("btn_employinfosave");
+  Clip& rest = seat("mc_staff5").child("mc_rest");
+  ASSERT_TRUE(apply.visible());
+  ASSERT_TRUE(rest.visible());
+  std::vector<Clip*> controls = {&apply, &rest};
+  for (int l = 1; l <= 3; ++l) controls.push_back(&seat("mc_selectline" + std::to_string(l)));
+  for (std::size_t i = 0; i < controls.size(); ++i)
+    for (std::size_t j = i + 1; j < controls.size(); ++j)
+      EXPECT_FALSE(controls[i]->stageBounds().overlaps(controls[j]->stageBounds()))
+          << controls[i]->name() << " covers " << controls[j]->name();
+  for (const char* worker : {"mc_staff11", "mc_staff21", "mc_staff31"})
+    EXPECT_FALSE(rest.stageBounds().overlaps(seat(worker).stageBounds())) << worker;
+}
+
 }  // namespace
