@@ -33,11 +33,6 @@ constexpr TrayPlace trayPlaces[] = {{0, 0, 0}, {-33, 154, -68}, {-199, 250, -234
 constexpr double topBarBottom = 50;  // in stage units
 constexpr const char* commandKeys[] = {"btn_all", "btn_oneplus", "btn_one", "btn_move", "btn_x"};
 
-int entryAt(const std::vector<int>& list, int index) {
-  return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)]
-                                                                     : 0;
-}
-
 const std::vector<int>& holding(const game::mainclip& game, int kind) {
   return kind == 1 ? game.storeDecoHoldArray1 : game.storeDecoHoldArray2;
 }
@@ -129,17 +124,17 @@ void DecorationScreen::commandclipAllProc(int kind, int item) {
   const int max = kind == 1 ? game.currentStoreFloorMaxNum : game.currentStoreWallpaperMaxNum;
   auto& staged = kind == 1 ? decoFloorInstallArray : decoWallpaperInstallArray;
   Clip& all = commandclip(kind).child("btn_all");
-  const int held = entryAt(holding(game, kind), item - 1);
+  const int held = widgets::layoutEntry(holding(game, kind), item - 1);
   int showing = 0, missing = 0;
   std::int64_t total = 0;
   for (int t = 1; t <= max; ++t) {
-    if (entryAt(layout, t - 1) == item) ++showing;
+    if (widgets::layoutEntry(layout, t - 1) == item) ++showing;
     if (t > held) ++missing, total += game.decoItemPrice;
   }
   int spare = held - showing;
   if (spare > 0) {
     for (int t = 1; t <= max && spare > 0; ++t) {
-      if (entryAt(layout, t - 1) == item) continue;
+      if (widgets::layoutEntry(layout, t - 1) == item) continue;
       staged[t] = item;
       commandTileRedraw(kind, t, item);
       if (--spare == 0) all.gotoAndStop(2);
@@ -177,9 +172,7 @@ void DecorationScreen::commandclipOneplusProc(int kind) {
   commandTileRedraw(kind, here, item);
   const std::vector<int>& layout = kind == 1 ? currentDecoNum1_1 : currentDecoNum1_2;
   const int max = kind == 1 ? game.currentStoreFloorMaxNum : game.currentStoreWallpaperMaxNum;
-  int next = 0;
-  for (int t = 1; t <= max && next == 0; ++t)
-    if (entryAt(layout, t - 1) != item) next = t;
+  const int next = widgets::firstPieceWithout(layout, max, item);
   if (next == 0) {
     commandclipBack(kind);
     return;
@@ -263,7 +256,7 @@ void DecorationScreen::commandclipMoveHitCheck(int kind) {
     if (!viewclip1().child(pieceName(kind, t)).child("mc_hit").hitTestObject(spot)) continue;
     game::gameEffectSound(game, 36);
     // A tile that shows the design already takes no copy: the clip goes back to its own tile.
-    commandclipStand(kind, entryAt(layout, t - 1) == categoryItemNum ? here : t);
+    commandclipStand(kind, widgets::layoutEntry(layout, t - 1) == categoryItemNum ? here : t);
     return;
   }
   commandclipStand(kind, here);
@@ -321,7 +314,7 @@ void DecorationScreen::commandclipBack(int kind) {
     commandclip(kind).child(kind == 1 ? "mc_floor" : "mc_wallpaper").gotoAndStop(kind == 1 ? "fl0" : "wa0");
     const std::vector<int>& saved = kind == 1 ? prevDecoNum1_1 : prevDecoNum1_2;
     const int max = kind == 1 ? game.currentStoreFloorMaxNum : game.currentStoreWallpaperMaxNum;
-    for (int t = 1; t <= max; ++t) commandTileRedraw(kind, t, entryAt(saved, t - 1));
+    for (int t = 1; t <= max; ++t) commandTileRedraw(kind, t, widgets::layoutEntry(saved, t - 1));
   }
   decoVisibleTrue();
   game::gameEffectSound(game, 36);

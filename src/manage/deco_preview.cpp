@@ -19,11 +19,6 @@ namespace {
 
 using stage::Clip;
 
-int entryAt(const std::vector<int>& list, int index) {
-  return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)]
-                                                                     : 0;
-}
-
 const std::vector<int>& storeHolding(const game::mainclip& game, int kind) {
   static const std::vector<int> none;
   switch (kind) {
@@ -68,21 +63,14 @@ double wallpaperCommandY(int storeSize) {
   return storeSize == 2 ? 70 : 80;
 }
 
-// The first tile (panel) 1..max whose layout entry is not `item`; 0 when every one shows it.
-int firstTileWithout(const std::vector<int>& layout, int max, int item) {
-  for (int t = 1; t <= max; ++t)
-    if (entryAt(layout, t - 1) != item) return t;
-  return 0;
-}
-
 }  // namespace
 
 bool decoItemHeld(const game::mainclip& game, int category, int kind, int item) {
   if (item < 1) return false;
-  if (category == 1) return entryAt(storeHolding(game, kind), item - 1) > 0;
+  if (category == 1) return widgets::layoutEntry(storeHolding(game, kind), item - 1) > 0;
   if (category != 2) return false;
-  if (kind == 1) return entryAt(game.atelierDecoHoldArray1, item - 1) > 0;
-  if (kind == 2) return entryAt(game.atelierDecoHoldArray2, item - 1) > 0;
+  if (kind == 1) return widgets::layoutEntry(game.atelierDecoHoldArray1, item - 1) > 0;
+  if (kind == 2) return widgets::layoutEntry(game.atelierDecoHoldArray2, item - 1) > 0;
   // The box and the desk in use from the start are always the player's.
   if (kind == 3 || kind == 4) return item == 1 || game.mapAreaNum >= item + 8;
   return false;
@@ -133,7 +121,7 @@ void DecorationScreen::decoImageViewProc(int item) {
       if (kind == 6) decoCounterAddClip(item);
     }
     int& chosen = currentDecoNum1[static_cast<std::size_t>(kind)];
-    const int applied = entryAt(game.storeDecoApplyArray, kind - 3);
+    const int applied = widgets::layoutEntry(game.storeDecoApplyArray, kind - 3);
     if (!held) {
       apply().setVisible(false);
     } else if (kind == 3 && item == chosen) {
@@ -198,13 +186,13 @@ void DecorationScreen::floorWallpaperCommandView(int item) {
   const std::vector<int>& layout = kind == 1 ? currentDecoNum1_1 : currentDecoNum1_2;
   const int max = kind == 1 ? game.currentStoreFloorMaxNum : game.currentStoreWallpaperMaxNum;
   const double sceneY = kind == 1 ? floorCommandY(size) : wallpaperCommandY(size);
-  if (const int target = firstTileWithout(layout, max, item)) {
+  if (const int target = widgets::firstPieceWithout(layout, max, item)) {
     commandclipPlace(kind, target, item, sceneY);
     return;
   }
   // Every tile shows the design already: the preview goes back to the saved layout.
   const std::vector<int>& saved = kind == 1 ? prevDecoNum1_1 : prevDecoNum1_2;
-  for (int t = 1; t <= max; ++t) commandTileRedraw(kind, t, entryAt(saved, t - 1));
+  for (int t = 1; t <= max; ++t) commandTileRedraw(kind, t, widgets::layoutEntry(saved, t - 1));
   if (!decoItemHeld(game, 1, kind, item)) commandclipPlace(kind, 1, item, sceneY);
 }
 
@@ -214,10 +202,10 @@ void DecorationScreen::commandclipPlace(int kind, int pos, int item, double scen
   auto& staged = kind == 1 ? decoFloorInstallArray : decoWallpaperInstallArray;
   const std::vector<int>& saved = kind == 1 ? prevDecoNum1_1 : prevDecoNum1_2;
   const int max = kind == 1 ? game.currentStoreFloorMaxNum : game.currentStoreWallpaperMaxNum;
-  for (const auto& [t, design] : staged) commandTileRedraw(kind, t, entryAt(saved, t - 1));
+  for (const auto& [t, design] : staged) commandTileRedraw(kind, t, widgets::layoutEntry(saved, t - 1));
   staged.clear();
   if (Clip& all = command.child("btn_all"); all.currentFrame() == 3)
-    for (int t = 1; t <= max; ++t) commandTileRedraw(kind, t, entryAt(saved, t - 1));
+    for (int t = 1; t <= max; ++t) commandTileRedraw(kind, t, widgets::layoutEntry(saved, t - 1));
   command.child("btn_all").gotoAndStop(1);
   command.child("btn_oneplus").gotoAndStop(1);
   command.child("btn_one").gotoAndStop(1);

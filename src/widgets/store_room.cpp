@@ -57,12 +57,22 @@ Clip& numbered(Clip& room, const char* stem, int n) {
 }
 
 int themeAt(const std::vector<int>* list, int index) {
-  return list && index >= 0 && static_cast<std::size_t>(index) < list->size()
-             ? (*list)[static_cast<std::size_t>(index)]
-             : 0;
+  return list ? layoutEntry(*list, index) : 0;
 }
 
 }  // namespace
+
+int layoutEntry(const std::vector<int>& layout, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < layout.size()
+             ? layout[static_cast<std::size_t>(index)]
+             : 0;
+}
+
+int firstPieceWithout(const std::vector<int>& layout, int max, int design) {
+  for (int t = 1; t <= max; ++t)
+    if (layoutEntry(layout, t - 1) != design) return t;
+  return 0;
+}
 
 int storeRoomTiles(int size) {
   return isStoreSize(size) ? 36 + (size >= 2 ? 13 : 0) + (size == 3 ? 15 : 0) : 0;

@@ -36,6 +36,11 @@ void storeDressRoomAddClip(stage::Library& art, stage::Clip& room, int t);
 void storePackingStandAddClip(stage::Library& art, stage::Clip& room, int t);
 void storeCounterAddClip(stage::Library& art, stage::Clip& room, int t);
 
+// A layout's design at a tile or panel index from 0; 0 (none) beyond the list.
+int layoutEntry(const std::vector<int>& layout, int index);
+// The first tile (panel) 1..max whose layout entry is not `design`; 0 when every one shows it.
+int firstPieceWithout(const std::vector<int>& layout, int max, int design);
+
 // Takes the picture off a holder's layer; an empty layer is passed over.
 void storeRoomLayerClear(stage::Clip& holder);
 // The applied furnishing of the store: a theme per tile and per panel, and the racks', fitting room's,
