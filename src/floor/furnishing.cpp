@@ -18,10 +18,6 @@ bool isTheme(int t) {
   return t >= 1 && t <= themeCount;
 }
 
-int themeAt(const std::vector<int>& list, std::size_t index) {
-  return index < list.size() ? list[index] : 0;
-}
-
 // The fitting room always shows the scene's own picture of its theme, so that its curtain can play.
 void salesDressRoomAddClip(SalesFloor& floor, int t) {
   if (!isTheme(t)) return;
@@ -34,11 +30,11 @@ void storeDecoDraw(SalesFloor& floor) {
   widgets::StoreFurnishing f;
   f.floors = &g.storeFloorApplyArray;
   f.walls = &g.storeWallpaperApplyArray;
-  f.racks = themeAt(g.storeDecoApplyArray, 0);
-  f.packingStand = themeAt(g.storeDecoApplyArray, 2);
-  f.counter = themeAt(g.storeDecoApplyArray, 3);
+  f.racks = widgets::layoutEntry(g.storeDecoApplyArray, 0);
+  f.packingStand = widgets::layoutEntry(g.storeDecoApplyArray, 2);
+  f.counter = widgets::layoutEntry(g.storeDecoApplyArray, 3);
   widgets::storeRoomDraw(g.art, floor.storeclip(), g.storeSizeTypNum, f, widgets::RackMask::Moved, false);
-  salesDressRoomAddClip(floor, themeAt(g.storeDecoApplyArray, 1));
+  salesDressRoomAddClip(floor, widgets::layoutEntry(g.storeDecoApplyArray, 1));
 }
 
 }  // namespace

@@ -33,10 +33,6 @@ constexpr TrayPlace trayPlaces[] = {{0, 0, 0}, {-33, 154, -68}, {-199, 250, -234
 constexpr double topBarBottom = 50;  // in stage units
 constexpr const char* commandKeys[] = {"btn_all", "btn_oneplus", "btn_one", "btn_move", "btn_x"};
 
-const std::vector<int>& holding(const game::mainclip& game, int kind) {
-  return kind == 1 ? game.storeDecoHoldArray1 : game.storeDecoHoldArray2;
-}
-
 std::string pieceName(int kind, int n) {
   return (kind == 1 ? "mc_floor" : "mc_wallpaper") + std::to_string(n);
 }
@@ -124,7 +120,7 @@ void DecorationScreen::commandclipAllProc(int kind, int item) {
   const int max = kind == 1 ? game.currentStoreFloorMaxNum : game.currentStoreWallpaperMaxNum;
   auto& staged = kind == 1 ? decoFloorInstallArray : decoWallpaperInstallArray;
   Clip& all = commandclip(kind).child("btn_all");
-  const int held = widgets::layoutEntry(holding(game, kind), item - 1);
+  const int held = widgets::layoutEntry(*storeDecoHoldArray(game, kind), item - 1);
   int showing = 0, missing = 0;
   std::int64_t total = 0;
   for (int t = 1; t <= max; ++t) {

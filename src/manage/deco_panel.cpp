@@ -8,6 +8,7 @@
 #include "game/mainclip.h"
 #include "game/shell.h"
 #include "game/sound.h"
+#include "manage/deco_purchase.h"
 #include "manage/deco_screen.h"
 #include "stage/clip.h"
 #include "stage/stage.h"
@@ -26,15 +27,10 @@ std::string n(int k) {
   return std::to_string(k);
 }
 
-int entry(const std::vector<int>& list, int index) {
-  return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)]
-                                                                     : 0;
-}
-
 // The first `count` entries of an applied list (a missing entry reads as no design).
 std::vector<int> firstEntries(const std::vector<int>& list, int count) {
   std::vector<int> out(static_cast<std::size_t>(std::max(count, 0)), 0);
-  for (int i = 0; i < count; ++i) out[static_cast<std::size_t>(i)] = entry(list, i);
+  for (int i = 0; i < count; ++i) out[static_cast<std::size_t>(i)] = widgets::layoutEntry(list, i);
   return out;
 }
 
@@ -49,7 +45,7 @@ std::string atelierFrame(const char* prefix, int design, int count, int none) {
 int decoHeldNum(const game::mainclip& g, int category, int kind, int item) {
   // A floor or wallpaper copy covers one tile or panel: the count is what the panel tells.
   if (category == 1 && (kind == 1 || kind == 2))
-    return std::max(entry(kind == 1 ? g.storeDecoHoldArray1 : g.storeDecoHoldArray2, item - 1), 0);
+    return std::max(widgets::layoutEntry(*storeDecoHoldArray(g, kind), item - 1), 0);
   return decoItemHeld(g, category, kind, item) ? 1 : 0;
 }
 
@@ -72,7 +68,7 @@ void DecorationScreen::decoInfoSet(int category) {
     storeFloorInfoUpdateProc();
     storeWallpaperInfoUpdateProc();
     for (int k = 3; k <= 6; ++k)
-      currentDecoNum1[static_cast<std::size_t>(k)] = entry(game.storeDecoApplyArray, k - 3);
+      currentDecoNum1[static_cast<std::size_t>(k)] = widgets::layoutEntry(game.storeDecoApplyArray, k - 3);
     widgets::StoreFurnishing f;
     f.floors = &currentDecoNum1_1;
     f.walls = &currentDecoNum1_2;

@@ -9,6 +9,7 @@
 #include "game/mainclip.h"
 #include "game/shell.h"
 #include "game/sound.h"
+#include "manage/deco_purchase.h"
 #include "manage/deco_screen.h"
 #include "stage/clip.h"
 #include "widgets/store_room.h"
@@ -18,26 +19,6 @@ namespace manage {
 namespace {
 
 using stage::Clip;
-
-const std::vector<int>& storeHolding(const game::mainclip& game, int kind) {
-  static const std::vector<int> none;
-  switch (kind) {
-    case 1:
-      return game.storeDecoHoldArray1;
-    case 2:
-      return game.storeDecoHoldArray2;
-    case 3:
-      return game.storeDecoHoldArray3;
-    case 4:
-      return game.storeDecoHoldArray4;
-    case 5:
-      return game.storeDecoHoldArray5;
-    case 6:
-      return game.storeDecoHoldArray6;
-    default:
-      return none;
-  }
-}
 
 // The applied design of an atelier kind 1..4.
 int atelierApplied(const game::mainclip& game, int kind) {
@@ -67,7 +48,10 @@ double wallpaperCommandY(int storeSize) {
 
 bool decoItemHeld(const game::mainclip& game, int category, int kind, int item) {
   if (item < 1) return false;
-  if (category == 1) return widgets::layoutEntry(storeHolding(game, kind), item - 1) > 0;
+  if (category == 1) {
+    const std::vector<int>* held = storeDecoHoldArray(game, kind);
+    return held && widgets::layoutEntry(*held, item - 1) > 0;
+  }
   if (category != 2) return false;
   if (kind == 1) return widgets::layoutEntry(game.atelierDecoHoldArray1, item - 1) > 0;
   if (kind == 2) return widgets::layoutEntry(game.atelierDecoHoldArray2, item - 1) > 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "game/fields.h"
 #include "game/mainclip.h"
@@ -110,12 +111,16 @@ void placeOne(mainclip& game, int kind, bool bought) {
 
 }  // namespace
 
-std::vector<int>* storeDecoHoldArray(mainclip& game, int kind) {
+const std::vector<int>* storeDecoHoldArray(const mainclip& game, int kind) {
   using game::DecoState;
   static constexpr std::vector<int> DecoState::*lists[] = {
       &DecoState::storeDecoHoldArray1, &DecoState::storeDecoHoldArray2, &DecoState::storeDecoHoldArray3,
       &DecoState::storeDecoHoldArray4, &DecoState::storeDecoHoldArray5, &DecoState::storeDecoHoldArray6};
   return kind >= 1 && kind <= 6 ? &(game.*lists[kind - 1]) : nullptr;
+}
+
+std::vector<int>* storeDecoHoldArray(mainclip& game, int kind) {
+  return const_cast<std::vector<int>*>(storeDecoHoldArray(std::as_const(game), kind));
 }
 
 void payPriceTyp(mainclip& game, int priceTyp, std::int64_t amount) {

@@ -25,6 +25,7 @@ void decoInfoSaveProc(game::mainclip& game, int place);  // 1 store, 2 atelier
 // The store's holding list of a decoration kind 1..6 (floor and wallpaper: copies owned per design;
 // fixtures: 1 owned), nullptr for any other kind.
 std::vector<int>* storeDecoHoldArray(game::mainclip& game, int kind);
+const std::vector<int>* storeDecoHoldArray(const game::mainclip& game, int kind);
 // Pays a catalogue price by its PriceTyp code: 1 brooches, 2 gold; anything else pays nothing.
 void payPriceTyp(game::mainclip& game, int priceTyp, std::int64_t amount);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "game/fields.h"
 #include "game/mainclip.h"
@@ -58,7 +59,7 @@ void clearStaffSelection(mainclip& game) {
 
 }  // namespace
 
-std::vector<int>* staffHoldArray(mainclip& game, int place, int kind) {
+const std::vector<int>* staffHoldArray(const mainclip& game, int place, int kind) {
   using game::StaffState;
   static constexpr std::vector<int> StaffState::*lists[2][5] = {
       {&StaffState::storeStaffHoldArray1, &StaffState::storeStaffHoldArray2,
@@ -69,6 +70,10 @@ std::vector<int>* staffHoldArray(mainclip& game, int place, int kind) {
        &StaffState::atelierStaffHoldArray5}};
   if ((place != 1 && place != 2) || kind < 1 || kind > 5) return nullptr;
   return &(game.*lists[place - 1][kind - 1]);
+}
+
+std::vector<int>* staffHoldArray(mainclip& game, int place, int kind) {
+  return const_cast<std::vector<int>*>(staffHoldArray(std::as_const(game), place, kind));
 }
 
 void staffEmployProc(mainclip& game) {

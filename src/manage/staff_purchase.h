@@ -19,5 +19,6 @@ void atelierLineAddProc(game::mainclip& game);
 // Who of a kind 1..5 is hired ("1" at person - 1) in the store (place 1) or the atelier (2); nullptr for
 // anything else.
 std::vector<int>* staffHoldArray(game::mainclip& game, int place, int kind);
+const std::vector<int>* staffHoldArray(const game::mainclip& game, int place, int kind);
 
 }  // namespace manage

@@ -5,6 +5,7 @@
 #include "data/staff.h"
 #include "data/unlocks.h"
 #include "game/mainclip.h"
+#include "manage/staff_purchase.h"
 #include "manage/staff_screen.h"
 
 namespace manage {
@@ -16,28 +17,9 @@ int atelierSeatIndex(int kind, int line) {
   return -1;
 }
 
-namespace {
-
-using HoldList = std::vector<int> game::StaffState::*;
-constexpr HoldList storeHoldLists[] = {
-    &game::StaffState::storeStaffHoldArray1, &game::StaffState::storeStaffHoldArray2,
-    &game::StaffState::storeStaffHoldArray3, &game::StaffState::storeStaffHoldArray4,
-    &game::StaffState::storeStaffHoldArray5};
-constexpr HoldList atelierHoldLists[] = {
-    &game::StaffState::atelierStaffHoldArray1, &game::StaffState::atelierStaffHoldArray2,
-    &game::StaffState::atelierStaffHoldArray3, &game::StaffState::atelierStaffHoldArray4,
-    &game::StaffState::atelierStaffHoldArray5};
-
-HoldList holdList(int place, int kind) {
-  const auto k = static_cast<std::size_t>(kind >= 1 && kind <= data::staffKindCount ? kind - 1 : 0);
-  return place == 2 ? atelierHoldLists[k] : storeHoldLists[k];
-}
-
-}  // namespace
-
 bool staffHeld(const game::mainclip& g, int place, int kind, int person) {
-  const std::vector<int>& list = g.*holdList(place, kind);
-  return person >= 1 && static_cast<std::size_t>(person) <= list.size() && list[person - 1] > 0;
+  const std::vector<int>* list = staffHoldArray(g, place, kind);
+  return list && person >= 1 && static_cast<std::size_t>(person) <= list->size() && (*list)[person - 1] > 0;
 }
 
 int staffStoryOfferKind(int place, int kind) {
