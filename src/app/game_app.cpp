@@ -1,5 +1,8 @@
 #include "app/game_app.h"
 
+#include "album/achieve_screen.h"
+#include "album/album_wire.h"
+#include "album/collection_screen.h"
 #include "app/game_assets.h"
 #include "atelier/atelier.h"
 #include "atelier/atelier_wire.h"
@@ -58,6 +61,9 @@
 #include "server/in_process_http.h"
 #include "server/link.h"
 #include "server/way_in.h"
+#include "shop/research_screen.h"
+#include "shop/shop_screen.h"
+#include "shop/shop_wire.h"
 #include "warehouse/warehouse.h"
 #include "warehouse/warehouse_wire.h"
 
@@ -359,6 +365,14 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
     deco_ = std::make_unique<manage::DecorationScreen>(g);
     staff_ = std::make_unique<manage::StaffScreen>(g);
     manage::manageWire(g, *deco_, *staff_);
+    // The shop with its costume draw and research, menus 5 and 6; the achievements and the collection,
+    // menus 8 and 9; over the map or a running day.
+    shop_ = std::make_unique<shop::ShopScreen>(g);
+    research_ = std::make_unique<shop::ResearchScreen>(g);
+    shop::shopWire(g, *shop_, *research_);
+    achieve_ = std::make_unique<album::AchieveScreen>(g);
+    collection_ = std::make_unique<album::CollectionScreen>(g);
+    album::albumWire(g, *achieve_, *collection_);
     // The tutorial window, over every screen.
     tutorial_ = std::make_unique<guidance::TutorialOverlay>(g);
     guidance::guidanceWire(g, *tutorial_);
@@ -390,6 +404,10 @@ GameApp::~GameApp() {
   tutorial_.reset();
   deco_.reset();
   staff_.reset();
+  shop_.reset();
+  research_.reset();
+  achieve_.reset();
+  collection_.reset();
   atelier_.reset();
   for (auto& room : warehouses_) room.reset();
   map_.reset();

@@ -33,6 +33,14 @@ class OptionsScreen;
 class MapScreen;
 class DailyBonusOverlay;
 }  // namespace hub
+namespace shop {
+class ShopScreen;
+class ResearchScreen;
+}  // namespace shop
+namespace album {
+class AchieveScreen;
+class CollectionScreen;
+}  // namespace album
 namespace manage {
 class DecorationScreen;
 class StaffScreen;
@@ -89,8 +97,12 @@ class GameApp {
   // The business day: the atelier (menu 22).
   std::unique_ptr<atelier::Atelier> atelier_;
   std::unique_ptr<guidance::TutorialOverlay> tutorial_;
-  std::unique_ptr<manage::DecorationScreen> deco_;  // menu 3
-  std::unique_ptr<manage::StaffScreen> staff_;      // menu 4
+  std::unique_ptr<manage::DecorationScreen> deco_;       // menu 3
+  std::unique_ptr<manage::StaffScreen> staff_;           // menu 4
+  std::unique_ptr<shop::ShopScreen> shop_;               // menu 5
+  std::unique_ptr<shop::ResearchScreen> research_;       // menu 6
+  std::unique_ptr<album::AchieveScreen> achieve_;        // menu 8
+  std::unique_ptr<album::CollectionScreen> collection_;  // menu 9
   std::unique_ptr<platform::StageAdvert> advert_;
   // The business day: the sales floor (menu 21).
   std::unique_ptr<salesfloor::SalesFloor> salesFloor_;

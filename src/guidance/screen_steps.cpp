@@ -252,6 +252,14 @@ std::span<const PageStep> screenSteps(int n) {
       return staffTutorialSteps();
     case 6:
       return decoTutorialSteps();
+    case 7:
+      return shopTutorialSteps();
+    case 8:
+      return researchTutorialSteps();
+    case 11:
+      return collectionTutorialSteps();
+    case 12:
+      return achieveTutorialSteps();
     case 13:
       return options;
     case 16:

@@ -12,5 +12,10 @@ std::span<const PageStep> screenSteps(int n);
 // Tutorial 5, the staff screen's, and tutorial 6, the decoration screen's.
 std::span<const PageStep> staffTutorialSteps();
 std::span<const PageStep> decoTutorialSteps();
+// Tutorial 7, the shop's; 8, research's; 11, the collection's; 12, the achievements'.
+std::span<const PageStep> shopTutorialSteps();
+std::span<const PageStep> researchTutorialSteps();
+std::span<const PageStep> collectionTutorialSteps();
+std::span<const PageStep> achieveTutorialSteps();
 
 }  // namespace guidance

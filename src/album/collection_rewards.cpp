@@ -1,0 +1,7 @@
+#include "album/collection_screen.h"
+
+namespace album {
+
+void CollectionScreen::wireRewards() {}
+
+}  // namespace album
