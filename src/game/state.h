@@ -88,6 +88,14 @@ struct EconomyState {
 
 struct DrawState {
   int isClothDrawClothChangeNum = 10;  // free changes of the costume draw left today
+  // The costume draw's story offer and its counts, none of them saved: the offer's mode (50 half price,
+  // 1 two draws for one), 1 while the free second draw of the two-for-one waits, the draws since launch,
+  // and the hits and misses since the last story ended.
+  int storyEventRewardNum = 0;
+  int storyEventDiscountTypNum16_1 = 0;
+  int storyEventClothDrawCount = 0;
+  int storyEventGetClothCount = 0;
+  int storyEventGetClothFailCount = 0;
 };
 
 // Progress flags of stories, quests and tutorials; "seen" is 1.
