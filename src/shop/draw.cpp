@@ -27,7 +27,7 @@ namespace {
 using stage::Clip;
 
 constexpr int cardCount = 6;
-constexpr int cardWaitFrame = 7;       // the drawn card waits here for the prize's reply
+constexpr int cardWaitFrame = 7;         // the drawn card waits here for the prize's reply
 constexpr std::size_t drawCounter = 14;  // achievement 15, costume draws
 constexpr int drawCounterCeiling = 900;
 

@@ -15,8 +15,8 @@ constexpr int themeType = 4;
 }  // namespace
 
 void ShopScreen::clothDrawAddClip(int number) {
-  if (widgets::addItemClip(game.art, {&drawBoard().child("mc_cloth")}, data::ItemPicture::Large, widgets::ItemKinds::All,
-                           themeType, number))
+  if (widgets::addItemClip(game.art, {&drawBoard().child("mc_cloth")}, data::ItemPicture::Large,
+                           widgets::ItemKinds::All, themeType, number))
     drawClothAddChildNum = 1;
 }
 

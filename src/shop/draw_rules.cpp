@@ -74,7 +74,8 @@ int progress(const mainclip& game, std::size_t index) {
 
 }  // namespace
 
-std::optional<ClothDrawBoard> clothDrawDeal(const std::vector<int>& held, const std::function<double()>& random01) {
+std::optional<ClothDrawBoard> clothDrawDeal(const std::vector<int>& held,
+                                            const std::function<double()>& random01) {
   std::vector<int> unowned, lowOwned;
   for (int n = 1; n <= data::clothTypeSize(themeType); ++n) {
     if (n % 10 == 0) continue;  // a set's reward costume

@@ -24,7 +24,8 @@ struct ClothDrawBoard {
 // Deals from the theme costumes held (entry n - 1 for costume n; "0" not owned), drawing with `random01`
 // (uniform in [0, 1)). The set-reward costumes 10, 20 .. 130 never take part. None when every other
 // costume is owned.
-std::optional<ClothDrawBoard> clothDrawDeal(const std::vector<int>& held, const std::function<double()>& random01);
+std::optional<ClothDrawBoard> clothDrawDeal(const std::vector<int>& held,
+                                            const std::function<double()>& random01);
 // The brooches a card of a new board costs: halved, rounded down, under the story's half-price offer.
 std::int64_t clothDrawBoardPrice(const game::mainclip& game);
 

@@ -46,26 +46,28 @@ class ShopScreen : public game::Screen {
   void clothDrawClothChangeProc();       // a new target
   void clothDrawAddClip(int number);     // the target's picture
   void cardClothDrawAddClip(int number, int card);
-  int clothDrawingNum = 0;      // replies counted for the draw under way
-  int clothDrawEarnNum = 0;     // the target costume; 0 no board stands
-  std::int64_t clothDrawPrice = 0;  // brooches a card of the standing board
+  int clothDrawingNum = 0;            // replies counted for the draw under way
+  int clothDrawEarnNum = 0;           // the target costume; 0 no board stands
+  std::int64_t clothDrawPrice = 0;    // brooches a card of the standing board
   std::array<int, 7> clothDrawNum{};  // [1..6] the costume on each card
-  int isClothDrawNum = 0;       // 1 once a card of the standing board was drawn
+  int isClothDrawNum = 0;             // 1 once a card of the standing board was drawn
   int clothDrawSelectCardNum = 0;
-  int clothDrawOknum = 0;       // 1 the last draw hit the target
-  int clothDrawItemEarnNum = 0; // the consolation kind of the last miss
-  std::int64_t earnNum = 0;     // ... and its amount
-  int drawClothAddChildNum = 0;  // 1 while the target holder holds a picture
+  int clothDrawOknum = 0;                     // 1 the last draw hit the target
+  int clothDrawItemEarnNum = 0;               // the consolation kind of the last miss
+  std::int64_t earnNum = 0;                   // ... and its amount
+  int drawClothAddChildNum = 0;               // 1 while the target holder holds a picture
   std::array<int, 7> clothDrawAddChildNum{};  // [1..6] the same for each card's face
 
  private:
   void wireShop();  // shop_screen.cpp: the shop's controls and the main object's hooks
   void wireDraw();  // draw.cpp: the board's controls and hooks
-  void clothDrawDeal();              // draw.cpp: a fresh board
-  void clothDrawCardSet(int card);   // draw.cpp: a card face down with its price
-  void clothDrawLanguageSet();       // draw.cpp: the board's words on the player's language
-  stage::Clip& drawBoard();          // mc_clothdrawclip
-  stage::Clip& drawCard(int card);   // its mc_clothselectclip1..6
+
+  // The draw's own steps (draw.cpp).
+  void clothDrawDeal();             // draw.cpp: a fresh board
+  void clothDrawCardSet(int card);  // draw.cpp: a card face down with its price
+  void clothDrawLanguageSet();      // draw.cpp: the board's words on the player's language
+  stage::Clip& drawBoard();         // mc_clothdrawclip
+  stage::Clip& drawCard(int card);  // its mc_clothselectclip1..6
 };
 
 // The shop, once it is built.

@@ -68,7 +68,8 @@ TEST_F(DrawBoardTest, ADealNamesTheTargetAndLaysSixCardsFaceDown) {
   const int target = shop->clothDrawEarnNum;
   ASSERT_GT(target, 0);
   EXPECT_NE(target % 10, 0);
-  EXPECT_EQ(board().child("txt_name").text(), g().stage.words().get("item.4." + std::to_string(target), "en"));
+  EXPECT_EQ(board().child("txt_name").text(),
+            g().stage.words().get("item.4." + std::to_string(target), "en"));
   ASSERT_EQ(board().child("mc_cloth").children().size(), 1u);
   EXPECT_EQ(shop->drawClothAddChildNum, 1);
   for (int k = 1; k <= 6; ++k) {

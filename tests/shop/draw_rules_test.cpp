@@ -86,7 +86,7 @@ TEST(ClothDrawDeal, ALongListNamesAnyCardAndNeverASetReward) {
 }
 
 TEST(ClothDrawPrize, TheConsolationTable) {
-  const std::pair<int, std::int64_t> table[] = {{1, 300}, {2, 1}, {3, 2}, {4, 1}, {5, 2},
+  const std::pair<int, std::int64_t> table[] = {{1, 300}, {2, 1}, {3, 2},   {4, 1}, {5, 2},
                                                 {6, 2},   {7, 2}, {8, 300}, {9, 3}, {10, 3}};
   for (auto [kind, amount] : table) {
     const auto prize = shop::clothDrawPrize(kind);
@@ -165,8 +165,11 @@ TEST_F(ClothDrawPayTest, AMissGrantsItsConsolationAndWaitsForItsSave) {
     const char* save;  // the call whose reply ends the card's wait
     int drawWaits;     // dataDrawNum
   };
-  const Case cases[] = {{1, 300, "func_No22", 0}, {7, 2, "func_No22", 0}, {8, 300, "func_No16", 1},
-                        {9, 3, "func_No12", 1},   {10, 3, "func_No14", 1}};
+  const Case cases[] = {{1, 300, "func_No22", 0},
+                        {7, 2, "func_No22", 0},
+                        {8, 300, "func_No16", 1},
+                        {9, 3, "func_No12", 1},
+                        {10, 3, "func_No14", 1}};
   for (const auto& c : cases) {
     while (!scripted.open.empty()) ok();
     const std::size_t from = scripted.sent.size();
