@@ -59,7 +59,8 @@ bool doubledByOffer(const mainclip& game, int tab, int item) {
   if (game.storyEventDiscountTypNum10 == 1 && tab == 2) return true;
   if (game.storyEventDiscountTypNum11 == 1 && tab == 3) return true;
   if (game.storyEventDiscountTypNum12 == 1 && tab == itemsTab) return spreeRow;
-  if (game.storyEventDiscountTypNum13 == 1 && tab == itemsTab) return item == 1 || item == 2 || item == 3 || item == 7;
+  if (game.storyEventDiscountTypNum13 == 1 && tab == itemsTab)
+    return item == 1 || item == 2 || item == 3 || item == 7;
   return false;
 }
 
@@ -80,19 +81,19 @@ UpgradeState upgradeState(const mainclip& game, int item) {
     case 2:
       return {game.warehouseHoldNum, game.warehouseHoldNum == 1 ? L::Owned : L::Purchase};
     case 3:
-      return rack(game.warehouseHoldNum, game.warehouseClothRackHoldNum, data::currentWareHouseClothRackMaxNum,
-                  L::NeedWarehouse1);
+      return rack(game.warehouseHoldNum, game.warehouseClothRackHoldNum,
+                  data::currentWareHouseClothRackMaxNum, L::NeedWarehouse1);
     case 4:
       return rack(game.warehouseHoldNum, game.warehouseSundryRackHoldNum,
                   data::currentWareHouseSundryRackMaxNum, L::NeedWarehouse1);
     case 5:
-      return {game.storeClothMannequinTyp, game.storeClothMannequinTyp >= data::currentStoreClothMannequinUpgradeMaxNum
-                                               ? L::Max
-                                               : L::Purchase};
+      return {game.storeClothMannequinTyp,
+              game.storeClothMannequinTyp >= data::currentStoreClothMannequinUpgradeMaxNum ? L::Max
+                                                                                           : L::Purchase};
     case 6:
       return {game.storeSundryMannequinTyp,
               game.storeSundryMannequinTyp >= data::currentStoreSundryMannequinUpgradeMaxNum ? L::Max
-                                                                                              : L::Purchase};
+                                                                                             : L::Purchase};
     case 7:
       return {game.warehouseAddHoldNum, game.warehouseAddHoldNum == 1 ? L::Owned : L::Purchase};
     case 8:
@@ -288,7 +289,8 @@ void ShopScreen::itemPlusMinusProc(int step) {
   Clip& button = panel.child(buttons[step]);
   if (button.currentFrame() == 1) {
     button.gotoAndPlay(2);
-    const int q = step == 3 ? data::shopBatchMaxNum : std::clamp(itemBuyNum + (step == 1 ? 1 : -1), 1, data::shopBatchMaxNum);
+    const int q = step == 3 ? data::shopBatchMaxNum
+                            : std::clamp(itemBuyNum + (step == 1 ? 1 : -1), 1, data::shopBatchMaxNum);
     itemBuyNum = q;
     // The whole purchase from the unit values, so that max and minus agree with plus.
     game.shopItemPrice = shopQuantityPrice(tempPrice, q);

@@ -6,9 +6,8 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
-
 #include <optional>
+#include <string>
 
 #include "game/screen.h"
 
@@ -24,9 +23,9 @@ enum class ShopBuyLabel { Purchase, Max, Owned, NeedWarehouse1, NeedWarehouse2 }
 struct ShopPanel {
   std::string name, exp;
   int unlockLevel = 0;
-  int priceTyp = 0;          // 1 brooches, 2 gold
-  std::int64_t price = 0;    // after a half-price offer
-  std::int64_t amount = 0;   // after a double-amount offer
+  int priceTyp = 0;                          // 1 brooches, 2 gold
+  std::int64_t price = 0;                    // after a half-price offer
+  std::int64_t amount = 0;                   // after a double-amount offer
   std::int64_t unitPrice = 0, unitEarn = 0;  // tempPrice, tempEarn
   ShopBuyLabel label = ShopBuyLabel::Purchase;
   bool earnShown = false, holdShown = false;
@@ -53,9 +52,9 @@ class ShopScreen : public game::Screen {
   // (shop_screen.cpp, shop_items.cpp)
   bool backOverMap(game::mainclip& game) override;
   bool backOverDay(game::mainclip& game) override;
-  int shopMenuNum = 2;     // the tab shown, 2..8
-  int shopItemNum = 1;     // the row shown in the panel, from 1
-  int itemBuyNum = 1;      // the quantity of a tab-5 row, 1..10
+  int shopMenuNum = 2;         // the tab shown, 2..8
+  int shopItemNum = 1;         // the row shown in the panel, from 1
+  int itemBuyNum = 1;          // the quantity of a tab-5 row, 1..10
   std::int64_t tempPrice = 0;  // one unit's price, after a half-price offer
   std::int64_t tempEarn = 0;   // one unit's amount, before a double-amount offer
   void gameLanguageShopSet();
@@ -81,8 +80,8 @@ class ShopScreen : public game::Screen {
  private:
   void quantityButtonsSet();
   std::int64_t firstEarn_ = 0;  // the amount the panel showed at quantity 1
-  void wireShop();  // shop_screen.cpp: the shop's controls and the main object's hooks
-  void wireDraw();  // draw.cpp: the board's controls and hooks
+  void wireShop();              // shop_screen.cpp: the shop's controls and the main object's hooks
+  void wireDraw();              // draw.cpp: the board's controls and hooks
 };
 
 // The shop, once it is built.

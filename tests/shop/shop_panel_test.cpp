@@ -83,9 +83,9 @@ TEST_F(ShopPanelTest, AMannequinShowsItsNextStep) {
     ShopBuyLabel label;
   };
   const Case cases[] = {
-      {true, 0, 2, 100000, true, ShopBuyLabel::Purchase},  {true, 1, 1, 100, true, ShopBuyLabel::Purchase},
-      {true, 6, 1, 250, true, ShopBuyLabel::Purchase},     {true, 7, 1, 250, false, ShopBuyLabel::Max},
-      {false, 4, 1, 100, true, ShopBuyLabel::Purchase},    {false, 6, 1, 150, true, ShopBuyLabel::Purchase},
+      {true, 0, 2, 100000, true, ShopBuyLabel::Purchase}, {true, 1, 1, 100, true, ShopBuyLabel::Purchase},
+      {true, 6, 1, 250, true, ShopBuyLabel::Purchase},    {true, 7, 1, 250, false, ShopBuyLabel::Max},
+      {false, 4, 1, 100, true, ShopBuyLabel::Purchase},   {false, 6, 1, 150, true, ShopBuyLabel::Purchase},
       {false, 7, 1, 150, false, ShopBuyLabel::Max},
   };
   for (const Case& c : cases) {
@@ -110,12 +110,18 @@ TEST_F(ShopPanelTest, TheUpgradesLabelsFollowWhatIsOwned) {
   };
   using L = ShopBuyLabel;
   const Case cases[] = {
-      {1, 200, 0, 1, 0, L::Max, 200},       {1, 195, 0, 1, 0, L::Purchase, 195},
-      {2, 30, 1, 1, 0, L::Owned, 1},        {2, 30, 0, 1, 0, L::Purchase, 0},
-      {3, 30, 0, 1, 0, L::NeedWarehouse1, 1}, {3, 30, 1, 8, 0, L::Max, 8},
-      {3, 30, 1, 7, 0, L::Purchase, 7},     {4, 30, 1, 4, 0, L::Max, 4},
-      {7, 30, 1, 1, 1, L::Owned, 1},        {8, 30, 1, 1, 0, L::NeedWarehouse2, 1},
-      {9, 30, 1, 4, 1, L::Max, 4},          {9, 30, 1, 3, 1, L::Purchase, 3},
+      {1, 200, 0, 1, 0, L::Max, 200},
+      {1, 195, 0, 1, 0, L::Purchase, 195},
+      {2, 30, 1, 1, 0, L::Owned, 1},
+      {2, 30, 0, 1, 0, L::Purchase, 0},
+      {3, 30, 0, 1, 0, L::NeedWarehouse1, 1},
+      {3, 30, 1, 8, 0, L::Max, 8},
+      {3, 30, 1, 7, 0, L::Purchase, 7},
+      {4, 30, 1, 4, 0, L::Max, 4},
+      {7, 30, 1, 1, 1, L::Owned, 1},
+      {8, 30, 1, 1, 0, L::NeedWarehouse2, 1},
+      {9, 30, 1, 4, 1, L::Max, 4},
+      {9, 30, 1, 3, 1, L::Purchase, 3},
   };
   for (const Case& c : cases) {
     g().materialBoxMaxNum = c.box;
@@ -151,8 +157,9 @@ TEST_F(ShopPanelTest, QuantityTotalsComeFromTheUnitValues) {
     std::int64_t price, amount;
   };
   const Case cases[] = {
-      {1000, 1000, 1000, 3, 3000, 3000}, {1000, 1000, 1000, 10, 10000, 10000}, {500, 1000, 1000, 1, 500, 1000},
-      {500, 1000, 1000, 2, 1000, 2000},  {500, 1000, 1000, 10, 5000, 10000},   {3000, 24, 12, 2, 6000, 36},
+      {1000, 1000, 1000, 3, 3000, 3000},  {1000, 1000, 1000, 10, 10000, 10000},
+      {500, 1000, 1000, 1, 500, 1000},    {500, 1000, 1000, 2, 1000, 2000},
+      {500, 1000, 1000, 10, 5000, 10000}, {3000, 24, 12, 2, 6000, 36},
       {3000, 24, 12, 10, 30000, 132},
   };
   for (const Case& c : cases) {
