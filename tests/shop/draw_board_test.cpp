@@ -139,7 +139,11 @@ TEST_F(DrawBoardTest, AMissTurnsEveryCardAndShowsTheConsolation) {
   EXPECT_EQ(scripted.sent.size(), sent);
   shop->btnClothearn();
   EXPECT_GT(shop->clothDrawEarnNum, 0);
-  for (int c = 1; c <= 6; ++c) EXPECT_TRUE(card(c).child("mc_cloth").children().empty());
+  for (int c = 1; c <= 6; ++c) {
+    EXPECT_TRUE(card(c).child("mc_cloth").children().empty());
+    EXPECT_EQ(card(c).child("mc_card").alpha(), 1.0) << c;  // the backs show again
+    EXPECT_EQ(card(c).child("mc_card").scaleX(), 1.0) << c;
+  }
 }
 
 TEST_F(DrawBoardTest, TooFewBroochesAsksForMore) {
