@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "game/mainclip.h"
 #include "game/shell.h"
 #include "game/sound.h"
+#include "game/top_bar.h"
 #include "stage/clip.h"
 #include "stage/stage.h"
 #include "support/scripted_game.h"
@@ -182,6 +184,13 @@ TEST_F(AchieveScreenTest, TheIconLeadsToTheCollectionUnlessTheScreenIsLeftFirst)
   steps(12);
   EXPECT_EQ(g().gameMenuNum, 1);
   EXPECT_FALSE(screen->menuClip().listening());
+  // Pressed, then the top bar's way to the shop: the shop stays.
+  game::menuProc(g(), 8);
+  press(at("mc_category2"));
+  game::shopMenuOpen(g(), 4);
+  steps(12);
+  EXPECT_EQ(g().gameMenuNum, 5);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "open 9"), 1);
 }
 
 TEST_F(AchieveScreenTest, OverADayTheMapButtonAndTheBackKeyUncoverTheScene) {
