@@ -117,6 +117,19 @@ TEST_F(AchieveScreenTest, AReceiptShowsOnceItsSaveIsAnsweredAndASecondPressPaysN
   EXPECT_EQ(shown(2, "txt_currentnum"), "150");
 }
 
+TEST_F(AchieveScreenTest, AfterARefusedSaveThePressShowsTheStepReceivedWithoutPayingAgain) {
+  g().achieveProgressNumArray[0] = 30;
+  openOnMap();
+  press(row(1).child("btn_receive"));
+  ok();     // the gold
+  error();  // the steps
+  EXPECT_EQ(g().dataAchieveSaveTypNum, 1);
+  EXPECT_EQ(button(1), 3);
+  press(row(1).child("btn_receive"));
+  EXPECT_EQ(scripted.sent.size(), 2u);
+  EXPECT_EQ(buttons(), (std::vector<int>{4, 2, 1, 1, 1}));
+}
+
 TEST_F(AchieveScreenTest, TheReplyShowsTheKindReceivedEvenWhenAnotherIsShownMeanwhile) {
   g().achieveProgressNumArray[2] = 10;
   openOnMap();
