@@ -235,7 +235,6 @@ void ShopScreen::clothDrawCheckProc(int card) {
 void ShopScreen::clothDrawEndProc(int card) {
   if (card < 1 || card > cardCount) return;
   Clip& board = drawBoard();
-  Clip& button = board.child("btn_clothchangeearn");
   if (clothDrawOknum == 1) {
     auto& placed = clothDrawAddChildNum[static_cast<std::size_t>(card)];
     if (placed == 1) {
@@ -244,13 +243,7 @@ void ShopScreen::clothDrawEndProc(int card) {
     }
     drawCard(card).gotoAndPlay("open");
     cardClothDrawAddClip(clothDrawNum[static_cast<std::size_t>(card)], card);
-    button.setVisible(true);
-    button.gotoAndStop(2);
-    game::languageFrame(game, button.child("mc_textclip"));
-    button.child("mc_btneffect").gotoAndPlay(2);
-    board.child("mc_sucoopsclip").gotoAndStop("success");
-    board.at("mc_sucoopsclip.mc_sucess").gotoAndPlay(2);
-    game::gameEffectSound(game, 46);
+    clothDrawResultShow(2, "success", "mc_sucess", 46);
     return;
   }
   for (int k = 1; k <= cardCount; ++k) {
@@ -272,13 +265,22 @@ void ShopScreen::clothDrawEndProc(int card) {
   item.gotoAndStop("dp_" + n(clothDrawItemEarnNum));
   board.child("txt_earn2").setText("+" + std::to_string(earnNum));
   board.child("txt_earn").setText(prizeName(game, clothDrawItemEarnNum));
+  clothDrawResultShow(3, "oops", "mc_oops", 47);
+}
+
+// The end's button (2 after a win, 3 after a miss), calling for the next board, and the banner.
+void ShopScreen::clothDrawResultShow(int face, const std::string& banner, const std::string& motion,
+                                     int sound) {
+  Clip& board = drawBoard();
+  Clip& button = board.child("btn_clothchangeearn");
   button.setVisible(true);
-  button.gotoAndStop(3);
+  button.gotoAndStop(face);
   game::languageFrame(game, button.child("mc_textclip"));
   button.child("mc_btneffect").gotoAndPlay(2);
-  board.child("mc_sucoopsclip").gotoAndStop("oops");
-  board.at("mc_sucoopsclip.mc_oops").gotoAndPlay(2);
-  game::gameEffectSound(game, 47);
+  Clip& result = board.child("mc_sucoopsclip");
+  result.gotoAndStop(banner);
+  result.child(motion).gotoAndPlay(2);
+  game::gameEffectSound(game, sound);
 }
 
 void ShopScreen::btnClothearn() {

@@ -106,6 +106,7 @@ class ShopScreen : public game::Screen {
   void clothDrawDeal();             // a fresh board
   void clothDrawCardSet(int card);  // a card face down with its price
   void clothDrawLanguageSet();      // the board's words on the player's language
+  void clothDrawResultShow(int face, const std::string& banner, const std::string& motion, int sound);
   stage::Clip& drawBoard();         // mc_clothdrawclip
   stage::Clip& drawCard(int card);  // its mc_clothselectclip1..6
 };
