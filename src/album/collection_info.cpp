@@ -1,6 +1,7 @@
 // The costume info panel beside the set display: the costume's picture, name, made count and sale price (or
 // where it is found while it is not held), and its set's effect; a tap on a slot of the set shows that one.
 #include <string>
+#include <utility>
 
 #include "album/collection_rules.h"
 #include "album/collection_screen.h"
@@ -69,9 +70,14 @@ void CollectionScreen::collectionClothInfoProc(int position) {
   // A costume not held yet says so: "0" made (not the count of the costume shown before), and where it is
   // found in place of its price.
   view.child("txt_makenum").setText(held ? n(count) : "0");
-  view.child("txt_price")
-      .setText(held ? std::to_string(rules::clothSalesPriceProc(game, type, number))
-                    : words.get(collectionObtainKey(tab), lang));
+  // The price stands at the row's end after its coin; where the costume is found fills the row.
+  Clip& price = view.child("txt_price");
+  stage::TextBox box = *price.textBox();
+  box.style.align = held ? stage::Align::Right : stage::Align::Center;
+  box.key.clear();
+  box.text = held ? std::to_string(rules::clothSalesPriceProc(game, type, number))
+                  : words.get(collectionObtainKey(tab), lang);
+  price.setTextBox(std::move(box));
   view.child("mc_coin").setVisible(held);
   view.child("mc_textclip2").setVisible(held);
   view.child("mc_obtain").setVisible(!held);
