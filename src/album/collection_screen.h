@@ -59,9 +59,30 @@ class CollectionScreen : public game::Screen, public game::MenuSlideOwner {
 
   // ----- Set completion and rewards, and the costume info panel -----
   // (collection_rewards.cpp, collection_info.cpp)
+  // The done lists 2..5 as this visit saved them last, comma-joined; "" for a list that has not changed
+  // since the screen opened (the opening empties them all).
+  std::array<std::string, 6> tempCollectionSaveInfo;
+  // The set on view is tested, marked and, once complete, saved: called after every drawing of a set.
+  void collectionDoneCheckProc();
+  void mcCollectionrewardclip();  // the reward button: the set's reward, saved
+  // The costume at a position of the set on view, in the info panel, with its slot highlighted.
+  void collectionClothInfoProc(int position);
+  void mcCollectiondpclipBtnBlankProc(int slot);  // a tap on a slot of the set display
 
   // ----- The visitor tab (collection_visitors.cpp) -----
   int collectionVisitorNum = 1;
+  int isCollectionVisitorLoadNum = 0;  // 1 while a figure stands in the visitor panel
+  void collectionVisitorDpViewProc();  // the tab is chosen: the list's locks by area, and entry 1
+  void collectionVisitorInfoProc(int entry);
+  void collectionVisitorDpAddChild(int entry);
+  void collectionVisitorDpRemoveChild();
+  void menuClipMoveListerStart();  // the visitor list drags (from every opening to the leaving)
+  void menuClipRemoveLister();
+  void mcCollectionVisitorDpclipBtnBlankUpProc(int entry);  // a tap on an entry of the list
+  widgets::DragList& visitorList() { return *visitorList_; }
+
+ private:
+  std::shared_ptr<widgets::DragList> visitorList_;  // the visitor list's drag and its taps
 
  private:
   void wire();          // collection_screen.cpp
