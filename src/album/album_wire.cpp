@@ -14,8 +14,17 @@ namespace album {
 void albumWire(game::mainclip& game, AchieveScreen& achieve, CollectionScreen& collection) {
   game.menuMC[8] = &achieve;
   game.menuMC[9] = &collection;
-  // The collection's own fields, for scripts: "menuMC9.collectionMenuNum", "menuMC9.menuOldXPos".
+
+  // The achievements screen (menu 8): the save's reply draws the kind whose step was received, and the
+  // screen's fields for scripts ("menuMC8.achieveMenuNum"; the strip's place at the last press and the kind
+  // button pressed last).
+  game.achieveMenuSet = [&achieve](game::mainclip&, int kind) { achieve.achieveMenuSet(kind); };
   game::Fields& f = *game.fields;
+  f.bind("menuMC8.achieveMenuNum", achieve.achieveMenuNum);
+  f.add("menuMC8.menuOldXPos", [&achieve] { return game::numberText(achieve.menuClip().pressedAt()); });
+  f.add("menuMC8.currentMenuBtnNum", [&achieve] { return std::to_string(achieve.menuClip().pressedSlot()); });
+
+  // The collection's own fields, for scripts: "menuMC9.collectionMenuNum", "menuMC9.menuOldXPos".
   for (auto [name, v] : {std::pair{"collectionMenuNum", &collection.collectionMenuNum},
                          {"collectionSubNum", &collection.collectionSubNum},
                          {"collectionClothNum", &collection.collectionClothNum},
