@@ -35,8 +35,27 @@ class CollectionScreen : public game::Screen, public game::MenuSlideOwner {
   int collectionMenuNum = 1;  // the tab shown, 1..8
   int collectionSubNum = 1;   // the set shown within the tab
   int collectionClothNum = 1;
+  int clothClipRemoveNum = 0;  // slots, from slot 1, that hold a costume picture
+  void varInit();
+  void gameLanguageCollectionSet();
   void collectionMenuSet(int tab);
+  void mcMenuProc(int tab);  // a tab pressed: the strip back at its start, dragging on tabs 2, 4 and 6
+  void clothMenuClipMoveListerStart();
+  void clothMenuClipRemoveLister();
+  void mcMenuclipBtnBlankUpProc(int set);  // a tap on a set button of the strip
+  void mcCategoryProc();                   // the icon to the achievements screen
+  void btnMap();
+  void collectionOutSet();
+  bool backOverMap(game::mainclip& game) override;
+  bool backOverDay(game::mainclip& game) override;
   void collectionClothDpViewProc(int set);
+  // The picture of costume `number` of the tab's type into slot 1..15 of the set display (nothing for a
+  // number outside the type); and the pictures taken off slots 1..count.
+  void collectionClothAddClip(int tab, int slot, int number);
+  void collectionClothRemoveProc(int count);
+  // The set strip's drag: its place at the last press on it (menuOldXPos) and the set button pressed last
+  // (currentMenuBtnNum1).
+  widgets::DragList& setStrip() { return *setStrip_; }
 
   // ----- Set completion and rewards, and the costume info panel -----
   // (collection_rewards.cpp, collection_info.cpp)
@@ -70,6 +89,8 @@ class CollectionScreen : public game::Screen, public game::MenuSlideOwner {
   void wireRewards();   // collection_rewards.cpp
   void wireInfo();      // collection_info.cpp
   void wireVisitors();  // collection_visitors.cpp
+
+  std::unique_ptr<widgets::DragList> setStrip_;  // collection_screen.cpp
 };
 
 }  // namespace album
