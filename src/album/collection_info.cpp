@@ -5,6 +5,7 @@
 
 #include "album/collection_rules.h"
 #include "album/collection_screen.h"
+#include "album/collection_sets.h"
 #include "data/cloth.h"
 #include "data/collection.h"
 #include "game/mainclip.h"
@@ -33,11 +34,10 @@ std::string n(int k) {
 }  // namespace
 
 void CollectionScreen::wireInfo() {
-  // The set display belongs to the screen's own art; its slots answer the press (it never scrolls).
-  Clip* display = clip_->find("mc_collectiondpclip");
-  if (!display) return;
+  // The set display's slots answer the press (it never scrolls).
+  Clip& display = clip_->child("mc_collectiondpclip");
   for (int slot = 1; slot <= slotTaps; ++slot)
-    display->child("btn_blank" + n(slot)).onPress([this, slot](stage::PointerEvent&) {
+    display.child("btn_blank" + n(slot)).onPress([this, slot](stage::PointerEvent&) {
       mcCollectiondpclipBtnBlankProc(slot);
     });
 }
@@ -45,7 +45,7 @@ void CollectionScreen::wireInfo() {
 void CollectionScreen::mcCollectiondpclipBtnBlankProc(int slot) {
   game::focus0(game);
   // A theme set's tenth slot stays empty until its reward is received: a tap there is no tap.
-  if (slot < 1 || slot > collectionShownCount(game, collectionMenuNum, collectionSubNum)) return;
+  if (slot < 1 || slot > collectionSetShownCount(game, collectionMenuNum, collectionSubNum)) return;
   collectionClothInfoProc(slot);
   game::gameEffectSound(game, slotSound);
 }
@@ -85,10 +85,9 @@ void CollectionScreen::collectionClothInfoProc(int position) {
   const auto reward = data::collectionReward(tab, set);
   view.child("txt_effect").setText(words.get(reward ? reward->effectKey : "collection.effect.empty", lang));
 
-  if (Clip* display = clip_->find("mc_collectiondpclip")) {
-    for (int k = 1; k <= highlights; ++k) display->child("mc_dpbg" + n(k)).gotoAndStop(1);
-    display->child("mc_dpbg" + n(position)).gotoAndStop(2);
-  }
+  Clip& display = clip_->child("mc_collectiondpclip");
+  for (int k = 1; k <= highlights; ++k) display.child("mc_dpbg" + n(k)).gotoAndStop(1);
+  display.child("mc_dpbg" + n(position)).gotoAndStop(2);
 }
 
 }  // namespace album
