@@ -104,6 +104,9 @@ TEST_F(RewardsInfoTest, ASlotTapShowsItsCostumeOnlyWithinTheCostumesShown) {
   screen->mcCollectiondpclipBtnBlankProc(9);
   EXPECT_EQ(view().at("mc_clothclip.mc_cloth").frameLabel(), "c9");
   EXPECT_EQ(plays(4), 1);
+  // Its slot alone is highlighted.
+  for (int k = 1; k <= 15; ++k)
+    EXPECT_EQ(at("mc_collectiondpclip.mc_dpbg" + std::to_string(k)).currentFrame(), k == 9 ? 2 : 1) << k;
   g().collectionDoneArray4[0] = 2;
   screen->mcCollectiondpclipBtnBlankProc(10);
   EXPECT_EQ(view().at("mc_clothclip.mc_cloth").frameLabel(), "c10");
