@@ -71,6 +71,7 @@ void CollectionScreen::collectionDoneCheckProc() {
     if (!collectionSetComplete(game, tab, set)) return;
     setStateSave(game, tempCollectionSaveInfo, tab, set, SetState::Complete);
     state = static_cast<int>(SetState::Complete);
+    done.child("mc_stamp").gotoAndPlay(1);  // the stamp comes down on the set just completed
   }
   if (state == static_cast<int>(SetState::Complete)) {
     done.setVisible(true);

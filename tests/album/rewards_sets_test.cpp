@@ -60,9 +60,14 @@ TEST_F(RewardsSetsTest, ASetFoundCompleteIsSavedOnceAndShowsItsMarkAndButton) {
     EXPECT_EQ(filled(0), std::vector<std::string>{std::string(c.field) + "=" + game::joinList(expected)});
     EXPECT_EQ(shown(), (std::vector<bool>{true, true, c.themeLine}));
     EXPECT_EQ(button().frameLabel(), c.frame);
+    // The stamp comes down once, when the set is found complete.
+    EXPECT_TRUE(mark().child("mc_stamp").isPlaying());
+    steps(10);
+    EXPECT_EQ(mark().child("mc_stamp").currentFrame(), 8);
     // Shown again: the same mark and button, and nothing more to save.
     ok();
     show(c.tab, c.set);
+    EXPECT_FALSE(mark().child("mc_stamp").isPlaying());
     EXPECT_EQ(scripted.sent.size(), 1u);
     EXPECT_EQ(shown(), (std::vector<bool>{true, true, c.themeLine}));
   }
