@@ -292,12 +292,21 @@ void ShopScreen::btnClothearn() {
   button.child("mc_btneffect").gotoAndStop(1);
   button.setVisible(false);
   if (face == 1) {
-    clothDrawClothChangeProc();
+    btnClothearnProc(1);
     game::gameEffectSound(game, 42);
     return;
   }
   clothDrawInfoSet();
   game::gameEffectSound(game, face == 2 ? 43 : 44);
+}
+
+// Mode 1 changes the target; there is no other mode.
+void ShopScreen::btnClothearnProc(int mode) {
+  game::focus0(game);
+  Clip& button = drawBoard().child("btn_clothchangeearn");
+  button.child("mc_btneffect").gotoAndStop(1);
+  button.setVisible(false);
+  if (mode == 1) clothDrawClothChangeProc();
 }
 
 void ShopScreen::clothDrawClothChangeProc() {

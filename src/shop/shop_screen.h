@@ -81,6 +81,7 @@ class ShopScreen : public game::Screen {
   void mcClothSelectclipProc(int card);  // a card tapped
   void clothDrawCheckProc(int card);     // hit or miss, counted and paid
   void btnClothearn();                   // the change / next-board button
+  void btnClothearnProc(int mode);       // 1: the change's step
   void clothDrawClothChangeProc();       // a new target
   void clothDrawAddClip(int number);     // the target's picture
   void cardClothDrawAddClip(int number, int card);
