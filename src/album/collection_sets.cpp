@@ -27,7 +27,8 @@ std::string n(int v) {
 }
 
 int held(const std::vector<int>& list, int number) {
-  return number >= 1 && number <= static_cast<int>(list.size()) ? list[static_cast<std::size_t>(number - 1)] : 0;
+  return number >= 1 && number <= static_cast<int>(list.size()) ? list[static_cast<std::size_t>(number - 1)]
+                                                                : 0;
 }
 
 const std::vector<int>* holdings(const game::mainclip& game, int type) {
