@@ -132,8 +132,9 @@ void CollectionScreen::collectionMenuSet(int tab) {
     for (int set = 1; set <= stripButtons; ++set) strip.child("mc_dpbg" + n(set)).setVisible(true);
     strip.gotoAndStop(collectionStripFrame(tab));
     // Every set name of the strip follows the language, on every tab.
-    for (int set = 1; set <= collectionSetCount(tab); ++set)
-      game::languageFrame(game, strip.child("mc_textclip" + n(set)));
+    if (game.gameLanguage == "ko" || game.gameLanguage == "en")
+      for (int set = 1; set <= collectionSetCount(tab); ++set)
+        game::languageFrame(game, strip.child("mc_textclip" + n(set)));
     collectionMenuNum = tab;
     collectionSubNum = 1;
     collectionClothDpViewProc(1);
