@@ -1,9 +1,11 @@
 // The costume info panel beside the set display: the costume's picture, name, made count and sale price (or
 // where it is found while it is not held), and its set's effect; a tap on a slot of the set shows that one.
 #include <string>
+#include <utility>
 
 #include "album/collection_rules.h"
 #include "album/collection_screen.h"
+#include "album/collection_sets.h"
 #include "data/cloth.h"
 #include "data/collection.h"
 #include "game/mainclip.h"
@@ -32,11 +34,10 @@ std::string n(int k) {
 }  // namespace
 
 void CollectionScreen::wireInfo() {
-  // The set display belongs to the screen's own art; its slots answer the press (it never scrolls).
-  Clip* display = clip_->find("mc_collectiondpclip");
-  if (!display) return;
+  // The set display's slots answer the press (it never scrolls).
+  Clip& display = clip_->child("mc_collectiondpclip");
   for (int slot = 1; slot <= slotTaps; ++slot)
-    display->child("btn_blank" + n(slot)).onPress([this, slot](stage::PointerEvent&) {
+    display.child("btn_blank" + n(slot)).onPress([this, slot](stage::PointerEvent&) {
       mcCollectiondpclipBtnBlankProc(slot);
     });
 }
@@ -44,7 +45,7 @@ void CollectionScreen::wireInfo() {
 void CollectionScreen::mcCollectiondpclipBtnBlankProc(int slot) {
   game::focus0(game);
   // A theme set's tenth slot stays empty until its reward is received: a tap there is no tap.
-  if (slot < 1 || slot > collectionShownCount(game, collectionMenuNum, collectionSubNum)) return;
+  if (slot < 1 || slot > collectionSetShownCount(game, collectionMenuNum, collectionSubNum)) return;
   collectionClothInfoProc(slot);
   game::gameEffectSound(game, slotSound);
 }
@@ -69,9 +70,14 @@ void CollectionScreen::collectionClothInfoProc(int position) {
   // A costume not held yet says so: "0" made (not the count of the costume shown before), and where it is
   // found in place of its price.
   view.child("txt_makenum").setText(held ? n(count) : "0");
-  view.child("txt_price")
-      .setText(held ? std::to_string(rules::clothSalesPriceProc(game, type, number))
-                    : words.get(collectionObtainKey(tab), lang));
+  // The price stands at the row's end after its coin; where the costume is found fills the row.
+  Clip& price = view.child("txt_price");
+  stage::TextBox box = *price.textBox();
+  box.style.align = held ? stage::Align::Right : stage::Align::Center;
+  box.key.clear();
+  box.text = held ? std::to_string(rules::clothSalesPriceProc(game, type, number))
+                  : words.get(collectionObtainKey(tab), lang);
+  price.setTextBox(std::move(box));
   view.child("mc_coin").setVisible(held);
   view.child("mc_textclip2").setVisible(held);
   view.child("mc_obtain").setVisible(!held);
@@ -79,10 +85,9 @@ void CollectionScreen::collectionClothInfoProc(int position) {
   const auto reward = data::collectionReward(tab, set);
   view.child("txt_effect").setText(words.get(reward ? reward->effectKey : "collection.effect.empty", lang));
 
-  if (Clip* display = clip_->find("mc_collectiondpclip")) {
-    for (int k = 1; k <= highlights; ++k) display->child("mc_dpbg" + n(k)).gotoAndStop(1);
-    display->child("mc_dpbg" + n(position)).gotoAndStop(2);
-  }
+  Clip& display = clip_->child("mc_collectiondpclip");
+  for (int k = 1; k <= highlights; ++k) display.child("mc_dpbg" + n(k)).gotoAndStop(1);
+  display.child("mc_dpbg" + n(position)).gotoAndStop(2);
 }
 
 }  // namespace album

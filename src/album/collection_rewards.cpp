@@ -26,8 +26,8 @@ constexpr int rewardSound = 57;
 constexpr int themeTab = 4;
 
 // The form keys of done lists 2..5.
-constexpr std::string_view doneKeys[] = {"", "", "collectionDoneArray2", "collectionDoneArray3",
-                                         "collectionDoneArray4", "collectionDoneArray5"};
+constexpr std::string_view doneKeys[] = {
+    "", "", "collectionDoneArray2", "collectionDoneArray3", "collectionDoneArray4", "collectionDoneArray5"};
 
 }  // namespace
 

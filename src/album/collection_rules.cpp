@@ -77,13 +77,6 @@ bool collectionSetComplete(const mainclip& game, int tab, int set) {
   return true;
 }
 
-int collectionShownCount(const mainclip& game, int tab, int set) {
-  const int size = data::clothSubGroupSize(data::collectionTabType(tab), set);
-  if (tab == themeTab && collectionSetState(game, tab, set) != static_cast<int>(SetState::Rewarded))
-    return size - 1;
-  return size;
-}
-
 std::string collectionRewardFrame(int tab, int set) {
   if (tab == themeTab) return "typ4_" + std::to_string(set);
   return tab == 2 ? "typ2" : "typ3";

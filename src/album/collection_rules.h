@@ -1,6 +1,6 @@
-// The collection's sets and what a complete one pays: which sets keep a state, what completes a set, how
-// many of its costumes show, the texts of its panel, and the reward costume of a theme set, saved at once
-// (the save's reply redraws the set on view).
+// The collection's sets and what a complete one pays: which sets keep a state, what completes a set, the
+// texts of its panel, and the reward costume of a theme set, saved at once (the save's reply redraws the
+// set on view).
 #pragma once
 
 #include <string>
@@ -25,9 +25,6 @@ int collectionSetState(const game::mainclip& game, int tab, int set);
 
 // Every costume that completes the set is held; a theme set does not ask for its tenth, its reward.
 bool collectionSetComplete(const game::mainclip& game, int tab, int set);
-
-// The costumes a set shows: all of them, but a theme set hides its tenth until its reward is received.
-int collectionShownCount(const game::mainclip& game, int tab, int set);
 
 // The frame of the reward button for a set: "typ2", "typ3" (tabs 3 and 6, both 1000 gold) or "typ4_<set>".
 std::string collectionRewardFrame(int tab, int set);

@@ -43,8 +43,9 @@ void CollectionScreen::wireVisitors() {
                                                      listTop, listX);
   const auto focus = [this] { game::focus0(game); };
   for (int e = 1; e <= data::visitorCount; ++e)
-    visitorList_->armSlot(list.at("mc_entry" + n(e) + ".btn_blank" + n(e)), e,
-                          [this](int entry) { mcCollectionVisitorDpclipBtnBlankUpProc(entry); }, focus, focus);
+    visitorList_->armSlot(
+        list.at("mc_entry" + n(e) + ".btn_blank" + n(e)), e,
+        [this](int entry) { mcCollectionVisitorDpclipBtnBlankUpProc(entry); }, focus, focus);
 
   game::Fields& f = *game.fields;
   f.bind("menuMC9.isCollectionVisitorLoadNum", isCollectionVisitorLoadNum);
@@ -64,7 +65,8 @@ void CollectionScreen::menuClipRemoveLister() {
 void CollectionScreen::collectionVisitorDpViewProc() {
   Clip& list = clip_->child("mc_collectionvisitordpclip");
   const int open = openEntries(game.mapAreaNum);
-  for (int e = 1; e <= data::visitorCount; ++e) list.at("mc_entry" + n(e) + ".mc_lock" + n(e)).setVisible(e > open);
+  for (int e = 1; e <= data::visitorCount; ++e)
+    list.at("mc_entry" + n(e) + ".mc_lock" + n(e)).setVisible(e > open);
   Clip& view = clip_->child("mc_visitorviewclip");
   for (int k = 1; k <= 2; ++k) game::languageFrame(game, view.child("mc_textclip" + n(k)));
   game::languageFrame(game, clip_->child("mc_visitortext"));
@@ -98,8 +100,8 @@ void CollectionScreen::collectionVisitorDpAddChild(int entry) {
   const auto row = data::visitorRow(entry);
   if (!row) return;
   // A fresh figure each time, walking towards the viewer as it comes.
-  clip_->at("mc_visitorviewclip.mc_visitorclip")
-      .addChild(game.art.create("customerdownclip" + n(row->customerKind)));
+  const std::string figure = "customerdownclip" + n(row->customerKind);
+  clip_->at("mc_visitorviewclip.mc_visitorclip").addChild(game.art.create(figure, figure));
   isCollectionVisitorLoadNum = 1;
 }
 

@@ -76,7 +76,10 @@ MapScreen::MapScreen(mainclip& game) : game_(game) {
       mcAreaProc(n);
     });
   auto slideCall = [this](Clip& b, int frame) {
-    b.setFrameScript(frame, [this] { mcMenuclipMove(menuClipNum); });
+    // A slide that was pressed before the map opened again (which forgets the press) opens nothing.
+    b.setFrameScript(frame, [this] {
+      if (menuClipNum > 0) mcMenuclipMove(menuClipNum);
+    });
   };
   for (int n : fixedMenus) {
     Clip& b = clip_->child("mc_menuclip" + std::to_string(n));

@@ -1,5 +1,5 @@
-// The collection screen built over a new boutique's record, on a scripted server, with the tab and set on view
-// set as the screen's set view sets them.
+// The collection screen built over a new boutique's record, on a scripted server, with the tab and set on
+// view set as the screen's set view sets them.
 #pragma once
 
 #include <initializer_list>
@@ -40,7 +40,8 @@ class CollectionFixture : public ScriptedGame {
     screen->collectionDoneCheckProc();
   }
   void hold(int type, std::initializer_list<int> numbers, int count = 1) {
-    for (int number : numbers) server::clothHoldList(g(), type).at(static_cast<std::size_t>(number - 1)) = count;
+    for (int number : numbers)
+      server::clothHoldList(g(), type).at(static_cast<std::size_t>(number - 1)) = count;
   }
   stage::Clip& at(const std::string& path) { return screen->clip().at(path); }
   int plays(int effect) const {

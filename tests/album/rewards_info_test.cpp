@@ -27,10 +27,10 @@ TEST_F(RewardsInfoTest, APositionOfASetIsItsCostumeWithPictureNameAndEffect) {
     int tab, set, position, type, number;
     const char* effect;
   };
-  for (const Case& c : {Case{3, 6, 1, 3, 25, "-"}, Case{2, 18, 3, 2, 54, "-"},
-                        Case{7, 1, 8, 5, 8, "No collection effects"}, Case{8, 1, 9, 7, 9, "No collection effects"},
-                        Case{1, 2, 1, 1, 12, "No collection effects"},
-                        Case{4, 1, 2, 4, 2, "Increase base price of Ancient Egyptian costumes by 10"}}) {
+  for (const Case& c :
+       {Case{3, 6, 1, 3, 25, "-"}, Case{2, 18, 3, 2, 54, "-"}, Case{7, 1, 8, 5, 8, "No collection effects"},
+        Case{8, 1, 9, 7, 9, "No collection effects"}, Case{1, 2, 1, 1, 12, "No collection effects"},
+        Case{4, 1, 2, 4, 2, "Increase base price of Ancient Egyptian costumes by 10"}}) {
     SCOPED_TRACE(c.number);
     panel(c.tab, c.set, c.position);
     Clip& picture = view().child("mc_clothclip");
@@ -51,8 +51,8 @@ TEST_F(RewardsInfoTest, AHeldCostumeShowsItsCountAndThePriceOfItsTier) {
     int count;
     std::int64_t price;
   };
-  for (const Case& c : {Case{1, base[0]}, Case{100, base[0]}, Case{101, base[1]}, Case{400, base[3]},
-                        Case{401, base[4]}}) {
+  for (const Case& c :
+       {Case{1, base[0]}, Case{100, base[0]}, Case{101, base[1]}, Case{400, base[3]}, Case{401, base[4]}}) {
     SCOPED_TRACE(c.count);
     hold(2, {1}, c.count);
     panel(2, 1, 1);
@@ -76,10 +76,11 @@ TEST_F(RewardsInfoTest, ACostumeNotHeldSaysWhereItIsFoundAndThatNoneWasMade) {
     int tab;
     const char* where;
   };
-  for (const Case& c : {Case{2, "Obtainable through moving!"}, Case{3, "Craftable through research!"},
-                        Case{4, "Obtainable through costume draws!"}, Case{6, "Obtainable in the Mystery House!"},
-                        Case{7, "Obtainable through fashion magazines!"}, Case{8, "Obtainable in the Mystery House!"},
-                        Case{1, "Ready to make in the atelier!"}}) {
+  for (const Case& c :
+       {Case{2, "Obtainable through moving!"}, Case{3, "Craftable through research!"},
+        Case{4, "Obtainable through costume draws!"}, Case{6, "Obtainable in the Mystery House!"},
+        Case{7, "Obtainable through fashion magazines!"}, Case{8, "Obtainable in the Mystery House!"},
+        Case{1, "Ready to make in the atelier!"}}) {
     SCOPED_TRACE(c.tab);
     if (c.tab == 1) hold(1, {1}, 0);
     panel(c.tab, 1, 1);
@@ -103,6 +104,9 @@ TEST_F(RewardsInfoTest, ASlotTapShowsItsCostumeOnlyWithinTheCostumesShown) {
   screen->mcCollectiondpclipBtnBlankProc(9);
   EXPECT_EQ(view().at("mc_clothclip.mc_cloth").frameLabel(), "c9");
   EXPECT_EQ(plays(4), 1);
+  // Its slot alone is highlighted.
+  for (int k = 1; k <= 15; ++k)
+    EXPECT_EQ(at("mc_collectiondpclip.mc_dpbg" + std::to_string(k)).currentFrame(), k == 9 ? 2 : 1) << k;
   g().collectionDoneArray4[0] = 2;
   screen->mcCollectiondpclipBtnBlankProc(10);
   EXPECT_EQ(view().at("mc_clothclip.mc_cloth").frameLabel(), "c10");

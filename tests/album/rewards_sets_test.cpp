@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "album/collection_rules.h"
+#include "album/collection_sets.h"
 #include "album/rewards_fixture.h"
 #include "game/fields.h"
 
@@ -35,7 +36,12 @@ TEST_F(RewardsSetsTest, ASetFoundCompleteIsSavedOnceAndShowsItsMarkAndButton) {
       {3, 5, {21, 22, 23, 24}, &g().collectionDoneArray3, "collectionDoneArray3", "typ3", false},
       {6, 1, {1, 2, 3, 4, 5}, &g().collectionDoneArray5, "collectionDoneArray5", "typ3", false},
       // A theme set asks for its first nine: the tenth is the reward.
-      {4, 4, {31, 32, 33, 34, 35, 36, 37, 38, 39}, &g().collectionDoneArray4, "collectionDoneArray4", "typ4_4",
+      {4,
+       4,
+       {31, 32, 33, 34, 35, 36, 37, 38, 39},
+       &g().collectionDoneArray4,
+       "collectionDoneArray4",
+       "typ4_4",
        true},
   };
   for (const Case& c : cases) {
@@ -67,7 +73,8 @@ TEST_F(RewardsSetsTest, AnIncompleteSetAStatelessTabOrAStrangeStateShowsNothing)
   show(2, 5);
   EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
   // Tabs 1, 7 and 8 keep no state, whatever is held.
-  for (int type : {1, 5, 7}) server::clothHoldList(g(), type).assign(server::clothHoldList(g(), type).size(), 5);
+  for (int type : {1, 5, 7})
+    server::clothHoldList(g(), type).assign(server::clothHoldList(g(), type).size(), 5);
   for (int tab : {1, 7, 8}) {
     show(tab, 1);
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, false})) << tab;
@@ -128,8 +135,9 @@ TEST_F(RewardsSetsTest, AThemeRewardHoldsTheTenthCostumeAndTheSavesReplyDrawsThe
   EXPECT_EQ(shown(), (std::vector<bool>{true, false, true}));
   const auto cloth = sentTo("func_No3");
   ASSERT_EQ(cloth.size(), 1u);
-  EXPECT_EQ(filled(cloth[0]), std::vector<std::string>{"clothHoldInfoArray4=" + game::joinList(g().clothHoldInfoArray4)});
-  EXPECT_EQ(album::collectionShownCount(g(), 4, 4), 10);
+  EXPECT_EQ(filled(cloth[0]),
+            std::vector<std::string>{"clothHoldInfoArray4=" + game::joinList(g().clothHoldInfoArray4)});
+  EXPECT_EQ(album::collectionSetShownCount(g(), 4, 4), 10);
   ok();  // the collection save
   ok();  // the holdings save
   EXPECT_EQ(redraws, 1);
@@ -184,14 +192,15 @@ TEST_F(RewardsSetsTest, TheRulesOfTheSetsByTab) {
     int tab, set, list, shownOpen, shownRewarded;
     const char* frame;
   };
-  for (const Case& c : {Case{1, 2, 0, 11, 11, "typ3"}, Case{2, 18, 2, 3, 3, "typ2"}, Case{3, 5, 3, 4, 4, "typ3"},
-                        Case{4, 13, 4, 9, 10, "typ4_13"}, Case{6, 18, 5, 5, 5, "typ3"}, Case{7, 1, 0, 8, 8, "typ3"},
-                        Case{8, 1, 0, 9, 9, "typ3"}}) {
+  for (const Case& c :
+       {Case{1, 2, 0, 11, 11, "typ3"}, Case{2, 18, 2, 3, 3, "typ2"}, Case{3, 5, 3, 4, 4, "typ3"},
+        Case{4, 13, 4, 9, 10, "typ4_13"}, Case{6, 18, 5, 5, 5, "typ3"}, Case{7, 1, 0, 8, 8, "typ3"},
+        Case{8, 1, 0, 9, 9, "typ3"}}) {
     SCOPED_TRACE(c.tab);
     EXPECT_EQ(album::collectionDoneListOf(c.tab), c.list);
-    EXPECT_EQ(album::collectionShownCount(g(), c.tab, c.set), c.shownOpen);
+    EXPECT_EQ(album::collectionSetShownCount(g(), c.tab, c.set), c.shownOpen);
     if (c.tab == 4) g().collectionDoneArray4[12] = 2;
-    EXPECT_EQ(album::collectionShownCount(g(), c.tab, c.set), c.shownRewarded);
+    EXPECT_EQ(album::collectionSetShownCount(g(), c.tab, c.set), c.shownRewarded);
     if (c.list != 0) {
       EXPECT_EQ(album::collectionRewardFrame(c.tab, c.set), c.frame);
     }

@@ -29,7 +29,8 @@ class VisitorsTabTest : public testing_support::CollectionFixture {
   Clip& holder() { return view().child("mc_visitorclip"); }
   Clip& lock(int e) { return list().at("mc_entry" + std::to_string(e) + ".mc_lock" + std::to_string(e)); }
   stage::Point middle(int e) {
-    const stage::Rect b = list().at("mc_entry" + std::to_string(e) + ".btn_blank" + std::to_string(e)).stageBounds();
+    const stage::Rect b =
+        list().at("mc_entry" + std::to_string(e) + ".btn_blank" + std::to_string(e)).stageBounds();
     return {b.x + b.w / 2, b.y + b.h / 2};
   }
   // A press on entry `from`, the finger moved by dy, and the release over entry `to` (moved as well).
@@ -69,8 +70,9 @@ TEST_F(VisitorsTabTest, AnEntryShowsItsKindsFigureAndWordsWithOneFigureInTheHold
     int entry;
     const char* figure;
   };
-  for (const Case& c : {Case{13, "customerdownclip504"}, Case{46, "customerdownclip121"}, Case{1, "customerdownclip4"},
-                        Case{47, "customerdownclip521"}, Case{6, "customerdownclip101"}}) {
+  for (const Case& c :
+       {Case{13, "customerdownclip504"}, Case{46, "customerdownclip121"}, Case{1, "customerdownclip4"},
+        Case{47, "customerdownclip521"}, Case{6, "customerdownclip101"}}) {
     SCOPED_TRACE(c.entry);
     screen->collectionVisitorInfoProc(c.entry);
     EXPECT_EQ(figure(), c.figure);
