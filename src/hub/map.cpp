@@ -291,8 +291,6 @@ void MapScreen::mcMenuclipProc(int n) {
 }
 
 void MapScreen::mcMenuclipMove(int menuNum) {
-  // A slide still moving when the map was set up again has had its menu forgotten: it opens nothing.
-  if (menuNum <= 0) return;
   menuSliding_ = false;
   mapOutSet();
   game::menuProc(game_, menuNum);
