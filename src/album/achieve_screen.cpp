@@ -25,7 +25,7 @@ using stage::Clip;
 // The strip slides sideways between these x, at this y.
 constexpr double stripFrom = -210, stripTo = 0, stripY = 417;
 constexpr int tutorialAchieve = 12;  // the screen's own introduction
-constexpr int collectionMenu = 9;
+constexpr int achieveMenu = 8, collectionMenu = 9;
 
 std::string n(std::int64_t v) {
   return std::to_string(v);
@@ -95,6 +95,8 @@ void AchieveScreen::gameLanguageAchieveSet() {
 
 void AchieveScreen::mcMenuclipMove(int menu) {
   leave(game);
+  // An icon that slid on after another way replaced the screen (the top bar's plus buttons) opens nothing.
+  if (game.gameMenuNum != achieveMenu) return;
   game::menuProc(game, menu);
 }
 
