@@ -67,8 +67,8 @@ void CollectionScreen::wire() {
   auto focus = [this] { game::focus0(game); };
   for (int set = 1; set <= stripButtons; ++set)
     setStrip_->armSlot(
-        strip.child("btn_blank" + n(set)), set, [this](int tapped) { mcMenuclipBtnBlankUpProc(tapped); }, focus,
-        focus);
+        strip.child("btn_blank" + n(set)), set, [this](int tapped) { mcMenuclipBtnBlankUpProc(tapped); },
+        focus, focus);
 }
 
 void CollectionScreen::open(game::mainclip&) {
@@ -87,12 +87,12 @@ void CollectionScreen::varInit() {
   s.child("mc_thematextclip").setVisible(false);
   for (int k = 1; k <= slotCount; ++k) s.at("mc_collectiondpclip.mc_lock" + n(k)).setVisible(false);
   const auto& seen = game.tutorialDataInfoArray;
-  if (seen.size() > collectionTutorial - 1 && seen[collectionTutorial - 1] == 0 && game.isTutorialModeNum == 0 &&
-      game.tutoMCOpen)
+  if (seen.size() > collectionTutorial - 1 && seen[collectionTutorial - 1] == 0 &&
+      game.isTutorialModeNum == 0 && game.tutoMCOpen)
     game.tutoMCOpen(game, collectionTutorial);
   menuClipMoveListerStart();
-  for (const char* hidden :
-       {"mc_visitorviewclip", "mc_collectionvisitordpclip", "mc_collectionrewardclip", "mc_collectiondoneeffect"})
+  for (const char* hidden : {"mc_visitorviewclip", "mc_collectionvisitordpclip", "mc_collectionrewardclip",
+                             "mc_collectiondoneeffect"})
     s.child(hidden).setVisible(false);
   collectionMenuSet(1);
   // The whole collection of types 2, 3 and 4: its story, until it has been told.
@@ -105,12 +105,14 @@ void CollectionScreen::varInit() {
 void CollectionScreen::gameLanguageCollectionSet() {
   if (game.gameLanguage != "ko" && game.gameLanguage != "en") return;
   Clip& s = *clip_;
-  for (const char* text : {"mc_textclip1", "mc_textclip2", "mc_category1.mc_menuicon", "mc_clothviewclip.mc_textclip1",
-                           "mc_clothviewclip.mc_textclip2", "mc_clothviewclip.mc_textclip3", "mc_thematextclip",
-                           "mc_collectiondoneeffect", "mc_visitortext", "mc_visitorviewclip.mc_textclip1",
-                           "mc_visitorviewclip.mc_textclip2"})
+  for (const char* text :
+       {"mc_textclip1", "mc_textclip2", "mc_category1.mc_menuicon", "mc_clothviewclip.mc_textclip1",
+        "mc_clothviewclip.mc_textclip2", "mc_clothviewclip.mc_textclip3", "mc_thematextclip",
+        "mc_collectiondoneeffect", "mc_visitortext", "mc_visitorviewclip.mc_textclip1",
+        "mc_visitorviewclip.mc_textclip2"})
     game::languageFrame(game, s.at(text));
-  for (int tab = 1; tab <= tabCount; ++tab) game::languageFrame(game, s.at("mc_menu" + n(tab) + ".mc_textclip"));
+  for (int tab = 1; tab <= tabCount; ++tab)
+    game::languageFrame(game, s.at("mc_menu" + n(tab) + ".mc_textclip"));
 }
 
 void CollectionScreen::collectionMenuSet(int tab) {
@@ -130,16 +132,17 @@ void CollectionScreen::collectionMenuSet(int tab) {
     for (int set = 1; set <= stripButtons; ++set) strip.child("mc_dpbg" + n(set)).setVisible(true);
     strip.gotoAndStop(collectionStripFrame(tab));
     // Every set name of the strip follows the language, on every tab.
-    for (int set = 1; set <= collectionSetCount(tab); ++set)
-      game::languageFrame(game, strip.child("mc_textclip" + n(set)));
+    if (game.gameLanguage == "ko" || game.gameLanguage == "en")
+      for (int set = 1; set <= collectionSetCount(tab); ++set)
+        game::languageFrame(game, strip.child("mc_textclip" + n(set)));
     collectionMenuNum = tab;
     collectionSubNum = 1;
     collectionClothDpViewProc(1);
   } else {
     for (int set = 1; set <= stripButtons; ++set) strip.child("mc_dpbg" + n(set)).setVisible(false);
     s.child("mc_visitortext").setVisible(true);
-    for (const char* hidden : {"mc_clothviewclip", "mc_collectiondpclip", "mc_menuclip", "mc_collectiondoneeffect",
-                               "mc_collectionrewardclip"})
+    for (const char* hidden : {"mc_clothviewclip", "mc_collectiondpclip", "mc_menuclip",
+                               "mc_collectiondoneeffect", "mc_collectionrewardclip"})
       s.child(hidden).setVisible(false);
     s.child("mc_visitorviewclip").setVisible(true);
     s.child("mc_collectionvisitordpclip").setVisible(true);

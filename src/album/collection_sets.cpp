@@ -27,7 +27,8 @@ std::string n(int v) {
 }
 
 int held(const std::vector<int>& list, int number) {
-  return number >= 1 && number <= static_cast<int>(list.size()) ? list[static_cast<std::size_t>(number - 1)] : 0;
+  return number >= 1 && number <= static_cast<int>(list.size()) ? list[static_cast<std::size_t>(number - 1)]
+                                                                : 0;
 }
 
 const std::vector<int>* holdings(const game::mainclip& game, int type) {
@@ -83,6 +84,8 @@ void CollectionScreen::collectionClothDpViewProc(int set) {
   const int shown = collectionSetShownCount(game, tab, set);
   for (int k = 1; k <= slotCount; ++k) {
     display.child("mc_lock" + n(k)).setVisible(false);
+    // Only the set's own costumes have a card; the others stand empty.
+    display.child("mc_dpbg" + n(k)).setVisible(k <= shown);
     display.child("mc_clothdp" + n(k)).setScale(tab == magazineTab ? magazineScale : 1);
   }
   const std::vector<int>& hold = *holdings(game, type);
