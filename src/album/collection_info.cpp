@@ -26,6 +26,9 @@ using stage::Clip;
 constexpr int slotTaps = 11;    // the largest set has 11 costumes
 constexpr int highlights = 15;  // one highlight for each slot of the set display
 constexpr int slotSound = 4;
+// The band that says where a costume not held is found (collection-panels.xml, mc_obtain), and the sizes.
+constexpr stage::Rect obtainBox{18, 217, 204, 36};
+constexpr double obtainSize = 13;
 
 std::string n(int k) {
   return std::to_string(k);
@@ -35,6 +38,9 @@ std::string n(int k) {
 
 void CollectionScreen::wireInfo() {
   // The set display's slots answer the press (it never scrolls).
+  const stage::TextBox& price = *clip_->at("mc_clothviewclip.txt_price").textBox();
+  priceBox = {price.box.x, price.box.y, price.box.w, price.box.h};
+  priceSize = price.style.size;
   Clip& display = clip_->child("mc_collectiondpclip");
   for (int slot = 1; slot <= slotTaps; ++slot)
     display.child("btn_blank" + n(slot)).onPress([this, slot](stage::PointerEvent&) {
@@ -74,6 +80,9 @@ void CollectionScreen::collectionClothInfoProc(int position) {
   Clip& price = view.child("txt_price");
   stage::TextBox box = *price.textBox();
   box.style.align = held ? stage::Align::Right : stage::Align::Center;
+  // Where it is found may take two lines: it fills the band, a little smaller than a price.
+  box.box = held ? stage::Rect{priceBox[0], priceBox[1], priceBox[2], priceBox[3]} : obtainBox;
+  box.style.size = held ? priceSize : obtainSize;
   box.key.clear();
   box.text = held ? std::to_string(rules::clothSalesPriceProc(game, type, number))
                   : words.get(collectionObtainKey(tab), lang);

@@ -24,6 +24,7 @@ using stage::Clip;
 
 constexpr int rewardSound = 57;
 constexpr int themeTab = 4;
+constexpr int collectionMenu = 9;
 
 // The form keys of done lists 2..5.
 constexpr std::string_view doneKeys[] = {
@@ -33,8 +34,12 @@ constexpr std::string_view doneKeys[] = {
 
 void CollectionScreen::wireRewards() {
   game::armButton(clip_->child("mc_collectionrewardclip"), [this] { mcCollectionrewardclip(); });
-  // A theme set's reward costume is saved: the set on view is drawn again, now with its tenth costume.
-  game.collectionClothDpViewProc = [this](game::mainclip&) { collectionClothDpViewProc(collectionSubNum); };
+  // A theme set's reward costume is saved: the set on view is drawn again, now with its tenth costume. Only
+  // while the collection is open: a refused save leaves its follow-up armed, and a later cloth save's reply
+  // must not draw (and test for completion) a set nobody is looking at.
+  game.collectionClothDpViewProc = [this](game::mainclip& g) {
+    if (g.gameMenuNum == collectionMenu) collectionClothDpViewProc(collectionSubNum);
+  };
   for (int list = 2; list <= 5; ++list)
     game.fields->bind("menuMC9.tempCollectionSaveInfo" + std::to_string(list),
                       tempCollectionSaveInfo[static_cast<std::size_t>(list)]);

@@ -68,6 +68,10 @@ class CollectionScreen : public game::Screen, public game::MenuSlideOwner {
   // The costume at a position of the set on view, in the info panel, with its slot highlighted.
   void collectionClothInfoProc(int position);
   void mcCollectiondpclipBtnBlankProc(int slot);  // a tap on a slot of the set display
+  // The price field's box (x, y, w, h) and size as the art lays it out: a costume not held writes where it
+  // is found over the wider band instead, and the next held one takes the price's layout back.
+  std::array<double, 4> priceBox{};
+  double priceSize = 15;
 
   // ----- The visitor tab (collection_visitors.cpp) -----
   int collectionVisitorNum = 1;

@@ -90,6 +90,14 @@ TEST_F(RewardsInfoTest, ACostumeNotHeldSaysWhereItIsFoundAndThatNoneWasMade) {
     EXPECT_FALSE(view().child("mc_coin").visible());
     EXPECT_TRUE(view().child("mc_obtain").visible());
   }
+  // Where it is found fills the wider band; a held costume after it takes the price's own place back.
+  EXPECT_GT(view().child("txt_price").textBox()->box.w, screen->priceBox[2]);
+  panel(3, 1, 2);
+  const stage::TextBox price = *view().child("txt_price").textBox();
+  EXPECT_EQ(price.box.x, screen->priceBox[0]);
+  EXPECT_EQ(price.box.w, screen->priceBox[2]);
+  EXPECT_EQ(price.style.size, screen->priceSize);
+  EXPECT_EQ(price.style.align, stage::Align::Right);
   g().gameLanguage = "ko";
   panel(2, 1, 1);
   EXPECT_EQ(text("txt_price"), "이사가기를 통해서 획득 가능!");

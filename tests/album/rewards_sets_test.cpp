@@ -152,11 +152,21 @@ TEST_F(RewardsSetsTest, AThemeRewardHoldsTheTenthCostumeAndTheSavesReplyDrawsThe
 TEST_F(RewardsSetsTest, TheScreensOwnRedrawFollowsTheThemeCostumesSave) {
   // Built, the screen hands its redraw of the set on view to the holdings save's reply.
   ASSERT_TRUE(g().collectionClothDpViewProc);
+  g().gameMenuNum = 9;
   screen->collectionSubNum = 3;
   screen->collectionMenuNum = 4;
   album::collectionRewardClothPlusProc(g(), 30);
   ok();
   EXPECT_EQ(screen->collectionSubNum, 3);
+  EXPECT_EQ(screen->clothClipRemoveNum, 9);  // the set's nine open costumes, drawn again
+  EXPECT_EQ(g().dataIsClothHoldTypNum, 0);
+  // The screen left, a reply that still carries the follow-up draws nothing into it.
+  g().gameMenuNum = 1;
+  screen->collectionClothRemoveProc(screen->clothClipRemoveNum);
+  screen->clothClipRemoveNum = 0;
+  album::collectionRewardClothPlusProc(g(), 30);
+  ok();
+  EXPECT_EQ(screen->clothClipRemoveNum, 0);
   EXPECT_EQ(g().dataIsClothHoldTypNum, 0);
 }
 
