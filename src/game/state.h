@@ -634,6 +634,14 @@ struct ShopPurchaseState {
   // The research item whose costume the research screen hands out: tab 1..8 and item within the tab.
   int researchItemTyp = 0;
   int researchItemNo = 0;
+  // Research: the rest of the item shown (its name in the player's language, its needs and its animation),
+  // and the story offer on research inputs (1 standing) with the inputs it has counted.
+  std::string researchItemName;
+  std::int64_t researchItemNeedPassionNum = 0;
+  std::int64_t researchItemNeedLuckNum = 0;
+  int researchItemActionNum = 0;
+  int storyEventDiscountTypNum17 = 0;
+  int storyEventDiscountTypNum17_1 = 0;
 };
 
 }  // namespace game
