@@ -10,9 +10,9 @@ constexpr int spotlight = 8;
 
 constexpr PageStep researchPages[] = {
     {.page = 0, .highlight = spotlight, .spot = "menuMC6.mc_menuclip", .text = Text::Down},
-    {.page = 1, .highlight = spotlight, .spot = "menuMC6.mc_dpbg1|menuMC6.txt_per"},
+    {.page = 1, .highlight = spotlight, .spot = "menuMC6.mc_dpbg1"},
     {.page = 2, .highlight = spotlight, .spot = "menuMC6.mc_needpassion|menuMC6.mc_needpluck"},
-    {.page = 3, .highlight = spotlight, .spot = "menuMC6.mc_cloth|menuMC6.txt_per"},
+    {.page = 3, .highlight = spotlight, .spot = "menuMC6.mc_cloth"},
     {.page = 4, .highlight = spotlight, .spot = "menuMC6.mc_menu2|menuMC6.mc_menu8", .text = Text::Down},
 };
 
