@@ -75,9 +75,9 @@ void ResearchScreen::wire() {
   game::armButton(s.child("btn_earn"), [this] { btnEarn(); });
 
   // What the research save's reply and the receipt's confirmation ask of the screen.
-  game.researchItemInfoViewProc = [this](game::mainclip&, int item) {
-    mcTouchPointSet();
-    researchItemInfoViewProc(item);
+  // A reply that comes after the screen was left draws nothing: the next opening draws afresh.
+  game.researchItemInfoViewProc = [this](game::mainclip& g, int item) {
+    if (g.gameMenuNum == 6) researchItemInfoViewProc(item);
   };
   game.researchClothGetEnd = [](game::mainclip& g) { researchClothGetEnd(g); };
   game::Fields& f = *game.fields;
