@@ -1,7 +1,6 @@
 #include "shop/research_rules.h"
 
 #include <algorithm>
-#include <array>
 
 #include "data/research.h"
 #include "data/unlocks.h"
@@ -29,39 +28,18 @@ constexpr int storyResearchInput = 64, storyResearchCloth = 65;
 constexpr int achieveDesigns = 5, achieveResearched = 8;
 constexpr int questPassion = 11, questLuck = 12;
 
-using R = game::ResearchState;
-using List = std::vector<int> R::*;
-constexpr std::array<std::array<List, 2>, 8> lists{{
-    {&R::researchClothProgressTyp1_1, &R::researchClothProgressTyp1_2},
-    {&R::researchClothProgressTyp2_1, &R::researchClothProgressTyp2_2},
-    {&R::researchClothProgressTyp3_1, &R::researchClothProgressTyp3_2},
-    {&R::researchClothProgressTyp4_1, &R::researchClothProgressTyp4_2},
-    {&R::researchClothProgressTyp5_1, &R::researchClothProgressTyp5_2},
-    {&R::researchClothProgressTyp6_1, &R::researchClothProgressTyp6_2},
-    {&R::researchClothProgressTyp7_1, &R::researchClothProgressTyp7_2},
-    {&R::researchClothProgressTyp8_1, &R::researchClothProgressTyp8_2},
-}};
-
 std::int64_t entry(const std::vector<int>& list, int item) {
   return item >= 1 && item <= static_cast<int>(list.size()) ? list[static_cast<std::size_t>(item - 1)] : 0;
 }
 
 }  // namespace
 
-std::vector<int>& researchProgressList(mainclip& game, int tab, ResearchInput which) {
-  return const_cast<std::vector<int>&>(researchProgressList(static_cast<const mainclip&>(game), tab, which));
-}
-
-const std::vector<int>& researchProgressList(const mainclip& game, int tab, ResearchInput which) {
-  const int t = std::clamp(tab, 1, static_cast<int>(lists.size()));
-  return game.*lists[static_cast<std::size_t>(t - 1)][static_cast<std::size_t>(which)];
-}
-
 ResearchProgress researchProgress(const mainclip& game, int tab, int item) {
   const auto row = data::researchRow(tab, item);
   if (!row) return {};
-  return {entry(researchProgressList(game, tab, ResearchInput::Passion), item),
-          entry(researchProgressList(game, tab, ResearchInput::Luck), item), row->needPassion, row->needLuck};
+  return {entry(server::researchProgressList(game, tab, ResearchInput::Passion), item),
+          entry(server::researchProgressList(game, tab, ResearchInput::Luck), item), row->needPassion,
+          row->needLuck};
 }
 
 int researchPercent(const ResearchProgress& p) {
@@ -99,7 +77,7 @@ void researchPassionLuckInputProc(mainclip& game, ResearchInput which, int tab, 
     rules::passionMinusProc(game, amount);
   else
     rules::luckMinusProc(game, amount);
-  std::vector<int>& list = researchProgressList(game, tab, which);
+  std::vector<int>& list = server::researchProgressList(game, tab, which);
   if (static_cast<int>(list.size()) < item) list.resize(static_cast<std::size_t>(item), 0);
   int& put = list[static_cast<std::size_t>(item - 1)];
   std::int64_t added = amount;

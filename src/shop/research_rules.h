@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 namespace game {
 struct mainclip;
@@ -14,11 +13,6 @@ enum class ResearchInput : std::uint8_t;  // passion or luck
 }
 
 namespace shop {
-
-// The passion (or luck) list of a research tab 1..8: what has been put into each of its items.
-std::vector<int>& researchProgressList(game::mainclip& game, int tab, server::ResearchInput which);
-const std::vector<int>& researchProgressList(const game::mainclip& game, int tab,
-                                             server::ResearchInput which);
 
 // What an item of a tab holds and needs: P and L put in, NP and NL needed (0 for a row the tab lacks).
 struct ResearchProgress {

@@ -41,8 +41,10 @@ class ResearchRulesTest : public testing_support::ScriptedGame {
     g().researchItemTyp = tab;
     g().researchItemNo = item;
   }
-  std::vector<int>& passion(int tab) { return shop::researchProgressList(g(), tab, ResearchInput::Passion); }
-  std::vector<int>& luck(int tab) { return shop::researchProgressList(g(), tab, ResearchInput::Luck); }
+  std::vector<int>& passion(int tab) {
+    return server::researchProgressList(g(), tab, ResearchInput::Passion);
+  }
+  std::vector<int>& luck(int tab) { return server::researchProgressList(g(), tab, ResearchInput::Luck); }
 };
 
 TEST_F(ResearchRulesTest, AnInputTakesOnlyWhatIsMissingAndHeld) {

@@ -52,8 +52,10 @@ class ResearchScreenTest : public testing_support::ScriptedGame {
       s += shown(b) ? '1' : '0';
     return s;
   }
-  std::vector<int>& passion(int tab) { return shop::researchProgressList(g(), tab, ResearchInput::Passion); }
-  std::vector<int>& luck(int tab) { return shop::researchProgressList(g(), tab, ResearchInput::Luck); }
+  std::vector<int>& passion(int tab) {
+    return server::researchProgressList(g(), tab, ResearchInput::Passion);
+  }
+  std::vector<int>& luck(int tab) { return server::researchProgressList(g(), tab, ResearchInput::Luck); }
   // The input's effect runs out, as it does before the next press of that currency counts.
   void effectsEnd() { steps(20); }
 
