@@ -206,6 +206,8 @@ TEST_F(ResearchScreenTest, TheCostumeTakenIsHeldAfterItsTwoDialogs) {
   research->btnEarn();
   EXPECT_FALSE(shown("btn_earn"));
   EXPECT_EQ(popup(), "researchclothgetting");
+  game::_onKeyDown(g(), game::Key::Back);  // the wait takes no back key
+  EXPECT_EQ(popup(), "researchclothgetting");
   EXPECT_EQ(g().clothHoldInfoArray3[1], 1);
   ok();  // the cloth save
   EXPECT_EQ(popup(), "researchclothgetend");
