@@ -278,7 +278,7 @@ struct ItemState {
   std::vector<int> fashionMagazineItemInfoArray8;
 };
 
-// Research progress by tab.
+// Research progress by tab, and the research item shown.
 struct ResearchState {
   std::vector<int> researchClothProgressTyp1_1;
   std::vector<int> researchClothProgressTyp1_2;
@@ -296,6 +296,15 @@ struct ResearchState {
   std::vector<int> researchClothProgressTyp7_2;
   std::vector<int> researchClothProgressTyp8_1;
   std::vector<int> researchClothProgressTyp8_2;
+  // The rest of the research item shown (the shop's selection holds its tab and item): its name in the
+  // player's language, its needs and its animation; and the story offer on research inputs (1 standing)
+  // with the inputs it has counted.
+  std::string researchItemName;
+  std::int64_t researchItemNeedPassionNum = 0;
+  std::int64_t researchItemNeedLuckNum = 0;
+  int researchItemActionNum = 0;
+  int storyEventDiscountTypNum17 = 0;
+  int storyEventDiscountTypNum17_1 = 0;
 };
 
 // Collection set states.
@@ -634,14 +643,6 @@ struct ShopPurchaseState {
   // The research item whose costume the research screen hands out: tab 1..8 and item within the tab.
   int researchItemTyp = 0;
   int researchItemNo = 0;
-  // Research: the rest of the item shown (its name in the player's language, its needs and its animation),
-  // and the story offer on research inputs (1 standing) with the inputs it has counted.
-  std::string researchItemName;
-  std::int64_t researchItemNeedPassionNum = 0;
-  std::int64_t researchItemNeedLuckNum = 0;
-  int researchItemActionNum = 0;
-  int storyEventDiscountTypNum17 = 0;
-  int storyEventDiscountTypNum17_1 = 0;
 };
 
 }  // namespace game
