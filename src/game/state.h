@@ -305,6 +305,9 @@ struct ResearchState {
   int researchItemActionNum = 0;
   int storyEventDiscountTypNum17 = 0;
   int storyEventDiscountTypNum17_1 = 0;
+  // The research costume whose receipt was counted for the achievements but refused by the server: taking
+  // it again counts nothing more (0 none).
+  int researchClothCountedNo = 0;
 };
 
 // Collection set states.

@@ -113,6 +113,9 @@ void researchClothGetProc(mainclip& game) {
   held[static_cast<std::size_t>(row->clothNumber - 1)] = 1;
   game.dataIsClothHoldTypNum = 3;
   server::zgQuillaModeClothHoldInfoSave(game, {{server::clothHoldKey(clothType), game::joinList(held)}});
+  // A costume taken again after the server refused it was counted the first time.
+  if (game.researchClothCountedNo == row->clothNumber) return;
+  game.researchClothCountedNo = row->clothNumber;
   rules::researchProgressPlusProc(game, achieveDesigns, 1);
   rules::researchProgressPlusProc(game, achieveResearched, 1);
   if (game.storyEventTyp2Proc) game.storyEventTyp2Proc(game, storyResearchCloth);
@@ -120,6 +123,8 @@ void researchClothGetProc(mainclip& game) {
 
 void researchClothGetEnd(mainclip& game) {
   const int item = game.researchItemNo;
+  // Received: the next costume counts afresh. Refused: it stays counted for the next try.
+  if (researchClothHeld(game, game.researchItemTyp, item)) game.researchClothCountedNo = 0;
   game.researchItemTyp = 0;
   game.researchItemNo = 0;
   game.researchItemNeedPassionNum = 0;

@@ -82,7 +82,8 @@ void ResearchScreen::wire() {
   game.researchClothGetEnd = [](game::mainclip& g) { researchClothGetEnd(g); };
   game::Fields& f = *game.fields;
   BOUTIQUE_BIND_FIELDS(f, game, researchItemName, researchItemNeedPassionNum, researchItemNeedLuckNum,
-                       researchItemActionNum, storyEventDiscountTypNum17, storyEventDiscountTypNum17_1);
+                       researchItemActionNum, storyEventDiscountTypNum17, storyEventDiscountTypNum17_1,
+                       researchClothCountedNo);
   f.bind("menuMC6.researchMenuNum", researchMenuNum);
   f.bind("menuMC6.researchItemNum", researchItemNum);
   f.bind("menuMC6.isUnlockMode", isUnlockMode);

@@ -10,6 +10,7 @@
 #include "game/fields.h"
 #include "game/mainclip.h"
 #include "game/record_fields.h"
+#include "game/shell.h"
 #include "server/item_save.h"
 #include "support/scripted_game.h"
 
@@ -158,6 +159,27 @@ TEST_F(ResearchRulesTest, TheEndEmptiesTheSelectionAndRedrawsTheItemTaken) {
   EXPECT_EQ(g().researchItemNo, 0);
   EXPECT_EQ(g().researchItemName, "");
   EXPECT_EQ(g().researchItemNeedPassionNum + g().researchItemNeedLuckNum + g().researchItemActionNum, 0);
+}
+
+TEST_F(ResearchRulesTest, ACostumeTakenAgainAfterARefusalIsCountedOnce) {
+  passion(1)[0] = luck(1)[0] = 300;
+  shop::researchClothGetProc(g());
+  EXPECT_EQ(g().achieveProgressNumArray[7], 1);
+  // The refusal's notice gives the costume back and ends as the receipt does.
+  g().clothHoldInfoArray3[0] = 0;
+  game::messageMCClose(g());
+  shop::researchClothGetEnd(g());
+  select(1, 1);
+  shop::researchClothGetProc(g());
+  EXPECT_EQ(g().achieveProgressNumArray[4], 1);
+  EXPECT_EQ(g().achieveProgressNumArray[7], 1);
+  // Received, the next costume counts.
+  game::messageMCClose(g());
+  shop::researchClothGetEnd(g());
+  select(1, 2);
+  passion(1)[1] = luck(1)[1] = 400;
+  shop::researchClothGetProc(g());
+  EXPECT_EQ(g().achieveProgressNumArray[7], 2);
 }
 
 }  // namespace
