@@ -2,11 +2,19 @@
 // steps whose rewards are received one by one; its icon leads to the collection. Over the map or a day.
 #pragma once
 
+#include <memory>
+
 #include "game/menu_slide.h"
 #include "game/screen.h"
 
 namespace game {
 struct mainclip;
+}
+namespace stage {
+class Clip;
+}
+namespace widgets {
+class DragList;
 }
 
 namespace album {
@@ -18,15 +26,30 @@ class AchieveScreen : public game::Screen, public game::MenuSlideOwner {
 
   void open(game::mainclip& game) override;   // achieveInitSet
   void leave(game::mainclip& game) override;  // achieveOutSet
+  bool backOverDay(game::mainclip& game) override;
   void mcMenuclipMove(int menu) override;
+
+  // Selects kind 1..16 on the strip and draws its five steps.
+  void achieveMenuSet(int kind);
+  void achieveViewProc(int kind);
+  // A press on the receive button of the row of step 1..5.
+  void btnReceiveProc(int step);
+  void btnMap();
+
+  stage::Clip& row(int step);  // mc_achieveviewclip<step>
+  widgets::DragList& menuClip() { return *menuClip_; }
 
   game::mainclip& game;
 
   int achieveMenuNum = 1;  // the kind shown, 1..16
-  void achieveMenuSet(int kind);
 
  private:
-  void wire();  // the controls and the main object's hooks
+  void wire();
+  void varInit();
+  void gameLanguageAchieveSet();
+  void closeOverDay();
+
+  std::unique_ptr<widgets::DragList> menuClip_;  // the kind strip
 };
 
 }  // namespace album

@@ -1,10 +1,34 @@
-// Tutorial 12, on the achievements screen's first visit, page by page.
+// Tutorial 12, on the achievements screen's first visit, page by page: the steps of the kind shown, the
+// strip of kinds, a step's reward and its button, and the first kinds that everyday play moves along.
 #include "guidance/screen_steps.h"
 
 namespace guidance {
 
+namespace {
+
+constexpr int spotlight = 8;
+constexpr const char* rows = "menuMC8.mc_achieveviewclip1|menuMC8.mc_achieveviewclip5";
+constexpr const char* strip = "menuMC8.mc_menuband";
+constexpr const char* firstReward =
+    "menuMC8.mc_achieveviewclip1.mc_rewardclip|menuMC8.mc_achieveviewclip1.btn_receive";
+constexpr const char* makeAndSell = "menuMC8.mc_menuclip.btn_blank1|menuMC8.mc_menuclip.btn_blank2";
+
+constexpr PageStep steps[] = {
+    {.page = 0, .highlight = spotlight, .spot = rows, .text = Text::Top},
+    {.page = 1, .highlight = spotlight, .spot = strip, .text = Text::Top},
+    {.page = 2,
+     .highlight = spotlight,
+     .spot = firstReward,
+     .pointer = Point::NoTarget,
+     .at = "menuMC8.mc_achieveviewclip1.btn_receive",
+     .text = Text::Top},
+    {.page = 3, .highlight = spotlight, .spot = makeAndSell, .text = Text::Top},
+};
+
+}  // namespace
+
 std::span<const PageStep> achieveTutorialSteps() {
-  return {};
+  return steps;
 }
 
 }  // namespace guidance

@@ -76,7 +76,10 @@ MapScreen::MapScreen(mainclip& game) : game_(game) {
       mcAreaProc(n);
     });
   auto slideCall = [this](Clip& b, int frame) {
-    b.setFrameScript(frame, [this] { mcMenuclipMove(menuClipNum); });
+    // A slide that was pressed before the map opened again (which forgets the press) opens nothing.
+    b.setFrameScript(frame, [this] {
+      if (menuClipNum > 0) mcMenuclipMove(menuClipNum);
+    });
   };
   for (int n : fixedMenus) {
     Clip& b = clip_->child("mc_menuclip" + std::to_string(n));
@@ -302,6 +305,14 @@ void MapScreen::mcMenuclipSalesMove() {
 }
 
 void MapScreen::mapOutSet() {
+  // A menu button still sliding when the map goes another way (the top bar's plus buttons) opens nothing
+  // later.
+  if (menuSliding_) {
+    for (int n : fixedMenus) clip_->child("mc_menuclip" + std::to_string(n)).gotoAndStop(1);
+    for (const char* name : {"mc_menuclip14", "mc_menuclip16", "mc_menuclip14_1", "mc_menuclip16_1"})
+      clip_->at(std::string("mc_mapclip.") + name).gotoAndStop(1);
+    menuSliding_ = false;
+  }
   if (game_.mapExtrasOutSet) game_.mapExtrasOutSet(game_);
   game::gameBgSoundStop(game_, 1);
   stageRemoveListener();

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "game/shell.h"
+#include "support/game_fixture.h"
+
 namespace {
 
 TEST(MapSlide, APageTakesElevenFramesAndTheRestingPageOne) {
@@ -23,3 +28,30 @@ TEST(MapSlide, APageTakesElevenFramesAndTheRestingPageOne) {
 }
 
 }  // namespace
+
+// A menu button pressed and the map left another way before it has slid (the top bar's plus buttons leave
+// the map first): its menu never opens later, and the map's buttons answer again on its return.
+class MapMenuSlideTest : public testing_support::GameFixture {};
+
+TEST_F(MapMenuSlideTest, AButtonStillSlidingWhenTheMapIsLeftOpensNothingLater) {
+  hub::MapScreen map(g());
+  g().menuMC[1] = &map;
+  g().mapStoreMenuNum = 1;
+  game::menuProc(g(), 1);
+  steps(1);
+  map.mcMenuclipProc(10);
+  ASSERT_TRUE(map.menuSliding());
+  steps(3);
+  map.leave(g());
+  game::menuProc(g(), 5);
+  steps(20);
+  EXPECT_EQ(g().gameMenuNum, 5);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "open 10"), 0);
+  EXPECT_EQ(map.clip().child("mc_menuclip10").currentFrame(), 1);
+  game::menuProc(g(), 1);
+  steps(30);
+  map.mcMenuclipProc(10);
+  steps(12);
+  EXPECT_EQ(g().gameMenuNum, 10);
+  g().menuMC[1] = nullptr;
+}
