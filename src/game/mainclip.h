@@ -227,6 +227,9 @@ struct mainclip : ShellState,
   std::function<void(mainclip&, int warehouse)> warehouseDecoSet;  // warehouse 1 or 2 redraws its racks
   std::function<void(mainclip&)> researchClothGetEnd;              // the research costume is taken
   std::function<void(mainclip&)> foreignDeliveryViewSet;           // the overseas board redraws
+  // The shop's and research's wait dialogs: a refused or broken reply that one of them waits for ends the
+  // wait with a notice of the failure; true when a wait dialog took it (else the connection error opens).
+  std::function<bool(mainclip&)> waitDialogFailProc;
 
   // The business day: may deactivation pause it now, and the pause itself.
   std::function<bool(mainclip&)> salesDayPausable;

@@ -646,6 +646,11 @@ struct ShopPurchaseState {
   // The research item whose costume the research screen hands out: tab 1..8 and item within the tab.
   int researchItemTyp = 0;
   int researchItemNo = 0;
+  // The shop's screen fills these with the row it shows (no rule reads the level), and the mode of the
+  // pending shop offers: 50 half price, 1 double amount, as the last story's reward set it.
+  int shopItemUnlockLevel = 0;
+  std::string shopItemExp;
+  int storyEventRewardNum = 0;
 };
 
 }  // namespace game

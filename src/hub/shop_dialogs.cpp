@@ -1,6 +1,9 @@
 #include "hub/shop_dialogs.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "data/research.h"
 #include "game/mainclip.h"
@@ -50,9 +53,60 @@ void addShortageToShop(game::PopupHost& host, const std::string& name, const std
             closeShortage});
 }
 
+// The wait's own notice of a refusal, over the wait card: its OK (and the back key) runs `done`.
+void waitFailShow(mainclip& game, const std::string& n, std::function<void(mainclip&)> done) {
+  Clip& host = game.messageMC->clip();
+  Clip& fail = host.child("mc_fail" + n);
+  fail.setVisible(true);
+  game::languageFrame(game, fail.child("mc_textclip" + n + "_1"));
+  game::languageFrame(game, fail.child("mc_textclip" + n + "_2"));
+  game::armDialogButton(game, fail.child("btn_yes" + n), [&game, done] { done(game); });
+  game::gameEffectSound(game, 1);
+}
+
+bool waitFailShown(const mainclip& game, const std::string& n) {
+  const Clip* fail = game.messageMC->clip().find("mc_fail" + n);
+  return fail && fail->visible();
+}
+
+// A refused purchase gives no result and runs no end step: the shop shows what the player holds.
+void shopWaitFailDone(mainclip& game) {
+  game::messageMCClose(game);
+  game::topUiPointSet(game);
+  if (game.gameMenuNum == 5 && game.shopItemInfoViewProc) game.shopItemInfoViewProc(game);
+}
+
+// A refused research costume is not the player's yet: the screen may hand it out again.
+void researchWaitFailDone(mainclip& game) {
+  if (const auto row = data::researchRow(game.researchItemTyp, game.researchItemNo)) {
+    auto& held = game.clothHoldInfoArray3;
+    const auto i = static_cast<std::size_t>(row->clothNumber - 1);
+    if (i < held.size()) held[i] = 0;
+  }
+  game::messageMCClose(game);
+  if (game.researchClothGetEnd) game.researchClothGetEnd(game);
+}
+
+// One rule for the wait dialogs: a reply that they wait for and that the server refused (or sent broken)
+// ends the wait with the failure, never the result.
+bool waitDialogFailProc(mainclip& game) {
+  for (const auto& [name, n] : {std::pair{"shopitembuying", "26"}, std::pair{"researchclothgetting", "30"}}) {
+    // The dialog may still be in its opening motion: it stands on its own frame first.
+    const bool opening = game.isMessageNum == 1 && game.isMessageFrame == name;
+    if (!game::messageMCShows(game, name) && !opening) continue;
+    if (!game::messageMCShows(game, name)) game.messageMC->moveTo(name);
+    if (waitFailShown(game, n)) return true;  // a second refusal needs nothing more
+    if (std::string_view(n) == "30") game.dataIsClothHoldTypNum = 0;
+    waitFailShow(game, n, std::string_view(n) == "26" ? shopWaitFailDone : researchWaitFailDone);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void addShopDialogs(mainclip& game) {
+  game.waitDialogFailProc = waitDialogFailProc;
   game::PopupHost& host = *game.messageMC;
 
   host.add({"shopitembuy",
@@ -76,7 +130,19 @@ void addShopDialogs(mainclip& game) {
             },
             [](mainclip& g) { game::messageMCClose(g); }});
 
-  host.add({"shopitembuying", [](mainclip& g, Clip& h) { showShopItem(g, h.child("mc_shopitemdp18")); }, {}});
+  // The waits take no back key until a refusal has ended them.
+  host.add({"shopitembuying",
+            [](mainclip& g, Clip& h) {
+              showShopItem(g, h.child("mc_shopitemdp18"));
+              h.child("mc_fail26").setVisible(false);
+            },
+            [](mainclip& g) {
+              if (waitFailShown(g, "26")) shopWaitFailDone(g);
+            }});
+  host.add({"researchclothgetting", [](mainclip&, Clip& h) { h.child("mc_fail30").setVisible(false); },
+            [](mainclip& g) {
+              if (waitFailShown(g, "30")) researchWaitFailDone(g);
+            }});
 
   host.add({"shopitembuyend",
             [](mainclip& g, Clip& h) {

@@ -153,7 +153,8 @@ void useStoryOffer(mainclip& game) {
 }
 
 void refreshAfterPurchase(mainclip& game) {
-  if (game.gameMenuNum == 5 && game.mapStoreMenuNum == 1) {
+  // The shop on top redraws over the map and over a day alike.
+  if (game.gameMenuNum == 5) {
     if (game.shopMenuPointSet) game.shopMenuPointSet(game);
     if (game.shopItemInfoViewProc) game.shopItemInfoViewProc(game);
   }

@@ -26,6 +26,7 @@ void unusableReply(Link& link, const Request& sent) {
   const CallKind& kind = *sent.kind;
   game::mainclip& game = link.game();
   if (kind.waited || (sent.dayClose && game.isGameResulting == 1) || (kind.waitedOn && kind.waitedOn(game))) {
+    if (game.waitDialogFailProc && game.waitDialogFailProc(game)) return;
     game::connectionErrorProc(game);
     return;
   }

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "game/screen.h"
 
@@ -13,6 +16,27 @@ struct mainclip;
 }
 
 namespace shop {
+
+// ----- What the shop's panel shows for a row (shop_items.cpp) -----
+// The buy button's label: only Purchase buys.
+enum class ShopBuyLabel { Purchase, Max, Owned, NeedWarehouse1, NeedWarehouse2 };
+struct ShopPanel {
+  std::string name, exp;
+  int unlockLevel = 0;
+  int priceTyp = 0;                          // 1 brooches, 2 gold
+  std::int64_t price = 0;                    // after a half-price offer
+  std::int64_t amount = 0;                   // after a double-amount offer
+  std::int64_t unitPrice = 0, unitEarn = 0;  // tempPrice, tempEarn
+  ShopBuyLabel label = ShopBuyLabel::Purchase;
+  bool earnShown = false, holdShown = false;
+  std::int64_t hold = 0;
+};
+// Row `item` of tab `tab` (2..8 but 7) as the panel shows it; none for a row the tab lacks.
+std::optional<ShopPanel> shopPanelOf(const game::mainclip& game, int tab, int item);
+// At quantity n (1..10) of a row shown with price and amount at quantity 1: n x the unit price, and the
+// first amount plus (n - 1) x the table's amount, however n was reached.
+std::int64_t shopQuantityPrice(std::int64_t unitPrice, int n);
+std::int64_t shopQuantityAmount(std::int64_t firstAmount, std::int64_t unitEarn, int n);
 
 class ShopScreen : public game::Screen {
  public:
@@ -26,11 +50,26 @@ class ShopScreen : public game::Screen {
 
   // ----- The shop: opening, tabs, the item list and panel, quantity and purchase -----
   // (shop_screen.cpp, shop_items.cpp)
-  int shopMenuNum = 2;  // the tab shown, 2..8
+  bool backOverMap(game::mainclip& game) override;
+  bool backOverDay(game::mainclip& game) override;
+  int shopMenuNum = 2;         // the tab shown, 2..8
+  int shopItemNum = 1;         // the row shown in the panel, from 1
+  int itemBuyNum = 1;          // the quantity of a tab-5 row, 1..10
+  std::int64_t tempPrice = 0;  // one unit's price, after a half-price offer
+  std::int64_t tempEarn = 0;   // one unit's amount, before a double-amount offer
+  void gameLanguageShopSet();
   void shopMenuSet(int tab);
-  void pointSet();  // the shop's own copy of the totals
+  void mcMenuProc(int tab);  // a tab's tap
+  void pointSet();           // the top bar's totals
   void shopItemInfoViewProc(int item);
-
+  void warehouseUnlockLevelCheck();
+  void mannequinUnlockLevelCheck();
+  void addWarehouseUnlockLevelCheck();
+  void itemPlusMinusProc(int step);  // 1 plus, 2 minus, 3 max
+  void mcMenuclipBtnBlankProc(int slot);
+  void btnItembuy();
+  void shopItemBuyReady(int tab);
+  void btnMap();
   // ----- The costume draw of tab 7 and its pictures (draw.cpp, draw_pictures.cpp) -----
   // The tab's showing deals a board when none stands; leaving the shop or the tab puts it away.
   void clothDrawInfoSet();
@@ -39,8 +78,10 @@ class ShopScreen : public game::Screen {
   int clothDrawingNum = 0;  // replies counted for the draw under way
 
  private:
-  void wireShop();  // shop_screen.cpp: the shop's controls and the main object's hooks
-  void wireDraw();  // draw.cpp: the board's controls and hooks
+  void quantityButtonsSet();
+  std::int64_t firstEarn_ = 0;  // the amount the panel showed at quantity 1
+  void wireShop();              // shop_screen.cpp: the shop's controls and the main object's hooks
+  void wireDraw();              // draw.cpp: the board's controls and hooks
 };
 
 // The shop, once it is built.

@@ -46,6 +46,7 @@ TEST_F(GameFixture, TopBarPlusLeadsToTheShopTabOfItsCurrency) {
     bool shopBuilt;
     std::vector<std::string> log;  // what the screens ran after the menu opened
     int menuAfter;
+    int base = 1;  // the map, or a day's scene
   };
   const Row rows[] = {
       {1, 0, 0, true, {"leave 1", "tab 3", "open 5"}, 5},
@@ -60,6 +61,10 @@ TEST_F(GameFixture, TopBarPlusLeadsToTheShopTabOfItsCurrency) {
       {15, 0, 0, true, {}, 15},
       {1, 0, 1, true, {}, 1},
       {1, 0, 0, false, {}, 1},
+      // Over a business day the buttons are hidden, and a tap that reaches one leaves the day alone.
+      {0, 0, 0, true, {}, 0, 21},
+      {5, 0, 0, true, {}, 5, 22},
+      {0, 0, 0, true, {}, 0, 24},
   };
   g().shopMenuNumSet = [this](game::mainclip&, int tab) { log.push_back("tab " + std::to_string(tab)); };
   g().decoPreviewBack = [this](game::mainclip&) { log.push_back("preview back"); };
@@ -69,7 +74,12 @@ TEST_F(GameFixture, TopBarPlusLeadsToTheShopTabOfItsCurrency) {
     g().workshopGameModeNum = [&r](const game::mainclip&) { return r.cardGame; };
     g().menuMC[5] = r.shopBuilt ? shop : nullptr;
     g().mapStoreMenuNum = 1;
-    game::menuProc(g(), r.shown);
+    game::menuProc(g(), r.base == 1 ? r.shown : 1);
+    if (r.base != 1) {
+      game::menuMCClose(g(), 1);
+      g().mapStoreMenuNum = r.base;
+      g().gameMenuNum = r.shown;
+    }
     log.clear();
     audio->calls.clear();
     game::mcTopuiPlusProc(g(), 3);

@@ -128,12 +128,13 @@ TEST_F(WalletTest, AGainsReplyMovesOnWhatWaitsForIt) {
   scripted.answer(200, R"({"result":"ok","Luck":8})");
   EXPECT_EQ(draws, 1);
 
-  // A purchase waiting on an answer that says "error" would wait for ever: the connection error opens.
+  // A purchase waiting on an answer that says "error" would wait for ever: its wait shows the failure.
   g().dataDrawNum = 0;
   shopPurchaseWaits();
   rules::goldPlusProc(g(), 10);
   scripted.answer(200, R"({"result":"error","message":"NotMember"})");
-  EXPECT_EQ(popup(), "connectionerror");
+  EXPECT_EQ(popup(), "shopitembuying");
+  EXPECT_TRUE(g().messageMC->clip().child("mc_fail26").visible());
 }
 
 TEST_F(WalletTest, PassionAndLuckGainsCountForTheirQuests) {

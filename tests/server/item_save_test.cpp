@@ -122,12 +122,13 @@ TEST_F(ItemSaveTest, TheDayCloseTakesTheAnswerAndAnErrorKeepsTheSelector) {
   EXPECT_EQ(g().shopItemSaveTypNum, 0);
   g().isGameResulting = 0;
 
-  // An error would leave the purchase waiting for ever.
+  // An error would leave the purchase waiting for ever: the wait shows the failure instead.
   g().shopItemSaveTypNum = 1;
   server::shopItemHoldSave(g());
   scripted.answer(200, R"({"result":"error","message":"NotMember"})");
   EXPECT_EQ(g().shopItemSaveTypNum, 1);
-  EXPECT_EQ(popup(), "connectionerror");
+  EXPECT_EQ(popup(), "shopitembuying");
+  EXPECT_TRUE(g().messageMC->clip().child("mc_fail26").visible());
 }
 
 TEST_F(ItemSaveTest, AResearchAnswerRedrawsItsItemOnlyWhenSaved) {

@@ -99,12 +99,13 @@ TEST_F(SavesTest, AShopUpgradeMovesOnOnlyFromItsWaitFrame) {
     EXPECT_EQ(popup(), r.after) << r.frame << " " << r.menu << " " << r.levelUpWaits;
     EXPECT_EQ(g().dataShopInfoTypNum, r.selectorAfter);
   }
-  // An upgrade waiting on an answer that says "error" would wait for ever.
+  // An upgrade waiting on an answer that says "error" would wait for ever: the wait shows the failure.
   g().isGameResultLevelUpNum = 0;
   showPopup("shopitembuy", "shopitembuying");
   server::zgQuillaModeShopInfoSave(g(), {{"warehouseHoldNum", "1"}});
   error();
-  EXPECT_EQ(popup(), "connectionerror");
+  EXPECT_EQ(popup(), "shopitembuying");
+  EXPECT_TRUE(g().messageMC->clip().child("mc_fail26").visible());
 }
 
 TEST_F(SavesTest, ATransfersFacilitySaveLoadsTheRecordOnce) {
