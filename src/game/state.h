@@ -88,6 +88,13 @@ struct EconomyState {
 
 struct DrawState {
   int isClothDrawClothChangeNum = 10;  // free changes of the costume draw left today
+  // The costume draw's story offer and its counts, none of them saved: 1 while the free second draw of
+  // the two-for-one offer waits, the draws since launch, and the hits and misses since the last story
+  // ended. (The offer's mode is storyEventRewardNum, with the shop's offers.)
+  int storyEventDiscountTypNum16_1 = 0;
+  int storyEventClothDrawCount = 0;
+  int storyEventGetClothCount = 0;
+  int storyEventGetClothFailCount = 0;
 };
 
 // Progress flags of stories, quests and tutorials; "seen" is 1.

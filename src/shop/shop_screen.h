@@ -14,6 +14,9 @@
 namespace game {
 struct mainclip;
 }
+namespace stage {
+class Clip;
+}
 
 namespace shop {
 
@@ -75,13 +78,38 @@ class ShopScreen : public game::Screen {
   void clothDrawInfoSet();
   void clothDrawOutSet();
   void clothDrawEndProc(int card);
-  int clothDrawingNum = 0;  // replies counted for the draw under way
+  void mcClothSelectclipProc(int card);  // a card tapped
+  void clothDrawCheckProc(int card);     // hit or miss, counted and paid
+  void btnClothearn();                   // the change / next-board button
+  void btnClothearnProc(int mode);       // 1: the change's step
+  void clothDrawClothChangeProc();       // a new target
+  void clothDrawAddClip(int number);     // the target's picture
+  void cardClothDrawAddClip(int number, int card);
+  int clothDrawingNum = 0;            // replies counted for the draw under way
+  int clothDrawEarnNum = 0;           // the target costume; 0 no board stands
+  std::int64_t clothDrawPrice = 0;    // brooches a card of the standing board
+  std::array<int, 7> clothDrawNum{};  // [1..6] the costume on each card
+  int isClothDrawNum = 0;             // 1 once a card of the standing board was drawn
+  int clothDrawSelectCardNum = 0;
+  int clothDrawOknum = 0;                     // 1 the last draw hit the target
+  int clothDrawItemEarnNum = 0;               // the consolation kind of the last miss
+  std::int64_t earnNum = 0;                   // ... and its amount
+  int drawClothAddChildNum = 0;               // 1 while the target holder holds a picture
+  std::array<int, 7> clothDrawAddChildNum{};  // [1..6] the same for each card's face
 
  private:
   void quantityButtonsSet();
   std::int64_t firstEarn_ = 0;  // the amount the panel showed at quantity 1
   void wireShop();              // shop_screen.cpp: the shop's controls and the main object's hooks
   void wireDraw();              // draw.cpp: the board's controls and hooks
+
+  // The draw's own steps (draw.cpp).
+  void clothDrawDeal();             // a fresh board
+  void clothDrawCardSet(int card);  // a card face down with its price
+  void clothDrawLanguageSet();      // the board's words on the player's language
+  void clothDrawResultShow(int face, const std::string& banner, const std::string& motion, int sound);
+  stage::Clip& drawBoard();         // mc_clothdrawclip
+  stage::Clip& drawCard(int card);  // its mc_clothselectclip1..6
 };
 
 // The shop, once it is built.
