@@ -285,7 +285,7 @@ struct ItemState {
   std::vector<int> fashionMagazineItemInfoArray8;
 };
 
-// Research progress by tab.
+// Research progress by tab, and the research item shown.
 struct ResearchState {
   std::vector<int> researchClothProgressTyp1_1;
   std::vector<int> researchClothProgressTyp1_2;
@@ -303,6 +303,18 @@ struct ResearchState {
   std::vector<int> researchClothProgressTyp7_2;
   std::vector<int> researchClothProgressTyp8_1;
   std::vector<int> researchClothProgressTyp8_2;
+  // The rest of the research item shown (the shop's selection holds its tab and item): its name in the
+  // player's language, its needs and its animation; and the story offer on research inputs (1 standing)
+  // with the inputs it has counted.
+  std::string researchItemName;
+  std::int64_t researchItemNeedPassionNum = 0;
+  std::int64_t researchItemNeedLuckNum = 0;
+  int researchItemActionNum = 0;
+  int storyEventDiscountTypNum17 = 0;
+  int storyEventDiscountTypNum17_1 = 0;
+  // The research costume whose receipt was counted for the achievements but refused by the server: taking
+  // it again counts nothing more (0 none).
+  int researchClothCountedNo = 0;
 };
 
 // Collection set states.

@@ -1,10 +1,25 @@
-// Tutorial 8, on research's first visit, page by page.
+// Tutorial 8, on research's first visit, page by page: the list and its needs, the two boxes with their
+// inputs, the costume received, and the tabs that open with the level. It changes nothing on the screen.
 #include "guidance/screen_steps.h"
 
 namespace guidance {
 
+namespace {
+
+constexpr int spotlight = 8;
+
+constexpr PageStep researchPages[] = {
+    {.page = 0, .highlight = spotlight, .spot = "menuMC6.mc_menuclip", .text = Text::Down},
+    {.page = 1, .highlight = spotlight, .spot = "menuMC6.mc_dpbg1"},
+    {.page = 2, .highlight = spotlight, .spot = "menuMC6.mc_needpassion|menuMC6.mc_needpluck"},
+    {.page = 3, .highlight = spotlight, .spot = "menuMC6.mc_cloth"},
+    {.page = 4, .highlight = spotlight, .spot = "menuMC6.mc_menu2|menuMC6.mc_menu8", .text = Text::Down},
+};
+
+}  // namespace
+
 std::span<const PageStep> researchTutorialSteps() {
-  return {};
+  return researchPages;
 }
 
 }  // namespace guidance

@@ -1,5 +1,6 @@
 #include "server/item_save.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -152,6 +153,15 @@ void researchInputSave(mainclip& game, ResearchInput input, int item) {
     values.emplace_back(keys[t][side], game::joinList(game.*researchTabs[t][side]));
   game.dataResearchNoSaveNum = item;
   zgQuillaModeResearchInfoSave(game, values);
+}
+
+std::vector<int>& researchProgressList(mainclip& game, int tab, ResearchInput input) {
+  return const_cast<std::vector<int>&>(researchProgressList(static_cast<const mainclip&>(game), tab, input));
+}
+
+const std::vector<int>& researchProgressList(const mainclip& game, int tab, ResearchInput input) {
+  const int t = std::clamp(tab, 1, static_cast<int>(researchTabs.size()));
+  return game.*researchTabs[static_cast<std::size_t>(t - 1)][static_cast<std::size_t>(input)];
 }
 
 }  // namespace server

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "server/block_save.h"
 
@@ -23,5 +24,8 @@ void fashionMagazinePageSave(game::mainclip& game, int page);
 // A research input of one item: the eight tabs' passion lists, or their luck lists, and "" for the others.
 enum class ResearchInput : std::uint8_t { Passion, Luck };
 void researchInputSave(game::mainclip& game, ResearchInput input, int item);
+// The passion (or luck) list of a research tab 1..8: what has been put into each of its items.
+std::vector<int>& researchProgressList(game::mainclip& game, int tab, ResearchInput input);
+const std::vector<int>& researchProgressList(const game::mainclip& game, int tab, ResearchInput input);
 
 }  // namespace server
