@@ -75,9 +75,12 @@ void ResearchScreen::wire() {
   game::armButton(s.child("btn_earn"), [this] { btnEarn(); });
 
   // What the research save's reply and the receipt's confirmation ask of the screen.
-  // A reply that comes after the screen was left draws nothing: the next opening draws afresh.
+  // A reply that comes after the screen was left draws nothing: the next opening draws afresh. One that
+  // comes after the player moved to another tab, or left and came back, keeps the costume on view: the
+  // item it remembers is of another tab's list.
   game.researchItemInfoViewProc = [this](game::mainclip& g, int item) {
-    if (g.gameMenuNum == 6) researchItemInfoViewProc(item);
+    if (g.gameMenuNum != 6) return;
+    researchItemInfoViewProc(inputTabNum == researchMenuNum ? item : researchItemNum);
   };
   game.researchClothGetEnd = [](game::mainclip& g) { researchClothGetEnd(g); };
   game::Fields& f = *game.fields;
@@ -104,6 +107,7 @@ void ResearchScreen::gameLanguageResearchSet() {
 }
 
 void ResearchScreen::open(game::mainclip& g) {
+  inputTabNum = 0;
   gameLanguageResearchSet();
   if (g.tutorialDataInfoArray.size() > 7 && g.tutorialDataInfoArray[7] == 0 && g.isTutorialModeNum == 0 &&
       g.tutoMCOpen)
@@ -299,6 +303,7 @@ void ResearchScreen::mcTouchclipProc(ResearchInput which, bool all) {
   effect.gotoAndPlay(2);
   if (Clip* action = s.findAt("mc_actionclip.mc_action")) action->gotoAndPlay(2);
   s.child("mc_progresstexteffect").gotoAndPlay(2);
+  inputTabNum = game.researchItemTyp;
   researchPassionLuckInputProc(game, which, game.researchItemTyp, game.researchItemNo, amount);
   game::gameEffectSound(game, which == ResearchInput::Passion ? 49 : 50);
 }

@@ -32,6 +32,8 @@ class ResearchScreen : public game::Screen {
   int isClothAddNum = 0;    // 1 while a costume picture stands in mc_cloth
   // What the item still missed of each currency at the last drawing.
   std::int64_t usePassionNum = 0, useLuckNum = 0;
+  // The tab of the last input of this opening (0 before any): a save's reply redraws its item only there.
+  int inputTabNum = 0;
 
   void researchMenuSet(int tab);
   void researchItemInfoViewProc(int item);

@@ -182,6 +182,34 @@ TEST_F(ResearchScreenTest, TheSaveReplyDrawsTheItemOnViewWhenItsItemIsNotInTheTa
   EXPECT_EQ(at("txt_name").text(), "Red Satin Slip Dress");
 }
 
+TEST_F(ResearchScreenTest, TheSaveReplyKeepsTheCostumeOnViewOnceThePlayerHasMovedToAnotherTab) {
+  g().qmGameLevelNum = 30;
+  g().qmPassionNum = 100;
+  openOnMap();
+  research->researchItemInfoViewProc(3);
+  research->mcTouchclipProc(ResearchInput::Passion, false);
+  research->researchMenuSet(2);
+  ok();
+  ok();  // the research save, remembering item 3 of tab 1
+  steps(1);
+  EXPECT_EQ(research->researchItemNum, 1);
+  EXPECT_EQ(g().researchItemTyp, 2);
+  EXPECT_EQ(g().researchItemNo, 1);
+  // Left and opened again (tab 1, item 1) before the reply: item 3 of tab 1 does not take over the panel.
+  research->researchMenuSet(1);
+  research->researchItemInfoViewProc(3);
+  effectsEnd();
+  research->mcTouchclipProc(ResearchInput::Passion, false);
+  game::menuProc(g(), 1);
+  openOnMap();
+  ok();
+  ok();
+  steps(1);
+  EXPECT_EQ(research->researchItemNum, 1);
+  EXPECT_EQ(at("mc_needpassion.txt_num").text(), "0/300");
+  EXPECT_EQ(passion(1)[2], 20);
+}
+
 TEST_F(ResearchScreenTest, TheSaveReplyDrawsTheNewAmountsAndTheTakeButtonOnceTheNeedIsMet) {
   g().qmPassionNum = 300;
   luck(1)[0] = 300;
