@@ -17,6 +17,13 @@ constexpr int spotlight = 14;
 constexpr const char* currencyTabs = "menuMC5.mc_menu2|menuMC5.mc_menu4";
 constexpr const char* listAndPanel = "menuMC5.mc_menubg|menuMC5.mc_iteminfoclip";
 constexpr const char* draw = "menuMC5.mc_drawtext";
+// The draw's board: its target (ribbon to name), its change button and its cards (the top row, which the
+// page's text leaves in sight).
+#define BOARD "menuMC5.mc_clothdrawclip"
+constexpr const char* drawTarget = BOARD ".mc_textclip1|" BOARD ".txt_name";
+constexpr const char* drawChange = BOARD ".btn_clothchangeearn";
+constexpr const char* drawCards = BOARD ".mc_clothselectclip1|" BOARD ".mc_clothselectclip3";
+#undef BOARD
 
 constexpr PageStep steps[] = {
     {.page = 0, .text = Text::Down},
@@ -46,7 +53,14 @@ constexpr PageStep steps[] = {
      .spot = draw,
      .text = Text::Down,
      .action = onShop<&ShopScreen::shopMenuSet, 7>},
-    {.page = 11, .text = Text::Down},
+    {.page = 11, .highlight = spotlight, .spot = drawTarget, .text = Text::Down},
+    {.page = 12,
+     .highlight = spotlight,
+     .spot = drawChange,
+     .pointer = Point::NoTarget,
+     .at = drawChange,
+     .text = Text::Down},
+    {.page = 13, .highlight = spotlight, .spot = drawCards, .text = Text::Down},
     {.page = 14, .text = Text::Down},
 };
 

@@ -2,6 +2,7 @@
 // and holdings, and the quantity's totals however they are reached.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,41 @@ TEST_F(ShopPanelTest, QuantityTotalsComeFromTheUnitValues) {
   for (const Case& c : cases) {
     EXPECT_EQ(shop::shopQuantityPrice(c.unitPrice, c.n), c.price) << c.n;
     EXPECT_EQ(shop::shopQuantityAmount(c.firstAmount, c.unitEarn, c.n), c.amount) << c.n;
+  }
+}
+
+// The quantity buttons on the screen, with an offer standing: Max and then Minus back to one lot come to the
+// same totals as one lot shown at first.
+TEST_F(ShopPanelTest, MaxThenMinusToOneLotUnderAnOfferComesBackToOneLot) {
+  struct Case {
+    int offer, mode, item;
+    std::int64_t maxPrice, maxAmount, onePrice, oneAmount;
+  };
+  const Case cases[] = {
+      {13, 50, 1, 5000, 10000, 500, 1000},  // half-price carrots
+      {12, 1, 5, 30000, 132, 3000, 24},     // double hours
+  };
+  for (const Case& c : cases) {
+    g().storyEventRewardNum = c.mode;
+    g().storyEventDiscountTypNum12 = c.offer == 12;
+    g().storyEventDiscountTypNum13 = c.offer == 13;
+    auto shop = std::make_unique<shop::ShopScreen>(g());
+    shop->shopMenuSet(5);
+    shop->shopItemInfoViewProc(c.item);
+    const std::int64_t firstPrice = g().shopItemPrice, firstAmount = g().shopItemNum;
+    shop->itemPlusMinusProc(3);
+    EXPECT_EQ(g().shopItemPrice, c.maxPrice) << c.offer;
+    EXPECT_EQ(g().shopItemNum, c.maxAmount) << c.offer;
+    for (int k = 0; k < 9; ++k) {
+      steps(30);
+      shop->itemPlusMinusProc(2);
+    }
+    EXPECT_EQ(shop->itemBuyNum, 1) << c.offer;
+    EXPECT_EQ(g().shopItemPrice, c.onePrice) << c.offer;
+    EXPECT_EQ(g().shopItemPrice, firstPrice) << c.offer;
+    EXPECT_EQ(g().shopItemNum, c.oneAmount) << c.offer;
+    EXPECT_EQ(g().shopItemNum, firstAmount) << c.offer;
+    EXPECT_EQ(shop->clip().at("mc_iteminfoclip.txt_price").text(), std::to_string(c.onePrice)) << c.offer;
   }
 }
 
