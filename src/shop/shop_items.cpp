@@ -71,15 +71,20 @@ struct UpgradeState {
 };
 UpgradeState upgradeState(const mainclip& game, int item) {
   using L = ShopBuyLabel;
+  // A step up to its top (the box, a mannequin), a thing bought once (a warehouse), or a rack of a
+  // warehouse that must be owned first.
+  const auto step = [](int level, int top) {
+    return UpgradeState{level, level >= top ? L::Max : L::Purchase};
+  };
+  const auto once = [](int owned) { return UpgradeState{owned, owned == 1 ? L::Owned : L::Purchase}; };
   const auto rack = [](int owned, int racks, int limit, L need) {
     return UpgradeState{racks, owned != 1 ? need : racks == limit ? L::Max : L::Purchase};
   };
   switch (item) {
     case 1:
-      return {game.materialBoxMaxNum,
-              game.materialBoxMaxNum == data::currentMaterialBoxMaxNum ? L::Max : L::Purchase};
+      return step(game.materialBoxMaxNum, data::currentMaterialBoxMaxNum);
     case 2:
-      return {game.warehouseHoldNum, game.warehouseHoldNum == 1 ? L::Owned : L::Purchase};
+      return once(game.warehouseHoldNum);
     case 3:
       return rack(game.warehouseHoldNum, game.warehouseClothRackHoldNum,
                   data::currentWareHouseClothRackMaxNum, L::NeedWarehouse1);
@@ -87,15 +92,11 @@ UpgradeState upgradeState(const mainclip& game, int item) {
       return rack(game.warehouseHoldNum, game.warehouseSundryRackHoldNum,
                   data::currentWareHouseSundryRackMaxNum, L::NeedWarehouse1);
     case 5:
-      return {game.storeClothMannequinTyp,
-              game.storeClothMannequinTyp >= data::currentStoreClothMannequinUpgradeMaxNum ? L::Max
-                                                                                           : L::Purchase};
+      return step(game.storeClothMannequinTyp, data::currentStoreClothMannequinUpgradeMaxNum);
     case 6:
-      return {game.storeSundryMannequinTyp,
-              game.storeSundryMannequinTyp >= data::currentStoreSundryMannequinUpgradeMaxNum ? L::Max
-                                                                                             : L::Purchase};
+      return step(game.storeSundryMannequinTyp, data::currentStoreSundryMannequinUpgradeMaxNum);
     case 7:
-      return {game.warehouseAddHoldNum, game.warehouseAddHoldNum == 1 ? L::Owned : L::Purchase};
+      return once(game.warehouseAddHoldNum);
     case 8:
       return rack(game.warehouseAddHoldNum, game.addWarehouseClothRackHoldNum,
                   data::currentWareHouseClothRackMaxNum, L::NeedWarehouse2);
