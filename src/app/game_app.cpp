@@ -14,6 +14,8 @@
 #include "day/ready_dialog.h"
 #include "day/result_dialog.h"
 #include "day/settlement.h"
+#include "delivery/delivery_screen.h"
+#include "delivery/delivery_wire.h"
 #include "floor/counters.h"
 #include "floor/customers.h"
 #include "floor/floor_staff.h"
@@ -113,8 +115,7 @@ void bindPurchaseSaveFields(game::mainclip& g) {
   game::Fields& f = *g.fields;
   BOUTIQUE_BIND_FIELDS(f, g, decoBuyTypNum, decoInstallTypNum, decoItemSub, atelierStaffLineAddimg,
                        staffEmployTyp, staffEmploySub, storyEventStoreStaffEmployNum,
-                       storyEventAtelierStaffEmployNum, storyEventStaffEmploy,
-                       foreignDeliveryWarehouseSaveNum, expressDeliveryWarehouseSaveNum, shopItemSaveTypNum,
+                       storyEventAtelierStaffEmployNum, storyEventStaffEmploy, shopItemSaveTypNum,
                        giftBoxUseNum, storyEventRewardTyp, dataResearchNoSaveNum);
   g.passionPlusProc = rules::passionPlusProc;
   g.luckPlusProc = rules::luckPlusProc;
@@ -373,6 +374,10 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
     achieve_ = std::make_unique<album::AchieveScreen>(g);
     collection_ = std::make_unique<album::CollectionScreen>(g);
     album::albumWire(g, *achieve_, *collection_);
+    // The overseas and express delivery boards, menus 7 and 17, over the map or a running day.
+    overseas_ = std::make_unique<delivery::DeliveryScreen>(g, delivery::Kind::Overseas);
+    express_ = std::make_unique<delivery::DeliveryScreen>(g, delivery::Kind::Express);
+    delivery::deliveryWire(g, *overseas_, *express_);
     // The tutorial window, over every screen.
     tutorial_ = std::make_unique<guidance::TutorialOverlay>(g);
     guidance::guidanceWire(g, *tutorial_);

@@ -41,6 +41,9 @@ namespace album {
 class AchieveScreen;
 class CollectionScreen;
 }  // namespace album
+namespace delivery {
+class DeliveryScreen;
+}
 namespace manage {
 class DecorationScreen;
 class StaffScreen;
@@ -103,6 +106,8 @@ class GameApp {
   std::unique_ptr<shop::ResearchScreen> research_;       // menu 6
   std::unique_ptr<album::AchieveScreen> achieve_;        // menu 8
   std::unique_ptr<album::CollectionScreen> collection_;  // menu 9
+  std::unique_ptr<delivery::DeliveryScreen> overseas_;   // menu 7
+  std::unique_ptr<delivery::DeliveryScreen> express_;    // menu 17
   std::unique_ptr<platform::StageAdvert> advert_;
   // The business day: the sales floor (menu 21).
   std::unique_ptr<salesfloor::SalesFloor> salesFloor_;

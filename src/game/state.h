@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/delivery_board.h"
+
 namespace game {
 
 using Gold = std::int64_t;
@@ -386,6 +388,12 @@ struct ServerState {
   int dataDrawNum = 0;             // a costume draw waits for the reply of its prize
 };
 
+// The two delivery boards: the shared overseas board and the player's own express board.
+struct DeliveryState {
+  DeliveryBoard foreignDelivery;
+  DeliveryBoard expressDelivery;
+};
+
 // The start of play: what the data-table stage derives, today's server date, and the services that
 // the server's clock and the rewarded video keep.
 struct TableLimitState {
@@ -431,10 +439,6 @@ struct PurchaseSaveState {
   // The atelier: the person a running atelier staff offer lets the player try on that seat for the day.
   int storyEventAtelierStaffTrySubNum = 0;
   int storyEventStaffEmploy = 0;
-
-  // 1 from a delivery board's warehouse save to its reply, which reloads that board.
-  int foreignDeliveryWarehouseSaveNum = 0;
-  int expressDeliveryWarehouseSaveNum = 0;
 
   // The item save: 1 shop purchase, 2 costume-draw consolation, 3 day close, 4 magazine purchase, 5 magazine
   // item won in the mystery house, 6 consumable won there; 0 nothing follows.

@@ -256,6 +256,10 @@ std::span<const PageStep> screenSteps(int n) {
       return shopTutorialSteps();
     case 8:
       return researchTutorialSteps();
+    case 9:
+    case 10:
+    case 34:
+      return deliveryTutorialSteps(n);
     case 11:
       return collectionTutorialSteps();
     case 12:

@@ -17,5 +17,7 @@ std::span<const PageStep> shopTutorialSteps();
 std::span<const PageStep> researchTutorialSteps();
 std::span<const PageStep> collectionTutorialSteps();
 std::span<const PageStep> achieveTutorialSteps();
+// Tutorials 9 and 10, the overseas board's, and 34, the express board's.
+std::span<const PageStep> deliveryTutorialSteps(int n);
 
 }  // namespace guidance

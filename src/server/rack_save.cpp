@@ -106,12 +106,12 @@ enum class Place : std::uint8_t { Floor, Atelier, Warehouse };
 
 // The warehouse save that a delivery board sent reloads that board; `expressToo` is false on "error".
 void reloadBoards(mainclip& game, bool expressToo) {
-  if (game.foreignDeliveryWarehouseSaveNum == 1) {
-    game.foreignDeliveryWarehouseSaveNum = 0;
+  if (game.foreignDelivery.warehouseSaveNum == 1) {
+    game.foreignDelivery.warehouseSaveNum = 0;
     if (game.zgQuillaModeOverseasDeliveryDataLoad) game.zgQuillaModeOverseasDeliveryDataLoad(game);
   }
-  if (expressToo && game.expressDeliveryWarehouseSaveNum == 1) {
-    game.expressDeliveryWarehouseSaveNum = 0;
+  if (expressToo && game.expressDelivery.warehouseSaveNum == 1) {
+    game.expressDelivery.warehouseSaveNum = 0;
     if (game.zgQuillaModeExpressDeliveryDataLoad) game.zgQuillaModeExpressDeliveryDataLoad(game);
   }
 }

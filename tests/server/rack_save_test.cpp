@@ -152,21 +152,21 @@ TEST_F(RackSaveTest, AnAnswerEndsAMannequinPurchaseAndReloadsTheDeliveryBoards) 
   g().gameMenuNum = 1;
 
   g().warehouseHoldNum = 1;
-  g().foreignDeliveryWarehouseSaveNum = 1;
-  g().expressDeliveryWarehouseSaveNum = 1;
+  g().foreignDelivery.warehouseSaveNum = 1;
+  g().expressDelivery.warehouseSaveNum = 1;
   server::warehouseRackInfoSave(g());
   scripted.answer(200, R"({"result":"ok"})");
   EXPECT_EQ(reloads, "overseas;express;");
-  EXPECT_EQ(g().foreignDeliveryWarehouseSaveNum + g().expressDeliveryWarehouseSaveNum, 0);
+  EXPECT_EQ(g().foreignDelivery.warehouseSaveNum + g().expressDelivery.warehouseSaveNum, 0);
 
   // "error" still reloads the overseas board; the express board waits for an "ok".
   reloads.clear();
-  g().foreignDeliveryWarehouseSaveNum = 1;
-  g().expressDeliveryWarehouseSaveNum = 1;
+  g().foreignDelivery.warehouseSaveNum = 1;
+  g().expressDelivery.warehouseSaveNum = 1;
   server::warehouseRackInfoSave(g());
   scripted.answer(200, R"({"result":"error","message":"NotFound"})");
   EXPECT_EQ(reloads, "overseas;");
-  EXPECT_EQ(g().expressDeliveryWarehouseSaveNum, 1);
+  EXPECT_EQ(g().expressDelivery.warehouseSaveNum, 1);
   EXPECT_EQ(popup(), "");
 }
 

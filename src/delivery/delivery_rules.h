@@ -1,0 +1,34 @@
+// The drawing of five new orders and the pay of an order's unit, for both boards. Randomness is handed in
+// (`random01` gives [0, 1)), so a seed gives the same board.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/delivery_board.h"
+
+namespace delivery {
+
+using Random01 = std::function<double()>;
+
+// The gold every unit of an order of cloth type 1..7 earns on top of its price.
+std::int64_t typeBonus(int typ);
+// What one unit of `quantity` pieces of an item with fifth base price `basePrice` pays (gold, experience).
+struct UnitPay {
+  std::int64_t gold = 0, exp = 0;
+};
+UnitPay unitPay(std::int64_t basePrice, int quantity, int typ);
+
+// Five new orders (type, number, quantity, progress 0, pay) of the overseas board.
+std::array<game::DeliveryOrder, game::deliveryOrderMaxNum> overseasDraw(const Random01& random01);
+// Five new orders of the express board, from the clothes held (`holdings[t]` is clothHoldInfoArray<t>,
+// t 1..7).
+std::array<game::DeliveryOrder, game::deliveryOrderMaxNum> expressDraw(
+    const std::array<std::vector<std::string>, 8>& holdings, const Random01& random01);
+// The load pricing rule: each order's pay from a pricing item drawn anew over its whole type.
+void loadPricing(game::DeliveryBoard& board, const Random01& random01);
+
+}  // namespace delivery

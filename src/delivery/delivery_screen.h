@@ -1,0 +1,107 @@
+// The two delivery screens: the overseas board (menu 7), one board of five orders that every player fills
+// together, and the express board (menu 17), the player's own. One class; a `Twin` says what differs. Each
+// screen shows its board's orders with their participants and the all-clear reward, a browser of the
+// warehouse racks whose pieces are dragged onto the orders, the plane (or truck) that leaves when the board
+// is full and comes back with new orders after the cool-down, and the cool-down's panel. It lies over the map
+// or over a running day.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/screen.h"
+
+namespace game {
+struct mainclip;
+struct DeliveryBoard;
+}  // namespace game
+namespace stage {
+class Clip;
+}
+
+namespace delivery {
+
+enum class Kind { Overseas, Express };
+
+// What differs between the two screens.
+struct Twin {
+  Kind kind;
+  int menu;            // 7 or 17
+  int firstTutorial;   // 9 or 34, shown at the first board view
+  const char* symbol;  // the screen's art
+};
+const Twin& twinOf(Kind kind);
+game::DeliveryBoard& boardOf(game::mainclip& game, Kind kind);
+
+class DeliveryScreen : public game::Screen {
+ public:
+  DeliveryScreen(game::mainclip& game, Kind kind);
+  ~DeliveryScreen() override;
+
+  game::mainclip& game;
+  const Twin& twin;
+  bool overseas() const { return twin.kind == Kind::Overseas; }
+  game::DeliveryBoard& board();
+
+  // ----- Board view, map button, time-end pop-up, landing hand-over (delivery_view.cpp) -----
+  void viewSet();  // foreignDeliveryViewSet / expressDeliveryViewSet
+  void btnMap();
+  void btnTimeend();     // overseas only
+  void checkProc();      // foreignDeliveryCheckProc: the landed plane asks for new orders
+  bool planeRests();     // the plane (truck) stands on frame 1, 45 or 67
+  stage::Clip& plane();  // mc_plane
+
+  // ----- Opening, refreshing, leaving and language (delivery_open.cpp) -----
+  void open(game::mainclip& game) override;   // the router's opening steps
+  void leave(game::mainclip& game) override;  // foreignDeliveryOutSet / expressDeliveryOutSet
+  bool backOverMap(game::mainclip& game) override;
+  bool backOverDay(game::mainclip& game) override;
+  void clipInit();
+  void initSet();  // foreignDeliveryInitSet: clipInit, then varInit
+  void varInit();
+  void gameLanguageSet();      // gameLanguageForeignDeliverySet
+  int clickNum = 0;            // foreignDeliveryClickNum: 0 not ready, 1 ready, 2 busy
+  int gostraightCheckNum = 0;  // the skip mark
+
+  // ----- Warehouse browser and dragging (delivery_browser.cpp, delivery_drag.cpp) -----
+  int warehouseModeNum = 1;  // the warehouse shown, 1 or 2
+  int menuNum = 1;           // foreignDeliveryMenuNum: the rack tab shown, 1..12
+  void mcMenuProc(int tab);
+  void menuSet(int tab);          // foreignDeliveryMenuSet
+  void rackViewProc(int tab);     // foreignDeliveryRackViewProc: warehouse 1's rack
+  void addRackViewProc(int tab);  // foreignDeliveryAddRackViewProc: warehouse 2's rack
+  void mcWarehouseMenuclip();
+  void mcMenuclipBtnblankProc(int slot);
+  int isClothDragMove = 0;  // 1 while a piece is held
+  int clothDragClipTypNum = 0, clothDragClipSubNum = 0;
+  std::int64_t clothDragClipPriceNum = 0;
+  std::string clothDragClipDivision;
+  void clothDragClipMoveStart(int typ, int no, std::int64_t price, const std::string& division);
+  void mcClothMove();
+  void mcClothDrop();
+  int clothDragClipHitCheck();  // the order under the picture, 0 none
+  void clothDragClipHitCheckProc(int order);
+  void clothDragReturnProc();  // the held piece back on its rack
+
+  // ----- Delivered units, the all-clear, fills and the skip (delivery_clear.cpp, delivery_fill.cpp) -----
+  void oneClearProc(int kind, const std::string& sid, int slot);  // kind 1 dragged, 2 bought
+  void allClearProc();
+  void receiveMagazineItemProc();  // express only
+  void planeEffectEnd();           // the plane's frame 44: gone
+  void planeLandingEnd();          // the plane's frame 67: landed
+  void mcDeliveryviewClothfillProc(int slot);
+  void mcTimerclipbtnGostraight();
+
+ private:
+  void wireView();     // delivery_view.cpp
+  void wireOpen();     // delivery_open.cpp
+  void wireBrowser();  // delivery_browser.cpp
+  void wireDrag();     // delivery_drag.cpp
+  void wireClear();    // delivery_clear.cpp
+  void wireFill();     // delivery_fill.cpp
+};
+
+// The screen of a board, once it is built.
+DeliveryScreen* deliveryScreen(game::mainclip& game, Kind kind);
+
+}  // namespace delivery
