@@ -25,6 +25,7 @@ bool hasMessage(const Json& reply, std::string_view message) {
 void unusableReply(Link& link, const Request& sent) {
   const CallKind& kind = *sent.kind;
   game::mainclip& game = link.game();
+  if (kind.unusable) kind.unusable(link, sent);
   if (kind.waited || (sent.dayClose && game.isGameResulting == 1) || (kind.waitedOn && kind.waitedOn(game))) {
     if (game.waitDialogFailProc && game.waitDialogFailProc(game)) return;
     game::connectionErrorProc(game);

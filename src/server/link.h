@@ -50,6 +50,10 @@ struct CallKind {
   // No answer while the counter was below the limit (it has been raised): by default the same request goes
   // out again.
   std::function<void(Link&, const Request& lost)> lost = {};
+  // A reply that cannot be used (broken JSON, or one its handler hands to unusableReply), or a request that
+  // could not start: what the caller's feature does then, after the rule above (the delivery boards give a
+  // held piece back and end their wait).
+  std::function<void(Link&, const Request& sent)> unusable = {};
   // Only an "ok" reply sets the counter back to 0 (the account creation's answers).
   bool countsOnlyOk = false;
 };
