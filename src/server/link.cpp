@@ -55,7 +55,11 @@ std::optional<std::int64_t> replyNumber(const Json& reply, std::string_view key)
 }
 
 void Link::send(const CallKind& kind, const std::vector<std::string>& values) {
-  Request request{&kind, {}, false};
+  send(kind, values, 0);
+}
+
+void Link::send(const CallKind& kind, const std::vector<std::string>& values, int tag) {
+  Request request{&kind, {}, false, tag};
   if (game_.isSalesEndDataNextSaveNum == 1) {
     request.dayClose = true;
     game_.isSalesEndDataNextSaveNum = 0;
