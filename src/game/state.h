@@ -392,6 +392,8 @@ struct ServerState {
 struct DeliveryState {
   DeliveryBoard foreignDelivery;
   DeliveryBoard expressDelivery;
+  // board: a story's offer of overseas units at half the brooch price stands (1).
+  int storyEventDiscountTypNum20 = 0;
 };
 
 // The start of play: what the data-table stage derives, today's server date, and the services that
