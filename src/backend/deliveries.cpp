@@ -75,8 +75,8 @@ std::int64_t ownerOf(const BoardKind& kind, const Call& call) {
 // The open board of the kind and owner, if any.
 std::optional<std::int64_t> openBoard(Call& call, const BoardKind& kind) {
   auto& find = call.db.statement(
-      "SELECT did FROM delivery_boards WHERE kind = ? AND uid = ? AND cool_end = '' ORDER BY did DESC LIMIT "
-      "1");
+      "SELECT did FROM delivery_boards WHERE kind = ? AND uid = ? AND cool_end = ''"
+      " ORDER BY did DESC LIMIT 1");
   find.bind(1, kind.id);
   find.bind(2, ownerOf(kind, call));
   if (!find.executeStep()) return std::nullopt;
