@@ -1,5 +1,5 @@
 // The handlers of the endpoints, one subject a file: accounts.cpp, load.cpp, saves.cpp, currency.cpp,
-// daily.cpp, boards.cpp.
+// daily.cpp, boards.cpp, deliveries.cpp.
 #pragma once
 
 #include "backend/call.h"
@@ -25,5 +25,9 @@ Reply dailyCount(Call& call);  // func_No55
 
 Reply advertBoard(Call& call);  // func_No21
 Reply mailList(Call& call);     // func_No39
+
+// The delivery boards and their gift mails (deliveries.cpp).
+Reply delivery(Call& call);  // func_No34, 35, 37, 43, 52 (overseas), func_No56 .. func_No60 (express)
+Reply giftMail(Call& call);  // func_No40
 
 }  // namespace backend
