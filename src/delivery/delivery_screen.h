@@ -86,7 +86,11 @@ class DeliveryScreen : public game::Screen {
   void mcClothDrop();
   int clothDragClipHitCheck();  // the order under the picture, 0 none
   void clothDragClipHitCheckProc(int order);
-  void clothDragReturnProc();  // the held piece back on its rack
+  // The held piece back on its own rack (else one of its kind with room), the picture parked, the tab drawn
+  // again and the screen ready. Safe to call at any time (leaving, a set-up): with nothing held it only
+  // redraws, and a piece handed over to an order is left to that hand-over's reply, which clears the board's
+  // deliveringNo before it calls this on a refusal.
+  void clothDragReturnProc();
   // The return copy: what clothDragReturnProc puts back (type 0 and number 0: nothing), with the rack it came
   // from and, for a pick during a day, whether the stored rack gave up its entry too (only that is restored).
   int returnClothDragClipTypNum = 0, returnClothDragClipSubNum = 0;
@@ -94,8 +98,8 @@ class DeliveryScreen : public game::Screen {
   std::string returnClothDragClipClothTyp;
   int returnWarehouseNum = 0, returnTabNum = 0;
   bool returnStoredTaken = false;
-  bool pieceHeld() const;      // a piece is off its rack: dragged, or handed over and awaiting its reply
-  bool loadingShows();         // the wait sign mc_textdataload is up
+  bool pieceHeld() const;         // a piece is off its rack: dragged, or handed over and awaiting its reply
+  bool loadingShows();            // the wait sign mc_textdataload is up
   double pressX = 0, pressY = 0;  // where the finger took the piece (stage space)
   bool handedOver = false;        // the dropped piece went to an order; its reply delivers or returns it
   std::shared_ptr<stage::FrameHook> clothMoveHook;  // mcClothMove, while a piece is dragged
