@@ -392,6 +392,10 @@ struct ServerState {
 struct DeliveryState {
   DeliveryBoard foreignDelivery;
   DeliveryBoard expressDelivery;
+  // The delivery screens' story offers: an overseas unit bought at half price (20), the overseas skip at
+  // half price (21); the participation and board replies clear them when the purchase goes through.
+  int storyEventDiscountTypNum20 = 0;
+  int storyEventDiscountTypNum21 = 0;
 };
 
 // The start of play: what the data-table stage derives, today's server date, and the services that
