@@ -289,9 +289,21 @@ class Player {
     throw Failure{"cannot tap " + path + ": " + why};
   }
 
+  // VALUEs read from the server besides `saved.KEY`, the delivery boards and the mailbox (board and mail
+  // values: the delivery boards' section):
+  //   board.overseas.FIELD, board.express.FIELD   the open board as the server holds it now (express: the
+  //     device player's): `open` 1 or 0, `sn` its serial ("" with none open), `timer` the cool-down end of
+  //     the last done board ("" with none), and per order k = 1..5 `typk`, `nok`, `numk` (units asked),
+  //     `progressk` (units delivered), `sidk`, `usersk` and `namesk` (who delivered them, comma-joined).
+  //   mail.count   the mails in the device player's mailbox.
   std::string value(const std::string& v) {
     if (v == "app.quit") return device_ && device_->quitRequested() ? "1" : "0";
     if (v.rfind("saved.", 0) == 0) return savedValue(v.substr(6));
+    // The delivery boards' section.
+    if (v.rfind("board.", 0) == 0) return boardValue(v.substr(6));
+    if (v == "mail.count")
+      return std::to_string(
+          call("func_No39", {{"ud", account()}}).value("mail", nlohmann::json::array()).size());
     if (v.rfind("posts.", 0) == 0) return std::to_string(net_ ? net_->posts(v.substr(6)) : 0);
     if (v.rfind("last.", 0) == 0) {
       const auto dot = v.find('.', 5);
@@ -728,6 +740,45 @@ class Player {
     const record::Key* key = record::find(name);
     if (!key) throw Failure{"no record key " + name};
     return wireOf(loadRecord(), *key);
+  }
+
+  // The delivery boards' section: `board.KIND.FIELD`, documented at value().
+  std::string boardValue(const std::string& what) {
+    const auto dot = what.find('.');
+    const std::string kind = what.substr(0, dot),
+                      field = dot == std::string::npos ? "" : what.substr(dot + 1);
+    if (kind != "overseas" && kind != "express") throw Failure{"board.overseas.FIELD or board.express.FIELD"};
+    const bool own = kind == "express";
+    const std::string uid = account();  // also the script's session, which every board call needs
+    backend::Form form;
+    if (own) form["ud"] = uid;
+    if (field == "timer") {
+      const auto j = call(own ? "func_No59" : "func_No43", form);
+      return j.value("result", "") == "ok" ? j["data"].value("foreignDeliveryTimerInfo", "") : "";
+    }
+    const auto j = call(own ? "func_No58" : "func_No35", form);
+    const bool open = j.value("result", "") == "ok";
+    if (field == "open") return open ? "1" : "0";
+    if (field == "sn") return open ? j["data"]["did"].dump() : "";
+    static const std::vector<std::string> perOrder = {"typ", "no",    "num",  "progress",
+                                                      "sid", "users", "names"};
+    for (const std::string& name : perOrder) {
+      if (field.rfind(name, 0) != 0 || field.size() != name.size() + 1 || field.back() < '1' ||
+          field.back() > '5')
+        continue;
+      if (!open) return "";
+      const nlohmann::json& order = j["data"]["Log"].at(field.back() - '1');
+      if (name == "typ") return order["typ"].dump();
+      if (name == "no") return order["num"].dump();
+      if (name == "num") return order["cnt"].dump();
+      if (name == "sid") return order["sid"].dump();
+      if (name == "progress") return std::to_string(order["user"].size());
+      std::vector<std::string> entries;
+      for (const auto& user : order["user"])
+        entries.push_back(name == "users" ? user["uid"].dump() : user["shopname"].get<std::string>());
+      return record::joinList(entries);
+    }
+    throw Failure{"no board value \"" + field + "\""};
   }
 
   void setPlayerKey(const std::string& name, std::string value) {

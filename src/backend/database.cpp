@@ -28,6 +28,19 @@ constexpr const char* schema[] = {
     " created TEXT NOT NULL)",
     "CREATE INDEX IF NOT EXISTS mail_by_player ON mail(uid)",
     "CREATE TABLE IF NOT EXISTS adverts(uid INTEGER NOT NULL, info TEXT NOT NULL, enddate TEXT NOT NULL)",
+    // Delivery boards (deliveries.cpp): kind 1 overseas, shared (uid 0), kind 2 express, the player's own.
+    // `cool_end` is "" while the board is open, then the end of its cool-down. One row a unit delivered;
+    // `mailed` once its gift mail went out.
+    "CREATE TABLE IF NOT EXISTS delivery_boards(did INTEGER PRIMARY KEY AUTOINCREMENT, kind INTEGER NOT NULL,"
+    " uid INTEGER NOT NULL, created TEXT NOT NULL, cool_end TEXT NOT NULL DEFAULT '')",
+    "CREATE INDEX IF NOT EXISTS delivery_boards_by_owner ON delivery_boards(kind, uid, did)",
+    "CREATE TABLE IF NOT EXISTS delivery_orders(sid INTEGER PRIMARY KEY AUTOINCREMENT, did INTEGER NOT NULL,"
+    " slot INTEGER NOT NULL, typ INTEGER NOT NULL, num INTEGER NOT NULL, cnt INTEGER NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS delivery_orders_by_board ON delivery_orders(did)",
+    "CREATE TABLE IF NOT EXISTS delivery_units(sid INTEGER NOT NULL, uid INTEGER NOT NULL, at TEXT NOT NULL,"
+    " mailed INTEGER NOT NULL DEFAULT 0)",
+    "CREATE INDEX IF NOT EXISTS delivery_units_by_order ON delivery_units(sid)",
+    "CREATE INDEX IF NOT EXISTS delivery_units_by_player ON delivery_units(uid, mailed)",
 };
 
 }  // namespace

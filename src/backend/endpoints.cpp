@@ -62,6 +62,22 @@ std::vector<Endpoint> build() {
                                {"ca", NumberOrKeep}, {"pa", NumberOrKeep}},     topSales,    missing},
       {"func_No55",   Player, {{"ty", Number}},                                 dailyCount,  missing},
       {"func_No50",   Player, {{"ky", Secret}, {"nm", Name}},                   nameChange,  missingShort},
+      // The delivery boards and their gift mails: the calls without `ud` still want a session.
+      {"func_No34",   Member, {{"fg", Number}, {"fe", Number}, {"ft", Note}, {"fn", Note}, {"fm", Note}},
+                              overseasRegistration, missingShort},
+      {"func_No52",   Player, {{"sd", Number}},                          overseasParticipation, missingShort},
+      {"func_No35",   Member, {},                                        overseasLoad,          missingShort},
+      {"func_No43",   Member, {},                                        overseasPrevious,      missingShort},
+      {"func_No37",   Member, {{"dd", Number}, {"foreignDeliveryTimerInfo", Note}},
+                              overseasDone, missingShort},
+      {"func_No56",   Player, {{"fg", Number}, {"fe", Number}, {"ft", Note}, {"fn", Note}, {"fm", Note}},
+                              expressRegistration, missingShort},
+      {"func_No57",   Player, {{"sd", Number}},                          expressParticipation,  missingShort},
+      {"func_No58",   Player, {},                                        expressLoad,           missingShort},
+      {"func_No59",   Player, {},                                        expressPrevious,       missingShort},
+      {"func_No60",   Member, {{"dd", Number}},                          expressDone,           missingShort},
+      {"func_No40",   Member, {{"ud", Number}, {"ty", Number}, {"sty", Number}, {"rd", Number},
+                               {"tl", Note}},                            giftMail,              missingShort},
   };
   // clang-format on
   for (const record::Currency& currency : record::currencies) {

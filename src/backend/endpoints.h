@@ -13,6 +13,7 @@ namespace backend {
 enum class Access : std::uint8_t {
   Anyone,  // the account calls, the server time and the advert board
   Player,  // `ud` first, and the session of that player
+  Member,  // any player's session; a `ud` in the form is a field like any other (the deliveries)
 };
 
 struct FieldRule {

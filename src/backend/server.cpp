@@ -55,6 +55,10 @@ Reply run(const Endpoint& endpoint, const Request& request, Database& db, const 
     if (!uid || *uid <= 0) return error(endpoint.badField);
     if (sessionPlayer(db, request.cookie, now) != uid) return error(notMember);
     call.uid = *uid;
+  } else if (endpoint.access == Access::Member) {
+    const auto uid = sessionPlayer(db, request.cookie, now);
+    if (!uid) return error(notMember);
+    call.uid = *uid;
   }
   for (const FieldRule& rule : endpoint.fields) {
     auto value = request.form.find(rule.key);

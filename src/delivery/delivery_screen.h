@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "game/screen.h"
@@ -17,7 +18,8 @@ struct DeliveryBoard;
 }  // namespace game
 namespace stage {
 class Clip;
-}
+class FrameHook;
+}  // namespace stage
 
 namespace delivery {
 
@@ -81,7 +83,23 @@ class DeliveryScreen : public game::Screen {
   void mcClothDrop();
   int clothDragClipHitCheck();  // the order under the picture, 0 none
   void clothDragClipHitCheckProc(int order);
-  void clothDragReturnProc();  // the held piece back on its rack
+  // The held piece back on its own rack (else one of its kind with room), the picture parked, the tab drawn
+  // again and the screen ready. Safe to call at any time (leaving, a set-up): with nothing held it only
+  // redraws, and a piece handed over to an order is left to that hand-over's reply, which clears the board's
+  // deliveringNo before it calls this on a refusal.
+  void clothDragReturnProc();
+  // The return copy: what clothDragReturnProc puts back (type 0 and number 0: nothing), with the rack it came
+  // from and, for a pick during a day, whether the stored rack gave up its entry too (only that is restored).
+  int returnClothDragClipTypNum = 0, returnClothDragClipSubNum = 0;
+  std::int64_t returnClothDragClipPriceNum = 0;
+  std::string returnClothDragClipClothTyp;
+  int returnWarehouseNum = 0, returnTabNum = 0;
+  bool returnStoredTaken = false;
+  bool pieceHeld() const;         // a piece is off its rack: dragged, or handed over and awaiting its reply
+  bool loadingShows();            // the wait sign mc_textdataload is up
+  double pressX = 0, pressY = 0;  // where the finger took the piece (stage space)
+  bool handedOver = false;        // the dropped piece went to an order; its reply delivers or returns it
+  std::shared_ptr<stage::FrameHook> clothMoveHook;  // mcClothMove, while a piece is dragged
 
   // ----- Delivered units, the all-clear, fills and the skip (delivery_clear.cpp, delivery_fill.cpp) -----
   void oneClearProc(int kind, const std::string& sid, int slot);  // kind 1 dragged, 2 bought

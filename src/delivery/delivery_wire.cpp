@@ -1,5 +1,6 @@
 #include "delivery/delivery_wire.h"
 
+#include "delivery/delivery_calls.h"
 #include "delivery/delivery_clock.h"
 #include "delivery/delivery_screen.h"
 #include "game/fields.h"
@@ -56,6 +57,7 @@ void deliveryWire(game::mainclip& game, DeliveryScreen& overseas, DeliveryScreen
   game.isClothDragMove = [&overseas](const game::mainclip&) { return overseas.isClothDragMove; };
   game.foreignDeliveryViewSet = [&overseas](game::mainclip&) { overseas.viewSet(); };
   clockWire(game);
+  callsWire(game);  // the server calls: the warehouse save's reloads
   game::Fields& f = *game.fields;
   bindBoard(f, game.foreignDelivery, "foreignDelivery", "ForeignDelivery");
   bindBoard(f, game.expressDelivery, "expressDelivery", "ExpressDelivery");

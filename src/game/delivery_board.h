@@ -42,6 +42,9 @@ struct DeliveryBoard {
   std::int64_t allClearRewardGoldNum = 300, allClearRewardPassionNum = 10, allClearRewardLuckNum = 10,
                allClearRewardShopPointNum = 5;
   int storyCheckNum = 0;  // overseas: 1 once a bought unit drew the story mark
+  // The server calls': 1 once a refused registration or done save has reloaded the board, so that a second
+  // refusal in a row does not reload again; 0 when a registration, a done save or a load settles.
+  int refusalReloadNum = 0;
   // Every order full; a board with no orders (before its load, after its all-clear) is not.
   bool allClear() const {
     for (const DeliveryOrder& o : orders)

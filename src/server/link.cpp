@@ -25,6 +25,7 @@ bool hasMessage(const Json& reply, std::string_view message) {
 void unusableReply(Link& link, const Request& sent) {
   const CallKind& kind = *sent.kind;
   game::mainclip& game = link.game();
+  if (kind.unusable) kind.unusable(link, sent);
   if (kind.waited || (sent.dayClose && game.isGameResulting == 1) || (kind.waitedOn && kind.waitedOn(game))) {
     if (game.waitDialogFailProc && game.waitDialogFailProc(game)) return;
     game::connectionErrorProc(game);
@@ -54,7 +55,11 @@ std::optional<std::int64_t> replyNumber(const Json& reply, std::string_view key)
 }
 
 void Link::send(const CallKind& kind, const std::vector<std::string>& values) {
-  Request request{&kind, {}, false};
+  send(kind, values, 0);
+}
+
+void Link::send(const CallKind& kind, const std::vector<std::string>& values, int tag) {
+  Request request{&kind, {}, false, tag};
   if (game_.isSalesEndDataNextSaveNum == 1) {
     request.dayClose = true;
     game_.isSalesEndDataNextSaveNum = 0;

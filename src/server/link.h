@@ -29,6 +29,9 @@ struct Request {
   const struct CallKind* kind = nullptr;
   platform::Form form;    // `ud` first when the kind sends it, then the kind's fields in order
   bool dayClose = false;  // one of the saves that the day close started and waits for
+  // What the request is for, when its kind serves several purposes (the server's time: which board's
+  // step follows); it goes with the request and its re-sends.
+  int tag = 0;
 };
 
 struct CallKind {
@@ -47,6 +50,10 @@ struct CallKind {
   // No answer while the counter was below the limit (it has been raised): by default the same request goes
   // out again.
   std::function<void(Link&, const Request& lost)> lost = {};
+  // A reply that cannot be used (broken JSON, or one its handler hands to unusableReply), or a request that
+  // could not start: what the caller's feature does then, after the rule above (the delivery boards give a
+  // held piece back and end their wait).
+  std::function<void(Link&, const Request& sent)> unusable = {};
   // Only an "ok" reply sets the counter back to 0 (the account creation's answers).
   bool countsOnlyOk = false;
 };
@@ -58,6 +65,8 @@ class Link {
   game::mainclip& game() { return game_; }
   // Sends `values` as the kind's fields, with `ud` = myUid when the kind sends it.
   void send(const CallKind& kind, const std::vector<std::string>& values);
+  // The same, with the purpose the reply reads back from the request (Request::tag).
+  void send(const CallKind& kind, const std::vector<std::string>& values, int tag);
   void poll() { http_.poll(); }
 
  private:

@@ -38,18 +38,19 @@ const CallKind dbTime{
     .fields = {},
     .sendsUid = false,
     .reply =
-        [](Link& link, const Json& reply, const Request&) {
+        [](Link& link, const Json& reply, const Request& sent) {
           mainclip& game = link.game();
           // Anything but "ok" keeps the selector, so the next time that comes performs the step.
           if (resultOf(reply) != "ok") return;
           const auto time = reply.find("n_time");
           if (time != reply.end())
             game.currentTimeNum = time->is_string() ? time->get<std::string>() : time->dump();
+          // The purpose is the request's own: another purpose asked for meanwhile waits for its own reply.
+          if (game.dbTimeCheckTypNum == sent.tag) game.dbTimeCheckTypNum = 0;
           for (const TimeStep& s : steps) {
-            if (s.selector != game.dbTimeCheckTypNum) continue;
+            if (s.selector != sent.tag) continue;
             run(game, s.first);
             run(game, s.then);
-            game.dbTimeCheckTypNum = 0;
           }
         },
 };
@@ -57,7 +58,12 @@ const CallKind dbTime{
 }  // namespace
 
 void zgQuillaModeCurrentDBTimeLoad(mainclip& game) {
-  game.link->send(dbTime, {});
+  game.link->send(dbTime, {}, game.dbTimeCheckTypNum);
+}
+
+void zgQuillaModeCurrentDBTimeLoad(mainclip& game, int purpose) {
+  game.dbTimeCheckTypNum = purpose;
+  zgQuillaModeCurrentDBTimeLoad(game);
 }
 
 }  // namespace server

@@ -1,4 +1,5 @@
-// The server's clock: what each selector goes on to with the time, and a selector kept past a failed reply.
+// The server's clock: what each selector goes on to with the time, a selector kept past a failed reply, and
+// each reply going on with its own request's purpose.
 #include "server/server_time.h"
 
 #include <gtest/gtest.h>
@@ -63,13 +64,28 @@ TEST_F(ServerTimeTest, AFailedReplyKeepsTheStepForTheNextTime) {
   EXPECT_TRUE(log.empty());
   EXPECT_EQ(g().dbTimeCheckTypNum, 2);
   EXPECT_EQ(g().currentTimeNum.size(), 19u);  // the device's clock from the launch, kept
-  // Asked again for the overseas board before the answer: the latest purpose is the one performed.
-  g().dbTimeCheckTypNum = 2;
+  // The kept selector goes out with the next request.
+  log.clear();
   server::zgQuillaModeCurrentDBTimeLoad(g());
-  g().dbTimeCheckTypNum = 4;
   reply(ok);
-  EXPECT_EQ(log, (std::vector<std::string>{"overseas check at 2027-03-05 09:05:07",
-                                           "overseas screen at 2027-03-05 09:05:07"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"express check at 2027-03-05 09:05:07",
+                                           "express screen at 2027-03-05 09:05:07"}));
+}
+
+// Each request carries its own purpose: an express check asked while the overseas done step is out leaves
+// the done step its own reply, and the done save is not lost.
+TEST_F(ServerTimeTest, EachReplyPerformsThePurposeOfItsOwnRequest) {
+  server::zgQuillaModeCurrentDBTimeLoad(g(), 3);
+  server::zgQuillaModeCurrentDBTimeLoad(g(), 2);
+  EXPECT_EQ(g().dbTimeCheckTypNum, 2);
+  reply(ok);
+  EXPECT_EQ(log, (std::vector<std::string>{"overseas sent at 2027-03-05 09:05:07"}));
+  EXPECT_EQ(g().dbTimeCheckTypNum, 2);  // still awaited
+  reply(R"({"result":"ok","n_time":"2027-03-05 09:05:08"})");
+  EXPECT_EQ(log, (std::vector<std::string>{"overseas sent at 2027-03-05 09:05:07",
+                                           "express check at 2027-03-05 09:05:08",
+                                           "express screen at 2027-03-05 09:05:08"}));
+  EXPECT_EQ(g().dbTimeCheckTypNum, 0);
 }
 
 }  // namespace

@@ -1,0 +1,110 @@
+// The browser over a business day: it works on the warehouse scenes' working racks, which the scenes redraw,
+// and keeps the stored racks to the pieces that really left them.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "delivery/delivery_screen.h"
+#include "delivery/delivery_wire.h"
+#include "game/delivery_board.h"
+#include "game/shell.h"
+#include "server/rack_save.h"
+#include "warehouse/racks.h"
+#include "warehouse/warehouse_fixture.h"
+
+namespace {
+
+using Codes = std::vector<std::string>;
+
+class BrowserDay : public testing_support::WarehouseFixture {
+ protected:
+  void SetUp() override {
+    WarehouseFixture::SetUp();
+    g().currentClothRackMaxNum = 6;
+    overseas = std::make_unique<delivery::DeliveryScreen>(g(), delivery::Kind::Overseas);
+    express = std::make_unique<delivery::DeliveryScreen>(g(), delivery::Kind::Express);
+    delivery::deliveryWire(g(), *overseas, *express);
+  }
+  void TearDown() override {
+    g().menuMC[7] = g().menuMC[17] = nullptr;
+    WarehouseFixture::TearDown();
+    overseas.reset();
+    express.reset();
+  }
+  // Stored rack `key` before the day opens; prices "<code>0".
+  void store(const std::string& key, const Codes& codes) {
+    server::StoredRack s = server::storedRack(g(), key);
+    s.codes = codes;
+    s.prices.clear();
+    for (const std::string& c : codes) s.prices.push_back(c + "0");
+  }
+  Codes stored(const std::string& key) { return server::storedRack(g(), key).codes; }
+  // The day opened on warehouse 1 and the screen opened over it, ready.
+  void openOverDay(delivery::DeliveryScreen& s) {
+    dayOpen(1);
+    game::menuProc(g(), s.twin.menu);
+    s.clickNum = 1;
+  }
+  Codes shownOn(warehouse::Warehouse& w, int kind, int rack) {
+    Codes out;
+    stage::Clip& clip = warehouse::warehouseRackClip(w, kind, rack);
+    for (int k = 1; k <= 9; ++k)
+      for (const auto& child :
+           clip.child((kind == 1 ? "mc_cloth" : "mc_sundry") + std::to_string(k)).children())
+        out.push_back(child->name());
+    return out;
+  }
+  std::unique_ptr<delivery::DeliveryScreen> overseas, express;
+};
+
+// A pick takes the piece off the scene's working rack, which the scene draws again; the stored rack gives
+// up the same piece.
+TEST_F(BrowserDay, PickTakesFromTheWorkingRack) {
+  store("warehouseClothRackInfoArray2", {"11", "12", "13"});
+  openOverDay(*overseas);
+  overseas->menuSet(2);
+  overseas->mcMenuclipBtnblankProc(2);
+  EXPECT_EQ(w1().clothCodes(2), (Codes{"11", "13"}));
+  EXPECT_EQ(w1().clothPrices(2), (Codes{"110", "130"}));
+  EXPECT_EQ(shownOn(w1(), 1, 2), (Codes{"rc11", "rc13"}));
+  EXPECT_EQ(stored("warehouseClothRackInfoArray2"), (Codes{"11", "13"}));
+  overseas->mcClothDrop();
+  EXPECT_EQ(w1().clothCodes(2), (Codes{"11", "13", "12"}));
+  EXPECT_EQ(shownOn(w1(), 1, 2), (Codes{"rc11", "rc13", "rc12"}));
+  EXPECT_EQ(stored("warehouseClothRackInfoArray2"), (Codes{"11", "13", "12"}));
+}
+
+// When the day has changed the working rack, the stored rack loses the piece by its code and price, or
+// nothing when it never held it; the return gives back only what it lost.
+TEST_F(BrowserDay, StoredRackLosesOnlyThatPiece) {
+  store("warehouseClothRackInfoArray1", {"11", "12"});
+  openOverDay(*overseas);
+  // The day moved pieces: the working rack now reads 12, 14, 11.
+  w1().clothCodes(1) = {"12", "14", "11"};
+  w1().clothPrices(1) = {"120", "140", "110"};
+  overseas->menuSet(1);
+  overseas->mcMenuclipBtnblankProc(3);  // 11, which the stored rack holds at another place
+  EXPECT_EQ(stored("warehouseClothRackInfoArray1"), (Codes{"12"}));
+  overseas->mcClothDrop();
+  EXPECT_EQ(stored("warehouseClothRackInfoArray1"), (Codes{"12", "11"}));
+  overseas->mcMenuclipBtnblankProc(2);  // 14, which it never held
+  EXPECT_EQ(stored("warehouseClothRackInfoArray1"), (Codes{"12", "11"}));
+  overseas->mcClothDrop();
+  EXPECT_EQ(stored("warehouseClothRackInfoArray1"), (Codes{"12", "11"}));
+  EXPECT_EQ(w1().clothCodes(1), (Codes{"12", "11", "14"}));
+  EXPECT_EQ(w1().clothPrices(1), (Codes{"120", "110", "140"}));
+}
+
+// Warehouse 2's tabs reach the second scene's own racks and shelves during a day.
+TEST_F(BrowserDay, SecondWarehouseScene) {
+  store("warehouseSundryRackInfoArray6", {"52", "53"});
+  openOverDay(*express);
+  express->mcWarehouseMenuclip();
+  express->menuSet(10);
+  express->mcMenuclipBtnblankProc(1);
+  EXPECT_EQ(w2().sundryCodes(2), (Codes{"53"}));
+  EXPECT_EQ(stored("warehouseSundryRackInfoArray6"), (Codes{"53"}));
+  EXPECT_EQ(express->clothDragClipDivision, "g");
+}
+
+}  // namespace
