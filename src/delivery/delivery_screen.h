@@ -113,9 +113,6 @@ class DeliveryScreen : public game::Screen {
   void allClearEffect();                  // the all-clear's reward flies up over the departing plane
   std::int64_t fillPrice() const;         // brooches for one unit (the fill buttons show it)
   std::int64_t gostraightPrice() const;   // brooches to skip the cool-down (the skip button shows it)
-  // The board load found no open board while a skip waited: the skip is charged, once, and the cool-down
-  // ends (the board-load reply calls it).
-  void gostraightCharge();
 
  private:
   void wireView();     // delivery_view.cpp
