@@ -152,45 +152,7 @@ void reloadOnce(mainclip& game, Kind kind) {
   dataLoad(game, kind);
 }
 
-// The one-in-15 story mark of the overseas board after a bought unit.
-void foreignDeliveryPerCheck(mainclip& game) {
-  if (static_cast<int>(game.device.random01() * 15) + 1 == 1) game.foreignDelivery.storyCheckNum = 1;
-}
-
 }  // namespace
-
-void infoSet(mainclip& game, Kind kind) {
-  DeliveryBoard& board = boardOf(game, kind);
-  const Random01 random01 = [&game] { return game.device.random01(); };
-  std::array<DeliveryOrder, game::deliveryOrderMaxNum> drawn{};
-  if (kind == Kind::Overseas) {
-    drawn = overseasDraw(random01);
-  } else {
-    const std::vector<int>* lists[] = {&game.clothHoldInfoArray1, &game.clothHoldInfoArray2,
-                                       &game.clothHoldInfoArray3, &game.clothHoldInfoArray4,
-                                       &game.clothHoldInfoArray5, &game.clothHoldInfoArray6,
-                                       &game.clothHoldInfoArray7};
-    std::array<std::vector<std::string>, 8> holdings;
-    for (std::size_t t = 1; t <= 7; ++t)
-      for (int held : *lists[t - 1]) holdings[t].push_back(std::to_string(held));
-    drawn = expressDraw(holdings, random01);
-  }
-  std::vector<std::string> types, numbers, quantities;
-  for (std::size_t k = 0; k < drawn.size(); ++k) {
-    DeliveryOrder& order = board.orders[k];
-    order.typ = drawn[k].typ;
-    order.no = drawn[k].no;
-    order.num = drawn[k].num;
-    order.progress = 0;
-    order.gold = drawn[k].gold;
-    order.exp = drawn[k].exp;
-    types.push_back(std::to_string(order.typ));
-    numbers.push_back(std::to_string(order.no));
-    quantities.push_back(std::to_string(order.num));
-  }
-  registrationSave(game, kind, game::arrayToStringProc(types), game::arrayToStringProc(numbers),
-                   game::arrayToStringProc(quantities));
-}
 
 namespace {
 
@@ -231,7 +193,7 @@ void participationReply(mainclip& game, const CallTwin& t, const Json& reply) {
       if (screen) screen->oneClearProc(2, order.sid, slot);
       if (t.storyOffers) {
         game.storyEventDiscountTypNum20 = 0;
-        foreignDeliveryPerCheck(game);
+        perCheck(game);
       }
       game::gameEffectSound(game, 53);
       dataLoad(game, t.kind);
