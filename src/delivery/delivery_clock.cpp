@@ -109,7 +109,6 @@ void DeliveryScreen::planeLanding() {
   if (Clip* logo = p.findAt("mc_truck.mc_logo")) game::languageFrame(game, *logo);
 }
 
-
 void DeliveryScreen::timeendPopupShow() {
   clip_->child("mc_timeendpopup").setX(0);
 }
