@@ -166,13 +166,14 @@ void infoSet(mainclip& game, Kind kind) {
   if (kind == Kind::Overseas) {
     drawn = overseasDraw(random01);
   } else {
-    const std::vector<int>* lists[] = {&game.clothHoldInfoArray1, &game.clothHoldInfoArray2,
-                                       &game.clothHoldInfoArray3, &game.clothHoldInfoArray4,
-                                       &game.clothHoldInfoArray5, &game.clothHoldInfoArray6,
-                                       &game.clothHoldInfoArray7};
-    std::array<std::vector<std::string>, 8> holdings;
-    for (std::size_t t = 1; t <= 7; ++t)
-      for (int held : *lists[t - 1]) holdings[t].push_back(std::to_string(held));
+    const Holdings holdings = {{{},
+                                game.clothHoldInfoArray1,
+                                game.clothHoldInfoArray2,
+                                game.clothHoldInfoArray3,
+                                game.clothHoldInfoArray4,
+                                game.clothHoldInfoArray5,
+                                game.clothHoldInfoArray6,
+                                game.clothHoldInfoArray7}};
     drawn = expressDraw(holdings, random01);
   }
   std::vector<std::string> types, numbers, quantities;
