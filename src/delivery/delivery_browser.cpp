@@ -1,5 +1,5 @@
-// The warehouse browser: twelve rack tabs, nine slots and the warehouse switch; a slot's press takes its piece
-// off the rack and hands it to the drag.
+// The warehouse browser: twelve rack tabs, nine slots and the warehouse switch; a slot's press takes its
+// piece off the rack and hands it to the drag.
 #include <algorithm>
 #include <charconv>
 
@@ -54,7 +54,9 @@ void eraseEntry(RackLists lists, int index) {
 void DeliveryScreen::wireBrowser() {
   for (int t = 1; t <= browserTabMaxNum; ++t)
     game::armButton(clip_->child("mc_menu" + std::to_string(t)), [this, t] { mcMenuProc(t); });
-  clip_->at("mc_warehousemenuclip.btn_blank").onPress([this](stage::PointerEvent&) { mcWarehouseMenuclip(); });
+  clip_->at("mc_warehousemenuclip.btn_blank").onPress([this](stage::PointerEvent&) {
+    mcWarehouseMenuclip();
+  });
   Clip& shelf = clip_->child("mc_menuclip");
   for (int k = 1; k <= browserSlotMaxNum; ++k) {
     shelf.child("btn_blank" + std::to_string(k)).onPress([this, k](stage::PointerEvent& e) {
@@ -107,7 +109,8 @@ namespace {
 
 // Nine slots from the rack's live lists: a piece a slot, the rest empty; nothing else is shown.
 void drawRack(game::mainclip& game, Clip& shelf, BrowserRack rack) {
-  for (int k = 1; k <= browserSlotMaxNum; ++k) widgets::showItemFrame(shelf.child("mc_cloth" + std::to_string(k)), 0, 0);
+  for (int k = 1; k <= browserSlotMaxNum; ++k)
+    widgets::showItemFrame(shelf.child("mc_cloth" + std::to_string(k)), 0, 0);
   const RackLists lists = liveLists(game, rack);
   const int shown = std::min(static_cast<int>(lists.codes.size()), browserSlotMaxNum);
   for (int k = 1; k <= shown; ++k) {
@@ -160,7 +163,8 @@ void DeliveryScreen::mcMenuclipBtnblankProc(int slot) {
   clickNum = 2;
   clip_->at("mc_menuclip.btn_blank" + std::to_string(slot)).setVisible(false);
   const std::int64_t price = priceOf(live.prices, slot - 1);
-  const std::string priceText = slot - 1 < static_cast<int>(live.prices.size()) ? live.prices[at(slot - 1)] : "0";
+  const std::string priceText =
+      slot - 1 < static_cast<int>(live.prices.size()) ? live.prices[at(slot - 1)] : "0";
   if (dayRuns(game)) {
     // The day's stock is the scene's working copy; the stored rack gives up the same piece when it still
     // holds one, so that the rack save after a delivered unit does not send it again.

@@ -38,7 +38,8 @@ void DeliveryScreen::wireDrag() {
   }
 }
 
-void DeliveryScreen::clothDragClipMoveStart(int typ, int no, std::int64_t price, const std::string& division) {
+void DeliveryScreen::clothDragClipMoveStart(int typ, int no, std::int64_t price,
+                                            const std::string& division) {
   clothDragClipTypNum = returnClothDragClipTypNum = typ;
   clothDragClipSubNum = returnClothDragClipSubNum = no;
   clothDragClipPriceNum = returnClothDragClipPriceNum = price;
@@ -108,7 +109,8 @@ void DeliveryScreen::clothDragReturnProc() {
   // A piece handed over to an order stays with its hand-over until the reply, which delivers it or (having
   // cleared the pending order) sends it back here.
   const bool awaitingReply = handedOver && board().deliveringNo != 0;
-  const bool held = clothDragClipTypNum != 0 && returnClothDragClipTypNum != 0 && returnClothDragClipSubNum != 0;
+  const bool held =
+      clothDragClipTypNum != 0 && returnClothDragClipTypNum != 0 && returnClothDragClipSubNum != 0;
   if (held && !awaitingReply) {
     const BrowserRack origin{returnWarehouseNum, returnTabNum};
     const std::string code = data::clothCode(returnClothDragClipTypNum, returnClothDragClipSubNum);

@@ -52,6 +52,9 @@ class DeliveryScreen : public game::Screen {
   void checkProc();      // foreignDeliveryCheckProc: the landed plane asks for new orders
   bool planeRests();     // the plane (truck) stands on frame 1, 45 or 67
   stage::Clip& plane();  // mc_plane
+  // The warehouse switch in its place (when a second warehouse is owned) or moved out of view.
+  void warehouseSwitchInView(bool inView);
+  stage::Clip& orderView(int order);  // mc_deliveryview1..5
 
   // ----- Opening, refreshing, leaving and language (delivery_open.cpp) -----
   void open(game::mainclip& game) override;   // the router's opening steps
@@ -91,7 +94,11 @@ class DeliveryScreen : public game::Screen {
   void mcClothDrop();
   int clothDragClipHitCheck();  // the order under the picture, 0 none
   void clothDragClipHitCheckProc(int order);
-  void clothDragReturnProc();  // the held piece back on its rack
+  // The held piece back on its own rack (else one of its kind with room), the picture parked, the tab drawn
+  // again and the screen ready. Safe to call at any time (leaving, a set-up): with nothing held it only
+  // redraws, and a piece handed over to an order is left to that hand-over's reply, which clears the board's
+  // deliveringNo before it calls this on a refusal.
+  void clothDragReturnProc();
   // The return copy: what clothDragReturnProc puts back (type 0 and number 0: nothing), with the rack it came
   // from and, for a pick during a day, whether the stored rack gave up its entry too (only that is restored).
   int returnClothDragClipTypNum = 0, returnClothDragClipSubNum = 0;
@@ -99,8 +106,8 @@ class DeliveryScreen : public game::Screen {
   std::string returnClothDragClipClothTyp;
   int returnWarehouseNum = 0, returnTabNum = 0;
   bool returnStoredTaken = false;
-  bool pieceHeld() const;      // a piece is off its rack: dragged, or handed over and awaiting its reply
-  bool loadingShows();         // the wait sign mc_textdataload is up
+  bool pieceHeld() const;         // a piece is off its rack: dragged, or handed over and awaiting its reply
+  bool loadingShows();            // the wait sign mc_textdataload is up
   double pressX = 0, pressY = 0;  // where the finger took the piece (stage space)
   bool handedOver = false;        // the dropped piece went to an order; its reply delivers or returns it
   std::shared_ptr<stage::FrameHook> clothMoveHook;  // mcClothMove, while a piece is dragged
@@ -113,6 +120,10 @@ class DeliveryScreen : public game::Screen {
   void planeLandingEnd();          // the plane's frame 67: landed
   void mcDeliveryviewClothfillProc(int slot);
   void mcTimerclipbtnGostraight();
+  void warehouseRackInfoSave();           // the stored warehouse racks, after a unit left one
+  void allClearEffect();                  // the all-clear's reward flies up over the departing plane
+  std::int64_t fillPrice() const;         // brooches for one unit (the fill buttons show it)
+  std::int64_t gostraightPrice() const;   // brooches to skip the cool-down (the skip button shows it)
 
  private:
   void wireView();     // delivery_view.cpp
@@ -121,6 +132,9 @@ class DeliveryScreen : public game::Screen {
   void wireDrag();     // delivery_drag.cpp
   void wireClear();    // delivery_clear.cpp
   void wireFill();     // delivery_fill.cpp
+  // Board view (delivery_view.cpp): one order's view and its participants.
+  void orderViewSet(int order);
+  double warehouseSwitchX_ = 0, warehouseSwitchY_ = 0;  // where the switch stands in view
 };
 
 // The screen of a board, once it is built.

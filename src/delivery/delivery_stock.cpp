@@ -18,7 +18,8 @@ std::size_t at(int n) {
 
 std::string BrowserRack::storedKey() const {
   // Warehouse 2's racks are stored after warehouse 1's: clothing 9..16, accessories 5..8.
-  if (sundry()) return "warehouseSundryRackInfoArray" + std::to_string(sceneRack() + (warehouse == 2 ? 4 : 0));
+  if (sundry())
+    return "warehouseSundryRackInfoArray" + std::to_string(sceneRack() + (warehouse == 2 ? 4 : 0));
   return "warehouseClothRackInfoArray" + std::to_string(tab + (warehouse == 2 ? 8 : 0));
 }
 
@@ -34,16 +35,19 @@ RackLists storedLists(game::mainclip& game, BrowserRack rack) {
 RackLists liveLists(game::mainclip& game, BrowserRack rack) {
   if (!dayRuns(game)) return storedLists(game, rack);
   const std::size_t w = at(rack.warehouse), n = at(rack.sceneRack());
-  if (rack.sundry()) return {game.tempWarehouseSundryRackInfoArray[w][n], game.tempWarehouseSundryRackPriceArray[w][n]};
+  if (rack.sundry())
+    return {game.tempWarehouseSundryRackInfoArray[w][n], game.tempWarehouseSundryRackPriceArray[w][n]};
   return {game.tempWarehouseClothRackInfoArray[w][n], game.tempWarehouseClothRackPriceArray[w][n]};
 }
 
 bool rackOwned(const game::mainclip& game, BrowserRack rack) {
   if (game.warehouseHoldNum == 0) return false;
   if (rack.warehouse == 1)
-    return rack.sceneRack() <= (rack.sundry() ? game.warehouseSundryRackHoldNum : game.warehouseClothRackHoldNum);
+    return rack.sceneRack() <=
+           (rack.sundry() ? game.warehouseSundryRackHoldNum : game.warehouseClothRackHoldNum);
   return game.warehouseAddHoldNum != 0 &&
-         rack.sceneRack() <= (rack.sundry() ? game.addWarehouseSundryRackHoldNum : game.addWarehouseClothRackHoldNum);
+         rack.sceneRack() <=
+             (rack.sundry() ? game.addWarehouseSundryRackHoldNum : game.addWarehouseClothRackHoldNum);
 }
 
 int rackCapacity(const game::mainclip& game, BrowserRack rack) {

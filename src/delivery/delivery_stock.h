@@ -1,6 +1,7 @@
-// The warehouse racks as the delivery screens' browser reaches them: a rack named by its warehouse and tab, its
-// live lists (the stored racks outside a business day, the warehouse scene's working copy during one), whether
-// the boutique owns it and how much it holds, and the redraw that a change during a day asks of the scene.
+// The warehouse racks as the delivery screens' browser reaches them: a rack named by its warehouse and tab,
+// its live lists (the stored racks outside a business day, the warehouse scene's working copy during one),
+// whether the boutique owns it and how much it holds, and the redraw that a change during a day asks of the
+// scene.
 #pragma once
 
 #include <functional>
@@ -37,8 +38,8 @@ RackLists storedLists(game::mainclip& game, BrowserRack rack);
 RackLists liveLists(game::mainclip& game, BrowserRack rack);
 bool rackOwned(const game::mainclip& game, BrowserRack rack);
 int rackCapacity(const game::mainclip& game, BrowserRack rack);
-// Changes the live lists of a rack: during a day the warehouse scene clears the rack's pictures first and draws
-// it again after.
+// Changes the live lists of a rack: during a day the warehouse scene clears the rack's pictures first and
+// draws it again after.
 void changeLiveRack(game::mainclip& game, BrowserRack rack, const std::function<void(RackLists)>& change);
 
 }  // namespace delivery

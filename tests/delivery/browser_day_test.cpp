@@ -49,7 +49,8 @@ class BrowserDay : public testing_support::WarehouseFixture {
     Codes out;
     stage::Clip& clip = warehouse::warehouseRackClip(w, kind, rack);
     for (int k = 1; k <= 9; ++k)
-      for (const auto& child : clip.child((kind == 1 ? "mc_cloth" : "mc_sundry") + std::to_string(k)).children())
+      for (const auto& child :
+           clip.child((kind == 1 ? "mc_cloth" : "mc_sundry") + std::to_string(k)).children())
         out.push_back(child->name());
     return out;
   }

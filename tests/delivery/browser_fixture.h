@@ -61,7 +61,9 @@ class BrowserFixture : public DeliveryFixture {
     return {b.x + b.w / 2, b.y + b.h / 2};
   }
   stage::Point view(int n) { return centre(overseas->clip().child("mc_deliveryview" + std::to_string(n))); }
-  stage::Point blank(int k) { return centre(overseas->clip().at("mc_menuclip.btn_blank" + std::to_string(k))); }
+  stage::Point blank(int k) {
+    return centre(overseas->clip().at("mc_menuclip.btn_blank" + std::to_string(k)));
+  }
   // A finger on slot k, moved to `to` and lifted there.
   void dragTo(int k, stage::Point to) {
     stage::Stage& s = app->stage;

@@ -29,7 +29,8 @@ TEST_F(Browser, TabsShowTheirRacks) {
     overseas->warehouseModeNum = c.warehouse;
     overseas->menuSet(c.tab);
     SCOPED_TRACE(std::to_string(c.warehouse) + "/" + std::to_string(c.tab));
-    for (std::size_t k = 0; k < c.slots.size(); ++k) EXPECT_EQ(slotLabel(static_cast<int>(k) + 1), c.slots[k]);
+    for (std::size_t k = 0; k < c.slots.size(); ++k)
+      EXPECT_EQ(slotLabel(static_cast<int>(k) + 1), c.slots[k]);
     EXPECT_EQ(slotLabel(9), "typ0");
     EXPECT_EQ(overseas->menuNum, c.tab);
     for (int t = 1; t <= 12; ++t)
@@ -129,9 +130,9 @@ TEST_F(Browser, RefusedTaps) {
     int timer;
     int slot;
   };
-  for (const Case& c : {Case{"not ready", 0, false, 2, 1}, Case{"busy", 2, false, 2, 1},
-                        Case{"waiting", 1, true, 2, 1}, Case{"cooling", 1, false, 1, 1},
-                        Case{"empty slot", 1, false, 2, 3}}) {
+  for (const Case& c :
+       {Case{"not ready", 0, false, 2, 1}, Case{"busy", 2, false, 2, 1}, Case{"waiting", 1, true, 2, 1},
+        Case{"cooling", 1, false, 1, 1}, Case{"empty slot", 1, false, 2, 3}}) {
     overseas->clickNum = c.lock;
     overseas->clip().child("mc_textdataload").setVisible(c.loading);
     g().foreignDelivery.isTimer = c.timer;
