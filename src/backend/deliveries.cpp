@@ -75,8 +75,8 @@ std::int64_t ownerOf(const BoardKind& kind, const Call& call) {
 // The open board of the kind and owner, if any.
 std::optional<std::int64_t> openBoard(Call& call, const BoardKind& kind) {
   auto& find = call.db.statement(
-      "SELECT did FROM delivery_boards WHERE kind = ? AND uid = ? AND cool_end = '' ORDER BY did DESC LIMIT "
-      "1");
+      "SELECT did FROM delivery_boards WHERE kind = ? AND uid = ? AND cool_end = ''"
+      " ORDER BY did DESC LIMIT 1");
   find.bind(1, kind.id);
   find.bind(2, ownerOf(kind, call));
   if (!find.executeStep()) return std::nullopt;
@@ -234,37 +234,26 @@ Reply doneSave(Call& call, const BoardKind& kind) {
   return reply;
 }
 
+// Which step and which board each delivery endpoint is.
+struct DeliveryCall {
+  std::string_view endpoint;
+  Reply (*step)(Call&, const BoardKind&);
+  const BoardKind& kind;
+};
+const DeliveryCall deliveryCalls[] = {
+    {"func_No34", registration, overseas}, {"func_No52", participation, overseas},
+    {"func_No35", boardLoad, overseas},    {"func_No43", previousBoard, overseas},
+    {"func_No37", doneSave, overseas},     {"func_No56", registration, express},
+    {"func_No57", participation, express}, {"func_No58", boardLoad, express},
+    {"func_No59", previousBoard, express}, {"func_No60", doneSave, express},
+};
+
 }  // namespace
 
-Reply overseasRegistration(Call& call) {
-  return registration(call, overseas);
-}
-Reply overseasParticipation(Call& call) {
-  return participation(call, overseas);
-}
-Reply overseasLoad(Call& call) {
-  return boardLoad(call, overseas);
-}
-Reply overseasPrevious(Call& call) {
-  return previousBoard(call, overseas);
-}
-Reply overseasDone(Call& call) {
-  return doneSave(call, overseas);
-}
-Reply expressRegistration(Call& call) {
-  return registration(call, express);
-}
-Reply expressParticipation(Call& call) {
-  return participation(call, express);
-}
-Reply expressLoad(Call& call) {
-  return boardLoad(call, express);
-}
-Reply expressPrevious(Call& call) {
-  return previousBoard(call, express);
-}
-Reply expressDone(Call& call) {
-  return doneSave(call, express);
+Reply delivery(Call& call) {
+  for (const DeliveryCall& row : deliveryCalls)
+    if (row.endpoint == call.endpoint) return row.step(call, row.kind);
+  return error(noBoard);
 }
 
 // One delivery package for one unit of the recipient's on a full board of the title's kind.

@@ -27,16 +27,7 @@ Reply advertBoard(Call& call);  // func_No21
 Reply mailList(Call& call);     // func_No39
 
 // The delivery boards and their gift mails (deliveries.cpp).
-Reply overseasRegistration(Call& call);   // func_No34
-Reply overseasParticipation(Call& call);  // func_No52
-Reply overseasLoad(Call& call);           // func_No35
-Reply overseasPrevious(Call& call);       // func_No43
-Reply overseasDone(Call& call);           // func_No37
-Reply expressRegistration(Call& call);    // func_No56
-Reply expressParticipation(Call& call);   // func_No57
-Reply expressLoad(Call& call);            // func_No58
-Reply expressPrevious(Call& call);        // func_No59
-Reply expressDone(Call& call);            // func_No60
-Reply giftMail(Call& call);               // func_No40
+Reply delivery(Call& call);  // func_No34, 35, 37, 43, 52 (overseas), func_No56 .. func_No60 (express)
+Reply giftMail(Call& call);  // func_No40
 
 }  // namespace backend

@@ -1,11 +1,99 @@
-// Buying one unit of an order with brooches, and skipping the cool-down.
+// Buying one unit of an order with brooches, and skipping the cool-down. Both only test the balance and
+// ask the server: the brooches go when its reply shows that the purchase went through.
+#include <string>
+
+#include "data/limits.h"
+#include "delivery/delivery_calls.h"
+#include "delivery/delivery_clock.h"
 #include "delivery/delivery_screen.h"
+#include "game/delivery_board.h"
 #include "game/mainclip.h"
+#include "game/popup.h"
+#include "game/shell.h"
+#include "game/sound.h"
+#include "rules/wallet.h"
+#include "stage/clip.h"
 
 namespace delivery {
 
-void DeliveryScreen::wireFill() {}
-void DeliveryScreen::mcDeliveryviewClothfillProc(int) {}
-void DeliveryScreen::mcTimerclipbtnGostraight() {}
+using stage::Clip;
+
+namespace {
+
+// The story offers halve the overseas prices, the fill never below one brooch.
+std::int64_t halvedWhile(int offer, std::int64_t price, std::int64_t floor) {
+  return offer == 1 ? std::max(price / 2, floor) : price;
+}
+
+}  // namespace
+
+void DeliveryScreen::wireFill() {
+  for (int k = 1; k <= game::deliveryOrderMaxNum; ++k)
+    game::armButton(clip_->at("mc_deliveryview" + std::to_string(k) + ".mc_clothfill"),
+                    [this, k] { mcDeliveryviewClothfillProc(k); });
+  game::armButton(clip_->at("mc_timerclip.btn_gostraight"), [this] { mcTimerclipbtnGostraight(); });
+}
+
+std::int64_t DeliveryScreen::fillPrice() const {
+  if (!overseas()) return std::max<std::int64_t>(data::expressDeliveryRightFillPriceNum, 1);
+  return halvedWhile(game.storyEventDiscountTypNum20, data::foreignDeliveryRightFillPriceNum, 1);
+}
+
+std::int64_t DeliveryScreen::gostraightPrice() const {
+  if (!overseas()) return data::currentExpressDeliveryGostraightPrice;
+  return halvedWhile(game.storyEventDiscountTypNum21, data::currentForeignDeliveryGostraightPrice, 0);
+}
+
+void DeliveryScreen::mcDeliveryviewClothfillProc(int slot) {
+  game::focus0(game);
+  game::DeliveryBoard& b = board();
+  // One hand-over at a time: a second one would overwrite the slot and price the reply pays by.
+  if (clickNum != 1 || b.deliveringNo != 0) return;
+  if (slot < 1 || slot > game::deliveryOrderMaxNum) return;
+  const game::DeliveryOrder& order = b.orders[static_cast<std::size_t>(slot - 1)];
+  if (order.num <= 0 || order.sid.empty()) return;
+  const std::int64_t price = fillPrice();
+  if (game.qmBroochNum < price) {
+    game.shopPrevNum = twin.menu;
+    game::messageMCOpen(game, "broochshortage");
+    return;
+  }
+  Clip& view = clip_->child("mc_deliveryview" + std::to_string(slot));
+  view.child("mc_clothfill").setVisible(false);
+  view.child("mc_effect").gotoAndPlay(2);
+  clip_->child("mc_textdataload").setVisible(true);
+  b.deliveringNo = slot;
+  b.broochNum = price;
+  participationSave(game, twin.kind, order.sid);
+}
+
+void DeliveryScreen::mcTimerclipbtnGostraight() {
+  game::focus0(game);
+  game::DeliveryBoard& b = board();
+  // A skip already asked for is not asked for (nor charged) again.
+  if (b.gostraightNum == 1) return;
+  if (game.qmBroochNum < gostraightPrice()) {
+    game.shopPrevNum = twin.menu;
+    game::messageMCOpen(game, "broochshortage");
+    return;
+  }
+  gostraightCheckNum = 1;
+  b.gostraightNum = 1;
+  clip_->child("mc_textdataload").setVisible(true);
+  dataLoad(game, twin.kind);
+}
+
+void DeliveryScreen::gostraightCharge() {
+  game::DeliveryBoard& b = board();
+  if (b.gostraightNum != 1) return;
+  // The mark goes at the charge, so that a later load finding no board charges nothing more.
+  b.gostraightNum = 0;
+  game::gameEffectSound(game, 55);
+  rules::broochMinusProc(game, gostraightPrice());
+  timerEnd(game, twin.kind);
+  if (!overseas()) return;
+  game.storyEventDiscountTypNum21 = 0;
+  if (game.storyEventTyp2Proc) game.storyEventTyp2Proc(game, 24);
+}
 
 }  // namespace delivery

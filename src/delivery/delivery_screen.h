@@ -52,6 +52,9 @@ class DeliveryScreen : public game::Screen {
   void checkProc();      // foreignDeliveryCheckProc: the landed plane asks for new orders
   bool planeRests();     // the plane (truck) stands on frame 1, 45 or 67
   stage::Clip& plane();  // mc_plane
+  // The warehouse switch in its place (when a second warehouse is owned) or moved out of view.
+  void warehouseSwitchInView(bool inView);
+  stage::Clip& orderView(int order);  // mc_deliveryview1..5
 
   // ----- Opening, refreshing, leaving and language (delivery_open.cpp) -----
   void open(game::mainclip& game) override;   // the router's opening steps
@@ -109,6 +112,13 @@ class DeliveryScreen : public game::Screen {
   void planeLandingEnd();          // the plane's frame 67: landed
   void mcDeliveryviewClothfillProc(int slot);
   void mcTimerclipbtnGostraight();
+  void warehouseRackInfoSave();           // the stored warehouse racks, after a unit left one
+  void allClearEffect();                  // the all-clear's reward flies up over the departing plane
+  std::int64_t fillPrice() const;         // brooches for one unit (the fill buttons show it)
+  std::int64_t gostraightPrice() const;   // brooches to skip the cool-down (the skip button shows it)
+  // The board load found no open board while a skip waited: the skip is charged, once, and the cool-down
+  // ends (the board-load reply calls it).
+  void gostraightCharge();
 
  private:
   void wireView();     // delivery_view.cpp
@@ -117,6 +127,9 @@ class DeliveryScreen : public game::Screen {
   void wireDrag();     // delivery_drag.cpp
   void wireClear();    // delivery_clear.cpp
   void wireFill();     // delivery_fill.cpp
+  // Board view (delivery_view.cpp): one order's view and its participants.
+  void orderViewSet(int order);
+  double warehouseSwitchX_ = 0, warehouseSwitchY_ = 0;  // where the switch stands in view
 };
 
 // The screen of a board, once it is built.

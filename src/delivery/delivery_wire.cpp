@@ -63,6 +63,8 @@ void deliveryWire(game::mainclip& game, DeliveryScreen& overseas, DeliveryScreen
   bindBoard(f, game.expressDelivery, "expressDelivery", "ExpressDelivery");
   bindScreen(f, overseas, "foreignDelivery");
   bindScreen(f, express, "expressDelivery");
+  // board: the story's half-price offer on overseas units.
+  f.bind("storyEventDiscountTypNum20", game.storyEventDiscountTypNum20);
 }
 
 }  // namespace delivery

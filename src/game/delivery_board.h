@@ -51,6 +51,15 @@ struct DeliveryBoard {
       if (o.num <= 0 || !o.full()) return false;
     return true;
   }
+  // The all-clear's (delivery_clear.cpp): some order is loaded, so the board has something to show; and the
+  // serial of the last board whose reward and gift mails went out, so that a full board loaded again before
+  // its done save pays and mails nothing twice.
+  bool hasOrders() const {
+    for (const DeliveryOrder& o : orders)
+      if (o.num > 0) return true;
+    return false;
+  }
+  std::string allClearPaidSNum;
 };
 
 }  // namespace game

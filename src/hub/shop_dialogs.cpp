@@ -32,6 +32,12 @@ void showShopItem(const mainclip& game, Clip& picture) {
   if (picture.hasLabel(label)) picture.gotoAndStop(label);
 }
 
+// The overseas screen is on top with an open board (not cooling down, not departing, with its orders).
+bool overseasBoardShows(const mainclip& game) {
+  const game::DeliveryBoard& board = game.foreignDelivery;
+  return game.gameMenuNum == 7 && board.isTimer != 1 && board.allClearNum == 0 && board.hasOrders();
+}
+
 void closeShortage(mainclip& game) {
   game.shopPrevNum = 0;
   game::messageMCClose(game);
@@ -169,7 +175,10 @@ void addShopDialogs(mainclip& game) {
               game::languageFrame(g, h.child("mc_textclip20_2"));
             },
             [](mainclip& g) {
-              if (g.shopPrevNum == 7 && g.foreignDeliveryViewSet) g.foreignDeliveryViewSet(g);
+              // The overseas board is drawn again only while its screen shows an open board: during a
+              // cool-down, or with a note left by another screen, the view would end the cool-down.
+              if (g.shopPrevNum == 7 && overseasBoardShows(g) && g.foreignDeliveryViewSet)
+                g.foreignDeliveryViewSet(g);
               closeShortage(g);
             }});
   addShortageToShop(host, "goldshortage", "21", 4);
