@@ -4,14 +4,11 @@
 
 #include "data/limits.h"
 #include "delivery/delivery_calls.h"
-#include "delivery/delivery_clock.h"
 #include "delivery/delivery_screen.h"
 #include "game/delivery_board.h"
 #include "game/mainclip.h"
 #include "game/popup.h"
 #include "game/shell.h"
-#include "game/sound.h"
-#include "rules/wallet.h"
 #include "stage/clip.h"
 
 namespace delivery {
@@ -61,7 +58,7 @@ void DeliveryScreen::mcDeliveryviewClothfillProc(int slot) {
   Clip& view = clip_->child("mc_deliveryview" + std::to_string(slot));
   view.child("mc_clothfill").setVisible(false);
   view.child("mc_effect").gotoAndPlay(2);
-  clip_->child("mc_textdataload").setVisible(true);
+  loadingShow(game, twin.kind, true);
   b.deliveringNo = slot;
   b.broochNum = price;
   participationSave(game, twin.kind, order.sid);
@@ -79,21 +76,8 @@ void DeliveryScreen::mcTimerclipbtnGostraight() {
   }
   gostraightCheckNum = 1;
   b.gostraightNum = 1;
-  clip_->child("mc_textdataload").setVisible(true);
+  loadingShow(game, twin.kind, true);
   dataLoad(game, twin.kind);
-}
-
-void DeliveryScreen::gostraightCharge() {
-  game::DeliveryBoard& b = board();
-  if (b.gostraightNum != 1) return;
-  // The mark goes at the charge, so that a later load finding no board charges nothing more.
-  b.gostraightNum = 0;
-  game::gameEffectSound(game, 55);
-  rules::broochMinusProc(game, gostraightPrice());
-  timerEnd(game, twin.kind);
-  if (!overseas()) return;
-  game.storyEventDiscountTypNum21 = 0;
-  if (game.storyEventTyp2Proc) game.storyEventTyp2Proc(game, 24);
 }
 
 }  // namespace delivery

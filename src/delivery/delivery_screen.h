@@ -67,6 +67,14 @@ class DeliveryScreen : public game::Screen {
   void gameLanguageSet();      // gameLanguageForeignDeliverySet
   int clickNum = 0;            // foreignDeliveryClickNum: 0 not ready, 1 ready, 2 busy
   int gostraightCheckNum = 0;  // the skip mark
+  // The cool-down's faces (delivery_clock.cpp): the plane (truck) coming back, the panel's time left, and
+  // the overseas notice that the time is up, which stays in view until its button puts it away.
+  void planeLanding();
+  void timeTextSet();
+  void timeendPopupShow();
+  void warehouseSwitchInView(bool inView);  // SHIM until board lands
+  stage::Clip& orderView(int order);        // SHIM until board lands
+  std::int64_t gostraightPrice() const;     // SHIM until clear lands
 
   // ----- Warehouse browser and dragging (delivery_browser.cpp, delivery_drag.cpp) -----
   int warehouseModeNum = 1;  // the warehouse shown, 1 or 2
@@ -116,9 +124,6 @@ class DeliveryScreen : public game::Screen {
   void allClearEffect();                  // the all-clear's reward flies up over the departing plane
   std::int64_t fillPrice() const;         // brooches for one unit (the fill buttons show it)
   std::int64_t gostraightPrice() const;   // brooches to skip the cool-down (the skip button shows it)
-  // The board load found no open board while a skip waited: the skip is charged, once, and the cool-down
-  // ends (the board-load reply calls it).
-  void gostraightCharge();
 
  private:
   void wireView();     // delivery_view.cpp

@@ -148,6 +148,7 @@ struct mainclip : ShellState,
   std::function<void(mainclip&)> decoPreviewBack;  // the decoration screen puts back its open preview
   std::function<int(const mainclip&)> workshopGameModeNum;  // a card game of the workshop runs (not 0)
   std::function<int(const mainclip&)> isClothDragMove;      // a cloth is dragged onto the overseas board
+  std::function<int(const mainclip&)> isExpressClothDragMove;  // ... onto the express board
   std::function<void(mainclip&)> mcRewardclipShow;          // the map shows its reward button
   // The map and its area moves: what they go on to in features built elsewhere.
   std::function<void(mainclip&)> salesReadyOpen;                // the boutique opens the day's preparation

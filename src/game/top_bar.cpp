@@ -65,6 +65,8 @@ void mcTopuiPlusProc(mainclip& game, int k) {
   if (menu == 13 || menu == 15) return;  // the workshop and the ranking keep the player
   if (game.workshopGameModeNum && game.workshopGameModeNum(game) != 0) return;
   if (menu == 7 && game.isClothDragMove && game.isClothDragMove(game) == 1) return;
+  // The express board's held piece would be lost with its screen just the same.
+  if (menu == 17 && game.isExpressClothDragMove && game.isExpressClothDragMove(game) == 1) return;
   // Over a business day the buttons are hidden, and a tap that still reaches one leaves the day alone.
   if (dayScene(game)) return;
   if (shopMenuOpen(game, k)) gameEffectSound(game, 5);
