@@ -72,9 +72,6 @@ class DeliveryScreen : public game::Screen {
   void planeLanding();
   void timeTextSet();
   void timeendPopupShow();
-  void warehouseSwitchInView(bool inView);  // SHIM until board lands
-  stage::Clip& orderView(int order);        // SHIM until board lands
-  std::int64_t gostraightPrice() const;     // SHIM until clear lands
 
   // ----- Warehouse browser and dragging (delivery_browser.cpp, delivery_drag.cpp) -----
   int warehouseModeNum = 1;  // the warehouse shown, 1 or 2
@@ -122,7 +119,6 @@ class DeliveryScreen : public game::Screen {
   void mcTimerclipbtnGostraight();
   void warehouseRackInfoSave();           // the stored warehouse racks, after a unit left one
   void allClearEffect();                  // the all-clear's reward flies up over the departing plane
-  std::int64_t fillPrice() const;         // brooches for one unit (the fill buttons show it)
   std::int64_t gostraightPrice() const;   // brooches to skip the cool-down (the skip button shows it)
 
  private:
