@@ -133,12 +133,6 @@ void timerStopAndReset(mainclip& game, Kind kind) {
   if (timer) timer->reset();
 }
 
-// The server's time for a step of the clock.
-void serverTimeFor(mainclip& game, int purpose) {
-  game.dbTimeCheckTypNum = purpose;
-  server::zgQuillaModeCurrentDBTimeLoad(game);
-}
-
 // A refused registration or done save (another player was first): the board is loaded again, once; a
 // second refusal in a row leaves the screen as it is.
 void reloadOnce(mainclip& game, Kind kind) {
@@ -166,13 +160,14 @@ void infoSet(mainclip& game, Kind kind) {
   if (kind == Kind::Overseas) {
     drawn = overseasDraw(random01);
   } else {
-    const std::vector<int>* lists[] = {&game.clothHoldInfoArray1, &game.clothHoldInfoArray2,
-                                       &game.clothHoldInfoArray3, &game.clothHoldInfoArray4,
-                                       &game.clothHoldInfoArray5, &game.clothHoldInfoArray6,
-                                       &game.clothHoldInfoArray7};
-    std::array<std::vector<std::string>, 8> holdings;
-    for (std::size_t t = 1; t <= 7; ++t)
-      for (int held : *lists[t - 1]) holdings[t].push_back(std::to_string(held));
+    const Holdings holdings = {{{},
+                                game.clothHoldInfoArray1,
+                                game.clothHoldInfoArray2,
+                                game.clothHoldInfoArray3,
+                                game.clothHoldInfoArray4,
+                                game.clothHoldInfoArray5,
+                                game.clothHoldInfoArray6,
+                                game.clothHoldInfoArray7}};
     drawn = expressDraw(holdings, random01);
   }
   std::vector<std::string> types, numbers, quantities;
@@ -238,9 +233,13 @@ void participationReply(mainclip& game, const CallTwin& t, const Json& reply) {
     } else {  // P2: a dragged piece; the warehouse save that pays it reloads the board
       if (screen) {
         screen->oneClearProc(1, order.sid, slot);
+        // The piece is the order's now: nothing is held, and nothing is left to put back.
         screen->isClothDragMove = 0;
         screen->clothDragClipTypNum = screen->clothDragClipSubNum = 0;
         screen->clothDragClipPriceNum = 0;
+        screen->returnClothDragClipTypNum = screen->returnClothDragClipSubNum = 0;
+        screen->returnClothDragClipPriceNum = 0;
+        screen->returnStoredTaken = screen->handedOver = false;
       }
       game::gameEffectSound(game, 30);
       if (board.warehouseSaveNum != 1) dataLoad(game, t.kind);  // no save went: nothing else would
@@ -345,7 +344,7 @@ void prevLoadReply(mainclip& game, const CallTwin& t, const Json& reply) {
     board.isCooTimeNum = 1;
     board.timerInfo = timerInfoOf(reply);
     board.refusalReloadNum = 0;
-    serverTimeFor(game, t.timeCheckPurpose);
+    server::zgQuillaModeCurrentDBTimeLoad(game, t.timeCheckPurpose);
   } else if (result == "error" && server::hasMessage(reply, "NotFound")) {
     infoSet(game, t.kind);
   } else {
@@ -361,10 +360,15 @@ void doneReply(mainclip& game, const CallTwin& t, const Json& reply) {
     return;
   }
   board.refusalReloadNum = 0;
+  // The end the server keeps decides (our server answers it for both boards); overseas, the one the done
+  // step worked out stands when the reply names none.
+  const auto serverEnd = textOf(reply, "e_time");
   std::string end = board.time;
   if (t.boardOfPlayer) {
-    board.timerInfo = textOf(reply, "e_time").value_or("");
+    board.timerInfo = serverEnd.value_or("");
     end = board.timerInfo;
+  } else if (serverEnd && !serverEnd->empty()) {
+    end = board.time = *serverEnd;
   }
   if (board.doneNum != 1) return;
   timeCheck(game, t.kind, end, game.currentTimeNum);

@@ -48,13 +48,17 @@ TEST_F(Drag, OrderTakesOnlyItsItem) {
     overseas->clip().child("mc_textdataload").setVisible(false);
     g().foreignDelivery.deliveringNo = 0;
     order(3, c.typ, c.no, c.num, c.progress);
+    const std::size_t sent = scripted.sent.size();
     dragTo(2, view(3));
+    EXPECT_EQ(scripted.sent.size(), sent + (c.taken ? 1 : 0));
     EXPECT_EQ(g().foreignDelivery.deliveringNo, c.taken ? 3 : 0);
     EXPECT_EQ(rack1(), c.taken ? (Codes{"11", "13"}) : (Codes{"11", "13", "12"}));
     EXPECT_EQ(overseas->clip().child("mc_textdataload").visible(), c.taken);
     EXPECT_EQ(overseas->clickNum, 1);
     EXPECT_EQ(picture().x(), -1000);
     if (c.taken) {
+      ASSERT_EQ(endpoints().back(), "func_No52");
+      EXPECT_EQ(lastField("sd"), "703");
       EXPECT_EQ(g().foreignDelivery.broochNum, 0);
       EXPECT_EQ(overseas->clip().at("mc_deliveryview3.mc_effect").currentFrame(), 2);
       // Until the answer the piece is on no rack and the browser holds still.
