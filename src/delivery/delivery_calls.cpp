@@ -146,49 +146,6 @@ void reloadOnce(mainclip& game, Kind kind) {
   dataLoad(game, kind);
 }
 
-// The one-in-15 story mark of the overseas board after a bought unit.
-void foreignDeliveryPerCheck(mainclip& game) {
-  if (static_cast<int>(game.device.random01() * 15) + 1 == 1) game.foreignDelivery.storyCheckNum = 1;
-}
-
-}  // namespace
-
-void infoSet(mainclip& game, Kind kind) {
-  DeliveryBoard& board = boardOf(game, kind);
-  const Random01 random01 = [&game] { return game.device.random01(); };
-  std::array<DeliveryOrder, game::deliveryOrderMaxNum> drawn{};
-  if (kind == Kind::Overseas) {
-    drawn = overseasDraw(random01);
-  } else {
-    const Holdings holdings = {{{},
-                                game.clothHoldInfoArray1,
-                                game.clothHoldInfoArray2,
-                                game.clothHoldInfoArray3,
-                                game.clothHoldInfoArray4,
-                                game.clothHoldInfoArray5,
-                                game.clothHoldInfoArray6,
-                                game.clothHoldInfoArray7}};
-    drawn = expressDraw(holdings, random01);
-  }
-  std::vector<std::string> types, numbers, quantities;
-  for (std::size_t k = 0; k < drawn.size(); ++k) {
-    DeliveryOrder& order = board.orders[k];
-    order.typ = drawn[k].typ;
-    order.no = drawn[k].no;
-    order.num = drawn[k].num;
-    order.progress = 0;
-    order.gold = drawn[k].gold;
-    order.exp = drawn[k].exp;
-    types.push_back(std::to_string(order.typ));
-    numbers.push_back(std::to_string(order.no));
-    quantities.push_back(std::to_string(order.num));
-  }
-  registrationSave(game, kind, game::arrayToStringProc(types), game::arrayToStringProc(numbers),
-                   game::arrayToStringProc(quantities));
-}
-
-namespace {
-
 // ----- The replies -----
 
 // R: a registered board is loaded; a refused one is loaded once more.
@@ -226,11 +183,11 @@ void participationReply(mainclip& game, const CallTwin& t, const Json& reply) {
       if (screen) screen->oneClearProc(2, order.sid, slot);
       if (t.storyOffers) {
         game.storyEventDiscountTypNum20 = 0;
-        foreignDeliveryPerCheck(game);
+        perCheck(game);
       }
       game::gameEffectSound(game, 53);
       dataLoad(game, t.kind);
-    } else {  // P2: a dragged piece; the warehouse save that pays it reloads the board
+    } else {  // P2: a dragged piece; the warehouse save after its pay reloads the board
       if (screen) {
         screen->oneClearProc(1, order.sid, slot);
         // The piece is the order's now: nothing is held, and nothing is left to put back.
@@ -242,7 +199,6 @@ void participationReply(mainclip& game, const CallTwin& t, const Json& reply) {
         screen->returnStoredTaken = screen->handedOver = false;
       }
       game::gameEffectSound(game, 30);
-      if (board.warehouseSaveNum != 1) dataLoad(game, t.kind);  // no save went: nothing else would
     }
     board.broochNum = 0;
     return;
@@ -300,29 +256,15 @@ void boardStored(mainclip& game, const CallTwin& t, const Json& reply) {
   screen->viewSet();
 }
 
-// L2 with a skip pending: the skip is paid and the cool-down ends; the mark is cleared at the charge, so that
-// no later load charges it again.
-void skipCharged(mainclip& game, const CallTwin& t) {
-  DeliveryBoard& board = boardOf(game, t.kind);
-  std::int64_t price = t.storyOffers ? data::currentForeignDeliveryGostraightPrice
-                                     : data::currentExpressDeliveryGostraightPrice;
-  if (t.storyOffers && game.storyEventDiscountTypNum21 == 1) price /= 2;
-  game::gameEffectSound(game, 55);
-  rules::broochMinusProc(game, price);
-  board.gostraightNum = 0;
-  timerEnd(game, t.kind);
-  if (!t.storyOffers) return;
-  game.storyEventDiscountTypNum21 = 0;
-  if (game.storyEventTyp2Proc) game.storyEventTyp2Proc(game, 24);
-}
-
 void loadReply(mainclip& game, const CallTwin& t, const Json& reply) {
   const std::string result = server::resultOf(reply);
   if (result == "ok") {
     boardStored(game, t, reply);
   } else if (result == "error" && server::hasMessage(reply, "NotFound")) {  // L2: no open board
-    if (boardOf(game, t.kind).gostraightNum == 1)
-      skipCharged(game, t);
+    // With a skip pending it is paid (once: the mark goes at the charge) and the cool-down ends.
+    DeliveryScreen* screen = screenOf(game, t.kind);
+    if (boardOf(game, t.kind).gostraightNum == 1 && screen)
+      screen->gostraightCharge();
     else
       prevDataLoad(game, t.kind);
   } else {
