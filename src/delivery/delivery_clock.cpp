@@ -109,18 +109,6 @@ void DeliveryScreen::planeLanding() {
   if (Clip* logo = p.findAt("mc_truck.mc_logo")) game::languageFrame(game, *logo);
 }
 
-// SHIM begin
-void DeliveryScreen::warehouseSwitchInView(bool inView) {
-  clip_->child("mc_warehousemenuclip").setX(inView ? 731 : -1000);
-}
-stage::Clip& DeliveryScreen::orderView(int order) {
-  return clip_->child("mc_deliveryview" + std::to_string(order));
-}
-std::int64_t DeliveryScreen::gostraightPrice() const {
-  return data::currentForeignDeliveryGostraightPrice;
-}
-// SHIM end
-
 void DeliveryScreen::timeendPopupShow() {
   clip_->child("mc_timeendpopup").setX(0);
 }

@@ -72,9 +72,6 @@ class DeliveryScreen : public game::Screen {
   void planeLanding();
   void timeTextSet();
   void timeendPopupShow();
-  void warehouseSwitchInView(bool inView);  // SHIM until board lands
-  stage::Clip& orderView(int order);        // SHIM until board lands
-  std::int64_t gostraightPrice() const;     // SHIM until clear lands
 
   // ----- Warehouse browser and dragging (delivery_browser.cpp, delivery_drag.cpp) -----
   int warehouseModeNum = 1;  // the warehouse shown, 1 or 2
