@@ -133,6 +133,12 @@ void timerStopAndReset(mainclip& game, Kind kind) {
   if (timer) timer->reset();
 }
 
+// The server's time for a step of the clock.
+void serverTimeFor(mainclip& game, int purpose) {
+  game.dbTimeCheckTypNum = purpose;
+  server::zgQuillaModeCurrentDBTimeLoad(game);
+}
+
 // A refused registration or done save (another player was first): the board is loaded again, once; a
 // second refusal in a row leaves the screen as it is.
 void reloadOnce(mainclip& game, Kind kind) {
@@ -146,46 +152,7 @@ void reloadOnce(mainclip& game, Kind kind) {
   dataLoad(game, kind);
 }
 
-// The one-in-15 story mark of the overseas board after a bought unit.
-void foreignDeliveryPerCheck(mainclip& game) {
-  if (static_cast<int>(game.device.random01() * 15) + 1 == 1) game.foreignDelivery.storyCheckNum = 1;
-}
-
 }  // namespace
-
-void infoSet(mainclip& game, Kind kind) {
-  DeliveryBoard& board = boardOf(game, kind);
-  const Random01 random01 = [&game] { return game.device.random01(); };
-  std::array<DeliveryOrder, game::deliveryOrderMaxNum> drawn{};
-  if (kind == Kind::Overseas) {
-    drawn = overseasDraw(random01);
-  } else {
-    const Holdings holdings = {{{},
-                                game.clothHoldInfoArray1,
-                                game.clothHoldInfoArray2,
-                                game.clothHoldInfoArray3,
-                                game.clothHoldInfoArray4,
-                                game.clothHoldInfoArray5,
-                                game.clothHoldInfoArray6,
-                                game.clothHoldInfoArray7}};
-    drawn = expressDraw(holdings, random01);
-  }
-  std::vector<std::string> types, numbers, quantities;
-  for (std::size_t k = 0; k < drawn.size(); ++k) {
-    DeliveryOrder& order = board.orders[k];
-    order.typ = drawn[k].typ;
-    order.no = drawn[k].no;
-    order.num = drawn[k].num;
-    order.progress = 0;
-    order.gold = drawn[k].gold;
-    order.exp = drawn[k].exp;
-    types.push_back(std::to_string(order.typ));
-    numbers.push_back(std::to_string(order.no));
-    quantities.push_back(std::to_string(order.num));
-  }
-  registrationSave(game, kind, game::arrayToStringProc(types), game::arrayToStringProc(numbers),
-                   game::arrayToStringProc(quantities));
-}
 
 namespace {
 
@@ -226,20 +193,16 @@ void participationReply(mainclip& game, const CallTwin& t, const Json& reply) {
       if (screen) screen->oneClearProc(2, order.sid, slot);
       if (t.storyOffers) {
         game.storyEventDiscountTypNum20 = 0;
-        foreignDeliveryPerCheck(game);
+        perCheck(game);
       }
       game::gameEffectSound(game, 53);
       dataLoad(game, t.kind);
     } else {  // P2: a dragged piece; the warehouse save that pays it reloads the board
       if (screen) {
         screen->oneClearProc(1, order.sid, slot);
-        // The piece is the order's now: nothing is held, and nothing is left to put back.
         screen->isClothDragMove = 0;
         screen->clothDragClipTypNum = screen->clothDragClipSubNum = 0;
         screen->clothDragClipPriceNum = 0;
-        screen->returnClothDragClipTypNum = screen->returnClothDragClipSubNum = 0;
-        screen->returnClothDragClipPriceNum = 0;
-        screen->returnStoredTaken = screen->handedOver = false;
       }
       game::gameEffectSound(game, 30);
       if (board.warehouseSaveNum != 1) dataLoad(game, t.kind);  // no save went: nothing else would
@@ -344,7 +307,7 @@ void prevLoadReply(mainclip& game, const CallTwin& t, const Json& reply) {
     board.isCooTimeNum = 1;
     board.timerInfo = timerInfoOf(reply);
     board.refusalReloadNum = 0;
-    server::zgQuillaModeCurrentDBTimeLoad(game, t.timeCheckPurpose);
+    serverTimeFor(game, t.timeCheckPurpose);
   } else if (result == "error" && server::hasMessage(reply, "NotFound")) {
     infoSet(game, t.kind);
   } else {
@@ -360,15 +323,10 @@ void doneReply(mainclip& game, const CallTwin& t, const Json& reply) {
     return;
   }
   board.refusalReloadNum = 0;
-  // The end the server keeps decides (our server answers it for both boards); overseas, the one the done
-  // step worked out stands when the reply names none.
-  const auto serverEnd = textOf(reply, "e_time");
   std::string end = board.time;
   if (t.boardOfPlayer) {
-    board.timerInfo = serverEnd.value_or("");
+    board.timerInfo = textOf(reply, "e_time").value_or("");
     end = board.timerInfo;
-  } else if (serverEnd && !serverEnd->empty()) {
-    end = board.time = *serverEnd;
   }
   if (board.doneNum != 1) return;
   timeCheck(game, t.kind, end, game.currentTimeNum);

@@ -182,7 +182,7 @@ void DeliveryScreen::receiveMagazineItemProc() {
 }
 
 void DeliveryScreen::planeEffectEnd() {
-  clip_->child("mc_warehousemenuclip").setVisible(false);
+  warehouseSwitchInView(false);
   use(game, twin.kind);
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/limits.h"
 #include "delivery/delivery_calls.h"
+#include "delivery/delivery_rules.h"
 #include "delivery/delivery_screen.h"
 #include "game/delivery_board.h"
 #include "game/mainclip.h"
@@ -15,15 +16,6 @@ namespace delivery {
 
 using stage::Clip;
 
-namespace {
-
-// The story offers halve the overseas prices, the fill never below one brooch.
-std::int64_t halvedWhile(int offer, std::int64_t price, std::int64_t floor) {
-  return offer == 1 ? std::max(price / 2, floor) : price;
-}
-
-}  // namespace
-
 void DeliveryScreen::wireFill() {
   for (int k = 1; k <= game::deliveryOrderMaxNum; ++k)
     game::armButton(clip_->at("mc_deliveryview" + std::to_string(k) + ".mc_clothfill"),
@@ -31,14 +23,11 @@ void DeliveryScreen::wireFill() {
   game::armButton(clip_->at("mc_timerclip.btn_gostraight"), [this] { mcTimerclipbtnGostraight(); });
 }
 
-std::int64_t DeliveryScreen::fillPrice() const {
-  if (!overseas()) return std::max<std::int64_t>(data::expressDeliveryRightFillPriceNum, 1);
-  return halvedWhile(game.storyEventDiscountTypNum20, data::foreignDeliveryRightFillPriceNum, 1);
-}
-
 std::int64_t DeliveryScreen::gostraightPrice() const {
+  // The story's offer halves the overseas skip.
   if (!overseas()) return data::currentExpressDeliveryGostraightPrice;
-  return halvedWhile(game.storyEventDiscountTypNum21, data::currentForeignDeliveryGostraightPrice, 0);
+  const std::int64_t price = data::currentForeignDeliveryGostraightPrice;
+  return game.storyEventDiscountTypNum21 == 1 ? price / 2 : price;
 }
 
 void DeliveryScreen::mcDeliveryviewClothfillProc(int slot) {
@@ -49,7 +38,7 @@ void DeliveryScreen::mcDeliveryviewClothfillProc(int slot) {
   if (slot < 1 || slot > game::deliveryOrderMaxNum) return;
   const game::DeliveryOrder& order = b.orders[static_cast<std::size_t>(slot - 1)];
   if (order.num <= 0 || order.sid.empty()) return;
-  const std::int64_t price = fillPrice();
+  const std::int64_t price = fillPrice(game, twin.kind);
   if (game.qmBroochNum < price) {
     game.shopPrevNum = twin.menu;
     game::messageMCOpen(game, "broochshortage");

@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "data/cloth.h"
+#include "data/limits.h"
+#include "delivery/delivery_calls.h"
+#include "game/mainclip.h"
+#include "game/shell.h"
+#include "platform/device.h"
 
 namespace delivery {
 
@@ -45,6 +50,23 @@ OverseasPick overseasPick(int roll) {
     default:
       return {1, data::clothTypeSize(1)};
   }
+}
+
+std::string joined(const Orders& orders, int game::DeliveryOrder::*field) {
+  std::vector<std::string> list;
+  for (const game::DeliveryOrder& o : orders) list.push_back(std::to_string(o.*field));
+  return game::arrayToStringProc(list);
+}
+
+Holdings holdingsOf(const game::mainclip& game) {
+  return {{{},
+           game.clothHoldInfoArray1,
+           game.clothHoldInfoArray2,
+           game.clothHoldInfoArray3,
+           game.clothHoldInfoArray4,
+           game.clothHoldInfoArray5,
+           game.clothHoldInfoArray6,
+           game.clothHoldInfoArray7}};
 }
 
 }  // namespace
@@ -105,6 +127,35 @@ void loadPricing(game::DeliveryBoard& board, const Random01& random01) {
     if (size == 0) continue;  // no order in this place
     price(o, o.typ, drawOneTo(random01, size));
   }
+}
+
+void infoSet(game::mainclip& game, Kind kind) {
+  const Random01 random01 = [&game] { return game.device.random01(); };
+  const Orders drawn =
+      kind == Kind::Overseas ? overseasDraw(random01) : expressDraw(holdingsOf(game), random01);
+  // Drawing writes only what it draws: the serials and participants wait for the load.
+  for (std::size_t k = 0; k < drawn.size(); ++k) {
+    game::DeliveryOrder& o = boardOf(game, kind).orders[k];
+    o.typ = drawn[k].typ;
+    o.no = drawn[k].no;
+    o.num = drawn[k].num;
+    o.progress = 0;
+    o.gold = drawn[k].gold;
+    o.exp = drawn[k].exp;
+  }
+  registrationSave(game, kind, joined(drawn, &game::DeliveryOrder::typ),
+                   joined(drawn, &game::DeliveryOrder::no), joined(drawn, &game::DeliveryOrder::num));
+}
+
+void perCheck(game::mainclip& game) {
+  if (drawOneTo([&game] { return game.device.random01(); }, 15) == 1) game.foreignDelivery.storyCheckNum = 1;
+}
+
+std::int64_t fillPrice(const game::mainclip& game, Kind kind) {
+  std::int64_t price = kind == Kind::Overseas ? data::foreignDeliveryRightFillPriceNum
+                                              : data::expressDeliveryRightFillPriceNum;
+  if (kind == Kind::Overseas && game.storyEventDiscountTypNum20 == 1) price /= 2;
+  return std::max<std::int64_t>(price, 1);
 }
 
 }  // namespace delivery

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "delivery/delivery_screen.h"
 #include "game/delivery_board.h"
 
 namespace delivery {
@@ -32,5 +33,12 @@ Orders overseasDraw(const Random01& random01);
 Orders expressDraw(const Holdings& holdings, const Random01& random01);
 // The load pricing rule: each order's pay from a pricing item drawn anew over its whole type.
 void loadPricing(game::DeliveryBoard& board, const Random01& random01);
+
+// foreignDeliveryInfoSet / expressDeliveryInfoSet: draws five new orders into the board and registers them.
+void infoSet(game::mainclip& game, Kind kind);
+// foreignDeliveryPerCheck: after an overseas unit bought with brooches, one chance in 15 of the story mark.
+void perCheck(game::mainclip& game);
+// The fill button's price of one unit on a board: the overseas price halves while the story's offer holds.
+std::int64_t fillPrice(const game::mainclip& game, Kind kind);
 
 }  // namespace delivery

@@ -119,7 +119,6 @@ class DeliveryScreen : public game::Screen {
   void mcTimerclipbtnGostraight();
   void warehouseRackInfoSave();           // the stored warehouse racks, after a unit left one
   void allClearEffect();                  // the all-clear's reward flies up over the departing plane
-  std::int64_t fillPrice() const;         // brooches for one unit (the fill buttons show it)
   std::int64_t gostraightPrice() const;   // brooches to skip the cool-down (the skip button shows it)
 
  private:

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/cloth.h"
-#include "delivery/delivery_calls.h"
+#include "delivery/delivery_rules.h"
 #include "delivery/delivery_screen.h"
 #include "game/mainclip.h"
 #include "game/popup.h"
@@ -54,6 +54,7 @@ bool DeliveryScreen::planeRests() {
 
 void DeliveryScreen::warehouseSwitchInView(bool inView) {
   Clip& sw = clip_->child("mc_warehousemenuclip");
+  sw.setVisible(inView);
   if (inView)
     sw.setPos(warehouseSwitchX_, warehouseSwitchY_);
   else
@@ -86,7 +87,7 @@ void DeliveryScreen::orderViewSet(int k) {
   setText(view, "txt_rewardgold", std::to_string(o.gold));
   setText(view, "txt_rewardexp", std::to_string(o.exp));
   // The overseas price shows on a button that shows; the express one is always written.
-  if (fill.visible() || !overseas()) setText(fill, "txt_price", std::to_string(fillPrice()));
+  if (fill.visible() || !overseas()) setText(fill, "txt_price", std::to_string(fillPrice(game, twin.kind)));
 
   Clip& users = clip_->child("mc_userclip" + std::to_string(k));
   users.setVisible(!o.userShopName.empty());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "clear_fixture.h"
+#include "delivery/delivery_rules.h"
 #include "delivery/delivery_screen.h"
 #include "game/delivery_board.h"
 #include "game/popup.h"
@@ -57,7 +58,7 @@ TEST_F(Fill, PricesFollowTheOverseasOffers) {
   for (const Case& c : cases) {
     g().storyEventDiscountTypNum20 = c.offer20;
     g().storyEventDiscountTypNum21 = c.offer21;
-    EXPECT_EQ(screen(c.kind).fillPrice(), c.fill);
+    EXPECT_EQ(delivery::fillPrice(g(), c.kind), c.fill);
     EXPECT_EQ(screen(c.kind).gostraightPrice(), c.skip);
   }
 }
