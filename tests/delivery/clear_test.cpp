@@ -90,6 +90,7 @@ TEST_F(Clear, AUnitPaysItsOrder) {
       EXPECT_EQ(storyAsked(19), 1);
       screen(c.kind).oneClearProc(c.unitKind, "503", 4);
       EXPECT_EQ(storyAsked(20), 1);
+      for (const char* e : {"func_No16", "func_No9", "func_No25"}) okAll(e);
     } else {
       EXPECT_TRUE(stories.empty());
     }
