@@ -20,12 +20,24 @@ struct Kind {
   std::string coolEnd;  // the done save at 10:00:00
 };
 
-const Kind overseas{"func_No34",          "func_No52", "func_No35", "func_No43",
-                    "func_No37",          false,       "5,5,5,5,5", "해외배송 완료 보상이에요~",
-                    "2024-05-01 10:30:00"};
-const Kind express{"func_No56",          "func_No57", "func_No58", "func_No59",
-                   "func_No60",          true,        "1,1,1,1,1", "번개배송 완료 보상이에요~",
-                   "2024-05-01 11:00:00"};
+const Kind overseas{.registration = "func_No34",
+                    .participation = "func_No52",
+                    .load = "func_No35",
+                    .previous = "func_No43",
+                    .done = "func_No37",
+                    .own = false,
+                    .units = "5,5,5,5,5",
+                    .title = "해외배송 완료 보상이에요~",
+                    .coolEnd = "2024-05-01 10:30:00"};
+const Kind express{.registration = "func_No56",
+                   .participation = "func_No57",
+                   .load = "func_No58",
+                   .previous = "func_No59",
+                   .done = "func_No60",
+                   .own = true,
+                   .units = "1,1,1,1,1",
+                   .title = "번개배송 완료 보상이에요~",
+                   .coolEnd = "2024-05-01 11:00:00"};
 
 class DeliveriesTest : public BackendTest {
  protected:
@@ -68,10 +80,9 @@ class DeliveriesTest : public BackendTest {
       for (int i = 0; i < units; ++i) ASSERT_EQ(deliver(kind, player, log[k]["sid"]).result(), "ok");
     }
   }
-  Answer gift(const Player& from, const Player& to, const std::string& title,
-              const std::string& type = "100") {
+  Answer gift(const Player& from, const Player& to, const std::string& title) {
     return call("func_No40",
-                {{"ud", std::to_string(to.uid)}, {"ty", type}, {"sty", "1"}, {"rd", "1"}, {"tl", title}},
+                {{"ud", std::to_string(to.uid)}, {"ty", "100"}, {"sty", "1"}, {"rd", "1"}, {"tl", title}},
                 from.cookie);
   }
   std::size_t mails(const Player& player) {
