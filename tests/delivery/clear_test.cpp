@@ -117,12 +117,14 @@ TEST_F(Clear, TheRackSaveSendsTheStoredRacks) {
   EXPECT_EQ(lastField("warehouseSundryRackPriceArray8"), "EMPTY");
 }
 
-// Without warehouse 1 nothing is saved, and no mark waits for a reply that will not come.
-TEST_F(Clear, WithoutAWarehouseNothingIsSaved) {
+// Without warehouse 1 nothing is saved, and the board is loaded at once, since no save's answer would
+// bring it back (the board would stay busy).
+TEST_F(Clear, WithoutAWarehouseTheBoardLoadsAtOnce) {
   g().warehouseHoldNum = 0;
   express->warehouseRackInfoSave();
   EXPECT_TRUE(sentTo("func_No9").empty());
   EXPECT_EQ(g().expressDelivery.warehouseSaveNum, 0);
+  EXPECT_EQ(sentTo("func_No58").size(), 1u);
 }
 
 // The all-clear: the reward through the wallet, one package mail per unit delivered in list order (three
