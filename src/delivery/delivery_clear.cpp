@@ -97,7 +97,7 @@ void DeliveryScreen::oneClearProc(int kind, const std::string&, int slot) {
   }
   clickNum = 2;
   if (kind == 1) warehouseRackInfoSave();
-  clip_->child("mc_textdataload").setVisible(false);
+  loadingShow(game, twin.kind, false);
   if (!extras) return;
   rules::researchProgressPlusProc(game, overseasUnitAchievement, 1);
   const auto& counters = game.achieveProgressNumArray;
@@ -184,7 +184,7 @@ void DeliveryScreen::receiveMagazineItemProc() {
 }
 
 void DeliveryScreen::planeEffectEnd() {
-  clip_->child("mc_warehousemenuclip").setVisible(false);
+  warehouseSwitchInView(false);
   use(game, twin.kind);
 }
 

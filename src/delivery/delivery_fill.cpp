@@ -5,6 +5,7 @@
 #include "data/limits.h"
 #include "delivery/delivery_calls.h"
 #include "delivery/delivery_clock.h"
+#include "delivery/delivery_rules.h"
 #include "delivery/delivery_screen.h"
 #include "game/delivery_board.h"
 #include "game/mainclip.h"
@@ -18,15 +19,6 @@ namespace delivery {
 
 using stage::Clip;
 
-namespace {
-
-// The story offers halve the overseas prices, the fill never below one brooch.
-std::int64_t halvedWhile(int offer, std::int64_t price, std::int64_t floor) {
-  return offer == 1 ? std::max(price / 2, floor) : price;
-}
-
-}  // namespace
-
 void DeliveryScreen::wireFill() {
   for (int k = 1; k <= game::deliveryOrderMaxNum; ++k)
     game::armButton(clip_->at("mc_deliveryview" + std::to_string(k) + ".mc_clothfill"),
@@ -34,14 +26,11 @@ void DeliveryScreen::wireFill() {
   game::armButton(clip_->at("mc_timerclip.btn_gostraight"), [this] { mcTimerclipbtnGostraight(); });
 }
 
-std::int64_t DeliveryScreen::fillPrice() const {
-  if (!overseas()) return std::max<std::int64_t>(data::expressDeliveryRightFillPriceNum, 1);
-  return halvedWhile(game.storyEventDiscountTypNum20, data::foreignDeliveryRightFillPriceNum, 1);
-}
-
 std::int64_t DeliveryScreen::gostraightPrice() const {
+  // The story's offer halves the overseas skip.
   if (!overseas()) return data::currentExpressDeliveryGostraightPrice;
-  return halvedWhile(game.storyEventDiscountTypNum21, data::currentForeignDeliveryGostraightPrice, 0);
+  const std::int64_t price = data::currentForeignDeliveryGostraightPrice;
+  return game.storyEventDiscountTypNum21 == 1 ? price / 2 : price;
 }
 
 void DeliveryScreen::mcDeliveryviewClothfillProc(int slot) {
@@ -52,7 +41,7 @@ void DeliveryScreen::mcDeliveryviewClothfillProc(int slot) {
   if (slot < 1 || slot > game::deliveryOrderMaxNum) return;
   const game::DeliveryOrder& order = b.orders[static_cast<std::size_t>(slot - 1)];
   if (order.num <= 0 || order.sid.empty()) return;
-  const std::int64_t price = fillPrice();
+  const std::int64_t price = fillPrice(game, twin.kind);
   if (game.qmBroochNum < price) {
     game.shopPrevNum = twin.menu;
     game::messageMCOpen(game, "broochshortage");
@@ -61,7 +50,7 @@ void DeliveryScreen::mcDeliveryviewClothfillProc(int slot) {
   Clip& view = clip_->child("mc_deliveryview" + std::to_string(slot));
   view.child("mc_clothfill").setVisible(false);
   view.child("mc_effect").gotoAndPlay(2);
-  clip_->child("mc_textdataload").setVisible(true);
+  loadingShow(game, twin.kind, true);
   b.deliveringNo = slot;
   b.broochNum = price;
   participationSave(game, twin.kind, order.sid);
@@ -79,14 +68,15 @@ void DeliveryScreen::mcTimerclipbtnGostraight() {
   }
   gostraightCheckNum = 1;
   b.gostraightNum = 1;
-  clip_->child("mc_textdataload").setVisible(true);
+  loadingShow(game, twin.kind, true);
   dataLoad(game, twin.kind);
 }
 
 void DeliveryScreen::gostraightCharge() {
   game::DeliveryBoard& b = board();
   if (b.gostraightNum != 1) return;
-  // The mark goes at the charge, so that a later load finding no board charges nothing more.
+  // The mark goes at the charge, so that a later load finding no board (a second load in flight, a reopening
+  // before the new board) charges nothing more.
   b.gostraightNum = 0;
   game::gameEffectSound(game, 55);
   rules::broochMinusProc(game, gostraightPrice());

@@ -54,6 +54,7 @@ bool DeliveryScreen::planeRests() {
 
 void DeliveryScreen::warehouseSwitchInView(bool inView) {
   Clip& sw = clip_->child("mc_warehousemenuclip");
+  sw.setVisible(inView);
   if (inView)
     sw.setPos(warehouseSwitchX_, warehouseSwitchY_);
   else
@@ -70,10 +71,12 @@ void DeliveryScreen::orderViewSet(int k) {
   const bool doneShows = o.progress == o.num;
   done.setVisible(doneShows);
   fill.setVisible(!doneShows);
-  if (doneShows)
+  if (doneShows) {
     game::languageFrame(game, done);
-  else
+    game::languageFrame(game, done.child("mc_textclip"));
+  } else {
     game::languageFrame(game, fill.child("mc_textclip"));
+  }
 
   Clip& typ = view.child("mc_typ");
   const bool item = data::isClothItem(o.typ, o.no);
@@ -86,7 +89,7 @@ void DeliveryScreen::orderViewSet(int k) {
   setText(view, "txt_rewardgold", std::to_string(o.gold));
   setText(view, "txt_rewardexp", std::to_string(o.exp));
   // The overseas price shows on a button that shows; the express one is always written.
-  if (fill.visible() || !overseas()) setText(fill, "txt_price", std::to_string(delivery::fillPrice(game, twin.kind)));
+  if (fill.visible() || !overseas()) setText(fill, "txt_price", std::to_string(fillPrice(game, twin.kind)));
 
   Clip& users = clip_->child("mc_userclip" + std::to_string(k));
   users.setVisible(!o.userShopName.empty());

@@ -61,6 +61,7 @@ TEST_F(BoardView, DrawsEveryOrderAndOpensTheBoard) {
   stage::Clip& second = at(Kind::Overseas, "mc_deliveryview2");
   EXPECT_TRUE(second.child("mc_done").visible());
   EXPECT_EQ(second.child("mc_done").currentFrame(), 2);
+  EXPECT_EQ(second.at("mc_done.mc_textclip").currentFrame(), 2);
   EXPECT_FALSE(second.child("mc_clothfill").visible());
 
   stage::Clip& reward = at(Kind::Overseas, "mc_allclearrewardclip");
@@ -106,7 +107,8 @@ TEST_F(BoardView, ListsTheFirstSevenParticipants) {
   EXPECT_TRUE(first.visible());
   for (int j = 0; j < 7; ++j) {
     EXPECT_TRUE(first.child("mc_user" + std::to_string(j)).visible());
-    EXPECT_EQ(first.at("mc_user" + std::to_string(j) + ".txt_name").text(), std::string(1, static_cast<char>('a' + j)));
+    EXPECT_EQ(first.at("mc_user" + std::to_string(j) + ".txt_name").text(),
+              std::string(1, static_cast<char>('a' + j)));
   }
   stage::Clip& second = at(Kind::Overseas, "mc_userclip2");
   EXPECT_EQ(second.at("mc_user1.txt_name").text(), "Lily");
@@ -123,8 +125,9 @@ TEST_F(BoardView, FirstTutorialOnlyWhileTheScreenIsOnTop) {
     int menuOnTop, seen, story;
     int opened;
   };
-  const Case cases[] = {{Kind::Overseas, 7, 0, 0, 9}, {Kind::Express, 17, 0, 0, 34}, {Kind::Overseas, 1, 0, 0, 0},
-                        {Kind::Express, 7, 0, 0, 0},  {Kind::Overseas, 7, 1, 0, 0},  {Kind::Overseas, 7, 0, 1, 0}};
+  const Case cases[] = {{Kind::Overseas, 7, 0, 0, 9}, {Kind::Express, 17, 0, 0, 34},
+                        {Kind::Overseas, 1, 0, 0, 0}, {Kind::Express, 7, 0, 0, 0},
+                        {Kind::Overseas, 7, 1, 0, 0}, {Kind::Overseas, 7, 0, 1, 0}};
   for (const Case& c : cases) {
     int opened = 0;
     g().tutoMCOpen = [&opened](game::mainclip&, int n) { opened = n; };

@@ -33,16 +33,17 @@ TEST(DeliveryRules, UnitPay) {
     UnitPay pay;
   };
   const Case cases[] = {
-      {35, 5, 1, {275, 27}},   // floor(35 x 5) + 100
-      {35, 1, 1, {135, 13}},   //
-      {0, 5, 1, {100, 10}},    // experience never below 10
-      {0, 1, 2, {300, 30}},    //
-      {40, 3, 4, {1120, 112}}, // type 4 earns 1000 ...
-      {40, 3, 5, {920, 92}},   // ... and type 5 only 800
-      {9, 1, 1, {109, 10}},    // floor(109 / 10) = 10
+      {35, 5, 1, {275, 27}},    // floor(35 x 5) + 100
+      {35, 1, 1, {135, 13}},    //
+      {0, 5, 1, {100, 10}},     // experience never below 10
+      {0, 1, 2, {300, 30}},     //
+      {40, 3, 4, {1120, 112}},  // type 4 earns 1000 ...
+      {40, 3, 5, {920, 92}},    // ... and type 5 only 800
+      {9, 1, 1, {109, 10}},     // floor(109 / 10) = 10
   };
   for (const Case& c : cases)
-    EXPECT_EQ(delivery::unitPay(c.base, c.quantity, c.typ), c.pay) << c.base << " x " << c.quantity << " type " << c.typ;
+    EXPECT_EQ(delivery::unitPay(c.base, c.quantity, c.typ), c.pay)
+        << c.base << " x " << c.quantity << " type " << c.typ;
 }
 
 // Each order draws a roll of 1..10, a number and a quantity; a draw of 0.999 takes the top of its range.
@@ -50,7 +51,7 @@ TEST(DeliveryRules, OverseasRollChoosesTypeAndRangeOfNumbers) {
   struct Case {
     int roll, typ, topNumber;
   };
-  const Case cases[] = {{1, 7, 5}, {2, 6, 80}, {3, 4, 130}, {4, 4, 130}, {5, 3, 39},
+  const Case cases[] = {{1, 7, 5},  {2, 6, 80}, {3, 4, 130}, {4, 4, 130}, {5, 3, 39},
                         {6, 3, 39}, {7, 5, 8},  {8, 2, 54},  {9, 1, 33},  {10, 1, 33}};
   for (const Case& c : cases) {
     const double roll = (c.roll - 1) / 10.0 + 0.05;
@@ -70,7 +71,8 @@ TEST(DeliveryRules, OverseasRollChoosesTypeAndRangeOfNumbers) {
 TEST(DeliveryRules, ExpressAsksStarterItemsOfAPlayerWhoHoldsNothingElse) {
   Holdings held;
   held[1] = std::vector<int>(33, 0);  // the starter line counts whether held or not
-  for (std::size_t t = 2; t <= 7; ++t) held[t] = std::vector<int>(static_cast<std::size_t>(data::clothTypeSize(static_cast<int>(t))), 0);
+  for (std::size_t t = 2; t <= 7; ++t)
+    held[t] = std::vector<int>(static_cast<std::size_t>(data::clothTypeSize(static_cast<int>(t))), 0);
   // type pick, number, quantity for each order
   const auto orders = delivery::expressDraw(held, script({0.99, 0.999, 0.999, 0.5, 0.0, 0.0}));
   for (const auto& o : orders) EXPECT_EQ(o.typ, 1);

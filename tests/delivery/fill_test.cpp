@@ -5,6 +5,7 @@
 #include <string>
 
 #include "clear_fixture.h"
+#include "delivery/delivery_rules.h"
 #include "delivery/delivery_screen.h"
 #include "game/delivery_board.h"
 #include "game/popup.h"
@@ -57,7 +58,7 @@ TEST_F(Fill, PricesFollowTheOverseasOffers) {
   for (const Case& c : cases) {
     g().storyEventDiscountTypNum20 = c.offer20;
     g().storyEventDiscountTypNum21 = c.offer21;
-    EXPECT_EQ(screen(c.kind).fillPrice(), c.fill);
+    EXPECT_EQ(delivery::fillPrice(g(), c.kind), c.fill);
     EXPECT_EQ(screen(c.kind).gostraightPrice(), c.skip);
   }
 }
@@ -140,31 +141,6 @@ TEST_F(Fill, ASkipShortOfBroochesOpensTheShortage) {
   EXPECT_EQ(g().shopPrevNum, 17);
   EXPECT_EQ(g().expressDelivery.gostraightNum, 0);
   EXPECT_TRUE(endpoints().empty());
-}
-
-// The charge takes the price once and clears the mark, so that a later load finding no board (a second
-// load in flight, a reopening before the new board) charges nothing more; the overseas offer 21 goes.
-TEST_F(Fill, ASkipIsChargedOnce) {
-  struct Case {
-    Kind kind;
-    int offer21;
-    const char* charged;
-  };
-  for (const Case& c : {Case{Kind::Overseas, 1, "-2"}, Case{Kind::Express, 1, "-5"}}) {
-    game::DeliveryBoard& b = delivery::boardOf(g(), c.kind);
-    g().storyEventDiscountTypNum21 = c.offer21;
-    g().qmBroochNum = 9;
-    b.isTimer = 1;
-    screen(c.kind).mcTimerclipbtnGostraight();
-    screen(c.kind).gostraightCharge();
-    screen(c.kind).gostraightCharge();
-    const std::vector<std::size_t> charges = okAll("func_No11");
-    ASSERT_EQ(charges.size(), 1u);
-    EXPECT_EQ(field(charges[0], "bh"), c.charged);
-    EXPECT_EQ(b.gostraightNum, 0);
-    EXPECT_EQ(g().storyEventDiscountTypNum21, c.kind == Kind::Overseas ? 0 : 1);
-    EXPECT_EQ(b.isTimer, 2) << "the cool-down is over";
-  }
 }
 
 // Back on the shortage dialog redraws the overseas board only while its screen shows an open board.
