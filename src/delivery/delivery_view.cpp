@@ -26,6 +26,17 @@ void setText(Clip& holder, const char* field, const std::string& text) {
   holder.child(field).setText(text);
 }
 
+// Leaves the screen for the day scene it lies over, or for the map.
+void backToBase(DeliveryScreen& screen) {
+  game::mainclip& game = screen.game;
+  if (game.mapStoreMenuNum != 1)
+    game::menuMCClose(game, screen.twin.menu);
+  else
+    game::menuProc(game, 1);
+  screen.leave(game);
+  game::gameEffectSound(game, 7);
+}
+
 }  // namespace
 
 void DeliveryScreen::wireView() {
@@ -151,26 +162,15 @@ void DeliveryScreen::viewSet() {
 void DeliveryScreen::btnMap() {
   game::focus0(game);
   if (!planeRests()) return;
-  if (game.mapStoreMenuNum != 1)
-    game::menuMCClose(game, twin.menu);
-  else
-    game::menuProc(game, 1);
-  leave(game);
-  game::gameEffectSound(game, 7);
+  backToBase(*this);
 }
 
-// The cool-down ended while the player watched: the pop-up's button leaves the screen. Its leave step
-// runs too, so that nothing held in the browser is left behind.
+// The cool-down ended while the player watched: the pop-up's button leaves the screen, whatever the plane
+// does. Its leave step runs too, so that nothing held in the browser is left behind.
 void DeliveryScreen::btnTimeend() {
   game::focus0(game);
-  Clip& popup = clip_->child("mc_timeendpopup");
-  popup.setX(outOfView);
-  if (game.mapStoreMenuNum != 1)
-    game::menuMCClose(game, twin.menu);
-  else
-    game::menuProc(game, 1);
-  leave(game);
-  game::gameEffectSound(game, 7);
+  clip_->child("mc_timeendpopup").setX(outOfView);
+  backToBase(*this);
 }
 
 void DeliveryScreen::checkProc() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "delivery_fixture.h"
 
 namespace {
@@ -176,6 +178,62 @@ TEST_F(BoardView, MapButtonWaitsForThePlaneToRest) {
   for (int frame : {1, 45, 67}) {
     overseas->plane().gotoAndStop(frame);
     EXPECT_TRUE(overseas->planeRests()) << frame;
+  }
+}
+
+// The time-end pop-up's button leaves, plane or no plane: for the day scene underneath, or for the map.
+TEST_F(BoardView, TimeEndButtonLeavesForTheBase) {
+  struct Case {
+    int base, menuAfter;
+  };
+  for (const Case& c : {Case{1, 1}, Case{21, 0}}) {
+    g().mapStoreMenuNum = c.base;
+    g().gameMenuNum = 7;
+    stage::Clip& popup = at(Kind::Overseas, "mc_timeendpopup");
+    popup.setX(0);
+    overseas->plane().gotoAndStop(50);
+    overseas->btnTimeend();
+    EXPECT_LT(popup.x(), -500);
+    EXPECT_EQ(g().gameMenuNum, c.menuAfter) << "base " << c.base;
+  }
+}
+
+// The landed plane (truck) draws five new orders onto the board, keeping serials and participants for the
+// load, and registers their types, numbers and quantities.
+TEST_F(BoardView, LandingDrawsAndRegistersNewOrders) {
+  struct Case {
+    Kind kind;
+    const char* endpoint;
+    int least, most;
+  };
+  const Case cases[] = {{Kind::Overseas, "func_No34", 5, 7}, {Kind::Express, "func_No56", 1, 3}};
+  for (const Case& c : cases) {
+    order(c.kind, 1, 1, 1, 1, 1, {"Lumi"});
+    screen(c.kind).checkProc();
+    const game::DeliveryBoard& b = delivery::boardOf(g(), c.kind);
+    std::string types, numbers, quantities;
+    for (const game::DeliveryOrder& o : b.orders) {
+      EXPECT_GE(o.typ, 1);
+      EXPECT_LE(o.typ, 7);
+      EXPECT_GE(o.num, c.least);
+      EXPECT_LE(o.num, c.most);
+      EXPECT_EQ(o.progress, 0);
+      EXPECT_GT(o.gold, 0);
+      const std::string sep = types.empty() ? "" : ",";
+      types += sep + std::to_string(o.typ);
+      numbers += sep + std::to_string(o.no);
+      quantities += sep + std::to_string(o.num);
+    }
+    EXPECT_EQ(b.orders[0].sid, "101");
+    EXPECT_EQ(b.orders[0].userShopName, std::vector<std::string>{"Lumi"});
+    EXPECT_EQ(endpoint(scripted.sent.size() - 1), c.endpoint);
+    const std::vector<std::string> form = lastFilled();
+    for (const std::string& list : {types, numbers, quantities})
+      EXPECT_NE(std::find_if(form.begin(), form.end(),
+                             [&list](const std::string& f) { return f.substr(f.find('=') + 1) == list; }),
+                form.end())
+          << list;
+    reply(R"({"result":"error","message":"NotInputParamter"})");
   }
 }
 
