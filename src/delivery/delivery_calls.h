@@ -28,10 +28,6 @@ void prevDataLoad(game::mainclip& game, Kind kind);
 // serial, and overseas the end of its cool-down (the board's `time`, which the done step has set).
 void doneSave(game::mainclip& game, Kind kind);
 
-// foreignDeliveryInfoSet / expressDeliveryInfoSet: five new orders drawn onto the board (the express board's
-// from the clothes the player holds) and registered.
-void infoSet(game::mainclip& game, Kind kind);
-
 // The loading sign of the board's screen (mc_textdataload).
 void loadingShow(game::mainclip& game, Kind kind, bool shown);
 bool loadingShows(game::mainclip& game, Kind kind);

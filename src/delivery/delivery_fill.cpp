@@ -4,12 +4,15 @@
 
 #include "data/limits.h"
 #include "delivery/delivery_calls.h"
+#include "delivery/delivery_clock.h"
 #include "delivery/delivery_rules.h"
 #include "delivery/delivery_screen.h"
 #include "game/delivery_board.h"
 #include "game/mainclip.h"
 #include "game/popup.h"
 #include "game/shell.h"
+#include "game/sound.h"
+#include "rules/wallet.h"
 #include "stage/clip.h"
 
 namespace delivery {
@@ -67,6 +70,20 @@ void DeliveryScreen::mcTimerclipbtnGostraight() {
   b.gostraightNum = 1;
   loadingShow(game, twin.kind, true);
   dataLoad(game, twin.kind);
+}
+
+void DeliveryScreen::gostraightCharge() {
+  game::DeliveryBoard& b = board();
+  if (b.gostraightNum != 1) return;
+  // The mark goes at the charge, so that a later load finding no board (a second load in flight, a reopening
+  // before the new board) charges nothing more.
+  b.gostraightNum = 0;
+  game::gameEffectSound(game, 55);
+  rules::broochMinusProc(game, gostraightPrice());
+  timerEnd(game, twin.kind);
+  if (!overseas()) return;
+  game.storyEventDiscountTypNum21 = 0;
+  if (game.storyEventTyp2Proc) game.storyEventTyp2Proc(game, 24);
 }
 
 }  // namespace delivery

@@ -120,6 +120,9 @@ class DeliveryScreen : public game::Screen {
   void warehouseRackInfoSave();           // the stored warehouse racks, after a unit left one
   void allClearEffect();                  // the all-clear's reward flies up over the departing plane
   std::int64_t gostraightPrice() const;   // brooches to skip the cool-down (the skip button shows it)
+  // The board load found no open board while a skip waited: the skip is charged, once (the mark goes at the
+  // charge), and the cool-down ends (the board-load reply calls it).
+  void gostraightCharge();
 
  private:
   void wireView();     // delivery_view.cpp

@@ -71,10 +71,12 @@ void DeliveryScreen::orderViewSet(int k) {
   const bool doneShows = o.progress == o.num;
   done.setVisible(doneShows);
   fill.setVisible(!doneShows);
-  if (doneShows)
+  if (doneShows) {
     game::languageFrame(game, done);
-  else
+    game::languageFrame(game, done.child("mc_textclip"));
+  } else {
     game::languageFrame(game, fill.child("mc_textclip"));
+  }
 
   Clip& typ = view.child("mc_typ");
   const bool item = data::isClothItem(o.typ, o.no);

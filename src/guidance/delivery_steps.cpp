@@ -1,7 +1,8 @@
 // Tutorial 9, on the overseas board's first view; 10, at its first cool-down; 34, on the express board's
 // first view. The two boards' first tutorials walk the same way over their own screen: the five orders,
-// what a unit pays, the racks below, the drag onto an order, the fill with brooches, the reward of a full
-// board and the plane (truck) that brings new orders. They only light and point; nothing changes below.
+// what a unit pays, the racks below, the drag onto an order, the fill with brooches and the reward of a
+// full board; the last page, on the plane (truck) that brings new orders, only talks. They only light and
+// point; nothing changes below.
 #include "guidance/screen_steps.h"
 
 namespace guidance {
@@ -11,26 +12,29 @@ namespace {
 constexpr int spotlight = 8;
 
 // The steps of a board's first tutorial on menu M (7 or 17).
-#define DELIVERY_BOARD_STEPS(M)                                                                        \
-  {                                                                                                   \
-    {.page = 1,                                                                                       \
-     .highlight = spotlight,                                                                          \
-     .spot = "menuMC" #M ".mc_deliveryview1|menuMC" #M ".mc_deliveryview5",                           \
-     .text = Text::Raised},                                                                           \
-        {.page = 2,                                                                                   \
-         .highlight = spotlight,                                                                      \
-         .spot = "menuMC" #M ".mc_deliveryview1.txt_rewardgold|menuMC" #M                             \
-                 ".mc_deliveryview1.txt_rewardexp"},                                                  \
-        {.page = 3, .highlight = spotlight, .spot = "menuMC" #M ".mc_menu1|menuMC" #M ".mc_menu12"},  \
-        {.page = 4,                                                                                   \
-         .highlight = spotlight,                                                                      \
-         .spot = "menuMC" #M ".mc_menuclip.btn_blank1|menuMC" #M ".mc_deliveryview1",                  \
-         .pointer = Point::NoTarget,                                                                  \
-         .at = "menuMC" #M ".mc_menuclip.btn_blank1",                                                 \
-         .text = Text::Down},                                                                         \
-        {.page = 5, .highlight = spotlight, .spot = "menuMC" #M ".mc_deliveryview1"},                 \
-        {.page = 6, .highlight = spotlight, .spot = "menuMC" #M ".mc_allclearrewardclip", .text = Text::Raised}, \
-        {.page = 7, .highlight = spotlight, .spot = "menuMC" #M ".mc_plane", .text = Text::Raised},   \
+#define DELIVERY_BOARD_STEPS(M)                                                                           \
+  {                                                                                                       \
+    {.page = 1,                                                                                           \
+     .highlight = spotlight,                                                                              \
+     .spot = "menuMC" #M ".mc_deliveryview1|menuMC" #M ".mc_deliveryview5",                               \
+     .text = Text::Raised},                                                                               \
+        {.page = 2,                                                                                       \
+         .highlight = spotlight,                                                                          \
+         .spot =                                                                                          \
+             "menuMC" #M ".mc_deliveryview1.txt_rewardgold|menuMC" #M ".mc_deliveryview1.txt_rewardexp"}, \
+        {.page = 3, .highlight = spotlight, .spot = "menuMC" #M ".mc_menu1|menuMC" #M ".mc_menu12"},      \
+        {.page = 4,                                                                                       \
+         .highlight = spotlight,                                                                          \
+         .spot = "menuMC" #M ".mc_menuclip.btn_blank1",                                                   \
+         .pointer = Point::NoTarget,                                                                      \
+         .at = "menuMC" #M ".mc_menuclip.btn_blank1",                                                     \
+         .text = Text::Top},                                                                              \
+        {.page = 5, .highlight = spotlight, .spot = "menuMC" #M ".mc_deliveryview1"},                     \
+        {.page = 6,                                                                                       \
+         .highlight = spotlight,                                                                          \
+         .spot = "menuMC" #M ".mc_allclearrewardclip",                                                    \
+         .text = Text::Raised},                                                                           \
+        {.page = 7, .text = Text::Raised},                                                                \
   }
 
 constexpr PageStep overseasBoard[] = DELIVERY_BOARD_STEPS(7);

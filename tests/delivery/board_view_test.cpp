@@ -61,6 +61,7 @@ TEST_F(BoardView, DrawsEveryOrderAndOpensTheBoard) {
   stage::Clip& second = at(Kind::Overseas, "mc_deliveryview2");
   EXPECT_TRUE(second.child("mc_done").visible());
   EXPECT_EQ(second.child("mc_done").currentFrame(), 2);
+  EXPECT_EQ(second.at("mc_done.mc_textclip").currentFrame(), 2);
   EXPECT_FALSE(second.child("mc_clothfill").visible());
 
   stage::Clip& reward = at(Kind::Overseas, "mc_allclearrewardclip");

@@ -2,6 +2,7 @@
 // once, the cool-down asked for, and the refusals that load the board again once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "delivery/delivery_calls.h"
@@ -131,8 +132,10 @@ TEST_F(CallReplies, AHandOverIsPaidOrRefused) {
     EXPECT_EQ(g().qmBroochNum, r.broochesLeft) << what;
     EXPECT_EQ(board(r.kind).deliveringNo, 0) << what;
     EXPECT_EQ(guide(r.kind), r.guide) << what;
-    EXPECT_EQ(last(), loadOf(r.kind)) << what;
     EXPECT_EQ(endpoint(before), r.kind == Kind::Overseas ? "func_No52" : "func_No57");
+    const std::vector<std::string> all = endpoints();
+    EXPECT_EQ(std::count(all.begin() + static_cast<std::ptrdiff_t>(before), all.end(), loadOf(r.kind)), 1)
+        << what << ": one reload";
     drain();
     EXPECT_FALSE(delivery::loadingShows(g(), r.kind)) << what << ": the wait ends";
   }
@@ -170,17 +173,19 @@ TEST_F(CallReplies, ASkipIsChargedOnceWhenNoBoardIsOpen) {
     drain();
   }
 
+  // A board found: no charge. Overseas the skip ends with any "ok"; express only when the board is drawn.
   g().qmBroochNum = 20;
-  for (Kind kind : {Kind::Overseas, Kind::Express}) {
-    board(kind).gostraightNum = 1;
-    board(kind).isTimer = 1;
-    delivery::dataLoad(g(), kind);
-    reply(boardReply(6, ""));
+  for (int orders : {0, 5}) {
+    for (Kind kind : {Kind::Overseas, Kind::Express}) {
+      board(kind).gostraightNum = 1;
+      board(kind).isTimer = 1;
+      delivery::dataLoad(g(), kind);
+      reply(boardReply(6, "", orders));
+      EXPECT_EQ(board(kind).gostraightNum, kind == Kind::Express && orders == 0 ? 1 : 0) << orders;
+      EXPECT_EQ(board(kind).isTimer, kind == Kind::Express && orders == 0 ? 1 : 2) << orders;
+    }
   }
   EXPECT_EQ(g().qmBroochNum, 20);
-  EXPECT_EQ(board(Kind::Overseas).gostraightNum, 0);
-  EXPECT_EQ(board(Kind::Overseas).isTimer, 2);
-  EXPECT_EQ(board(Kind::Express).gostraightNum, 1) << "only the express board view ends it";
 }
 
 // A skip whose load gets no usable answer ends without charge, so that the player may ask again.

@@ -11,6 +11,10 @@ namespace testing_support {
 
 class ClearFixture : public DeliveryFixture {
  protected:
+  void SetUp() override {
+    DeliveryFixture::SetUp();
+    g().myUid = 42;
+  }
   // Answers "ok", in turn, every request to `endpoint` that is out or comes out meanwhile; their indexes.
   std::vector<std::size_t> okAll(const std::string& endpoint) {
     std::vector<std::size_t> answered;
