@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "delivery/delivery_calls.h"
 #include "delivery/delivery_clock.h"
 #include "delivery/delivery_screen.h"
 #include "game/delivery_board.h"
@@ -96,7 +97,7 @@ void DeliveryScreen::oneClearProc(int kind, const std::string&, int slot) {
   }
   clickNum = 2;
   if (kind == 1) warehouseRackInfoSave();
-  clip_->child("mc_textdataload").setVisible(false);
+  loadingShow(game, twin.kind, false);
   if (!extras) return;
   rules::researchProgressPlusProc(game, overseasUnitAchievement, 1);
   const auto& counters = game.achieveProgressNumArray;
@@ -104,12 +105,13 @@ void DeliveryScreen::oneClearProc(int kind, const std::string&, int slot) {
   story2(game, first ? 19 : 20);
 }
 
-// Only a save that went out leaves the mark for its reply to reload the board; without warehouse 1 nothing
-// goes, and the hand-over's reply loads the board itself.
 void DeliveryScreen::warehouseRackInfoSave() {
   game::DeliveryBoard& b = board();
   b.warehouseSaveNum = 1;
-  if (!server::warehouseRackInfoSave(game)) b.warehouseSaveNum = 0;
+  if (server::warehouseRackInfoSave(game)) return;
+  // Nothing went (no warehouse 1), so no reply will bring the board back: load it now.
+  b.warehouseSaveNum = 0;
+  dataLoad(game, twin.kind);
 }
 
 void DeliveryScreen::allClearProc() {

@@ -117,12 +117,14 @@ TEST_F(Clear, TheRackSaveSendsTheStoredRacks) {
   EXPECT_EQ(lastField("warehouseSundryRackPriceArray8"), "EMPTY");
 }
 
-// Without warehouse 1 nothing is saved, and no mark waits for a reply that will not come.
-TEST_F(Clear, WithoutAWarehouseNothingIsSaved) {
+// Without warehouse 1 nothing is saved, and the board is loaded at once, since no save's answer would
+// bring it back (the board would stay busy).
+TEST_F(Clear, WithoutAWarehouseTheBoardLoadsAtOnce) {
   g().warehouseHoldNum = 0;
   express->warehouseRackInfoSave();
   EXPECT_TRUE(sentTo("func_No9").empty());
   EXPECT_EQ(g().expressDelivery.warehouseSaveNum, 0);
+  EXPECT_EQ(sentTo("func_No58").size(), 1u);
 }
 
 // The all-clear: the reward through the wallet, one package mail per unit delivered in list order (three
@@ -230,6 +232,26 @@ TEST_F(Clear, TheOverseasFindComesOnlyUntilItIsHeld) {
   for (int i = 0; i < 2000; ++i) overseas->oneClearProc(2, "500", 1);
   EXPECT_EQ(g().fashionMagazineItemInfoArray1[12], 1);
   EXPECT_EQ(sentTo("func_No22").size(), 1u);
+}
+
+// Frame 44: the warehouse switch goes out of view and the server's time is asked for the done step; frame
+// 67: new orders are drawn and registered.
+TEST_F(Clear, ThePlaneLeavesForTheCoolDownAndLandsWithNewOrders) {
+  struct Case {
+    Kind kind;
+    const char* registration;
+  };
+  for (const Case& c : {Case{Kind::Overseas, "func_No34"}, Case{Kind::Express, "func_No56"}}) {
+    g().warehouseAddHoldNum = 1;
+    screen(c.kind).warehouseSwitchInView(true);
+    screen(c.kind).planeEffectEnd();
+    EXPECT_LT(at(c.kind, "mc_warehousemenuclip").x(), 0);
+    EXPECT_EQ(okCount("func_No62"), 1u);
+    screen(c.kind).planeLandingEnd();
+    EXPECT_EQ(endpoint(scripted.sent.size() - 1), c.registration);
+    EXPECT_EQ(delivery::boardOf(g(), c.kind).orders[4].progress, 0);
+    EXPECT_GT(delivery::boardOf(g(), c.kind).orders[4].num, 0);
+  }
 }
 
 }  // namespace

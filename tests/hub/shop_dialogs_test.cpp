@@ -199,6 +199,10 @@ TEST_F(ShopDialogsTest, NegativeButtonsAndTheBackKeyForgetTheScreen) {
       {"shoppointshortage", "", 5, 0, 1},
   };
   boards = 0;
+  // The overseas screen on top with an open board: the only one the back key redraws.
+  g().gameMenuNum = 7;
+  g().foreignDelivery.orders[0].num = 5;
+  g().foreignDelivery.isTimer = 2;
   for (const Row& r : rows) {
     g().shopPrevNum = r.prev;
     showShortage(r.dialog);
