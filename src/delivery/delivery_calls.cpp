@@ -133,12 +133,6 @@ void timerStopAndReset(mainclip& game, Kind kind) {
   if (timer) timer->reset();
 }
 
-// The server's time for a step of the clock.
-void serverTimeFor(mainclip& game, int purpose) {
-  game.dbTimeCheckTypNum = purpose;
-  server::zgQuillaModeCurrentDBTimeLoad(game);
-}
-
 // A refused registration or done save (another player was first): the board is loaded again, once; a
 // second refusal in a row leaves the screen as it is.
 void reloadOnce(mainclip& game, Kind kind) {
@@ -151,10 +145,6 @@ void reloadOnce(mainclip& game, Kind kind) {
   board.refusalReloadNum = 1;
   dataLoad(game, kind);
 }
-
-}  // namespace
-
-namespace {
 
 // ----- The replies -----
 
@@ -197,15 +187,18 @@ void participationReply(mainclip& game, const CallTwin& t, const Json& reply) {
       }
       game::gameEffectSound(game, 53);
       dataLoad(game, t.kind);
-    } else {  // P2: a dragged piece; the warehouse save that pays it reloads the board
+    } else {  // P2: a dragged piece; the warehouse save after its pay reloads the board
       if (screen) {
         screen->oneClearProc(1, order.sid, slot);
+        // The piece is the order's now: nothing is held, and nothing is left to put back.
         screen->isClothDragMove = 0;
         screen->clothDragClipTypNum = screen->clothDragClipSubNum = 0;
         screen->clothDragClipPriceNum = 0;
+        screen->returnClothDragClipTypNum = screen->returnClothDragClipSubNum = 0;
+        screen->returnClothDragClipPriceNum = 0;
+        screen->returnStoredTaken = screen->handedOver = false;
       }
       game::gameEffectSound(game, 30);
-      if (board.warehouseSaveNum != 1) dataLoad(game, t.kind);  // no save went: nothing else would
     }
     board.broochNum = 0;
     return;
@@ -263,29 +256,15 @@ void boardStored(mainclip& game, const CallTwin& t, const Json& reply) {
   screen->viewSet();
 }
 
-// L2 with a skip pending: the skip is paid and the cool-down ends; the mark is cleared at the charge, so that
-// no later load charges it again.
-void skipCharged(mainclip& game, const CallTwin& t) {
-  DeliveryBoard& board = boardOf(game, t.kind);
-  std::int64_t price = t.storyOffers ? data::currentForeignDeliveryGostraightPrice
-                                     : data::currentExpressDeliveryGostraightPrice;
-  if (t.storyOffers && game.storyEventDiscountTypNum21 == 1) price /= 2;
-  game::gameEffectSound(game, 55);
-  rules::broochMinusProc(game, price);
-  board.gostraightNum = 0;
-  timerEnd(game, t.kind);
-  if (!t.storyOffers) return;
-  game.storyEventDiscountTypNum21 = 0;
-  if (game.storyEventTyp2Proc) game.storyEventTyp2Proc(game, 24);
-}
-
 void loadReply(mainclip& game, const CallTwin& t, const Json& reply) {
   const std::string result = server::resultOf(reply);
   if (result == "ok") {
     boardStored(game, t, reply);
   } else if (result == "error" && server::hasMessage(reply, "NotFound")) {  // L2: no open board
-    if (boardOf(game, t.kind).gostraightNum == 1)
-      skipCharged(game, t);
+    // With a skip pending it is paid (once: the mark goes at the charge) and the cool-down ends.
+    DeliveryScreen* screen = screenOf(game, t.kind);
+    if (boardOf(game, t.kind).gostraightNum == 1 && screen)
+      screen->gostraightCharge();
     else
       prevDataLoad(game, t.kind);
   } else {
@@ -307,7 +286,7 @@ void prevLoadReply(mainclip& game, const CallTwin& t, const Json& reply) {
     board.isCooTimeNum = 1;
     board.timerInfo = timerInfoOf(reply);
     board.refusalReloadNum = 0;
-    serverTimeFor(game, t.timeCheckPurpose);
+    server::zgQuillaModeCurrentDBTimeLoad(game, t.timeCheckPurpose);
   } else if (result == "error" && server::hasMessage(reply, "NotFound")) {
     infoSet(game, t.kind);
   } else {
@@ -323,10 +302,15 @@ void doneReply(mainclip& game, const CallTwin& t, const Json& reply) {
     return;
   }
   board.refusalReloadNum = 0;
+  // The end the server keeps decides (our server answers it for both boards); overseas, the one the done
+  // step worked out stands when the reply names none.
+  const auto serverEnd = textOf(reply, "e_time");
   std::string end = board.time;
   if (t.boardOfPlayer) {
-    board.timerInfo = textOf(reply, "e_time").value_or("");
+    board.timerInfo = serverEnd.value_or("");
     end = board.timerInfo;
+  } else if (serverEnd && !serverEnd->empty()) {
+    end = board.time = *serverEnd;
   }
   if (board.doneNum != 1) return;
   timeCheck(game, t.kind, end, game.currentTimeNum);
