@@ -26,9 +26,10 @@ class DeliveryFixture : public ScriptedGame {
   }
   void TearDown() override {
     g().menuMC[7] = g().menuMC[17] = nullptr;
-    ScriptedGame::TearDown();
+    // The screens' frame hooks live on the stage, so they go before the game does.
     overseas.reset();
     express.reset();
+    ScriptedGame::TearDown();
   }
   delivery::DeliveryScreen& screen(delivery::Kind kind) {
     return kind == delivery::Kind::Overseas ? *overseas : *express;
