@@ -185,7 +185,7 @@ void participationReply(mainclip& game, const CallTwin& t, const Json& reply) {
         game.storyEventDiscountTypNum20 = 0;
         perCheck(game);
       }
-      game::gameEffectSound(game, 53);
+      // The unit's sound (53) is the pay's own, played once by oneClearProc.
       dataLoad(game, t.kind);
     } else {  // P2: a dragged piece; the warehouse save after its pay reloads the board
       if (screen) {

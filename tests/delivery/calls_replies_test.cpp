@@ -9,6 +9,7 @@
 #include "delivery_fixture.h"
 #include "game/delivery_board.h"
 #include "game/fields.h"
+#include "game/sound.h"
 #include "server/rack_save.h"
 
 namespace {
@@ -138,6 +139,27 @@ TEST_F(CallReplies, AHandOverIsPaidOrRefused) {
         << what << ": one reload";
     drain();
     EXPECT_FALSE(delivery::loadingShows(g(), r.kind)) << what << ": the wait ends";
+  }
+}
+
+// A unit that goes through sounds once: 53 with its pay, and a dragged piece's 30 on top.
+TEST_F(CallReplies, AUnitThatGoesThroughSoundsOnce) {
+  const auto played = [this](int effect) {
+    const std::string name = game::effectSoundName(effect);
+    return std::count_if(audio->calls.begin(), audio->calls.end(),
+                         [&](const auto& c) { return c.name == name; });
+  };
+  for (Kind kind : {Kind::Overseas, Kind::Express}) {
+    for (std::int64_t brooches : {5, 0}) {
+      g().gameMenuNum = delivery::twinOf(kind).menu;
+      g().qmBroochNum = 20;
+      openBoards();
+      audio->calls.clear();
+      handOver(kind, brooches, R"({"result":"ok"})");
+      EXPECT_EQ(played(53), 1) << (brooches ? "bought" : "dragged");
+      EXPECT_EQ(played(30), brooches ? 0 : 1) << (brooches ? "bought" : "dragged");
+      drain();
+    }
   }
 }
 
