@@ -33,9 +33,6 @@ void DeliveryScreen::open(game::mainclip&) {
     game::languageFrame(game, sw.at(tab).at("mc_menuicon.mc_textclip"));
   gameLanguageSet();  // a time-end notice still in view speaks the language of today
   clipInit();
-  // The board area stays empty until the server answers: the loading sign says that it is coming (every
-  // answer, or a failure, puts it away; the map button stays within reach above it).
-  loadingShow(game, twin.kind, true);
   dataLoad(game, twin.kind);
   menuSet(menuNum);
 }

@@ -237,6 +237,8 @@ TEST_F(CallReplies, ThePreviousBoardAsksForTheTimeOrANewBoard) {
     EXPECT_EQ(g().dbTimeCheckTypNum, kind == Kind::Overseas ? 4 : 2);
     EXPECT_EQ(last(), "func_No62");
     scripted.answer(200, R"({"result":"error"})");
+    EXPECT_EQ(last(), loadOf(kind)) << "no time: the board is loaded again, once";
+    drain();
 
     delivery::prevDataLoad(g(), kind);
     reply(R"({"result":"error","message":"NotFound"})");
