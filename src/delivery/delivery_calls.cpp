@@ -133,8 +133,9 @@ void timerStopAndReset(mainclip& game, Kind kind) {
   if (timer) timer->reset();
 }
 
-// A refused registration or done save (another player was first): the board is loaded again, once; a
-// second refusal in a row leaves the screen as it is.
+// A refused registration or done save (another player was first), or no server time for the done step or
+// the time check: the board is loaded again, once; a second failure in a row says so and leaves the screen
+// as it is (the next opening tries again).
 void reloadOnce(mainclip& game, Kind kind) {
   DeliveryBoard& board = boardOf(game, kind);
   loadingShow(game, kind, false);
@@ -185,7 +186,7 @@ void participationReply(mainclip& game, const CallTwin& t, const Json& reply) {
         game.storyEventDiscountTypNum20 = 0;
         perCheck(game);
       }
-      game::gameEffectSound(game, 53);
+      // The unit's sound (53) is the pay's own, played once by oneClearProc.
       dataLoad(game, t.kind);
     } else {  // P2: a dragged piece; the warehouse save after its pay reloads the board
       if (screen) {
@@ -233,7 +234,9 @@ void boardStored(mainclip& game, const CallTwin& t, const Json& reply) {
       board.orders[k] = (*orders)[k];
     }
     loadPricing(board, [&game] { return game.device.random01(); });
-    board.refusalReloadNum = 0;
+    // A full board is the one whose done save (or its server time) may just have failed: its departure asks
+    // again, and only once; any other board is a step on.
+    if (!board.allClear()) board.refusalReloadNum = 0;
     if (!board.timerInfo.empty()) {
       if (screen) screen->initSet();
     } else {
@@ -407,6 +410,10 @@ void guideTextPlay(mainclip& game, Kind kind, std::string_view label) {
 void callsWire(mainclip& game) {
   game.zgQuillaModeOverseasDeliveryDataLoad = [](mainclip& g) { dataLoad(g, Kind::Overseas); };
   game.zgQuillaModeExpressDeliveryDataLoad = [](mainclip& g) { dataLoad(g, Kind::Express); };
+  // Purposes 1 and 2 are the express board's, 3 and 4 the overseas board's.
+  game.deliveryTimeFailed = [](mainclip& g, int purpose) {
+    if (purpose >= 1 && purpose <= 4) reloadOnce(g, purpose <= 2 ? Kind::Express : Kind::Overseas);
+  };
 }
 
 }  // namespace delivery

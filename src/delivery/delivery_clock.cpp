@@ -151,6 +151,9 @@ void timerStart(mainclip& game, Kind kind) {
   b.isTimer = 1;
   if (onTop(game, kind))
     if (DeliveryScreen* s = deliveryScreen(game, kind)) {
+      // The all-clear's reward (and the express magazine find) is over once the panel stands in its place.
+      for (const char* effect : {"mc_allcleareffect", "mc_fashionmagazineitemreceiveclip"})
+        if (Clip* e = s->clip().findAt(effect)) e->gotoAndStop(1);
       Clip& panel = s->clip().child("mc_timerclip");
       panel.setVisible(true);
       panel.at("btn_gostraight.txt_price").setText(std::to_string(s->gostraightPrice()));

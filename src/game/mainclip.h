@@ -137,6 +137,9 @@ struct mainclip : ShellState,
   std::function<void(mainclip&)> foreignDeliveryUseProc;    // the overseas cool-down's end is saved
   std::function<void(mainclip&)> foreignDeliveryTimeCheck;  // the overseas board's cool-down from the time
   std::function<void(mainclip&)> foreignDeliveryInitSet;    // the overseas screen shows its board
+  // The server's time for one of those steps did not come ("error", or no reply that can be read): the
+  // purpose, 1 to 4, says which board waits on it.
+  std::function<void(mainclip&, int purpose)> deliveryTimeFailed;
 
   // Steps of later features that the start of play and the top bar go on to, when those are built.
   std::function<void(mainclip&, std::int64_t exp)> gameExpProc;  // the level from the experience

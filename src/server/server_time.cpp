@@ -33,6 +33,12 @@ void run(mainclip& game, Step step) {
   if (step && game.*step) (game.*step)(game);
 }
 
+// No time came: the selector stays, so the next time that comes performs the step; the board that waits on
+// it is told, so that its screen does not wait for ever.
+void failed(mainclip& game, const Request& sent) {
+  if (sent.tag != 0 && game.deliveryTimeFailed) game.deliveryTimeFailed(game, sent.tag);
+}
+
 const CallKind dbTime{
     .endpoint = "func_No62",
     .fields = {},
@@ -40,8 +46,10 @@ const CallKind dbTime{
     .reply =
         [](Link& link, const Json& reply, const Request& sent) {
           mainclip& game = link.game();
-          // Anything but "ok" keeps the selector, so the next time that comes performs the step.
-          if (resultOf(reply) != "ok") return;
+          if (resultOf(reply) != "ok") {
+            failed(game, sent);
+            return;
+          }
           const auto time = reply.find("n_time");
           if (time != reply.end())
             game.currentTimeNum = time->is_string() ? time->get<std::string>() : time->dump();
@@ -53,6 +61,7 @@ const CallKind dbTime{
             run(game, s.then);
           }
         },
+    .unusable = [](Link& link, const Request& sent) { failed(link.game(), sent); },
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "delivery_fixture.h"
 #include "game/delivery_board.h"
 #include "game/fields.h"
+#include "game/sound.h"
 #include "server/rack_save.h"
 
 namespace {
@@ -141,6 +142,27 @@ TEST_F(CallReplies, AHandOverIsPaidOrRefused) {
   }
 }
 
+// A unit that goes through sounds once: 53 with its pay, and a dragged piece's 30 on top.
+TEST_F(CallReplies, AUnitThatGoesThroughSoundsOnce) {
+  const auto played = [this](int effect) {
+    const std::string name = game::effectSoundName(effect);
+    return std::count_if(audio->calls.begin(), audio->calls.end(),
+                         [&](const auto& c) { return c.name == name; });
+  };
+  for (Kind kind : {Kind::Overseas, Kind::Express}) {
+    for (std::int64_t brooches : {5, 0}) {
+      g().gameMenuNum = delivery::twinOf(kind).menu;
+      g().qmBroochNum = 20;
+      openBoards();
+      audio->calls.clear();
+      handOver(kind, brooches, R"({"result":"ok"})");
+      EXPECT_EQ(played(53), 1) << (brooches ? "bought" : "dragged");
+      EXPECT_EQ(played(30), brooches ? 0 : 1) << (brooches ? "bought" : "dragged");
+      drain();
+    }
+  }
+}
+
 // A skip that finds no board is paid once (half with the overseas offer, which it uses up); one that finds a
 // board costs nothing, and overseas ends there.
 TEST_F(CallReplies, ASkipIsChargedOnceWhenNoBoardIsOpen) {
@@ -215,6 +237,8 @@ TEST_F(CallReplies, ThePreviousBoardAsksForTheTimeOrANewBoard) {
     EXPECT_EQ(g().dbTimeCheckTypNum, kind == Kind::Overseas ? 4 : 2);
     EXPECT_EQ(last(), "func_No62");
     scripted.answer(200, R"({"result":"error"})");
+    EXPECT_EQ(last(), loadOf(kind)) << "no time: the board is loaded again, once";
+    drain();
 
     delivery::prevDataLoad(g(), kind);
     reply(R"({"result":"error","message":"NotFound"})");

@@ -43,6 +43,23 @@ TEST_F(CoolDown, TimeLeftStartsTheCountdownOnTheOpenScreen) {
   }
 }
 
+// The all-clear's reward and the express magazine find, still playing when the server's end comes back,
+// are put away: nothing of them is left over the panel.
+TEST_F(CoolDown, ThePanelShowsWithoutTheAllClearsEffects) {
+  for (Kind kind : {Kind::Overseas, Kind::Express}) {
+    openScreen(kind);
+    at(kind, "mc_allcleareffect").gotoAndPlay(30);
+    if (kind == Kind::Express) at(kind, "mc_fashionmagazineitemreceiveclip").gotoAndPlay(30);
+    delivery::timeCheck(g(), kind, "2027-02-01 00:20:00", now);
+    ASSERT_TRUE(panel(kind).visible());
+    EXPECT_EQ(at(kind, "mc_allcleareffect").currentFrame(), 1);
+    if (kind == Kind::Express) EXPECT_EQ(at(kind, "mc_fashionmagazineitemreceiveclip").currentFrame(), 1);
+    steps(20);
+    EXPECT_EQ(at(kind, "mc_allcleareffect").currentFrame(), 1) << "it stays put away";
+    delivery::timerEnd(g(), kind);
+  }
+}
+
 // Away from the screen the count goes on, and nothing is written on its panel.
 TEST_F(CoolDown, TheCountGoesOnWhileTheScreenIsAway) {
   delivery::timeCheck(g(), Kind::Express, "2027-02-01 00:50:00", now);

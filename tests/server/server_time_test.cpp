@@ -26,6 +26,9 @@ class ServerTimeTest : public testing_support::ScriptedGame {
       g().*step = [this, name = std::string(name)](game::mainclip& gm) {
         log.push_back(name + " at " + gm.currentTimeNum);
       };
+    g().deliveryTimeFailed = [this](game::mainclip&, int purpose) {
+      log.push_back("no time for " + std::to_string(purpose));
+    };
   }
   void askAndAnswer(int selector, const std::string& body) {
     g().dbTimeCheckTypNum = selector;
@@ -61,7 +64,11 @@ TEST_F(ServerTimeTest, TheSelectorChoosesTheStepWithTheTime) {
 
 TEST_F(ServerTimeTest, AFailedReplyKeepsTheStepForTheNextTime) {
   askAndAnswer(2, R"({"result":"error"})");
-  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(log, (std::vector<std::string>{"no time for 2"}));  // the board that waits is told
+  log.clear();
+  askAndAnswer(4, "{broken");
+  EXPECT_EQ(log, (std::vector<std::string>{"no time for 4"}));
+  g().dbTimeCheckTypNum = 2;
   EXPECT_EQ(g().dbTimeCheckTypNum, 2);
   EXPECT_EQ(g().currentTimeNum.size(), 19u);  // the device's clock from the launch, kept
   // The kept selector goes out with the next request.
