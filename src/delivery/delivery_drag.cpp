@@ -18,6 +18,7 @@ using stage::Clip;
 namespace {
 
 constexpr double parkedAt = -1000;  // the drag picture waits out of view
+constexpr double cardShadow = 3;    // an order view's bounds reach this far past its card on each side
 
 void park(Clip& picture) {
   picture.stopDrag();
@@ -74,10 +75,19 @@ void DeliveryScreen::mcClothDrop() {
     clothDragClipHitCheckProc(order);
 }
 
+// The card under the finger (the picture's origin) decides; a drop between cards goes to the first card the
+// picture overlaps. The picture is wider than the gap between two cards, so overlap alone would hand a drop
+// near a card's left edge to the card before it.
 int DeliveryScreen::clothDragClipHitCheck() {
   Clip& picture = clip_->child("mc_clothdragclip");
+  const stage::Point finger = picture.stageMatrix().apply({0, 0});
+  for (int n = 1; n <= game::deliveryOrderMaxNum; ++n) {
+    const stage::Rect b = orderView(n).stageBounds();
+    const stage::Rect card{b.x + cardShadow, b.y, b.w - 2 * cardShadow, b.h};
+    if (card.contains(finger)) return n;
+  }
   for (int n = 1; n <= game::deliveryOrderMaxNum; ++n)
-    if (picture.hitTestObject(clip_->child("mc_deliveryview" + std::to_string(n)))) return n;
+    if (picture.hitTestObject(orderView(n))) return n;
   return 0;
 }
 

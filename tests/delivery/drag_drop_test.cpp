@@ -80,6 +80,25 @@ TEST_F(Drag, LowerViewDecides) {
   EXPECT_EQ(rack1(), (Codes{"11", "13", "12"}));
 }
 
+// The card under the finger takes the drop, even near its edges where the picture also covers a neighbour.
+TEST_F(Drag, CardUnderTheFingerDecides) {
+  for (const double dx : {-60.0, 60.0}) {
+    SCOPED_TRACE(dx);
+    fill("warehouseClothRackInfoArray1", {"11", "12", "13"});
+    overseas->menuSet(1);
+    overseas->clickNum = 1;
+    overseas->clip().child("mc_textdataload").setVisible(false);
+    g().foreignDelivery.deliveringNo = 0;
+    order(1, 1, 9);
+    order(2, 1, 2);
+    order(3, 1, 9);
+    const stage::Point b = view(2);
+    dragTo(2, {b.x + dx, b.y});
+    EXPECT_EQ(g().foreignDelivery.deliveringNo, 2);
+    EXPECT_EQ(rack1(), (Codes{"11", "13"}));
+  }
+}
+
 // One hand-over at a time: while a unit awaits its reply a second drop goes back and keeps the first's order.
 TEST_F(Drag, SecondHandOverWaits) {
   order(2, 1, 2);
