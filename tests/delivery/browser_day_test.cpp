@@ -27,9 +27,10 @@ class BrowserDay : public testing_support::WarehouseFixture {
   }
   void TearDown() override {
     g().menuMC[7] = g().menuMC[17] = nullptr;
-    WarehouseFixture::TearDown();
+    // The screens' frame hooks live on the stage, so they go before the game does.
     overseas.reset();
     express.reset();
+    WarehouseFixture::TearDown();
   }
   // Stored rack `key` before the day opens; prices "<code>0".
   void store(const std::string& key, const Codes& codes) {
