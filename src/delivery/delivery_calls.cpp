@@ -147,17 +147,23 @@ void reloadOnce(mainclip& game, Kind kind) {
   dataLoad(game, kind);
 }
 
+// A registration's or done save's answer: "ok" goes on (and a later refusal may reload again); anything
+// else reloads once.
+bool acceptedElseReloadOnce(mainclip& game, Kind kind, const Json& reply) {
+  if (server::resultOf(reply) != "ok") {
+    reloadOnce(game, kind);
+    return false;
+  }
+  boardOf(game, kind).refusalReloadNum = 0;
+  return true;
+}
+
 // ----- The replies -----
 
 // R: a registered board is loaded; a refused one is loaded once more.
 void registrationReply(mainclip& game, const CallTwin& t, const Json& reply) {
-  DeliveryBoard& board = boardOf(game, t.kind);
-  if (server::resultOf(reply) != "ok") {
-    reloadOnce(game, t.kind);
-    return;
-  }
-  board.allClearNum = 0;
-  board.refusalReloadNum = 0;
+  if (!acceptedElseReloadOnce(game, t.kind, reply)) return;
+  boardOf(game, t.kind).allClearNum = 0;
   dataLoad(game, t.kind);
 }
 
@@ -299,12 +305,8 @@ void prevLoadReply(mainclip& game, const CallTwin& t, const Json& reply) {
 
 // D: the cool-down starts from the end the board was saved with (express: the end the server worked out).
 void doneReply(mainclip& game, const CallTwin& t, const Json& reply) {
+  if (!acceptedElseReloadOnce(game, t.kind, reply)) return;
   DeliveryBoard& board = boardOf(game, t.kind);
-  if (server::resultOf(reply) != "ok") {
-    reloadOnce(game, t.kind);
-    return;
-  }
-  board.refusalReloadNum = 0;
   // The end the server keeps decides (our server answers it for both boards); overseas, the one the done
   // step worked out stands when the reply names none.
   const auto serverEnd = textOf(reply, "e_time");

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "delivery/delivery_screen.h"
-#include "delivery/delivery_wire.h"
+#include "delivery_fixture.h"
 #include "game/delivery_board.h"
 #include "game/shell.h"
 #include "server/rack_save.h"
@@ -16,22 +16,9 @@ namespace {
 
 using Codes = std::vector<std::string>;
 
-class BrowserDay : public testing_support::WarehouseFixture {
+class BrowserDay : public testing_support::WithDeliveryScreens<testing_support::WarehouseFixture> {
  protected:
-  void SetUp() override {
-    WarehouseFixture::SetUp();
-    g().currentClothRackMaxNum = 6;
-    overseas = std::make_unique<delivery::DeliveryScreen>(g(), delivery::Kind::Overseas);
-    express = std::make_unique<delivery::DeliveryScreen>(g(), delivery::Kind::Express);
-    delivery::deliveryWire(g(), *overseas, *express);
-  }
-  void TearDown() override {
-    g().menuMC[7] = g().menuMC[17] = nullptr;
-    // The screens' frame hooks live on the stage, so they go before the game does.
-    overseas.reset();
-    express.reset();
-    WarehouseFixture::TearDown();
-  }
+  void prepare() override { g().currentClothRackMaxNum = 6; }
   // Stored rack `key` before the day opens; prices "<code>0".
   void store(const std::string& key, const Codes& codes) {
     server::StoredRack s = server::storedRack(g(), key);
@@ -55,7 +42,6 @@ class BrowserDay : public testing_support::WarehouseFixture {
         out.push_back(child->name());
     return out;
   }
-  std::unique_ptr<delivery::DeliveryScreen> overseas, express;
 };
 
 // A pick takes the piece off the scene's working rack, which the scene draws again; the stored rack gives

@@ -53,7 +53,9 @@ TEST_F(CoolDown, ThePanelShowsWithoutTheAllClearsEffects) {
     delivery::timeCheck(g(), kind, "2027-02-01 00:20:00", now);
     ASSERT_TRUE(panel(kind).visible());
     EXPECT_EQ(at(kind, "mc_allcleareffect").currentFrame(), 1);
-    if (kind == Kind::Express) EXPECT_EQ(at(kind, "mc_fashionmagazineitemreceiveclip").currentFrame(), 1);
+    if (kind == Kind::Express) {
+      EXPECT_EQ(at(kind, "mc_fashionmagazineitemreceiveclip").currentFrame(), 1);
+    }
     steps(20);
     EXPECT_EQ(at(kind, "mc_allcleareffect").currentFrame(), 1) << "it stays put away";
     delivery::timerEnd(g(), kind);

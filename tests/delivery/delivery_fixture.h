@@ -14,29 +14,39 @@
 
 namespace testing_support {
 
-class DeliveryFixture : public ScriptedGame {
+// Both delivery screens, built and wired over the game that `Base` sets up, and taken down before the game
+// goes (their frame hooks live on its stage). `prepare` runs between the game and the screens.
+template <class Base>
+class WithDeliveryScreens : public Base {
  protected:
   void SetUp() override {
-    ScriptedGame::SetUp();
-    game::recordNewGameSet(g());
-    g().gameLanguage = "en";
-    overseas = std::make_unique<delivery::DeliveryScreen>(g(), delivery::Kind::Overseas);
-    express = std::make_unique<delivery::DeliveryScreen>(g(), delivery::Kind::Express);
-    delivery::deliveryWire(g(), *overseas, *express);
+    Base::SetUp();
+    prepare();
+    overseas = std::make_unique<delivery::DeliveryScreen>(this->g(), delivery::Kind::Overseas);
+    express = std::make_unique<delivery::DeliveryScreen>(this->g(), delivery::Kind::Express);
+    delivery::deliveryWire(this->g(), *overseas, *express);
   }
   void TearDown() override {
-    g().menuMC[7] = g().menuMC[17] = nullptr;
-    // The screens' frame hooks live on the stage, so they go before the game does.
+    this->g().menuMC[7] = this->g().menuMC[17] = nullptr;
     overseas.reset();
     express.reset();
-    ScriptedGame::TearDown();
+    Base::TearDown();
+  }
+  virtual void prepare() {}
+
+  std::unique_ptr<delivery::DeliveryScreen> overseas, express;
+};
+
+class DeliveryFixture : public WithDeliveryScreens<ScriptedGame> {
+ protected:
+  void prepare() override {
+    game::recordNewGameSet(g());
+    g().gameLanguage = "en";
   }
   delivery::DeliveryScreen& screen(delivery::Kind kind) {
     return kind == delivery::Kind::Overseas ? *overseas : *express;
   }
   stage::Clip& at(delivery::Kind kind, const std::string& path) { return screen(kind).clip().at(path); }
-
-  std::unique_ptr<delivery::DeliveryScreen> overseas, express;
 };
 
 }  // namespace testing_support
