@@ -34,7 +34,9 @@
 #include "game/title.h"
 #include "guidance/guidance_wire.h"
 #include "guidance/tutorial.h"
+#include "hub/advert_dialogs.h"
 #include "hub/area_move.h"
+#include "hub/coupon_dialogs.h"
 #include "hub/daily_bonus.h"
 #include "hub/intro.h"
 #include "hub/map.h"
@@ -66,6 +68,11 @@
 #include "shop/research_screen.h"
 #include "shop/shop_screen.h"
 #include "shop/shop_wire.h"
+#include "social/mailbox_screen.h"
+#include "social/ranking_screen.h"
+#include "social/social_wire.h"
+#include "visit/visit_screen.h"
+#include "visit/visit_wire.h"
 #include "warehouse/warehouse.h"
 #include "warehouse/warehouse_wire.h"
 
@@ -378,6 +385,15 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
     overseas_ = std::make_unique<delivery::DeliveryScreen>(g, delivery::Kind::Overseas);
     express_ = std::make_unique<delivery::DeliveryScreen>(g, delivery::Kind::Express);
     delivery::deliveryWire(g, *overseas_, *express_);
+    // The visit (menu 11), the mailbox (12) and the rankings (15), over the map; the advert, coupon and
+    // keyword dialogs.
+    visit_ = std::make_unique<visit::VisitScreen>(g);
+    visit::visitWire(g, *visit_);
+    mailbox_ = std::make_unique<social::MailboxScreen>(g);
+    ranking_ = std::make_unique<social::RankingScreen>(g);
+    social::socialWire(g, *mailbox_, *ranking_);
+    hub::addAdvertDialogs(g);
+    hub::addCouponDialogs(g);
     // The tutorial window, over every screen.
     tutorial_ = std::make_unique<guidance::TutorialOverlay>(g);
     guidance::guidanceWire(g, *tutorial_);
@@ -407,6 +423,9 @@ GameApp::~GameApp() {
   mapExtras_.reset();
   options_.reset();
   tutorial_.reset();
+  visit_.reset();
+  mailbox_.reset();
+  ranking_.reset();
   deco_.reset();
   staff_.reset();
   shop_.reset();

@@ -44,6 +44,13 @@ class CollectionScreen;
 namespace delivery {
 class DeliveryScreen;
 }
+namespace visit {
+class VisitScreen;
+}
+namespace social {
+class MailboxScreen;
+class RankingScreen;
+}  // namespace social
 namespace manage {
 class DecorationScreen;
 class StaffScreen;
@@ -108,6 +115,9 @@ class GameApp {
   std::unique_ptr<album::CollectionScreen> collection_;  // menu 9
   std::unique_ptr<delivery::DeliveryScreen> overseas_;   // menu 7
   std::unique_ptr<delivery::DeliveryScreen> express_;    // menu 17
+  std::unique_ptr<visit::VisitScreen> visit_;            // menu 11
+  std::unique_ptr<social::MailboxScreen> mailbox_;       // menu 12
+  std::unique_ptr<social::RankingScreen> ranking_;       // menu 15
   std::unique_ptr<platform::StageAdvert> advert_;
   // The business day: the sales floor (menu 21).
   std::unique_ptr<salesfloor::SalesFloor> salesFloor_;

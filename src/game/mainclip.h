@@ -76,7 +76,10 @@ struct mainclip : ShellState,
                   CustomOrderState,
                   DayDialogState,
                   RenameState,
-                  ShopPurchaseState {
+                  ShopPurchaseState,
+                  VisitState,
+                  MailReceiveState,
+                  RankingState {
   explicit mainclip(Services s);
   ~mainclip();
   mainclip(const mainclip&) = delete;
@@ -149,10 +152,10 @@ struct mainclip : ShellState,
   std::function<void(mainclip&, int step)> tutoMCOpen;           // a tutorial step, once
   std::function<void(mainclip&, int tab)> shopMenuNumSet;        // the shop screen's tab
   std::function<void(mainclip&)> decoPreviewBack;  // the decoration screen puts back its open preview
-  std::function<int(const mainclip&)> workshopGameModeNum;  // a card game of the workshop runs (not 0)
-  std::function<int(const mainclip&)> isClothDragMove;      // a cloth is dragged onto the overseas board
+  std::function<int(const mainclip&)> workshopGameModeNum;     // a card game of the workshop runs (not 0)
+  std::function<int(const mainclip&)> isClothDragMove;         // a cloth is dragged onto the overseas board
   std::function<int(const mainclip&)> isExpressClothDragMove;  // ... onto the express board
-  std::function<void(mainclip&)> mcRewardclipShow;          // the map shows its reward button
+  std::function<void(mainclip&)> mcRewardclipShow;             // the map shows its reward button
   // The map and its area moves: what they go on to in features built elsewhere.
   std::function<void(mainclip&)> salesReadyOpen;                // the boutique opens the day's preparation
   std::function<void(mainclip&, int kind)> storyEventTyp2Proc;  // a story of category 2, if its time has come
@@ -186,7 +189,7 @@ struct mainclip : ShellState,
   std::function<void(mainclip&)> floorWallpaperCommandView;  // ... and puts its command on the next tile
   std::function<void(mainclip&, int sub)> commandclipBack;   // ... or closes its floor/wallpaper command
   std::function<void(mainclip&)> decoSaveAnswered;  // any reply of the decoration save, before its follow-up
-  std::function<void(mainclip&, int place)> staffInfoSet;    // the staff screen redraws a line-up
+  std::function<void(mainclip&, int place)> staffInfoSet;                // the staff screen redraws a line-up
   std::function<void(mainclip&, const std::string& frame)> storyMCMove;  // the story window's frame
   std::function<void(mainclip&)> zgQuillaModeOverseasDeliveryDataLoad;   // the overseas board reloads
   std::function<void(mainclip&)> zgQuillaModeExpressDeliveryDataLoad;    // the express board reloads
@@ -250,9 +253,11 @@ struct mainclip : ShellState,
   std::function<void(mainclip&, int scene)> orderBoardInitSet;
   std::function<void(mainclip&, int scene)> orderBoardOutSet;
   // The business day.
-  std::function<void(mainclip&)> salesCloseCheckProc;  // the close button: the day settles once its clock is over
+  std::function<void(mainclip&)>
+      salesCloseCheckProc;  // the close button: the day settles once its clock is over
   std::function<void(mainclip&, int kind)> storyEventTyp1Proc;  // a story of category 1 (the floor's own)
-  std::function<void(mainclip&)> storeDecoReSet;  // the floor redraws its furnishing after a decoration change
+  std::function<void(mainclip&)>
+      storeDecoReSet;  // the floor redraws its furnishing after a decoration change
   // The business day's dialogs: the story checks of the preparation and of the result, and the staff that
   // start their idle motions once the mission is accepted (the floor's posts; an atelier post with mode 1).
   std::function<void(mainclip&)> storyEventProc5;
@@ -266,7 +271,6 @@ struct mainclip : ShellState,
   // The tutorial that waits on the atelier turns its page (the page counter given): after the first piece
   // made, and after the player's own move of a cloth to the floor.
   std::function<void(mainclip&, int step)> tutorialNextProc;
-
 
   // The business day: the floor staff start their idle motions (the mission's OK, the resume of a paused
   // day), and take the line-up again after a hire or a line-up save while the day is mounted.

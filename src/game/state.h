@@ -668,4 +668,36 @@ struct ShopPurchaseState {
   int storyEventRewardNum = 0;
 };
 
+// A visit to another boutique: what the server sent of it (its owner, size, furnishing and staff, as the
+// owner's client saved them; no goods), and the player's pick-ups of the day that came with it.
+struct VisitState {
+  int gotoStoreReceiveCount = 0;
+  std::int64_t gotoStoreUserNum = 0;
+  std::string gotoStoreUserName;
+  int gotoStoreUserLevelNum = 0;
+  int gotoStoreUserMapAreaNum = 1;
+  int gotoStoreUserStoreSizeNum = 0;
+  int gotoStoreUserCurrentFloorMaxNum = 0;
+  int gotoStoreUserCurrentWallpaperMaxNum = 0;
+  int gotoStoreUserClothRackHoldNum = 0;
+  int gotoStoreUserSundryRackHoldNum = 0;
+  // Decimal texts as they came: a theme per tile and per panel, the fixtures (rack theme, fitting room,
+  // packing stand, counter first) and the person at each store post.
+  std::vector<std::string> gotoStoreUserFloorApplyArray, gotoStoreUserWallpaperApplyArray,
+      gotoStoreUserDecoApplyArray, gotoStoreUserStaffEmployArray;
+};
+
+// The mail being received, as "mailboxreceive" shows it: its type, sub type, amount and reward line.
+struct MailReceiveState {
+  int mailboxReceiveTypNum = 0;
+  int mailboxReceiveSubTypNum = 0;
+  std::int64_t mailboxReceiveNum = 0;
+  std::string mailboxReceiveName;
+};
+
+// The ranking last loaded: place, boutique name and value of each row, as the server sent them.
+struct RankingState {
+  std::vector<std::string> rankingNoArray, rankingNameArray, rankingNumArray;
+};
+
 }  // namespace game

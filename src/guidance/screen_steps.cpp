@@ -266,6 +266,12 @@ std::span<const PageStep> screenSteps(int n) {
       return achieveTutorialSteps();
     case 13:
       return options;
+    case 14:
+      return visitTutorialSteps();
+    case 15:
+      return mailboxTutorialSteps();
+    case 19:
+      return advertTutorialSteps();
     case 16:
       return nextArea;
     case 17:

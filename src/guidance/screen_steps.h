@@ -19,5 +19,9 @@ std::span<const PageStep> collectionTutorialSteps();
 std::span<const PageStep> achieveTutorialSteps();
 // Tutorials 9 and 10, the overseas board's, and 34, the express board's.
 std::span<const PageStep> deliveryTutorialSteps(int n);
+// Tutorial 14, the visit's; 15, the mailbox's; 19, the advert's.
+std::span<const PageStep> visitTutorialSteps();
+std::span<const PageStep> mailboxTutorialSteps();
+std::span<const PageStep> advertTutorialSteps();
 
 }  // namespace guidance

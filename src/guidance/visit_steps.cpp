@@ -1,0 +1,10 @@
+// Tutorial 14 over the visit.
+#include "guidance/screen_steps.h"
+
+namespace guidance {
+
+std::span<const PageStep> visitTutorialSteps() {
+  return {};
+}
+
+}  // namespace guidance
