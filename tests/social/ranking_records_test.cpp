@@ -45,7 +45,9 @@ TEST_F(RankingRecordsTest, OnlyTheDayClosesOwnRecordRaisesTheBestDayAndOnlyUpwar
     EXPECT_EQ(g().topSalesNum, c.after);
     EXPECT_EQ(g().topSalesAmountNum, c.after);
     g().isGameResulting = 0;
-    if (c.closing) EXPECT_EQ(g().isSalesEndDataCheckCount, 1);
+    if (c.closing) {
+      EXPECT_EQ(g().isSalesEndDataCheckCount, 1);
+    }
     g().isSalesEndDataCheckMax = g().isSalesEndDataCheckCount = 0;
   }
 }

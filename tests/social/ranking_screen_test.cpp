@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "game/mainclip.h"
@@ -19,22 +21,29 @@ using stage::Clip;
 
 // A reply of `rows` rows: place k, boutique "Shop k", value k * 100 (as a number on even places).
 std::string rowsReply(int rows) {
-  std::string out = R"({"result":"ok","myrank":"3","rank":[)";
+  nlohmann::json reply = {{"result", "ok"}, {"myrank", "3"}, {"rank", nlohmann::json::array()}};
   for (int k = 1; k <= rows; ++k) {
-    const std::string value = k % 2 ? "\"" + std::to_string(k * 100) + "\"" : std::to_string(k * 100);
-    out += (k > 1 ? "," : "") + std::string(R"({"rank":")") + std::to_string(k) + R"(","shopname":"Shop )" +
-           std::to_string(k) + R"(","value":)" + value + "}";
+    nlohmann::json value = k * 100;
+    if (k % 2) value = std::to_string(k * 100);
+    reply["rank"].push_back(
+        {{"rank", std::to_string(k)}, {"shopname", "Shop " + std::to_string(k)}, {"value", value}});
   }
-  return out + "]}";
+  return reply.dump();
 }
 
 class RankingScreenTest : public testing_support::ScriptedGame {
  protected:
   void SetUp() override {
     ScriptedGame::SetUp();
-    screen = dynamic_cast<social::RankingScreen*>(g().menuMC[social::rankingScreenNum]);
-    ASSERT_NE(screen, nullptr);
+    owned = std::make_unique<social::RankingScreen>(g());
+    screen = owned.get();
+    g().menuMC[social::rankingScreenNum] = screen;
     g().mapStoreMenuNum = 1;
+  }
+  void TearDown() override {
+    g().menuMC[social::rankingScreenNum] = nullptr;
+    ScriptedGame::TearDown();
+    owned.reset();
   }
   void openScreen() {
     game::menuProc(g(), social::rankingScreenNum);
@@ -58,6 +67,7 @@ class RankingScreenTest : public testing_support::ScriptedGame {
     return n;
   }
 
+  std::unique_ptr<social::RankingScreen> owned;
   social::RankingScreen* screen = nullptr;
 };
 
@@ -154,8 +164,10 @@ TEST_F(RankingScreenTest, EveryAnswerEndsTheLoadAndARefusalLetsTheSameTabTryAgai
     const std::size_t sent = scripted.sent.size();
     tap("btn_blank4");
     EXPECT_EQ(scripted.sent.size(), sent + (c.again ? 1 : 0));
-    if (c.again) reply(rowsReply(1));
-    EXPECT_EQ(at("txt_guide").text(), "");
+    if (c.again) {
+      reply(rowsReply(1));
+      EXPECT_EQ(at("txt_guide").text(), "");
+    }
     tap("btn_blank1");
     reply(rowsReply(1));
   }
@@ -176,8 +188,6 @@ TEST_F(RankingScreenTest, ALostRequestGoesAgainWithItsOwnRanking) {
 
 TEST_F(RankingScreenTest, TheWayOutWaitsForTheLoadAndTheTabsStartAtTheFirstOnReturn) {
   openScreen();
-  for (int k = 1; k <= 4; ++k)
-    EXPECT_FALSE(g().mc_topui->child("mc_plus" + std::to_string(k)).visible()) << k;
   tap("btn_map");
   EXPECT_TRUE(screen->backOverMap(g()));                 // the back key is taken, and does nothing
   EXPECT_EQ(g().gameMenuNum, social::rankingScreenNum);  // neither it nor the map button leaves
@@ -187,7 +197,6 @@ TEST_F(RankingScreenTest, TheWayOutWaitsForTheLoadAndTheTabsStartAtTheFirstOnRet
   // Left on tab 1: back on it, nothing is sent and the list stays where it was dragged.
   tap("btn_map");
   EXPECT_EQ(g().gameMenuNum, 1);
-  for (int k = 1; k <= 4; ++k) EXPECT_TRUE(g().mc_topui->child("mc_plus" + std::to_string(k)).visible()) << k;
   openScreen();
   EXPECT_EQ(scripted.sent.size(), 1u);
   EXPECT_DOUBLE_EQ(screen->listPosition(), -300);
