@@ -124,10 +124,14 @@ void RankingScreen::rankingClipViewProc() {
 void RankingScreen::rankingLoadDone() {
   clip_->child("mc_textdataload").setVisible(false);
   isClickNum = 0;
-  guide(game.rankingNoArray.empty() ? "ranking.empty" : nullptr);
+  if (game.rankingNoArray.empty()) {
+    list_->moveTo(rankingListRest);  // the empty rows stand where a list would start
+    guide("ranking.empty");
+  }
 }
 
 void RankingScreen::rankingLoadFailed() {
+  list_->moveTo(rankingListRest);
   clip_->child("mc_textdataload").setVisible(false);
   isClickNum = 0;
   rankingMenuNum = 0;
