@@ -108,7 +108,9 @@ TEST_F(AdvertDialogs, YesAsksForATextAndEnoughBrooches) {
     tapHost("btn_blank4_" + std::to_string(c.length));
     tapHost("btn_yes4");
     EXPECT_EQ(popup(), c.frame);
-    if (std::string(c.frame) == "adver") EXPECT_EQ(host().child("txt_msg4").text(), words("advert.empty"));
+    if (std::string(c.frame) == "adver") {
+      EXPECT_EQ(host().child("txt_msg4").text(), words("advert.empty"));
+    }
     if (std::string(c.frame) == "adverpopup") {
       EXPECT_EQ(g().selectAdverExpText, c.text);
       EXPECT_EQ(host().child("txt_advertext9").text(), c.text);

@@ -123,7 +123,7 @@ class CouponDialogs : public testing_support::ScriptedGame {
   }
 };
 
-TEST_F(CouponDialogs, ABlankCodeIsRefusedHereAndLeadingBlanksAreDropped) {
+TEST_F(CouponDialogs, ABlankCodeIsRefusedHereAndBlanksAroundACodeAreDropped) {
   for (const Dialog* d : {&coupon, &keyword}) {
     SCOPED_TRACE(d->entry);
     const std::size_t sent = scripted.sent.size();
@@ -137,8 +137,10 @@ TEST_F(CouponDialogs, ABlankCodeIsRefusedHereAndLeadingBlanksAreDropped) {
     ASSERT_EQ(scripted.sent.size(), sent + 1);
     EXPECT_EQ(endpoint(sent), d->endpoint);
     EXPECT_EQ(field(sent, "ud"), "42");
-    EXPECT_EQ(field(sent, d->codeKey), "SPRING ");
-    if (d == &coupon) EXPECT_EQ(field(sent, "lg"), "Coupon Use");
+    EXPECT_EQ(field(sent, d->codeKey), "SPRING") << "blanks around a code are no part of it";
+    if (d == &coupon) {
+      EXPECT_EQ(field(sent, "lg"), "Coupon Use");
+    }
     game::_onKeyDown(g(), game::Key::Back);
     EXPECT_EQ(popup(), d->wait) << "the wait has no way out but the reply";
     scripted.answer(0);  // no answer: the same code goes again
@@ -198,7 +200,9 @@ TEST_F(CouponDialogs, TheServersAnswerGrantsOrReturnsToTheEntry) {
     EXPECT_EQ(after, c.grants);
     if (std::string(c.frame) == c.d->done) {
       EXPECT_EQ(host().child(c.d->picture).currentLabel(), c.picture);
-      if (c.d == &keyword) EXPECT_EQ(field(sent + 1, "bh"), "50");
+      if (c.d == &keyword) {
+        EXPECT_EQ(field(sent + 1, "bh"), "50");
+      }
       tapHost(std::string("btn_yes") + (c.d == &coupon ? "37" : "39"));
       EXPECT_EQ(popup(), "");
     } else {
