@@ -28,6 +28,11 @@ std::string words(mainclip& game, const char* key) {
   return game.stage.words().get(key, game.gameLanguage);
 }
 
+// The row of "adver" that chooses `length`; it holds that length's words and price.
+std::string rowOf(int length) {
+  return "btn_blank4_" + std::to_string(length);
+}
+
 int hoursOf(int length) {
   const auto row = data::advertRow(length);
   return row ? row->hours : 0;
@@ -47,7 +52,8 @@ void btnBlankProc4(mainclip& game, Clip& host, int length) {
 
 void adverPriceSet4(mainclip& game, Clip& host) {
   for (int k = 1; k <= data::advertLengthCount; ++k)
-    host.child("txt_adverprice" + std::to_string(k)).setText(std::to_string(adverShownPrice(game, k)));
+    host.at(rowOf(k) + ".txt_adverprice" + std::to_string(k))
+        .setText(std::to_string(adverShownPrice(game, k)));
   if (game.tutorialDataInfoArray[tutorialAdvert - 1] == 0 && game.isTutorialModeNum == 0 && game.tutoMCOpen)
     game.tutoMCOpen(game, tutorialAdvert);
 }
@@ -84,13 +90,15 @@ void adverEnter(mainclip& g, Clip& h) {
   field.setText(g.selectAdverExpText);
   h.child("txt_msg4").setText("");
   for (int k = 1; k <= data::advertLengthCount; ++k)
-    game::armButton(h.child("btn_blank4_" + std::to_string(k)), [&g, &h, k] {
+    game::armButton(h.child(rowOf(k)), [&g, &h, k] {
       game::focus0(g);
       btnBlankProc4(g, h, k);
     });
   game::armButton(h.child("btn_yes4"), [&g, &h] { btnYes4(g, h); });
   btnBlankProc4(g, h, 1);
-  for (int k = 1; k <= 8; ++k) game::languageFrame(g, h.child("mc_textclip4_" + std::to_string(k)));
+  for (int k : {1, 2, 3, 7, 8}) game::languageFrame(g, h.child("mc_textclip4_" + std::to_string(k)));
+  for (int k = 1; k <= data::advertLengthCount; ++k)
+    game::languageFrame(g, h.at(rowOf(k) + ".mc_textclip4_" + std::to_string(k + 3)));
   game::languageFrame(g, h.at("btn_yes4.mc_textclip"));
 }
 

@@ -58,7 +58,8 @@ TEST_F(AdvertDialogs, PricesAreHalvedUnderTheOfferAndTheRowsChooseTheLength) {
     showPopup("adver");
     const char* shown[2][3] = {{"2", "5", "10"}, {"1", "2", "5"}};
     for (int k = 1; k <= 3; ++k)
-      EXPECT_EQ(host().child("txt_adverprice" + std::to_string(k)).text(), shown[offer][k - 1]);
+      EXPECT_EQ(host().at("btn_blank4_" + std::to_string(k) + ".txt_adverprice" + std::to_string(k)).text(),
+                shown[offer][k - 1]);
     EXPECT_EQ(g().selectAdverTypNum, 1);
     for (int k : {3, 2, 1}) {
       tapHost("btn_blank4_" + std::to_string(k));
@@ -215,7 +216,8 @@ TEST_F(AdvertDialogs, TheResultUsesTheOfferUpByOkOrBack) {
     ok();
     reply(R"({"result":"ok","Ad":[]})");
     showPopup("adver");
-    EXPECT_EQ(host().child("txt_adverprice1").text(), "2") << "the next advert costs the full price";
+    EXPECT_EQ(host().at("btn_blank4_1.txt_adverprice1").text(), "2")
+        << "the next advert costs the full price";
     EXPECT_EQ(host().child("txt_advertext4").text(), "") << "a new advert starts empty";
     game::messageMCClose(g());
     steps(30);
