@@ -149,45 +149,56 @@ void grant(mainclip& game, const CouponBundle& b) {
   if (b.shopPoint > 0) rules::shopPointPlusProc(game, b.shopPoint);
 }
 
+// A coupon's gifts by its kind; the reward picture's frame, "typ0" for a kind the game does not know.
+std::string couponGranted(mainclip& game, const server::Json& reply) {
+  const std::optional<std::int64_t> kind = server::replyNumber(reply, "cType");
+  if (!kind || *kind < 1 || *kind > couponKinds) return "typ0";
+  grant(game, couponBundle(static_cast<int>(*kind)));
+  return "typ" + std::to_string(*kind);
+}
+
+// The keyword's reward is always the same.
+std::string keywordGranted(mainclip& game, const server::Json&) {
+  rules::broochPlusProc(game, keywordBrooches, keywordReason);
+  return "typ1";
+}
+
+// What a check's answer does: "ok" grants and shows the reward; "error" returns to the entry with the
+// words of its message; a result the game does not know is a refusal it cannot name.
+struct CheckAnswer {
+  const CodeDialog& dialog;
+  std::string_view (*refusalKey)(std::string_view message);
+  std::string_view generalKey;
+  std::string (*granted)(mainclip&, const server::Json&);
+};
+
+constexpr CheckAnswer couponAnswer{couponDialog, couponRefusalKey, "coupon.error", couponGranted};
+constexpr CheckAnswer keywordAnswer{keywordDialog, keywordRefusalKey, "keyword.error", keywordGranted};
+
+void answered(const CheckAnswer& a, mainclip& game, const server::Json& reply) {
+  const std::string result = server::resultOf(reply);
+  if (result == "ok")
+    accepted(a.dialog, game, a.granted(game, reply));
+  else
+    refused(a.dialog, game, result == "error" ? a.refusalKey(messageOf(reply)) : a.generalKey);
+}
+
 const server::CallKind couponCheck{
     .endpoint = "func_No45",
     .fields = {"cp", "lg"},
-    .reply =
-        [](server::Link& link, const server::Json& reply, const server::Request&) {
-          mainclip& game = link.game();
-          const std::string result = server::resultOf(reply);
-          if (result != "ok") {
-            // A result the game does not know is a refusal it cannot name.
-            refused(couponDialog, game,
-                    result == "error" ? couponRefusalKey(messageOf(reply)) : "coupon.error");
-            return;
-          }
-          const std::optional<std::int64_t> kind = server::replyNumber(reply, "cType");
-          const bool known = kind && *kind >= 1 && *kind <= couponKinds;
-          if (known) grant(game, couponBundle(static_cast<int>(*kind)));
-          accepted(couponDialog, game, known ? "typ" + std::to_string(*kind) : "typ0");
-        },
+    .reply = [](server::Link& link, const server::Json& reply,
+                const server::Request&) { answered(couponAnswer, link.game(), reply); },
     .unusable = [](server::Link& link,
-                   const server::Request&) { refused(couponDialog, link.game(), "coupon.error"); },
+                   const server::Request&) { refused(couponDialog, link.game(), couponAnswer.generalKey); },
 };
 
 const server::CallKind keywordCheck{
     .endpoint = "func_No47",
     .fields = {"kw"},
-    .reply =
-        [](server::Link& link, const server::Json& reply, const server::Request&) {
-          mainclip& game = link.game();
-          const std::string result = server::resultOf(reply);
-          if (result != "ok") {
-            refused(keywordDialog, game,
-                    result == "error" ? keywordRefusalKey(messageOf(reply)) : "keyword.error");
-            return;
-          }
-          rules::broochPlusProc(game, keywordBrooches, keywordReason);
-          accepted(keywordDialog, game, "typ1");
-        },
+    .reply = [](server::Link& link, const server::Json& reply,
+                const server::Request&) { answered(keywordAnswer, link.game(), reply); },
     .unusable = [](server::Link& link,
-                   const server::Request&) { refused(keywordDialog, link.game(), "keyword.error"); },
+                   const server::Request&) { refused(keywordDialog, link.game(), keywordAnswer.generalKey); },
 };
 
 }  // namespace

@@ -11,20 +11,13 @@
 #include "game/shell.h"
 #include "stage/clip.h"
 #include "stage/stage.h"
-#include "support/scripted_game.h"
+#include "support/dialog_fixture.h"
 
 namespace {
 
 using stage::Clip;
 
-void tap(stage::Stage& st, Clip& c) {
-  const stage::Rect b = c.stageBounds();
-  const stage::Point p{b.x + b.w / 2, b.y + b.h / 2};
-  st.pointerDown(p);
-  st.pointerUp(p);
-}
-
-class AdvertDialogs : public testing_support::ScriptedGame {
+class AdvertDialogs : public testing_support::DialogFixture {
  protected:
   void SetUp() override {
     ScriptedGame::SetUp();
@@ -32,12 +25,6 @@ class AdvertDialogs : public testing_support::ScriptedGame {
     g().mapStoreMenuNum = 1;
     g().qmBroochNum = 100;
   }
-  Clip& host() { return g().messageMC->clip(); }
-  void tapHost(const std::string& path) {
-    tap(app->stage, host().at(path));
-    steps(1);
-  }
-  std::string words(const std::string& key) { return app->stage.words().get(key, g().gameLanguage); }
   // "adver" with `text` typed and `length` chosen, confirmed, and sent from "adverpopup".
   void placed(const std::string& text, int length) {
     showPopup("adver");

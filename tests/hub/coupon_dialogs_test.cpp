@@ -10,7 +10,7 @@
 #include "game/shell.h"
 #include "stage/clip.h"
 #include "stage/stage.h"
-#include "support/scripted_game.h"
+#include "support/dialog_fixture.h"
 
 namespace {
 
@@ -79,13 +79,6 @@ TEST(CouponRefusals, EachMessageHasItsWords) {
   }
 }
 
-void tap(stage::Stage& st, Clip& c) {
-  const stage::Rect b = c.stageBounds();
-  const stage::Point p{b.x + b.w / 2, b.y + b.h / 2};
-  st.pointerDown(p);
-  st.pointerUp(p);
-}
-
 // Which dialog a case drives: its frames and children.
 struct Dialog {
   const char* entry;
@@ -105,16 +98,8 @@ constexpr Dialog keyword{"dailykeyword",      "dailykeywording", "dailykeywordre
                          "txt_code38",        "txt_error38",     "btn_yes38",
                          "mc_codeitemclip39", "func_No47",       "kw"};
 
-class CouponDialogs : public testing_support::ScriptedGame {
+class CouponDialogs : public testing_support::DialogFixture {
  protected:
-  Clip& host() { return g().messageMC->clip(); }
-  void tapHost(const std::string& path) {
-    tap(app->stage, host().at(path));
-    steps(1);
-  }
-  std::string words(const std::string& key) {
-    return key.empty() ? "" : app->stage.words().get(key, g().gameLanguage);
-  }
   void typedAndSent(const Dialog& d, const std::string& code) {
     showPopup(d.entry);
     ASSERT_EQ(popup(), d.entry);
