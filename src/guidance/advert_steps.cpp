@@ -14,7 +14,7 @@ constexpr PageStep advert[] = {
      .highlight = spotlight,
      .spot = "messageMC.txt_advertext4|messageMC.btn_blank4_3",
      .text = Text::Down},
-    {.page = 2, .highlight = spotlight, .spot = "messageMC.mc_textclip4_8", .text = Text::Down},
+    {.page = 2, .text = Text::Top},
     {.page = 3, .pointer = Point::NoTarget, .at = "messageMC.btn_yes4", .text = Text::Top},
 };
 
