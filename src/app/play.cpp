@@ -296,6 +296,8 @@ class Player {
   //     the last done board ("" with none), and per order k = 1..5 `typk`, `nok`, `numk` (units asked),
   //     `progressk` (units delivered), `sidk`, `usersk` and `namesk` (who delivered them, comma-joined).
   //   mail.count   the mails in the device player's mailbox.
+  //   adverts.count   the adverts on the board still running.
+  //   visits.pickups  the device player's pick-ups of the server day, on every boutique visited.
   std::string value(const std::string& v) {
     if (v == "app.quit") return device_ && device_->quitRequested() ? "1" : "0";
     if (v.rfind("saved.", 0) == 0) return savedValue(v.substr(6));
@@ -304,6 +306,9 @@ class Player {
     if (v == "mail.count")
       return std::to_string(
           call("func_No39", {{"ud", account()}}).value("mail", nlohmann::json::array()).size());
+    if (v == "adverts.count")
+      return std::to_string(call("func_No21", {}).value("Ad", nlohmann::json::array()).size());
+    if (v == "visits.pickups") return visitPickups();
     if (v.rfind("posts.", 0) == 0) return std::to_string(net_ ? net_->posts(v.substr(6)) : 0);
     if (v.rfind("last.", 0) == 0) {
       const auto dot = v.find('.', 5);
@@ -740,6 +745,15 @@ class Player {
     const record::Key* key = record::find(name);
     if (!key) throw Failure{"no record key " + name};
     return wireOf(loadRecord(), *key);
+  }
+
+  // The day's pick-ups as a visit reports them: the advertiser's boutique load changes nothing on the server,
+  // so it is read at some other boutique (the first two are never both the device player's).
+  std::string visitPickups() {
+    const std::string me = account();
+    const auto j = call("func_No54", {{"rd", me}, {"ud", me == "1" ? "2" : "1"}});
+    if (j.value("result", "") != "ok") throw Failure{"cannot read the pick-ups: " + j.dump()};
+    return j["receiveCount"].dump();
   }
 
   // The delivery boards' section: `board.KIND.FIELD`, documented at value().
