@@ -45,6 +45,7 @@ class VisitScreen : public game::Screen {
   // note says so, and the buttons act again.
   void gotoStoreLoadFailed();
   bool loading() const;  // the loading overlay shows
+  void loadingHide();    // a visit load's reply has been dealt with
   stage::Clip& store();  // mc_storeclip
 
   // ----- Layout by store size, owner's facts, furnishing and staff (visit_layout.cpp) -----
@@ -53,6 +54,8 @@ class VisitScreen : public game::Screen {
   void gotoStoreDecoSet();
   void gotoStoreStaffSet();
   void storeTearDown();                // the tear-down shared by the reset and the leaving
+  void receiveClipsHide();             // the four pick-up bubbles
+  void rackCursorsHide();              // the racks' selection cursors, never shown here
   std::array<int, 6> storeStaffNum{};  // [1..5]
   // The player's own atelier racks as saved texts ("EMPTY" for an empty rack), for a pick-up's rack save.
   std::string tempAtelierClothRackString1, tempAtelierClothRackPriceString1;
