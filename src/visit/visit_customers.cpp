@@ -25,6 +25,17 @@ void park(stage::Clip& move, data::PathPoint at) {
   move.setPos(at.x, at.y);
 }
 
+// Both figures of a kind to a pose; the upper one's frame before.
+int figuresTo(game::mainclip& game, int kind, const char* pose) {
+  stage::Clip& up = salesfloor::customerFigure(game, kind, true);
+  const int before = up.currentFrame();
+  if (pose) {
+    up.gotoAndStop(pose);
+    salesfloor::customerFigure(game, kind, false).gotoAndStop(pose);
+  }
+  return before;
+}
+
 }  // namespace
 
 stage::Clip& VisitScreen::customerMove(int n, bool up) {
@@ -194,20 +205,16 @@ void VisitScreen::dressRoomUseProc(int) {}
 void VisitScreen::customerStopMode(int n) {
   const int kind = slot[static_cast<std::size_t>(n)].kind;
   if (kind == 0) return;
-  const int frame = salesfloor::customerFigure(game, kind, true).currentFrame();
-  const char* pose = frame == 1 || frame == 5 ? "front_stop" : "back_stop";
-  salesfloor::customerFigure(game, kind, true).gotoAndStop(pose);
-  salesfloor::customerFigure(game, kind, false).gotoAndStop(pose);
+  const int frame = figuresTo(game, kind, nullptr);
+  figuresTo(game, kind, frame == 1 || frame == 5 ? "front_stop" : "back_stop");
 }
 
 void VisitScreen::customerStartMode(int n) {
   const int kind = slot[static_cast<std::size_t>(n)].kind;
   if (kind == 0) return;
-  const int frame = salesfloor::customerFigure(game, kind, true).currentFrame();
   // A visitor carries nothing, so it never takes the carrying pose.
-  const char* pose = frame == 3 || frame == 5 ? "front" : "back";
-  salesfloor::customerFigure(game, kind, true).gotoAndStop(pose);
-  salesfloor::customerFigure(game, kind, false).gotoAndStop(pose);
+  const int frame = figuresTo(game, kind, nullptr);
+  figuresTo(game, kind, frame == 3 || frame == 5 ? "front" : "back");
 }
 
 void VisitScreen::customerStartMotionProc(int n) {
@@ -219,11 +226,7 @@ void VisitScreen::customerStartMotionProc(int n) {
 void VisitScreen::customerStancChange(int k, int n) {
   const int kind = slot[static_cast<std::size_t>(n)].kind;
   if (kind == 0) return;
-  if (k == 1 || k == 2) {
-    const char* pose = k == 1 ? "front" : "back";
-    salesfloor::customerFigure(game, kind, true).gotoAndStop(pose);
-    salesfloor::customerFigure(game, kind, false).gotoAndStop(pose);
-  }
+  if (k == 1 || k == 2) figuresTo(game, kind, k == 1 ? "front" : "back");
   if (k == 3 || k == 4)
     for (bool up : {true, false}) customerMove(n, up).child("mc_customerload").setScaleX(k == 4 ? -1 : 1);
 }
@@ -231,8 +234,8 @@ void VisitScreen::customerStancChange(int k, int n) {
 void VisitScreen::customerUpDownChange(int d, int n) {
   if (d != 1 && d != 2) return;
   const bool toDown = d == 1;
-  stage::Clip& from = customerMove(n, !toDown);
-  stage::Clip& to = customerMove(n, toDown ? false : true);
+  stage::Clip& from = customerMove(n, toDown);
+  stage::Clip& to = customerMove(n, !toDown);
   slot[static_cast<std::size_t>(n)].mode = toDown ? 3 : 2;
   to.setPos(from.x(), from.y());
   park(from, data::visitCustomerParkedPos);
@@ -262,7 +265,9 @@ void VisitScreen::costomerHitCheckProc(int n, int m) {
   if (moveA.y() > moveB.y() && view.childIndex(a) < view.childIndex(b)) view.swapChildren(a, b);
 }
 
+// The tear-down's part of the visitor and the pick-ups: the bubbles go and every slot is freed.
 void VisitScreen::customersOutSet() {
+  for (int n = 1; n <= receiveClipMaxNum; ++n) receiveClip(n).setVisible(false);
   for (int n = 1; n <= customerSlotMaxNum; ++n) {
     clip_->child("mc_customerinterval" + std::to_string(n)).gotoAndStop(1);
     for (bool up : {true, false}) {

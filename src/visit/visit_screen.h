@@ -89,7 +89,7 @@ class VisitScreen : public game::Screen {
   // ----- The visiting customer (visit_customers.cpp) -----
   void customerArrayInitSet();
   void costomerAppearSet();
-  void customersOutSet();  // the tear-down's part: every slot freed
+  void customersOutSet();  // the tear-down's part: the bubbles hidden, every slot freed
   void costomerMoveStart(int n);
   void costomerMoveProc(int n);  // a street step
   void customerEntryCheck(int n);

@@ -128,13 +128,18 @@ TEST_F(VisitPickupRacks, FirstRackWithRoomInOrder) {
        "", "visitpickups.full.sundry.storage"},
   };
   for (const Case& c : cases) {
-    relaunch();
     game::mainclip& m = this->g();
+    for (auto* rack :
+         {&m.atelierClothRackInfoArray1, &m.atelierClothRackInfoArray2, &m.atelierSundryRackInfoArray1,
+          &m.warehouseClothRackInfoArray1, &m.warehouseClothRackInfoArray2, &m.warehouseSundryRackInfoArray1,
+          &m.warehouseSundryRackInfoArray5, &m.warehouseSundryRackInfoArray6,
+          &m.warehouseClothRackInfoArray9})
+      rack->clear();
+    m.warehouseClothRackHoldNum = m.warehouseSundryRackHoldNum = 0;
+    m.addWarehouseClothRackHoldNum = m.addWarehouseSundryRackHoldNum = 0;
     m.currentClothRackMaxNum = 6;
     m.atelierClothRackHoldNum = 1;
     m.warehouseHoldNum = m.warehouseAddHoldNum = 0;
-    m.atelierClothRackInfoArray1.clear();
-    m.atelierSundryRackInfoArray1.clear();
     c.set(m);
     const visit::ReceiveRack rack = visit::receiveRackOf(m, c.sundry);
     EXPECT_EQ(rack.codesKey, c.key) << c.what;
