@@ -51,7 +51,7 @@ const server::CallKind& shopLogKind() {
 }  // namespace
 
 void zgQuillaModeGotoItemReceiveProcSave(game::mainclip& game, int bubble) {
-  if (!game.link) return;
+  if (!game.link) return receiveRefused(game, "");  // nobody to ask: the screen must not wait
   game.link->send(receiveKind(), {std::to_string(game.gotoStoreUserNum), std::to_string(game.myUid)}, bubble);
 }
 

@@ -198,3 +198,29 @@ TEST_F(VisitPickups, ALostReportIsSentAgainWithItsOwnForm) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VisitPickups, AMagazineItemTurnsUpOnlyWhileNotHeld) {
+  g().fashionMagazineItemInfoArray3.assign(14, 0);
+  int accepted = 0;
+  while (g().fashionMagazineItemInfoArray3[3] == 0 && accepted < 20000) {
+    visit->receiveCountNum = 0;  // no visit log in between
+    visit->mcReceiveclipProcOk(2);
+    ++accepted;
+  }
+  ASSERT_EQ(g().fashionMagazineItemInfoArray3[3], 1);
+  const stage::Clip& find = visit->store().child("mc_fashionmagazineitemreceiveclip");
+  EXPECT_EQ(find.x(), visit->receiveClip(2).x() + 22);
+  EXPECT_EQ(find.y(), visit->receiveClip(2).y() - 50);
+  EXPECT_EQ(field(lastTo("func_No22"), "fashionMagazineItemInfoArray3"), "0,0,0,1,0,0,0,0,0,0,0,0,0,0");
+  answerAll(R"({"result":"ok"})");
+  const std::size_t saves = sentTo("func_No22");
+  for (int k = 0; k < 3000; ++k) {
+    visit->receiveCountNum = 0;
+    visit->mcReceiveclipProcOk(2);
+  }
+  EXPECT_EQ(sentTo("func_No22"), saves);
+}
+
+}  // namespace
