@@ -22,6 +22,10 @@ VisitScreen::VisitScreen(game::mainclip& g) : game(g) {
   clip_ = g.art.create("menuclip11", "menuMC11");
   game::armReleaseButton(clip_->child("btn_move1"), [this] { mcMenuProc(1); });
   game::armButton(clip_->child("btn_move3"), [this] { mcMenuProc(3); });
+  for (int k = 1; k <= receiveClipMaxNum; ++k)
+    store().child("mc_receiveclip" + std::to_string(k)).onPress([this, k](stage::PointerEvent&) {
+      mcReceiveclip(k);
+    });
   guideCardHook = std::make_unique<stage::FrameHook>(g.stage, [this] {
     clip_->child("mc_guidecard").setVisible(!clip_->child("txt_guide").text().empty());
   });

@@ -131,6 +131,12 @@ TEST_F(VisitLoad, ARandomBoutiqueArrivingAfterThePlayerLeftBuildsNothing) {
   answer({});
   EXPECT_EQ(g().gotoStoreUserName, "Rosie");
   EXPECT_EQ(picture("mc_floor1.mc_load"), "");
+  // The banner mounts the screen itself before it asks for an advertiser's boutique, which is built
+  // whatever the open menu says.
+  visit->gotoStoreDataLoad(2, "913");
+  answer({});
+  EXPECT_EQ(picture("mc_floor1.mc_load"), "floor2");
+  EXPECT_FALSE(visit->loading());
 }
 
 }  // namespace
