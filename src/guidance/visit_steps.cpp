@@ -1,5 +1,6 @@
-// Tutorial 14, at the first visit to another boutique: the room as its owner dressed it, the owner's card,
-// the bubbles over the racks, the day's limit on them and the next visit. It only lights and points.
+// Tutorial 14, at the first visit to another boutique: the room as its owner dressed it (a page that only
+// talks), the owner's card, the bubbles over the racks, the day's limit on them and the next visit. It only
+// lights and points.
 #include "guidance/screen_steps.h"
 
 namespace guidance {
@@ -9,7 +10,6 @@ namespace {
 constexpr int spotlight = 8;
 
 constexpr PageStep visitPages[] = {
-    {.page = 0, .highlight = spotlight, .spot = "menuMC11.mc_storeclip.mc_clothrack1", .text = Text::Top},
     {.page = 1,
      .highlight = spotlight,
      .spot = "menuMC11.txt_shopname|menuMC11.txt_level",

@@ -22,6 +22,13 @@ VisitScreen::VisitScreen(game::mainclip& g) : game(g) {
   clip_ = g.art.create("menuclip11", "menuMC11");
   game::armReleaseButton(clip_->child("btn_move1"), [this] { mcMenuProc(1); });
   game::armButton(clip_->child("btn_move3"), [this] { mcMenuProc(3); });
+  for (int k = 1; k <= receiveClipMaxNum; ++k)
+    store().child("mc_receiveclip" + std::to_string(k)).onPress([this, k](stage::PointerEvent&) {
+      mcReceiveclip(k);
+    });
+  guideCardHook = std::make_unique<stage::FrameHook>(g.stage, [this] {
+    clip_->child("mc_guidecard").setVisible(!clip_->child("txt_guide").text().empty());
+  });
 }
 
 VisitScreen::~VisitScreen() = default;
@@ -96,6 +103,10 @@ void VisitScreen::gameLanguageGotoStoreSet() {
 
 void VisitScreen::gotoStoreLoadFailed() {
   loadingHide();
+  // No boutique stands in the room: its posts and the owner's card are emptied.
+  for (int k = 1; k <= 5; ++k) store().child("mc_staff" + std::to_string(k)).gotoAndStop("staff0");
+  storeStaffNum = {};
+  for (const char* text : {"txt_level", "txt_area", "txt_shopname"}) clip_->child(text).setText("");
   const std::string lang = game.gameLanguage == "en" ? "en" : "ko";
   clip_->child("txt_guide").setText(game.stage.words().get("visit.loadfailed", lang));
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@ struct mainclip;
 }
 namespace stage {
 class Clip;
-}
+class FrameHook;
+}  // namespace stage
 
 namespace visit {
 
@@ -47,6 +49,8 @@ class VisitScreen : public game::Screen {
   bool loading() const;  // the loading overlay shows
   void loadingHide();    // a visit load's reply has been dealt with
   stage::Clip& store();  // mc_storeclip
+  // The guide line's card shows while the line says something, whoever wrote it.
+  std::unique_ptr<stage::FrameHook> guideCardHook;
 
   // ----- Layout by store size, owner's facts, furnishing and staff (visit_layout.cpp) -----
   void varInit();

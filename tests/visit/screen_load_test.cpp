@@ -115,6 +115,9 @@ TEST_F(VisitLoad, AFailedLoadFreesTheScreenWithANote) {
     EXPECT_EQ(at("txt_guide").text(), "부티크를 불러오지 못했어요. 다음 방문을 눌러 다시 해 봐요.") << body;
     EXPECT_EQ(g().gotoStoreUserMapAreaNum, 3) << body;
     EXPECT_EQ(g().isMessageNum, 0) << body;
+    EXPECT_TRUE(at("mc_guidecard").visible()) << body;
+    EXPECT_EQ(at("txt_shopname").text(), "") << body;  // no owner stands in the empty room
+    EXPECT_EQ(room("mc_staff1").currentLabel(), "staff0") << body;
   }
   const std::size_t before = loads();
   visit->mcMenuProc(3);  // the next visit acts again
@@ -128,6 +131,12 @@ TEST_F(VisitLoad, ARandomBoutiqueArrivingAfterThePlayerLeftBuildsNothing) {
   answer({});
   EXPECT_EQ(g().gotoStoreUserName, "Rosie");
   EXPECT_EQ(picture("mc_floor1.mc_load"), "");
+  // The banner mounts the screen itself before it asks for an advertiser's boutique, which is built
+  // whatever the open menu says.
+  visit->gotoStoreDataLoad(2, "913");
+  answer({});
+  EXPECT_EQ(picture("mc_floor1.mc_load"), "floor2");
+  EXPECT_FALSE(visit->loading());
 }
 
 }  // namespace
