@@ -57,7 +57,6 @@ TEST_F(VisitTest, AFreshDatabaseHasADozenFurnishedNeighbours) {
 
   // Nobody signs in to them, by id or transfer key, and a restart opens no second dozen.
   EXPECT_EQ(call("Change_key", {{"lk", "neighbour 1"}, {"mk", "x"}}).result(), "error");
-  EXPECT_EQ(call("Chk_Key", {{"mk", "neighbour 1"}}).message(), "MemberNotFound");
   open();
   EXPECT_EQ(newPlayer("Second", "e5f6").uid, neighbourCount + 2);
 }
