@@ -68,6 +68,7 @@ void RankingScreen::open(game::mainclip& g) {
   for (int k = 1; k <= labelCount; ++k) game::languageFrame(g, clip_->child("mc_textclip" + n(k)));
   game::languageFrame(g, clip_->at("mc_rankingtoptextclip.mc_textclip"));
   plusButtonsShow(g, false);
+  guide(guideKey_);
   btnRankingProc(1);
   list_->listen();
 }
@@ -139,6 +140,7 @@ void RankingScreen::rankingLoadFailed() {
 }
 
 void RankingScreen::guide(const char* key) {
+  guideKey_ = key;
   clip_->child("txt_guide").setText(key ? game.stage.words().get(key, game.gameLanguage) : "");
 }
 

@@ -50,6 +50,7 @@ class RankingScreen : public game::Screen {
 
  private:
   void guide(const char* key);
+  const char* guideKey_ = nullptr;  // the note over the list, redrawn in the language of each opening
   std::shared_ptr<widgets::DragList> list_;
 };
 

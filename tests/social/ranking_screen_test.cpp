@@ -214,4 +214,15 @@ TEST_F(RankingScreenTest, TheWayOutWaitsForTheLoadAndTheTabsStartAtTheFirstOnRet
   reply(rowsReply(1));
 }
 
+TEST_F(RankingScreenTest, ANoteKeptOverAListThatIsNotReloadedSpeaksTheLanguageOfTheReturn) {
+  g().gameLanguage = "ko";
+  openScreen();
+  reply(R"({"result":"ok","rank":[]})");
+  tap("btn_map");
+  g().gameLanguage = "en";
+  openScreen();
+  EXPECT_EQ(scripted.sent.size(), 1u);  // tab 1 again: nothing is sent, the note stays
+  EXPECT_EQ(at("txt_guide").text(), app->stage.words().get("ranking.empty", "en"));
+}
+
 }  // namespace
