@@ -93,4 +93,8 @@ SQLite::Statement& Database::statement(const std::string& sql) {
   return *slot;
 }
 
+void Database::settle() {
+  for (auto& [sql, statement] : statements_) statement->tryReset();
+}
+
 }  // namespace backend
