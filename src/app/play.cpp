@@ -300,6 +300,8 @@ class Player {
   //     the last done board ("" with none), and per order k = 1..5 `typk`, `nok`, `numk` (units asked),
   //     `progressk` (units delivered), `sidk`, `usersk` and `namesk` (who delivered them, comma-joined).
   //   mail.count   the mails in the device player's mailbox.
+  //   adverts.count   the adverts on the board still running.
+  //   visits.pickups  the device player's pick-ups of the server day, on every boutique visited.
   std::string value(const std::string& v) {
     if (v == "app.quit") return device_ && device_->quitRequested() ? "1" : "0";
     if (v.rfind("saved.", 0) == 0) return savedValue(v.substr(6));
@@ -311,6 +313,9 @@ class Player {
     // The mailbox, coupon, keyword and ranking section.
     if (v == "mail.taken" || v == "coupon.uses" || v == "keyword.uses") return serverCount(v);
     if (v.rfind("ranking.", 0) == 0) return rankingValue(v.substr(8));
+    if (v == "adverts.count")
+      return std::to_string(call("func_No21", {}).value("Ad", nlohmann::json::array()).size());
+    if (v == "visits.pickups") return visitPickups();
     if (v.rfind("posts.", 0) == 0) return std::to_string(net_ ? net_->posts(v.substr(6)) : 0);
     if (v.rfind("last.", 0) == 0) {
       const auto dot = v.find('.', 5);
@@ -797,6 +802,15 @@ class Player {
     const record::Key* key = record::find(name);
     if (!key) throw Failure{"no record key " + name};
     return wireOf(loadRecord(), *key);
+  }
+
+  // The day's pick-ups as a visit reports them: the advertiser's boutique load changes nothing on the server,
+  // so it is read at some other boutique (the first two are never both the device player's).
+  std::string visitPickups() {
+    const std::string me = account();
+    const auto j = call("func_No54", {{"rd", me}, {"ud", me == "1" ? "2" : "1"}});
+    if (j.value("result", "") != "ok") throw Failure{"cannot read the pick-ups: " + j.dump()};
+    return j["receiveCount"].dump();
   }
 
   // The delivery boards' section: `board.KIND.FIELD`, documented at value().

@@ -1,5 +1,6 @@
 #include "backend/database.h"
 
+#include "backend/neighbours.h"
 #include "backend/secrets.h"
 
 namespace backend {
@@ -49,6 +50,16 @@ constexpr const char* schema[] = {
     "CREATE INDEX IF NOT EXISTS coupon_uses_by_player ON coupon_uses(uid, code, day)",
     "CREATE TABLE IF NOT EXISTS keyword_uses(uid INTEGER NOT NULL, day TEXT NOT NULL, at TEXT NOT NULL,"
     " PRIMARY KEY(uid, day)) WITHOUT ROWID",
+    // Visits (visits.cpp, neighbours.cpp): the boutiques nobody signs in to; each visitor's pick-ups of a
+    // server day by boutique; the visits logged, one a visitor, boutique and day; each visitor's draws of a
+    // boutique to visit and the one drawn last.
+    "CREATE TABLE IF NOT EXISTS neighbours(uid INTEGER PRIMARY KEY)",
+    "CREATE TABLE IF NOT EXISTS pickups(visitor INTEGER NOT NULL, day TEXT NOT NULL, owner INTEGER NOT NULL,"
+    " count INTEGER NOT NULL, PRIMARY KEY(visitor, day, owner)) WITHOUT ROWID",
+    "CREATE TABLE IF NOT EXISTS visit_log(visitor INTEGER NOT NULL, day TEXT NOT NULL, owner INTEGER NOT NULL,"
+    " PRIMARY KEY(visitor, day, owner)) WITHOUT ROWID",
+    "CREATE TABLE IF NOT EXISTS visit_draws(uid INTEGER PRIMARY KEY, draws INTEGER NOT NULL,"
+    " last INTEGER NOT NULL)",
 };
 
 }  // namespace
@@ -75,6 +86,7 @@ Database::Database(const std::filesystem::path& file)
     bindBytes(write, 1, salt_);
     write.exec();
   }
+  seedNeighbours(*this);
   transaction.commit();
 }
 

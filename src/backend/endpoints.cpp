@@ -81,6 +81,14 @@ std::vector<Endpoint> build() {
       {"func_No45",   Player, {{"cp", Note}, {"lg", Note}},                     couponUse,   missing},
       {"func_No47",   Player, {{"kw", Note}},                                   keywordUse,  missing},
       {"func_No51",   Player, {{"tp", Number}},                                 rankings,    missing},
+      // Visits and adverts. The pick-up and the advertiser's boutique carry the caller as `td` and `rd`.
+      {"func_No61",   Player, {},                                               visitDraw,   missingShort},
+      {"func_No54",   Member, {{"rd", Number}, {"ud", Number}},                 visitAdvertiser, missingShort},
+      {"func_No27",   Member, {{"wd", Number}, {"td", Number}},                 pickup,      missingShort},
+      {"func_No42",   Player, {{"fd", Number}},                                 visitLog,    missingShort},
+      {"func_No20",   Player, {{"pt", Number}, {"ino", Note}},                  advertPlace, missingShort},
+      // The shop items' save answers here, before the block saves' row, to settle the visitors' gift.
+      {"func_No22",   Player, recordFields("func_No22"),                        itemSave,    missing},
   };
   // clang-format on
   for (const record::Currency& currency : record::currencies) {

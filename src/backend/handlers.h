@@ -35,5 +35,12 @@ Reply mailDelete(Call& call);  // func_No41
 Reply couponUse(Call& call);   // func_No45
 Reply keywordUse(Call& call);  // func_No47
 Reply rankings(Call& call);    // func_No51
+// Visits (visits.cpp) and the adverts of the board (boards.cpp).
+Reply visitDraw(Call& call);        // func_No61
+Reply visitAdvertiser(Call& call);  // func_No54
+Reply pickup(Call& call);           // func_No27
+Reply visitLog(Call& call);         // func_No42
+Reply itemSave(Call& call);         // func_No22, with the visitors' gift
+Reply advertPlace(Call& call);      // func_No20
 
 }  // namespace backend
