@@ -52,7 +52,7 @@ std::string joined(int count, auto&& entry) {
 }
 
 void open(Database& db, const Neighbour& n, std::int64_t uid) {
-  auto& insert = db.statement("INSERT INTO neighbours(uid, name) VALUES(?, ?)");
+  auto& insert = db.statement("INSERT INTO neighbour_boutiques(uid, name) VALUES(?, ?)");
   insert.bind(1, uid);
   insert.bind(2, std::string(n.name));
   insert.exec();
@@ -76,10 +76,10 @@ void open(Database& db, const Neighbour& n, std::int64_t uid) {
 
 void seedNeighbours(Database& db) {
   static_assert(std::size(neighbours) == neighbourCount);
-  auto& seeded = db.statement("SELECT 1 FROM meta WHERE key = 'neighbours'");
+  auto& seeded = db.statement("SELECT 1 FROM meta WHERE key = 'neighbour_boutiques'");
   if (seeded.executeStep()) return;
   for (int i = 0; i < neighbourCount; ++i) open(db, neighbours[i], firstNeighbour + i);
-  db.statement("INSERT INTO meta(key, value) VALUES('neighbours', '1')").exec();
+  db.statement("INSERT INTO meta(key, value) VALUES('neighbour_boutiques', '1')").exec();
 }
 
 }  // namespace backend

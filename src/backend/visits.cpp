@@ -16,7 +16,8 @@ namespace {
 constexpr std::string_view missing = "NotInputParamter";
 
 // Every boutique that can be visited: the players' and the neighbours'.
-const std::string boutiques = "(SELECT uid, name FROM accounts UNION ALL SELECT uid, name FROM neighbours)";
+const std::string boutiques =
+    "(SELECT uid, name FROM accounts UNION ALL SELECT uid, name FROM neighbour_boutiques)";
 
 bool boutiqueExists(Database& db, std::int64_t uid) {
   auto& find = db.statement("SELECT 1 FROM " + boutiques + " WHERE uid = ?");
