@@ -21,6 +21,7 @@
 #include "atelier/production.h"
 #include "backend/mailbox.h"
 #include "backend/server.h"
+#include "backend/settings.h"
 #include "backend/visits.h"
 #include "data/cloth.h"
 #include "day/day_clock.h"
@@ -93,9 +94,9 @@ class Player {
       backend::Options so;
       so.database = dir_ / "server.db";
       so.clock = [this] { return serverClock(); };
-      // The server's settings file, "{}" until a script's `settings` line writes it.
-      std::ofstream(dir_ / "server-settings.json") << "{}";
+      // The operator's settings file, empty until a script's `settings` fills it.
       so.settings = dir_ / "server-settings.json";
+      std::ofstream(*so.settings) << "{}\n";
       server_ = std::make_unique<backend::Server>(std::move(so));
     }
   }
@@ -447,21 +448,6 @@ class Player {
       if (w[1].size() != 19) throw Failure{"a clock is like \"2027-02-28 23:30:00\""};
       clock_ = w[1];
       clockFrame_ = frames_;
-    } else if (cmd == "settings") {
-      // The built-in server's settings file (coupons, the keyword, the event, ...), read at its next call:
-      // `settings {"keyword":{"open":true,"word":"ribbon"}}` (one word, no blanks) or `settings FILE`.
-      need(2, "settings JSON|FILE");
-      if (!server_) throw Failure{"settings are the built-in server's"};
-      std::string text = w[1];
-      if (text.front() != '{') {
-        std::ifstream in(text);
-        if (!in) throw Failure{"cannot read " + text};
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-      }
-      if (nlohmann::json::parse(text, nullptr, false).is_discarded()) throw Failure{"settings: not JSON"};
-      const fs::path file = dir_ / "server-settings.json";
-      std::ofstream(file) << text;
-      fs::last_write_time(file, fs::file_time_type::clock::now() + std::chrono::seconds(++settingsWrites_));
     } else if (cmd == "mail") {
       // A mail into the device player's mailbox, as the server's side sends one.
       need(5, "mail TYP SUBTYP REWARD TITLE");
@@ -633,12 +619,30 @@ class Player {
       a->clothWordBoardPriceArray.push_back(w[3]);
       atelier::workboardNumSet(*a);
       step();
+    } else if (cmd == "settings") {
+      need(2, "settings FILE");
+      serverSettings(w[1]);
     } else if (cmd == "monkey") {
       need(2, "monkey N");
       monkey(std::stoi(w[1]));
     } else {
       throw Failure{"unknown command \"" + cmd + "\""};
     }
+  }
+
+  // The built-in server's settings file takes the content of `source` (coupons, the keyword ...), which the
+  // server reads at its next call.
+  void serverSettings(const std::string& source) {
+    if (!server_) throw Failure{"settings is for the built-in server"};
+    try {
+      backend::readSettings(source);
+    } catch (const std::exception& e) {
+      throw Failure{e.what()};
+    }
+    const fs::path file = dir_ / "server-settings.json";
+    const auto before = fs::last_write_time(file);
+    fs::copy_file(source, file, fs::copy_options::overwrite_existing);
+    fs::last_write_time(file, before + std::chrono::seconds(1));  // seen as changed, however fast
   }
 
   // Shows day scene n in its layer in place of the map. A scene the game has not built is made from its
@@ -902,7 +906,6 @@ class Player {
   stage::Point pressAt_;
   std::string cookie_, uid_, clock_;
   int others_ = 0;
-  int settingsWrites_ = 0;
   std::int64_t frames_ = 0, clockFrame_ = 0;
   static inline int runs_ = 0;
 };
