@@ -19,6 +19,7 @@
 #include "app/net_control.h"
 #include "atelier/atelier.h"
 #include "atelier/production.h"
+#include "backend/database.h"
 #include "backend/server.h"
 #include "data/cloth.h"
 #include "day/day_clock.h"
@@ -594,6 +595,9 @@ class Player {
       a->clothWordBoardPriceArray.push_back(w[3]);
       atelier::workboardNumSet(*a);
       step();
+    } else if (cmd == "mail") {
+      need(5, "mail TYPE SUBTYPE AMOUNT TITLE");
+      mailTo(w[1], w[2], w[3], w[4]);
     } else if (cmd == "monkey") {
       need(2, "monkey N");
       monkey(std::stoi(w[1]));
@@ -702,6 +706,22 @@ class Player {
     }
     call("func_No38", {{"ud", uid_}, {"ty", "1"}});
     return uid_;
+  }
+
+  // A mail in the device player's mailbox, as the server's side would write it (the built-in server only).
+  void mailTo(const std::string& typ, const std::string& subTyp, const std::string& amount,
+              const std::string& title) {
+    if (!server_) throw Failure{"mail needs the built-in server"};
+    const std::string uid = account();
+    backend::Database db(dir_ / "server.db");
+    auto& add = db.statement(
+        "INSERT INTO mail(uid, typ, subtyp, reward, title, created) VALUES(?, ?, ?, ?, ?, datetime('now'))");
+    add.bind(1, static_cast<std::int64_t>(std::stoll(uid)));
+    add.bind(2, static_cast<std::int64_t>(std::stoll(typ)));
+    add.bind(3, static_cast<std::int64_t>(std::stoll(subTyp)));
+    add.bind(4, static_cast<std::int64_t>(std::stoll(amount)));
+    add.bind(5, title);
+    add.exec();
   }
 
   // Another device's boutique; with `keepKey`, this device's store keeps its transfer key.

@@ -10,6 +10,11 @@ void socialWire(game::mainclip& game, MailboxScreen& mailbox, RankingScreen& ran
   game.menuMC[mailboxMenuNum] = &mailbox;
   game.menuMC[15] = &ranking;
   addMailboxDialog(game);
+  // The list's reply goes to the mailbox first (it drops the mails already received), then to the map.
+  game.mailboxListSet = [&mailbox, mark = game.mailboxListSet](game::mainclip& g) {
+    mailbox.mailboxListSet();
+    if (mark) mark(g);
+  };
 }
 
 }  // namespace social
