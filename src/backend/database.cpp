@@ -41,6 +41,14 @@ constexpr const char* schema[] = {
     " mailed INTEGER NOT NULL DEFAULT 0)",
     "CREATE INDEX IF NOT EXISTS delivery_units_by_order ON delivery_units(sid)",
     "CREATE INDEX IF NOT EXISTS delivery_units_by_player ON delivery_units(uid, mailed)",
+    // Mails taken out of the mailbox: a delete sent again after its answer was lost still finds its mail.
+    "CREATE TABLE IF NOT EXISTS mail_taken(sn INTEGER PRIMARY KEY, uid INTEGER NOT NULL, at TEXT NOT NULL)",
+    // Coupons redeemed (`code` as the settings spell it) and the days a player gave the day's keyword.
+    "CREATE TABLE IF NOT EXISTS coupon_uses(code TEXT NOT NULL, uid INTEGER NOT NULL, day TEXT NOT NULL,"
+    " at TEXT NOT NULL, note TEXT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS coupon_uses_by_player ON coupon_uses(uid, code, day)",
+    "CREATE TABLE IF NOT EXISTS keyword_uses(uid INTEGER NOT NULL, day TEXT NOT NULL, at TEXT NOT NULL,"
+    " PRIMARY KEY(uid, day)) WITHOUT ROWID",
 };
 
 }  // namespace

@@ -77,6 +77,10 @@ std::vector<Endpoint> build() {
       {"func_No60",   Member, {{"dd", Number}},                                 delivery,    missingShort},
       {"func_No40",   Member, {{"ud", Number}, {"ty", Number}, {"sty", Number},
                                {"rd", Number}, {"tl", Note}},                   giftMail,    missingShort},
+      {"func_No41",   Player, {{"mn", Number}},                                 mailDelete,  missing},
+      {"func_No45",   Player, {{"cp", Note}, {"lg", Note}},                     couponUse,   missing},
+      {"func_No47",   Player, {{"kw", Note}},                                   keywordUse,  missing},
+      {"func_No51",   Player, {{"tp", Number}},                                 rankings,    missing},
   };
   // clang-format on
   for (const record::Currency& currency : record::currencies) {

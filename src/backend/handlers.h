@@ -30,4 +30,10 @@ Reply mailList(Call& call);     // func_No39
 Reply delivery(Call& call);  // func_No34, 35, 37, 43, 52 (overseas), func_No56 .. func_No60 (express)
 Reply giftMail(Call& call);  // func_No40
 
+// The mailbox, the coupons and the day's keyword, and the rankings (mailbox.cpp, coupons.cpp, rankings.cpp).
+Reply mailDelete(Call& call);  // func_No41
+Reply couponUse(Call& call);   // func_No45
+Reply keywordUse(Call& call);  // func_No47
+Reply rankings(Call& call);    // func_No51
+
 }  // namespace backend
