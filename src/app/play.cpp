@@ -19,7 +19,7 @@
 #include "app/net_control.h"
 #include "atelier/atelier.h"
 #include "atelier/production.h"
-#include "backend/database.h"
+#include <SQLiteCpp/SQLiteCpp.h>
 #include "backend/server.h"
 #include "data/cloth.h"
 #include "day/day_clock.h"
@@ -712,16 +712,24 @@ class Player {
   void mailTo(const std::string& typ, const std::string& subTyp, const std::string& amount,
               const std::string& title) {
     if (!server_) throw Failure{"mail needs the built-in server"};
+    if (app_) throw Failure{"mail comes before the launch"};
     const std::string uid = account();
-    backend::Database db(dir_ / "server.db");
-    auto& add = db.statement(
-        "INSERT INTO mail(uid, typ, subtyp, reward, title, created) VALUES(?, ?, ?, ?, ?, datetime('now'))");
+    // The server is opened again around the write, so that it reads the database afresh.
+    server_.reset();
+    SQLite::Database db((dir_ / "server.db").string(), SQLite::OPEN_READWRITE);
+    db.setBusyTimeout(5000);
+    SQLite::Statement add(
+        db, "INSERT INTO mail(uid, typ, subtyp, reward, title, created) VALUES(?, ?, ?, ?, ?, datetime('now'))");
     add.bind(1, static_cast<std::int64_t>(std::stoll(uid)));
     add.bind(2, static_cast<std::int64_t>(std::stoll(typ)));
     add.bind(3, static_cast<std::int64_t>(std::stoll(subTyp)));
     add.bind(4, static_cast<std::int64_t>(std::stoll(amount)));
     add.bind(5, title);
     add.exec();
+    backend::Options so;
+    so.database = dir_ / "server.db";
+    so.clock = [this] { return serverClock(); };
+    server_ = std::make_unique<backend::Server>(std::move(so));
   }
 
   // Another device's boutique; with `keepKey`, this device's store keeps its transfer key.
