@@ -33,7 +33,8 @@ constexpr PageStep steps[] = {
      .highlight = -1,
      .pointer = Point::Upright,
      .at = "menuMC12.mc_mailboxclip.mc_mailboxviewclip1.btn_ok",
-     .text = Text::Raised},
+     .text = Text::Raised,
+     .hold = Hold::Hold},
     {.page = 4, .text = Text::Raised, .action = onMailbox<&MailboxScreen::tutorialDemoMailTake>},
 };
 

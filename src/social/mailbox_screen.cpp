@@ -262,6 +262,8 @@ void MailboxScreen::freeScreen() {
 void MailboxScreen::mailboxLoadFailed() {
   if (game.gameMenuNum != mailboxMenuNum || game.menuMC[mailboxMenuNum] != this) return;
   freeScreen();
+  // Nothing loaded is not an empty mailbox: the note says why no mail shows.
+  if (game.mailboxSNArray.empty()) clip_->child("mc_empty").setVisible(false);
   clip_->child("txt_note").setText(game.stage.words().get("mailbox.loadfailed", game.gameLanguage));
 }
 

@@ -156,7 +156,8 @@ TEST_F(MailboxScreenTest, ATapReceivesOnceAndARowDrawnFromTheOldListGivesNothing
 TEST_F(MailboxScreenTest, ReceiveAllTakesTheLastMailFirstAndNeverOneAlreadyDeleted) {
   openWith(goldMails(1, 4));
   tap(ok(1));
-  answerTo("func_No41", R"({"result":"error"})");  // the delete of mail 1 is refused: the screen is free again
+  answerTo("func_No41",
+           R"({"result":"error"})");  // the delete of mail 1 is refused: the screen is free again
   EXPECT_EQ(screen->isClickNum, 0);
   EXPECT_FALSE(screen->loading());
   tap(at("btn_okall"));
