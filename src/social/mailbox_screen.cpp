@@ -236,6 +236,8 @@ void MailboxScreen::mailboxItemAllReceiveInfoSet() {
     clip_->child("mc_receiveallinterval").gotoAndPlay(2);
   } else {
     clip_->child("mc_receiveallinterval").gotoAndStop(1);
+    // With no delete left to answer, no list will come to lift the overlay.
+    if (receipts_.empty()) freeScreen();
   }
 }
 

@@ -168,6 +168,11 @@ TEST_F(MailboxScreenTest, ReceiveAllTakesTheLastMailFirstAndNeverOneAlreadyDelet
   answerAll(R"({"result":"error"})", goldMails(1, 4));
   steps(24 * 3);
   EXPECT_EQ(deletes(), (std::vector<std::string>{"1", "4", "3", "2"}));
+  // Receive-all over nothing left to receive sends nothing and does not stay loading.
+  tap(at("btn_okall"));
+  steps(30);
+  EXPECT_FALSE(screen->loading());
+  EXPECT_EQ(deletes().size(), 4u);
   EXPECT_FALSE(screen->loading());
   EXPECT_EQ(rowsShown(), 0);
   EXPECT_EQ(g().qmGoldNum, 10);
