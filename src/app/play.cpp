@@ -8,6 +8,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
@@ -19,7 +20,6 @@
 #include "app/net_control.h"
 #include "atelier/atelier.h"
 #include "atelier/production.h"
-#include <SQLiteCpp/SQLiteCpp.h>
 #include "backend/server.h"
 #include "data/cloth.h"
 #include "day/day_clock.h"
@@ -422,6 +422,9 @@ class Player {
       need(2, "other NAME [key]");
       if (app_) throw Failure{"other comes before the launch"};
       otherBoutique(w[1], w.size() > 2 && w[2] == "key");
+    } else if (cmd == "mail") {
+      need(5, "mail TYPE SUBTYPE AMOUNT TITLE");
+      mailTo(w[1], w[2], w[3], w[4]);
     } else if (cmd == "net") {
       need(2, "net hold|drop|lose|refuse|garble|normal [ENDPOINT]");
       static const std::map<std::string, NetMode> modes = {
@@ -595,9 +598,6 @@ class Player {
       a->clothWordBoardPriceArray.push_back(w[3]);
       atelier::workboardNumSet(*a);
       step();
-    } else if (cmd == "mail") {
-      need(5, "mail TYPE SUBTYPE AMOUNT TITLE");
-      mailTo(w[1], w[2], w[3], w[4]);
     } else if (cmd == "monkey") {
       need(2, "monkey N");
       monkey(std::stoi(w[1]));
@@ -720,15 +720,24 @@ class Player {
     db.setBusyTimeout(5000);
     SQLite::Statement add(
         db, "INSERT INTO mail(uid, typ, subtyp, reward, title, created) VALUES(?, ?, ?, ?, ?, datetime('now'))");
-    add.bind(1, static_cast<std::int64_t>(std::stoll(uid)));
-    add.bind(2, static_cast<std::int64_t>(std::stoll(typ)));
-    add.bind(3, static_cast<std::int64_t>(std::stoll(subTyp)));
-    add.bind(4, static_cast<std::int64_t>(std::stoll(amount)));
+    auto number = [](const std::string& t) -> std::int64_t {
+      try {
+        return std::stoll(t);
+      } catch (const std::exception&) {
+        throw Failure{"mail TYPE SUBTYPE AMOUNT TITLE takes numbers, not \"" + t + "\""};
+      }
+    };
+    add.bind(1, number(uid));
+    add.bind(2, number(typ));
+    add.bind(3, number(subTyp));
+    add.bind(4, number(amount));
     add.bind(5, title);
     add.exec();
     backend::Options so;
     so.database = dir_ / "server.db";
     so.clock = [this] { return serverClock(); };
+    // The operator's settings file, when a script gave the server one.
+    if (fs::exists(dir_ / "server-settings.json")) so.settings = dir_ / "server-settings.json";
     server_ = std::make_unique<backend::Server>(std::move(so));
   }
 
