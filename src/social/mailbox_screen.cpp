@@ -46,8 +46,8 @@ MailboxScreen::MailboxScreen(game::mainclip& g) : game(g) {
   Clip& s = *clip_;
   s.child("mc_mailboxclip").setPos(listX, listY);
   s.child("mc_mailboxclip").setMask(&s.child("mc_mailboxmask"));
-  s.child("btn_map").onPress([this](stage::PointerEvent&) { btnMap(); });
-  s.child("btn_okall").onPress([this](stage::PointerEvent&) { mailboxItemAllReceive(); });
+  game::armButton(s.child("btn_map"), [this] { btnMap(); });
+  game::armButton(s.child("btn_okall"), [this] { mailboxItemAllReceive(); });
   for (int r = 1; r <= mailboxViewMaxNum; ++r) {
     Clip& ok = row(r).child("btn_ok");
     ok.onPress([this, r](stage::PointerEvent&) { mcMailboxviewclipDownProc(r); });
