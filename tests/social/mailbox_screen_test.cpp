@@ -67,6 +67,15 @@ class MailboxScreenTest : public testing_support::ScriptedGame {
     app->stage.pointerUp({p.x, p.y + dy});
     steps(1);
   }
+  // A press in the list's window, moved by dy and let go there.
+  void drag(double dy) {
+    const stage::Point p{300, 240};
+    app->stage.pointerDown(p);
+    app->stage.pointerMove({p.x, p.y + dy / 2});
+    app->stage.pointerMove({p.x, p.y + dy});
+    app->stage.pointerUp({p.x, p.y + dy});
+    steps(1);
+  }
   Clip& ok(int r) { return screen->row(r).child("btn_ok"); }
   int rowsShown() {
     int n = 0;
@@ -176,6 +185,30 @@ TEST_F(MailboxScreenTest, ReceiveAllTakesTheLastMailFirstAndNeverOneAlreadyDelet
   EXPECT_FALSE(screen->loading());
   EXPECT_EQ(rowsShown(), 0);
   EXPECT_EQ(g().qmGoldNum, 10);
+}
+
+TEST_F(MailboxScreenTest, TheListDragsAsFarAsItsRowsAndADragOrAnotherRowReceivesNothing) {
+  const struct {
+    int mails;
+    double deepest;
+  } depths[] = {{4, 64}, {7, 64 - 362}, {12, 64 - 722}};
+  for (const auto& c : depths) {
+    g().mailboxSNArray.clear();
+    openWith(goldMails(1, c.mails));
+    Clip& list = at("mc_mailboxclip");
+    drag(-900);
+    EXPECT_EQ(list.y(), c.deepest) << c.mails << " mails";
+    drag(900);
+    EXPECT_EQ(list.y(), 64) << c.mails << " mails";
+  }
+  EXPECT_EQ(g().qmGoldNum, 0);  // every one of those was a drag
+  // Pressed on row 3 and let go on row 4: nothing.
+  const stage::Rect from = ok(3).stageBounds(), to = ok(4).stageBounds();
+  app->stage.pointerDown({from.x + from.w / 2, from.y + from.h / 2});
+  app->stage.pointerUp({to.x + to.w / 2, to.y + to.h / 2});
+  steps(1);
+  EXPECT_EQ(g().qmGoldNum, 0);
+  EXPECT_TRUE(deletes().empty());
 }
 
 TEST_F(MailboxScreenTest, AFailedListFreesTheScreenWithANote) {
