@@ -21,6 +21,7 @@
 #include "atelier/atelier.h"
 #include "atelier/production.h"
 #include "backend/server.h"
+#include "backend/settings.h"
 #include "data/cloth.h"
 #include "day/day_clock.h"
 #include "day/day_scenes.h"
@@ -92,6 +93,9 @@ class Player {
       backend::Options so;
       so.database = dir_ / "server.db";
       so.clock = [this] { return serverClock(); };
+      // The operator's settings file, empty until a script's `settings` fills it.
+      so.settings = dir_ / "server-settings.json";
+      std::ofstream(*so.settings) << "{}\n";
       server_ = std::make_unique<backend::Server>(std::move(so));
     }
   }
@@ -297,6 +301,8 @@ class Player {
   //     the last done board ("" with none), and per order k = 1..5 `typk`, `nok`, `numk` (units asked),
   //     `progressk` (units delivered), `sidk`, `usersk` and `namesk` (who delivered them, comma-joined).
   //   mail.count   the mails in the device player's mailbox.
+  //   adverts.count   the adverts on the board still running.
+  //   visits.pickups  the device player's pick-ups of the server day, on every boutique visited.
   std::string value(const std::string& v) {
     if (v == "app.quit") return device_ && device_->quitRequested() ? "1" : "0";
     if (v.rfind("saved.", 0) == 0) return savedValue(v.substr(6));
@@ -305,6 +311,9 @@ class Player {
     if (v == "mail.count")
       return std::to_string(
           call("func_No39", {{"ud", account()}}).value("mail", nlohmann::json::array()).size());
+    if (v == "adverts.count")
+      return std::to_string(call("func_No21", {}).value("Ad", nlohmann::json::array()).size());
+    if (v == "visits.pickups") return visitPickups();
     if (v.rfind("posts.", 0) == 0) return std::to_string(net_ ? net_->posts(v.substr(6)) : 0);
     if (v.rfind("last.", 0) == 0) {
       const auto dot = v.find('.', 5);
@@ -598,12 +607,30 @@ class Player {
       a->clothWordBoardPriceArray.push_back(w[3]);
       atelier::workboardNumSet(*a);
       step();
+    } else if (cmd == "settings") {
+      need(2, "settings FILE");
+      serverSettings(w[1]);
     } else if (cmd == "monkey") {
       need(2, "monkey N");
       monkey(std::stoi(w[1]));
     } else {
       throw Failure{"unknown command \"" + cmd + "\""};
     }
+  }
+
+  // The built-in server's settings file takes the content of `source` (coupons, the keyword ...), which the
+  // server reads at its next call.
+  void serverSettings(const std::string& source) {
+    if (!server_) throw Failure{"settings is for the built-in server"};
+    try {
+      backend::readSettings(source);
+    } catch (const std::exception& e) {
+      throw Failure{e.what()};
+    }
+    const fs::path file = dir_ / "server-settings.json";
+    const auto before = fs::last_write_time(file);
+    fs::copy_file(source, file, fs::copy_options::overwrite_existing);
+    fs::last_write_time(file, before + std::chrono::seconds(1));  // seen as changed, however fast
   }
 
   // Shows day scene n in its layer in place of the map. A scene the game has not built is made from its
@@ -777,6 +804,15 @@ class Player {
     const record::Key* key = record::find(name);
     if (!key) throw Failure{"no record key " + name};
     return wireOf(loadRecord(), *key);
+  }
+
+  // The day's pick-ups as a visit reports them: the advertiser's boutique load changes nothing on the server,
+  // so it is read at some other boutique (the first two are never both the device player's).
+  std::string visitPickups() {
+    const std::string me = account();
+    const auto j = call("func_No54", {{"rd", me}, {"ud", me == "1" ? "2" : "1"}});
+    if (j.value("result", "") != "ok") throw Failure{"cannot read the pick-ups: " + j.dump()};
+    return j["receiveCount"].dump();
   }
 
   // The delivery boards' section: `board.KIND.FIELD`, documented at value().

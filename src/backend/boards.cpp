@@ -1,7 +1,10 @@
 // The shared advert board and the player's mailbox, as lists.
+#include <algorithm>
 #include <initializer_list>
 
+#include "backend/daily.h"
 #include "backend/handlers.h"
+#include "data/adverts.h"
 
 namespace backend {
 
@@ -30,6 +33,47 @@ Reply advertBoard(Call& call) {
   Reply reply = ok();
   reply.body["Ad"] = rowsOf(read, {"uid", "info", "enddate"});
   return reply;
+}
+
+namespace {
+
+// Adverts placed in a server day, on the whole board and by one player. Their counts live among the daily
+// counters, under a kind no daily count call reaches, the board's as player 0.
+constexpr int advertsPlacedKind = 101;
+constexpr std::int64_t boardAdvertsPerDay = 30;
+constexpr std::int64_t playerAdvertsPerDay = 3;
+
+void countPlaced(Call& call, std::int64_t uid) {
+  auto& count = call.db.statement(
+      "INSERT INTO daily(uid, day, kind, count) VALUES(?, ?, ?, 1)"
+      " ON CONFLICT(uid, day, kind) DO UPDATE SET count = count + 1");
+  count.bind(1, uid);
+  count.bind(2, serverDay(call.now));
+  count.bind(3, advertsPlacedKind);
+  count.exec();
+}
+
+}  // namespace
+
+// An advert runs from now for its kind's hours. The board takes so many a day, and a player a few of them.
+Reply advertPlace(Call& call) {
+  const std::int64_t kind = call.fields.number("pt");
+  const std::string& text = call.fields.text("ino");
+  const auto length = data::advertRow(static_cast<int>(std::clamp<std::int64_t>(kind, 0, 4)));
+  if (!length || text.empty()) return error("NotInputParamter");
+  if (todayCount(call.db, 0, call.now, advertsPlacedKind) >= boardAdvertsPerDay ||
+      todayCount(call.db, call.uid, call.now, advertsPlacedKind) >= playerAdvertsPerDay)
+    return error("OverFlow");
+  auto& insert =
+      call.db.statement("INSERT INTO adverts(uid, info, enddate) VALUES(?, ?, datetime(?, ?))");
+  insert.bind(1, call.uid);
+  insert.bind(2, text);
+  insert.bind(3, call.now);
+  insert.bind(4, "+" + std::to_string(length->hours) + " hours");
+  insert.exec();
+  countPlaced(call, 0);
+  countPlaced(call, call.uid);
+  return ok();
 }
 
 Reply mailList(Call& call) {

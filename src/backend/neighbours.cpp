@@ -1,0 +1,101 @@
+#include "backend/neighbours.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "backend/player_record.h"
+#include "data/limits.h"
+
+namespace backend {
+
+namespace {
+
+struct Neighbour {
+  std::string_view name;
+  int level, area, size;
+  std::array<int, 2> floor;  // two tile themes laid as a checkerboard
+  int wallpaper;
+  std::array<int, 4> fixtures;  // racks, fitting room, packing stand, counter
+  std::array<int, 5>
+      staff;  // the member at each store post: entrance, coordinator, packing, cashier, manager
+};
+
+// clang-format off
+constexpr Neighbour neighbours[] = {
+    // name               level area size  floor     wall  fixtures          staff
+    {"Petite Rose",           3,  1,  1, {2, 2},     2,  {2, 1, 2, 1},     {1, 0, 1, 1, 0}},
+    {"달빛 양장점",           6,  2,  1, {5, 6},     5,  {5, 5, 4, 5},     {1, 1, 2, 1, 0}},
+    {"Bonbon Boutique",       8,  2,  1, {7, 1},     7,  {7, 7, 7, 7},     {1, 0, 1, 2, 0}},
+    {"Atelier Mimosa",       11,  3,  2, {8, 8},     9,  {8, 8, 8, 8},     {1, 1, 2, 2, 1}},
+    {"봄날의 옷장",          15,  4,  2, {3, 11},   12,  {11, 3, 11, 11},  {1, 0, 3, 2, 1}},
+    {"Blue Ribbon",          21,  5,  2, {14, 15},  14,  {14, 15, 14, 14}, {1, 1, 3, 3, 1}},
+    {"Café Couture",         26,  6,  3, {17, 17},  18,  {17, 17, 18, 17}, {1, 1, 4, 2, 2}},
+    {"하늘 드레스룸",        31,  7,  3, {20, 21},  20,  {21, 20, 20, 21}, {1, 1, 4, 3, 1}},
+    {"Lilac Lane",           36,  8,  3, {23, 23},  24,  {23, 24, 23, 23}, {1, 1, 5, 4, 2}},
+    {"Velvet Door",          45,  9,  3, {25, 26},  26,  {25, 25, 26, 25}, {1, 1, 5, 3, 2}},
+    {"민트 테일러",          52, 10,  2, {10, 27},  27,  {27, 10, 27, 27}, {0, 1, 3, 4, 1}},
+    {"Golden Thimble",       86, 16,  3, {28, 19},  28,  {28, 28, 28, 28}, {1, 1, 5, 4, 2}},
+};
+// clang-format on
+
+constexpr int floorEntries = 64, wallpaperEntries = 16, fixtureEntries = 10, staffEntries = 10;
+
+std::string joined(int count, auto&& entry) {
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    if (i) text += ',';
+    text += std::to_string(entry(i));
+  }
+  return text;
+}
+
+void open(Database& db, const Neighbour& n, int number) {
+  const std::string tag = "neighbour " + std::to_string(number);
+  // Neither the stored id (not a hash) nor the transfer key (it has a space) can be matched by a caller.
+  auto& insert =
+      db.statement("INSERT INTO accounts(player, name, transfer_key, created) VALUES(?, ?, ?, '')");
+  bindBytes(insert, 1, tag);
+  insert.bind(2, std::string(n.name));
+  insert.bind(3, tag);
+  insert.exec();
+  const std::int64_t uid = db.handle().getLastInsertRowid();
+  auto& mark = db.statement("INSERT INTO neighbours(uid) VALUES(?)");
+  mark.bind(1, uid);
+  mark.exec();
+
+  createRecord(db, uid);
+  const int side = static_cast<int>(std::lround(std::sqrt(data::storeFloorTileCount(n.size))));
+  const auto write = [&](std::string_view key, const std::string& value) { writeValue(db, uid, key, value); };
+  write("qGameLevelNum", std::to_string(n.level));
+  write("mapAreaNum", std::to_string(n.area));
+  write("storeSizeTypNum", std::to_string(n.size));
+  write("storeClothRackHoldNum", std::to_string(data::storeClothRackCount(n.size)));
+  write("storeSundryRackHoldNum", std::to_string(data::storeSundryRackCount(n.size)));
+  write("storeFloorApplyArray",
+        joined(floorEntries, [&](int i) { return n.floor[(i / side + i % side) % 2]; }));
+  write("storeWallpaperApplyArray", joined(wallpaperEntries, [&](int) { return n.wallpaper; }));
+  write("storeDecoApplyArray", joined(fixtureEntries, [&](int i) { return i < 4 ? n.fixtures[i] : 1; }));
+  write("storeStaffEmployArray", joined(staffEntries, [&](int i) { return i < 5 ? n.staff[i] : 0; }));
+}
+
+}  // namespace
+
+void seedNeighbours(Database& db) {
+  auto& seeded = db.statement("SELECT 1 FROM meta WHERE key = 'neighbours'");
+  if (seeded.executeStep()) return;
+  auto& accounts = db.statement("SELECT 1 FROM accounts LIMIT 1");
+  const bool fresh = !accounts.executeStep();
+  if (fresh)
+    for (int i = 0; i < static_cast<int>(std::size(neighbours)); ++i) open(db, neighbours[i], i + 1);
+  db.statement("INSERT INTO meta(key, value) VALUES('neighbours', '1')").exec();
+}
+
+bool isNeighbour(Database& db, std::int64_t uid) {
+  auto& find = db.statement("SELECT 1 FROM neighbours WHERE uid = ?");
+  find.bind(1, uid);
+  return find.executeStep();
+}
+
+}  // namespace backend

@@ -1,0 +1,212 @@
+// Visits to other boutiques: the boutique to visit (one drawn for the visitor, or an advertiser's), the
+// pick-ups taken there within their daily limits, and the visit log that counts a boutique's visitors until
+// its owner takes their gift.
+#include "backend/visits.h"
+
+#include "backend/checks.h"
+#include "backend/daily.h"
+#include "backend/endpoints.h"
+#include "backend/handlers.h"
+#include "backend/player_record.h"
+
+namespace backend {
+
+namespace {
+
+constexpr std::string_view missing = "NotInputParamter";
+
+bool accountExists(Database& db, std::int64_t uid) {
+  auto& find = db.statement("SELECT 1 FROM accounts WHERE uid = ?");
+  find.bind(1, uid);
+  return find.executeStep();
+}
+
+// The visitor's pick-ups of the server day: everywhere, or at one boutique.
+std::int64_t pickupsToday(Call& call, std::int64_t visitor) {
+  auto& read = call.db.statement("SELECT COALESCE(SUM(count), 0) FROM pickups WHERE visitor = ? AND day = ?");
+  read.bind(1, visitor);
+  read.bind(2, serverDay(call.now));
+  read.executeStep();
+  return read.getColumn(0).getInt64();
+}
+std::int64_t pickupsAt(Call& call, std::int64_t visitor, std::int64_t owner) {
+  auto& read = call.db.statement("SELECT count FROM pickups WHERE visitor = ? AND day = ? AND owner = ?");
+  read.bind(1, visitor);
+  read.bind(2, serverDay(call.now));
+  read.bind(3, owner);
+  return read.executeStep() ? read.getColumn(0).getInt64() : 0;
+}
+
+// The boutique as a visitor sees it: its owner, place and furnishing, never its goods.
+Json boutique(Database& db, std::int64_t owner) {
+  auto& name = db.statement("SELECT name FROM accounts WHERE uid = ?");
+  name.bind(1, owner);
+  name.executeStep();
+  Json data = Json::object();
+  data["qmGameUserNum"] = owner;
+  data["qmGameIdInfoString"] = name.getColumn(0).getString();
+  for (const char* key :
+       {"qGameLevelNum", "mapAreaNum", "storeSizeTypNum", "storeClothRackHoldNum", "storeSundryRackHoldNum"})
+    data[key] = readNumber(db, owner, key);
+  for (const char* key :
+       {"storeFloorApplyArray", "storeWallpaperApplyArray", "storeDecoApplyArray", "storeStaffEmployArray"})
+    data[key] = readValue(db, owner, key);
+  return data;
+}
+
+Reply visitReply(Call& call, std::int64_t owner, std::int64_t receiveCount) {
+  Reply reply = ok();
+  reply.body["receiveCount"] = receiveCount;
+  reply.body["data"] = boutique(call.db, owner);
+  return reply;
+}
+
+// Boutiques the visitor may be sent to: any but their own and `skip`; with `fresh`, only those where the
+// visitor can still pick something up today.
+class Candidates {
+ public:
+  Candidates(Call& call, std::int64_t skip, bool fresh) : call_(call), skip_(skip), fresh_(fresh) {}
+
+  std::int64_t count() {
+    auto& read = bound("SELECT COUNT(*) FROM accounts WHERE " + where);
+    read.executeStep();
+    return read.getColumn(0).getInt64();
+  }
+  std::int64_t at(std::int64_t index) {
+    auto& read = bound("SELECT uid FROM accounts WHERE " + where + " ORDER BY uid LIMIT 1 OFFSET ?6");
+    read.bind(6, index);
+    read.executeStep();
+    return read.getColumn(0).getInt64();
+  }
+
+ private:
+  inline static const std::string where =
+      "uid != ?1 AND uid != ?2 AND (?3 = 0 OR COALESCE((SELECT count FROM pickups WHERE visitor = ?1"
+      " AND day = ?4 AND owner = accounts.uid), 0) < ?5)";
+
+  SQLite::Statement& bound(const std::string& sql) {
+    auto& statement = call_.db.statement(sql);
+    statement.bind(1, call_.uid);
+    statement.bind(2, skip_);
+    statement.bind(3, fresh_ ? 1 : 0);
+    statement.bind(4, serverDay(call_.now));
+    statement.bind(5, pickupsPerBoutique);
+    return statement;
+  }
+
+  Call& call_;
+  std::int64_t skip_;
+  bool fresh_;
+};
+
+// A well-stirred number from the visitor and their count of draws, so that a seed and a script give the
+// same visits every time.
+std::uint64_t stirred(std::uint64_t x) {
+  x += 0x9e3779b97f4a7c15ULL;
+  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+  return x ^ (x >> 31);
+}
+
+}  // namespace
+
+// A boutique other than the visitor's own: one where they can still pick something up when there is one, and
+// not the one they were sent to last while another will do.
+Reply visitDraw(Call& call) {
+  std::int64_t draws = 0, last = 0;
+  auto& read = call.db.statement("SELECT draws, last FROM visit_draws WHERE uid = ?");
+  read.bind(1, call.uid);
+  if (read.executeStep()) {
+    draws = read.getColumn(0).getInt64();
+    last = read.getColumn(1).getInt64();
+  }
+  struct Try {
+    std::int64_t skip;
+    bool fresh;
+  };
+  std::int64_t owner = 0;
+  for (const Try t : {Try{last, true}, Try{last, false}, Try{0, false}}) {
+    Candidates candidates(call, t.skip, t.fresh);
+    if (const std::int64_t n = candidates.count(); n > 0) {
+      const auto pick = stirred(static_cast<std::uint64_t>(call.uid) * 1000003u + draws) % n;
+      owner = candidates.at(static_cast<std::int64_t>(pick));
+      break;
+    }
+  }
+  if (owner == 0) return error("NotFound");  // nobody else has a boutique
+
+  auto& write = call.db.statement(
+      "INSERT INTO visit_draws(uid, draws, last) VALUES(?, 1, ?)"
+      " ON CONFLICT(uid) DO UPDATE SET draws = draws + 1, last = excluded.last");
+  write.bind(1, call.uid);
+  write.bind(2, owner);
+  write.exec();
+  return visitReply(call, owner, pickupsToday(call, call.uid));
+}
+
+// The advertiser's boutique. A player sent to their own is shown it with nothing to pick up.
+Reply visitAdvertiser(Call& call) {
+  if (call.fields.number("rd") != call.uid) return error(notMember);
+  const std::int64_t owner = call.fields.number("ud");
+  if (!accountExists(call.db, owner)) return error("NotFound");
+  return visitReply(call, owner, owner == call.uid ? pickupsPerDay : pickupsToday(call, call.uid));
+}
+
+Reply pickup(Call& call) {
+  if (call.fields.number("td") != call.uid) return error(notMember);
+  const std::int64_t owner = call.fields.number("wd");
+  if (owner == call.uid || !accountExists(call.db, owner)) return error(missing);
+  if (pickupsToday(call, call.uid) >= pickupsPerDay) return error("TodayMaxOverFlow");
+  if (pickupsAt(call, call.uid, owner) >= pickupsPerBoutique) return error("TodayExist");
+  auto& count = call.db.statement(
+      "INSERT INTO pickups(visitor, day, owner, count) VALUES(?, ?, ?, 1)"
+      " ON CONFLICT(visitor, day, owner) DO UPDATE SET count = count + 1");
+  count.bind(1, call.uid);
+  count.bind(2, serverDay(call.now));
+  count.bind(3, owner);
+  count.exec();
+  return ok();
+}
+
+// One visit a visitor, boutique and day counts among the owner's visitors, and only after a pick-up there.
+Reply visitLog(Call& call) {
+  const std::int64_t owner = call.fields.number("fd");
+  if (owner == call.uid || !accountExists(call.db, owner) || pickupsAt(call, call.uid, owner) == 0)
+    return error(missing);
+  auto& logged =
+      call.db.statement("INSERT INTO visit_log(visitor, day, owner) VALUES(?, ?, ?) ON CONFLICT DO NOTHING");
+  logged.bind(1, call.uid);
+  logged.bind(2, serverDay(call.now));
+  logged.bind(3, owner);
+  logged.exec();
+  if (call.db.handle().getChanges() == 0) return error("OverFlow");
+  const std::int64_t visitors = readNumber(call.db, owner, "visitUserNum");
+  if (visitors >= visitorsKept) return error("MaxGet");
+  writeValue(call.db, owner, "visitUserNum", std::to_string(visitors + 1));
+  return ok();
+}
+
+// The shop items' save. The visitors' gift adds one gift box a visitor counted at the load and saves the
+// items at once: a save whose gift boxes rose by exactly the visitors counted is that gift, and the count
+// starts again.
+Reply itemSave(Call& call) {
+  constexpr std::size_t giftBox = 7;  // entry of shop item 8
+  const auto boxes = [](const std::string& list) -> std::int64_t {
+    std::size_t at = 0;
+    for (std::size_t entry = 0; entry < giftBox; ++entry) {
+      at = list.find(',', at);
+      if (at == std::string::npos) return 0;
+      ++at;
+    }
+    return parseNumber(list.substr(at, list.find(',', at) - at)).value_or(0);
+  };
+  const std::string& sent = call.fields.text("shopItemHoldInfoArray");
+  const std::int64_t visitors = readNumber(call.db, call.uid, "visitUserNum");
+  const bool gift = !sent.empty() && visitors > 0 &&
+                    boxes(sent) - boxes(readValue(call.db, call.uid, "shopItemHoldInfoArray")) == visitors;
+  Reply reply = blockSave(call);
+  if (gift) writeValue(call.db, call.uid, "visitUserNum", "0");
+  return reply;
+}
+
+}  // namespace backend

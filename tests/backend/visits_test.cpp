@@ -1,0 +1,167 @@
+// Visits: the neighbours of a fresh database, the boutique drawn for a visitor, the advertiser's boutique,
+// the pick-ups' daily limits, the visit log and the visitors' gift.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "backend/fixture.h"
+
+namespace {
+
+using namespace backend_testing;
+
+class VisitTest : public BackendTest {
+ protected:
+  Answer draw(const Player& p) { return save(p, "func_No61", {}); }
+  std::int64_t drawnOwner(const Player& p) {
+    const Answer a = draw(p);
+    EXPECT_EQ(a.result(), "ok") << a.body;
+    return a.body.at("data").at("qmGameUserNum").get<std::int64_t>();
+  }
+  Answer pick(const Player& p, std::int64_t owner) {
+    return call("func_No27", {{"wd", std::to_string(owner)}, {"td", std::to_string(p.uid)}}, p.cookie);
+  }
+  Answer logVisit(const Player& p, std::int64_t owner) {
+    return save(p, "func_No42", {{"fd", std::to_string(owner)}});
+  }
+  Answer advertiser(const Player& p, std::int64_t owner) {
+    return call("func_No54", {{"rd", std::to_string(p.uid)}, {"ud", std::to_string(owner)}}, p.cookie);
+  }
+  // The neighbours of a fresh database are its first twelve boutiques.
+  static constexpr std::int64_t neighbourCount = 12;
+};
+
+TEST_F(VisitTest, AFreshDatabaseHasADozenFurnishedNeighbours) {
+  const Player player = newPlayer();
+  EXPECT_EQ(player.uid, neighbourCount + 1);
+  std::set<std::int64_t> areas, sizes;
+  for (std::int64_t owner = 1; owner <= neighbourCount; ++owner) {
+    const Json data = advertiser(player, owner).body.at("data");
+    EXPECT_FALSE(data.at("qmGameIdInfoString").get<std::string>().empty());
+    const auto area = data.at("mapAreaNum").get<int>(), size = data.at("storeSizeTypNum").get<int>();
+    EXPECT_TRUE(area >= 1 && area <= 18 && size >= 1 && size <= 3) << data;
+    areas.insert(area);
+    sizes.insert(size);
+    const auto entries = [&](const char* key) {
+      const std::string text = data.at(key).get<std::string>();
+      return std::count(text.begin(), text.end(), ',') + 1;
+    };
+    EXPECT_EQ(entries("storeFloorApplyArray"), 64);
+    EXPECT_EQ(entries("storeWallpaperApplyArray"), 16);
+    EXPECT_EQ(entries("storeDecoApplyArray"), 10);
+    EXPECT_EQ(entries("storeStaffEmployArray"), 10);
+    EXPECT_NE(data.at("storeStaffEmployArray").get<std::string>().substr(0, 9), "0,0,0,0,0");
+  }
+  EXPECT_GE(areas.size(), 8u);
+  EXPECT_EQ(sizes.size(), 3u);
+
+  // Nobody signs in to them, by id or transfer key, and a restart opens no second dozen.
+  EXPECT_EQ(call("Change_key", {{"lk", "neighbour 1"}, {"mk", "x"}}).result(), "error");
+  EXPECT_EQ(call("Chk_Key", {{"mk", "neighbour 1"}}).message(), "MemberNotFound");
+  open();
+  EXPECT_EQ(newPlayer("Second", "e5f6").uid, neighbourCount + 2);
+}
+
+TEST_F(VisitTest, TheDrawSendsTheVisitorElsewhereEachTime) {
+  const Player player = newPlayer();
+  std::set<std::int64_t> seen;
+  std::int64_t last = 0;
+  for (int i = 0; i < 40; ++i) {
+    const std::int64_t owner = drawnOwner(player);
+    EXPECT_NE(owner, player.uid);
+    EXPECT_NE(owner, last);
+    last = owner;
+    seen.insert(owner);
+  }
+  EXPECT_GE(seen.size(), 8u);
+
+  // Boutiques with pick-ups left come first.
+  for (std::int64_t owner = 1; owner <= 10; ++owner)
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(pick(player, owner).result(), "ok");
+  for (int i = 0; i < 6; ++i) EXPECT_GT(drawnOwner(player), 10);
+}
+
+TEST_F(VisitTest, PickUpsAreLimitedByDayAndBoutique) {
+  const Player player = newPlayer();
+  EXPECT_EQ(draw(player).body.at("receiveCount"), 0);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(pick(player, 1).result(), "ok");
+  EXPECT_EQ(pick(player, 1).message(), "TodayExist");
+  EXPECT_EQ(draw(player).body.at("receiveCount"), 3);
+  for (std::int64_t owner = 2; owner <= 10; ++owner)
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(pick(player, owner).result(), "ok") << owner;
+  EXPECT_EQ(pick(player, 11).message(), "TodayMaxOverFlow");
+  EXPECT_EQ(advertiser(player, 11).body.at("receiveCount"), 30);
+
+  now = "2024-05-02 00:00:01";
+  EXPECT_EQ(draw(player).body.at("receiveCount"), 0);
+  EXPECT_EQ(pick(player, 1).result(), "ok");
+}
+
+TEST_F(VisitTest, APickUpNeedsTheCallersOwnNumberAndAnotherBoutique) {
+  const Player player = newPlayer();
+  const Player other = newPlayer("Other", "e5f6");
+  struct Case {
+    std::string wd, td, message;
+  };
+  const Case cases[] = {
+      {"1", std::to_string(other.uid), "NotMember"},
+      {std::to_string(player.uid), std::to_string(player.uid), "NotInputParamter"},
+      {"999", std::to_string(player.uid), "NotInputParamter"},
+      {"", std::to_string(player.uid), "NotInputParamter"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(call("func_No27", {{"wd", c.wd}, {"td", c.td}}, player.cookie).message(), c.message) << c.wd;
+  EXPECT_EQ(draw(player).body.at("receiveCount"), 0);
+}
+
+TEST_F(VisitTest, TheAdvertisersBoutique) {
+  const Player player = newPlayer();
+  const Player advertiser1 = newPlayer("Chez Lune", "e5f6");
+  const Answer visit = advertiser(player, advertiser1.uid);
+  EXPECT_EQ(visit.body.at("data").at("qmGameIdInfoString"), "Chez Lune");
+  EXPECT_EQ(visit.body.at("data").at("storeSizeTypNum"), 1);
+  EXPECT_EQ(visit.body.at("receiveCount"), 0);
+  // One's own advert shows one's own boutique, with nothing to pick up.
+  EXPECT_EQ(advertiser(player, player.uid).body.at("receiveCount"), 30);
+  EXPECT_EQ(advertiser(player, 999).message(), "NotFound");
+  EXPECT_EQ(
+      call("func_No54", {{"rd", std::to_string(advertiser1.uid)}, {"ud", "1"}}, player.cookie).message(),
+      "NotMember");
+}
+
+TEST_F(VisitTest, VisitorsAreCountedOnceADayUntilTheirGift) {
+  const Player owner = newPlayer("Chez Lune", "e5f6");
+  const Player visitor = newPlayer();
+  EXPECT_EQ(logVisit(visitor, owner.uid).message(), "NotInputParamter");  // nothing picked up there yet
+  ASSERT_EQ(pick(visitor, owner.uid).result(), "ok");
+  EXPECT_EQ(logVisit(visitor, owner.uid).result(), "ok");
+  EXPECT_EQ(logVisit(visitor, owner.uid).message(), "OverFlow");
+  EXPECT_EQ(logVisit(visitor, visitor.uid).message(), "NotInputParamter");
+  now = "2024-05-02 09:00:00";
+  ASSERT_EQ(pick(visitor, owner.uid).result(), "ok");
+  EXPECT_EQ(logVisit(visitor, owner.uid).result(), "ok");
+  EXPECT_EQ(loaded(load(owner), "visitUserNum"), 2);
+
+  // A save of the items that is not the gift keeps the count; the gift's save clears it.
+  backend::Form items = unchangedForm("func_No22");
+  items["shopItemHoldInfoArray"] = "0,0,0,0,0,0,0,1,0,0";
+  EXPECT_EQ(save(owner, "func_No22", items).result(), "ok");
+  EXPECT_EQ(loaded(load(owner), "visitUserNum"), 2);
+  items["shopItemHoldInfoArray"] = "0,0,0,0,0,0,0,3,0,0";
+  EXPECT_EQ(save(owner, "func_No22", items).result(), "ok");
+  const Json after = load(owner);
+  EXPECT_EQ(loaded(after, "visitUserNum"), 0);
+  EXPECT_EQ(loaded(after, "shopItemHoldInfoArray"), "0,0,0,0,0,0,0,3,0,0");
+}
+
+TEST_F(VisitTest, AFullCountOfVisitorsWaitsForTheGift) {
+  const Player owner = newPlayer("Chez Lune", "e5f6");
+  for (int v = 0; v < 100; ++v) {
+    const Player visitor = newPlayer("Visitor " + std::to_string(v), "id" + std::to_string(v));
+    ASSERT_EQ(pick(visitor, owner.uid).result(), "ok");
+    EXPECT_EQ(logVisit(visitor, owner.uid).message(), v < 99 ? "" : "MaxGet") << v;
+  }
+  EXPECT_EQ(loaded(load(owner), "visitUserNum"), 99);
+}
+
+}  // namespace
