@@ -8,7 +8,6 @@
 #include <iostream>
 #include <map>
 #include <memory>
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
@@ -20,8 +19,10 @@
 #include "app/net_control.h"
 #include "atelier/atelier.h"
 #include "atelier/production.h"
+#include "backend/mailbox.h"
 #include "backend/server.h"
 #include "backend/settings.h"
+#include "backend/visits.h"
 #include "data/cloth.h"
 #include "day/day_clock.h"
 #include "day/day_scenes.h"
@@ -93,9 +94,9 @@ class Player {
       backend::Options so;
       so.database = dir_ / "server.db";
       so.clock = [this] { return serverClock(); };
-      // The operator's settings file, empty until a script's `settings` fills it.
+      // The server's settings file, "{}" until a script's `settings` line writes it.
+      std::ofstream(dir_ / "server-settings.json") << "{}";
       so.settings = dir_ / "server-settings.json";
-      std::ofstream(*so.settings) << "{}\n";
       server_ = std::make_unique<backend::Server>(std::move(so));
     }
   }
@@ -311,6 +312,9 @@ class Player {
     if (v == "mail.count")
       return std::to_string(
           call("func_No39", {{"ud", account()}}).value("mail", nlohmann::json::array()).size());
+    // The mailbox, coupon, keyword and ranking section.
+    if (v == "mail.taken" || v == "coupon.uses" || v == "keyword.uses") return serverCount(v);
+    if (v.rfind("ranking.", 0) == 0) return rankingValue(v.substr(8));
     if (v == "adverts.count")
       return std::to_string(call("func_No21", {}).value("Ad", nlohmann::json::array()).size());
     if (v == "visits.pickups") return visitPickups();
@@ -431,9 +435,6 @@ class Player {
       need(2, "other NAME [key]");
       if (app_) throw Failure{"other comes before the launch"};
       otherBoutique(w[1], w.size() > 2 && w[2] == "key");
-    } else if (cmd == "mail") {
-      need(5, "mail TYPE SUBTYPE AMOUNT TITLE");
-      mailTo(w[1], w[2], w[3], w[4]);
     } else if (cmd == "net") {
       need(2, "net hold|drop|lose|refuse|garble|normal [ENDPOINT]");
       static const std::map<std::string, NetMode> modes = {
@@ -447,6 +448,32 @@ class Player {
       if (w[1].size() != 19) throw Failure{"a clock is like \"2027-02-28 23:30:00\""};
       clock_ = w[1];
       clockFrame_ = frames_;
+    } else if (cmd == "settings") {
+      // The built-in server's settings file (coupons, the keyword, the event, ...), read at its next call:
+      // `settings {"keyword":{"open":true,"word":"ribbon"}}` (one word, no blanks) or `settings FILE`.
+      need(2, "settings JSON|FILE");
+      if (!server_) throw Failure{"settings are the built-in server's"};
+      std::string text = w[1];
+      if (text.front() != '{') {
+        std::ifstream in(text);
+        if (!in) throw Failure{"cannot read " + text};
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      }
+      if (nlohmann::json::parse(text, nullptr, false).is_discarded()) throw Failure{"settings: not JSON"};
+      const fs::path file = dir_ / "server-settings.json";
+      std::ofstream(file) << text;
+      fs::last_write_time(file, fs::file_time_type::clock::now() + std::chrono::seconds(++settingsWrites_));
+    } else if (cmd == "mail") {
+      // A mail into the device player's mailbox, as the server's side sends one.
+      need(5, "mail TYP SUBTYP REWARD TITLE");
+      if (!server_) throw Failure{"mail goes into the built-in server's mailboxes"};
+      const auto typ = game::toInt(w[1]), subtyp = game::toInt(w[2]), reward = game::toInt(w[3]);
+      if (!typ || !subtyp || !reward)
+        throw Failure{"usage: mail TYP SUBTYP REWARD TITLE (numbers, then a text)"};
+      backend::Database db(dir_ / "server.db");
+      backend::postMail(
+          db, {static_cast<std::int64_t>(std::stoll(account())), int(*typ), int(*subtyp), *reward, w[4]},
+          serverClock());
     } else if (cmd == "launch") {
       launch(w.size() > 1 ? w[1] : "");
     } else if (cmd == "enter") {
@@ -690,6 +717,30 @@ class Player {
     return j;
   }
 
+  // The mailbox, coupon, keyword and ranking section of value():
+  //   mail.taken     mails the device player has taken out of the mailbox
+  //   coupon.uses    coupons the device player redeemed;  keyword.uses  days the keyword was given to them
+  //   ranking.TP.myrank, ranking.TP.rows   the device player's place in ranking TP (0..6) and its rows
+  std::string serverCount(const std::string& what) {
+    if (!server_) throw Failure{what + " is the built-in server's"};
+    const char* sql = what == "mail.taken"    ? "SELECT COUNT(*) FROM mail_taken WHERE uid = ?"
+                      : what == "coupon.uses" ? "SELECT COUNT(*) FROM coupon_uses WHERE uid = ?"
+                                              : "SELECT COUNT(*) FROM keyword_uses WHERE uid = ?";
+    backend::Database db(dir_ / "server.db");
+    auto& count = db.statement(sql);
+    count.bind(1, static_cast<std::int64_t>(std::stoll(account())));
+    return count.executeStep() ? std::to_string(count.getColumn(0).getInt64()) : "0";
+  }
+  std::string rankingValue(const std::string& what) {
+    const auto dot = what.find('.');
+    if (dot == std::string::npos) throw Failure{"ranking.TP.myrank or ranking.TP.rows"};
+    auto j = call("func_No51", {{"ud", account()}, {"tp", what.substr(0, dot)}});
+    if (j.value("result", "") != "ok") throw Failure{"ranking " + what.substr(0, dot) + ": " + j.dump()};
+    if (what.substr(dot + 1) == "myrank") return j["myrank"].dump();
+    if (what.substr(dot + 1) == "rows") return std::to_string(j["rank"].size());
+    throw Failure{"ranking.TP.myrank or ranking.TP.rows"};
+  }
+
   std::string remoteCall(const std::string& endpoint, const backend::Form& form) {
     if (!remote_) remote_ = platform::makeCurlHttp(5, 10, options_.caFile);
     platform::Form post(form.begin(), form.end());
@@ -735,39 +786,6 @@ class Player {
     return uid_;
   }
 
-  // A mail in the device player's mailbox, as the server's side would write it (the built-in server only).
-  void mailTo(const std::string& typ, const std::string& subTyp, const std::string& amount,
-              const std::string& title) {
-    if (!server_) throw Failure{"mail needs the built-in server"};
-    if (app_) throw Failure{"mail comes before the launch"};
-    const std::string uid = account();
-    // The server is opened again around the write, so that it reads the database afresh.
-    server_.reset();
-    SQLite::Database db((dir_ / "server.db").string(), SQLite::OPEN_READWRITE);
-    db.setBusyTimeout(5000);
-    SQLite::Statement add(
-        db, "INSERT INTO mail(uid, typ, subtyp, reward, title, created) VALUES(?, ?, ?, ?, ?, datetime('now'))");
-    auto number = [](const std::string& t) -> std::int64_t {
-      try {
-        return std::stoll(t);
-      } catch (const std::exception&) {
-        throw Failure{"mail TYPE SUBTYPE AMOUNT TITLE takes numbers, not \"" + t + "\""};
-      }
-    };
-    add.bind(1, number(uid));
-    add.bind(2, number(typ));
-    add.bind(3, number(subTyp));
-    add.bind(4, number(amount));
-    add.bind(5, title);
-    add.exec();
-    backend::Options so;
-    so.database = dir_ / "server.db";
-    so.clock = [this] { return serverClock(); };
-    // The operator's settings file, when a script gave the server one.
-    if (fs::exists(dir_ / "server-settings.json")) so.settings = dir_ / "server-settings.json";
-    server_ = std::make_unique<backend::Server>(std::move(so));
-  }
-
   // Another device's boutique; with `keepKey`, this device's store keeps its transfer key.
   void otherBoutique(const std::string& name, bool keepKey) {
     const std::string id = "fedcba98765432100123456789" + std::to_string(100000 + ++others_);
@@ -807,10 +825,10 @@ class Player {
   }
 
   // The day's pick-ups as a visit reports them: the advertiser's boutique load changes nothing on the server,
-  // so it is read at some other boutique (the first two are never both the device player's).
+  // so it is read at a neighbour's boutique.
   std::string visitPickups() {
     const std::string me = account();
-    const auto j = call("func_No54", {{"rd", me}, {"ud", me == "1" ? "2" : "1"}});
+    const auto j = call("func_No54", {{"rd", me}, {"ud", std::to_string(backend::firstNeighbour)}});
     if (j.value("result", "") != "ok") throw Failure{"cannot read the pick-ups: " + j.dump()};
     return j["receiveCount"].dump();
   }
@@ -903,6 +921,7 @@ class Player {
   stage::Point pressAt_;
   std::string cookie_, uid_, clock_;
   int others_ = 0;
+  int settingsWrites_ = 0;
   std::int64_t frames_ = 0, clockFrame_ = 0;
   static inline int runs_ = 0;
 };

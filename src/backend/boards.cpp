@@ -64,12 +64,12 @@ Reply advertPlace(Call& call) {
   if (todayCount(call.db, 0, call.now, advertsPlacedKind) >= boardAdvertsPerDay ||
       todayCount(call.db, call.uid, call.now, advertsPlacedKind) >= playerAdvertsPerDay)
     return error("OverFlow");
-  auto& insert =
-      call.db.statement("INSERT INTO adverts(uid, info, enddate) VALUES(?, ?, datetime(?, ?))");
+  auto& insert = call.db.statement(
+      "INSERT INTO adverts(uid, info, enddate) VALUES(?, ?, datetime(?, '+' || ? || ' hours'))");
   insert.bind(1, call.uid);
   insert.bind(2, text);
   insert.bind(3, call.now);
-  insert.bind(4, "+" + std::to_string(length->hours) + " hours");
+  insert.bind(4, length->hours);
   insert.exec();
   countPlaced(call, 0);
   countPlaced(call, call.uid);

@@ -106,6 +106,7 @@ Response Server::handle(const Request& request) {
       response.status = 500;
       reply = error("ServerError");
     }
+    database_->settle();
   }
   response.body = reply.body.dump();
   if (!reply.session.empty()) response.setCookie = sessionSetCookie(reply.session);
