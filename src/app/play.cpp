@@ -20,6 +20,7 @@
 #include "atelier/atelier.h"
 #include "atelier/production.h"
 #include "backend/server.h"
+#include "backend/visits.h"
 #include "data/cloth.h"
 #include "day/day_clock.h"
 #include "day/day_scenes.h"
@@ -748,10 +749,10 @@ class Player {
   }
 
   // The day's pick-ups as a visit reports them: the advertiser's boutique load changes nothing on the server,
-  // so it is read at some other boutique (the first two are never both the device player's).
+  // so it is read at a neighbour's boutique.
   std::string visitPickups() {
     const std::string me = account();
-    const auto j = call("func_No54", {{"rd", me}, {"ud", me == "1" ? "2" : "1"}});
+    const auto j = call("func_No54", {{"rd", me}, {"ud", std::to_string(backend::firstNeighbour)}});
     if (j.value("result", "") != "ok") throw Failure{"cannot read the pick-ups: " + j.dump()};
     return j["receiveCount"].dump();
   }
