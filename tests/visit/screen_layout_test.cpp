@@ -54,6 +54,12 @@ TEST_F(VisitLayout, TheOwnersCardShowsLevelAreaNameAndThePickUpsOfTheDay) {
   answer(b);
   EXPECT_EQ(at("txt_area").text(), g().stage.words().get("area.2.name", "en"));
   EXPECT_EQ(at("btn_move3.mc_textclip").currentFrame(), 2);
+  // Another player's name is drawn as it stands, and a long one still fits the card.
+  b.name = "<b>La Maison</b> &amp; Fils, Couture et Chapeaux de Paris";
+  visit->mcMenuProc(3);
+  answer(b);
+  steps(2);
+  EXPECT_EQ(at("txt_shopname").text(), b.name);
 }
 
 // Only the first entry of the floor (wall) list decides between the owner's themes and theme 1; each
