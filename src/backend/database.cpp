@@ -52,6 +52,14 @@ constexpr const char* schema[] = {
     " owner INTEGER NOT NULL, PRIMARY KEY(visitor, day, owner)) WITHOUT ROWID",
     "CREATE TABLE IF NOT EXISTS visit_draws(uid INTEGER PRIMARY KEY, draws INTEGER NOT NULL,"
     " last INTEGER NOT NULL)",
+    // Mails taken out of the mailbox: a delete sent again after its answer was lost still finds its mail.
+    "CREATE TABLE IF NOT EXISTS mail_taken(sn INTEGER PRIMARY KEY, uid INTEGER NOT NULL, at TEXT NOT NULL)",
+    // Coupons redeemed (`code` as the settings spell it) and the days a player gave the day's keyword.
+    "CREATE TABLE IF NOT EXISTS coupon_uses(code TEXT NOT NULL, uid INTEGER NOT NULL, day TEXT NOT NULL,"
+    " at TEXT NOT NULL, note TEXT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS coupon_uses_by_player ON coupon_uses(uid, code, day)",
+    "CREATE TABLE IF NOT EXISTS keyword_uses(uid INTEGER NOT NULL, day TEXT NOT NULL, at TEXT NOT NULL,"
+    " PRIMARY KEY(uid, day)) WITHOUT ROWID",
 };
 
 }  // namespace

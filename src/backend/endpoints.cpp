@@ -85,6 +85,10 @@ std::vector<Endpoint> build() {
       {"func_No20",   Player, {{"pt", Number}, {"ino", Note}},                  advertPlace, missingShort},
       // The shop items' save answers here, before the block saves' row, to settle the visitors' gift.
       {"func_No22",   Player, recordFields("func_No22"),                        itemSave,    missing},
+      {"func_No41",   Player, {{"mn", Number}},                                 mailDelete,  missing},
+      {"func_No45",   Player, {{"cp", Note}, {"lg", Note}},                     couponUse,   missing},
+      {"func_No47",   Player, {{"kw", Note}},                                   keywordUse,  missing},
+      {"func_No51",   Player, {{"tp", Number}},                                 rankings,    missing},
   };
   // clang-format on
   for (const record::Currency& currency : record::currencies) {

@@ -37,5 +37,10 @@ Reply pickup(Call& call);           // func_No27
 Reply visitLog(Call& call);         // func_No42
 Reply itemSave(Call& call);         // func_No22, with the visitors' gift
 Reply advertPlace(Call& call);      // func_No20
+// The mailbox, the coupons and the day's keyword, and the rankings (mailbox.cpp, coupons.cpp, rankings.cpp).
+Reply mailDelete(Call& call);  // func_No41
+Reply couponUse(Call& call);   // func_No45
+Reply keywordUse(Call& call);  // func_No47
+Reply rankings(Call& call);    // func_No51
 
 }  // namespace backend

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <initializer_list>
 #include <stdexcept>
@@ -68,11 +69,17 @@ Settings parse(const Json& file) {
   }
   if (file.contains("coupons")) {
     for (const Json& entry : file.at("coupons")) {
-      onlyKnown(entry, {"code", "kind", "enabled"}, "a coupon");
+      onlyKnown(entry, {"code", "kind", "enabled", "once"}, "a coupon");
       Coupon coupon;
       coupon.code = entry.at("code").get<std::string>();
       coupon.kind = entry.at("kind").get<int>();
       take(entry, "enabled", coupon.enabled);
+      take(entry, "once", coupon.once);
+      if (trimmed(coupon.code).empty()) throw std::runtime_error("a coupon has no code");
+      if (coupon.kind < 1 || coupon.kind > 17)
+        throw std::runtime_error(fmt::format("the coupon \"{}\" has a kind outside 1 to 17", coupon.code));
+      if (settings.coupon(coupon.code))
+        throw std::runtime_error(fmt::format("the coupon \"{}\" is listed twice", coupon.code));
       settings.coupons.push_back(std::move(coupon));
     }
   }
@@ -80,6 +87,27 @@ Settings parse(const Json& file) {
 }
 
 }  // namespace
+
+std::string_view trimmed(std::string_view text) {
+  constexpr std::string_view blanks = " \t\r\n";
+  const auto first = text.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+bool sameCode(std::string_view typed, std::string_view code) {
+  typed = trimmed(typed);
+  code = trimmed(code);
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return typed.size() == code.size() && std::equal(typed.begin(), typed.end(), code.begin(),
+                                                   [&](char a, char b) { return lower(a) == lower(b); });
+}
+
+const Coupon* Settings::coupon(std::string_view typed) const {
+  for (const Coupon& entry : coupons)
+    if (sameCode(typed, entry.code)) return &entry;
+  return nullptr;
+}
 
 Settings::Settings() : version(record::find("qmGameVersionInfo")->newGame.text) {
   for (std::size_t i = 0; i < switches.size(); ++i) switches[i] = newGameNumber(fmt::format("Env{}", i + 1));
@@ -91,7 +119,7 @@ nlohmann::ordered_json Settings::value(const record::Key& key) const {
   if (name == "isEvent") return event ? 1 : 0;
   if (name == "eventScript") return eventScript;
   if (name == "eventLink") return eventLink;
-  if (name == "isDailyKeyword") return keywordOpen ? 1 : 0;
+  if (name == "isDailyKeyword") return keywordOffered() ? 1 : 0;
   if (name.starts_with("Env")) return switches.at(std::stoi(std::string(name.substr(3))) - 1);
   throw std::logic_error(fmt::format("{} is no setting", name));
 }

@@ -6,9 +6,12 @@
 //    "event": {"on": true, "script": "Spring sale!", "link": "https://..."},
 //    "keyword": {"open": true, "word": "..."},
 //    "switches": {"Env1": 1, "Env9": 5},
-//    "coupons": [{"code": "WELCOME", "kind": 1, "enabled": true}]}
+//    "coupons": [{"code": "WELCOME", "kind": 1, "enabled": true, "once": true}]}
 //
-// Every part may be left out; what is left out keeps the value of a new game.
+// Every part may be left out; what is left out keeps the value of a new game. No coupon and no keyword is
+// built in: without the file there are none. A coupon's kind (1 to 17) names the reward bundle; "once" (the
+// default) lets each player redeem it once, false once a day. Codes and the keyword match whatever the case
+// of their letters and the blanks around them.
 #pragma once
 
 #include <array>
@@ -17,6 +20,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backend/server.h"
@@ -26,9 +30,14 @@ namespace backend {
 
 struct Coupon {
   std::string code;
-  int kind = 0;  // the reward bundle the game hands out
+  int kind = 0;  // the reward bundle the game hands out, 1 to 17
   bool enabled = true;
+  bool once = true;  // once a player; false: once a player a day
 };
+
+// The text without blanks around it, and whether two such texts match, letters of any case alike.
+std::string_view trimmed(std::string_view text);
+bool sameCode(std::string_view typed, std::string_view code);
 
 struct Settings {
   std::string version;
@@ -42,6 +51,9 @@ struct Settings {
   std::vector<Coupon> coupons;
 
   Settings();  // no maintenance, no event, and the record's version and switches
+  // The keyword is offered while it is open and has a word.
+  bool keywordOffered() const { return keywordOpen && !keyword.empty(); }
+  const Coupon* coupon(std::string_view typed) const;
   // The value of a record key whose source is the settings.
   nlohmann::ordered_json value(const record::Key& key) const;
 };

@@ -14,9 +14,7 @@ namespace {
 
 // The words of a refusal: a name in use, or anything else, which the player may simply try again.
 std::string refusalKey(const server::Json& reply) {
-  auto it = reply.find("message");
-  const bool exists = it != reply.end() && it->is_string() && it->get<std::string>() == "Exist";
-  return exists ? "options.rename.taken" : "options.rename.again";
+  return server::hasMessage(reply, "Exist") ? "options.rename.taken" : "options.rename.again";
 }
 
 void renamed(game::mainclip& game) {
@@ -29,25 +27,26 @@ void renamed(game::mainclip& game) {
   optionAccountSet(game);
 }
 
-void refused(game::mainclip& game, const server::Json& reply) {
+void refused(game::mainclip& game, const std::string& key) {
   if (!game::messageMCShows(game, "namechanging")) return;
   game.messageMC->moveTo("namechange");  // armed and filled again, with the name that was asked for
-  game.messageMC->clip()
-      .child("txt_error41")
-      .setText(game.stage.words().get(refusalKey(reply), game.gameLanguage));
+  game.messageMC->clip().child("txt_error41").setText(game.stage.words().get(key, game.gameLanguage));
 }
 
+// The host waits on "namechanging", which has no way out of its own: every answer leads back out of it,
+// a broken one (or a request that could not go) to the entry with the line to try again.
 const server::CallKind nameChange{
     .endpoint = "func_No50",
     .fields = {"ky", "nm"},
-    .waited = true,  // the host waits on "namechanging", which has no way out of its own
     .reply =
         [](server::Link& link, const server::Json& reply, const server::Request&) {
           if (server::resultOf(reply) == "ok")
             renamed(link.game());
           else
-            refused(link.game(), reply);
+            refused(link.game(), refusalKey(reply));
         },
+    .unusable = [](server::Link& link,
+                   const server::Request&) { refused(link.game(), "options.rename.again"); },
 };
 
 }  // namespace

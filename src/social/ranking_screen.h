@@ -3,16 +3,24 @@
 // a dragged list. Over the map.
 #pragma once
 
+#include <memory>
+
 #include "game/screen.h"
 
 namespace game {
 struct mainclip;
 }
+namespace widgets {
+class DragList;
+}
 
 namespace social {
 
+inline constexpr int rankingScreenNum = 15;  // its menu number
 inline constexpr int rankingMenuMaxNum = 7;
 inline constexpr int rankingRowMaxNum = 50;
+// The list stays at x 13 and drags between these y; at rest its first row shows at the top.
+inline constexpr double rankingListX = 13, rankingListRest = 93, rankingListEnd = -615;
 
 class RankingScreen : public game::Screen {
  public:
@@ -24,18 +32,29 @@ class RankingScreen : public game::Screen {
   void open(game::mainclip& game) override;   // rankingInitSet
   void leave(game::mainclip& game) override;  // rankingOutSet
   bool backOverMap(game::mainclip& game) override;
+  // A tab's press: loads its ranking unless a load is under way or the tab is the one shown.
   void btnRankingProc(int tab);
+  // Writes the rows of the last reply into the list, back at its rest position.
   void rankingClipViewProc();
-  // The ranking's reply could not be used: the overlay goes and the tabs act again.
+  // The reply's end: the overlay goes and the tabs act again; a list without rows says so.
+  void rankingLoadDone();
+  // The ranking's reply could not be used: the same, with the list left empty and a line that says so;
+  // any tab, the one shown too, loads again.
   void rankingLoadFailed();
   void btnMap();
   bool loading() const;
+  double listPosition() const;
 
-  int rankingMenuNum = 0;
-  int isClickNum = 0;
+  int rankingMenuNum = 0;  // the tab shown, 1 .. 7; 0 before the first
+  int isClickNum = 0;      // 1 while a ranking loads
+
+ private:
+  void guide(const char* key);
+  std::shared_ptr<widgets::DragList> list_;
 };
 
-// zgQuillaModeRankingLoad (func_No51): ranking 0..6 (ranking_calls.cpp).
+// zgQuillaModeRankingLoad (func_No51): ranking 0..6 (ranking_calls.cpp). The reply fills the row lists and
+// ends the screen's load, whatever it says.
 void zgQuillaModeRankingLoad(game::mainclip& game, int ranking);
 
 }  // namespace social

@@ -1,0 +1,95 @@
+// The seven rankings: best first, level values sharing a place, 50 rows and the caller's own place.
+#include <gtest/gtest.h>
+
+#include "backend/fixture.h"
+
+namespace {
+
+using namespace backend_testing;
+
+class RankingsTest : public BackendTest {
+ protected:
+  Answer ranking(const Player& player, const std::string& tp) {
+    return save(player, "func_No51", {{"tp", tp}});
+  }
+};
+
+TEST_F(RankingsTest, EachRankingOrdersTheBoutiquesByItsMeasure) {
+  struct Standing {
+    std::string name, sc, sa, ca, pa, level, exp, sp, gd;
+  };
+  const Standing standings[] = {
+      {"Rose", "500", "900", "3", "0", "5", "10", "40", "1000"},
+      {"Mint", "800", "700", "3", "2", "5", "90", "0", "20000"},
+      {"Lilac", "-20", "100", "1", "7", "2", "0", "40", "0"},
+  };
+  std::vector<Player> players;
+  for (const Standing& s : standings) {
+    const Player player = newPlayer(s.name, s.name + "-id");
+    save(player, "func_No46", {{"sc", s.sc}, {"sa", s.sa}, {"ca", s.ca}, {"pa", s.pa}});
+    save(player, "func_No1",
+         {{"qGameLevelNum", s.level}, {"qmGameExpNum", s.exp}, {"storyEventDoneArray", ""}});
+    save(player, "func_No18", {{"sp", s.sp}});
+    save(player, "func_No16", {{"gd", s.gd}});
+    players.push_back(player);
+  }
+  struct Row {
+    int rank;
+    std::string name;
+    std::int64_t value;
+  };
+  struct Case {
+    std::string tp;
+    std::vector<Row> rows;
+    int roseRank;
+  };
+  const Case cases[] = {
+      {"0", {{1, "Mint", 800}, {2, "Rose", 500}, {3, "Lilac", 0}}, 2},     // best day's profit
+      {"1", {{1, "Rose", 900}, {2, "Mint", 700}, {3, "Lilac", 100}}, 1},   // best day's takings
+      {"2", {{1, "Rose", 3}, {1, "Mint", 3}, {3, "Lilac", 1}}, 1},         // theme costumes
+      {"3", {{1, "Lilac", 7}, {2, "Mint", 2}, {3, "Rose", 0}}, 3},         // era costumes
+      {"4", {{1, "Mint", 5}, {2, "Rose", 5}, {3, "Lilac", 2}}, 2},         // level, then experience
+      {"5", {{1, "Rose", 40}, {1, "Lilac", 40}, {3, "Mint", 0}}, 1},       // shop points
+      {"6", {{1, "Mint", 20000}, {2, "Rose", 1000}, {3, "Lilac", 0}}, 2},  // gold
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("tp " + c.tp);
+    const Answer answer = ranking(players[0], c.tp);
+    ASSERT_EQ(answer.result(), "ok") << answer.body;
+    Json rows = Json::array();
+    for (const Row& row : c.rows)
+      rows.push_back({{"rank", row.rank}, {"shopname", row.name}, {"value", row.value}});
+    EXPECT_EQ(answer.body.at("rank"), rows);
+    EXPECT_EQ(answer.body.at("myrank"), c.roseRank);
+  }
+}
+
+TEST_F(RankingsTest, TheListStopsAtFiftyAndStillTellsTheCallersPlace) {
+  std::vector<Player> players;
+  for (int i = 1; i <= 55; ++i) {
+    players.push_back(newPlayer("Boutique " + std::to_string(i), "id-" + std::to_string(i)));
+    save(players.back(), "func_No16", {{"gd", std::to_string(i * 100)}});
+  }
+  const Answer answer = ranking(players.front(), "6");
+  const Json& rows = answer.body.at("rank");
+  ASSERT_EQ(rows.size(), 50U);
+  EXPECT_EQ(rows.front().at("shopname"), "Boutique 55");
+  EXPECT_EQ(rows.back().at("rank"), 50);
+  EXPECT_EQ(rows.back().at("value"), 600);
+  EXPECT_EQ(answer.body.at("myrank"), 55);
+}
+
+TEST_F(RankingsTest, OnlySevenRankingsAreKept) {
+  const Player rose = newPlayer();
+  for (const auto& [tp, message] :
+       std::vector<std::pair<std::string, std::string>>{{"7", "NotValueScope"},
+                                                        {"-1", "NotValueScope"},
+                                                        {"", "NotInputParameter"},
+                                                        {"0 OR 1", "NotInputParameter"}}) {
+    SCOPED_TRACE(tp);
+    EXPECT_EQ(ranking(rose, tp).message(), message);
+  }
+  EXPECT_EQ(call("func_No51", {{"ud", std::to_string(rose.uid)}, {"tp", "0"}}).result(), "error");
+}
+
+}  // namespace
