@@ -20,6 +20,7 @@
 #include "atelier/atelier.h"
 #include "atelier/production.h"
 #include "backend/server.h"
+#include "backend/settings.h"
 #include "backend/visits.h"
 #include "data/cloth.h"
 #include "day/day_clock.h"
@@ -92,6 +93,9 @@ class Player {
       backend::Options so;
       so.database = dir_ / "server.db";
       so.clock = [this] { return serverClock(); };
+      // The operator's settings file, empty until a script's `settings` fills it.
+      so.settings = dir_ / "server-settings.json";
+      std::ofstream(*so.settings) << "{}\n";
       server_ = std::make_unique<backend::Server>(std::move(so));
     }
   }
@@ -600,12 +604,30 @@ class Player {
       a->clothWordBoardPriceArray.push_back(w[3]);
       atelier::workboardNumSet(*a);
       step();
+    } else if (cmd == "settings") {
+      need(2, "settings FILE");
+      serverSettings(w[1]);
     } else if (cmd == "monkey") {
       need(2, "monkey N");
       monkey(std::stoi(w[1]));
     } else {
       throw Failure{"unknown command \"" + cmd + "\""};
     }
+  }
+
+  // The built-in server's settings file takes the content of `source` (coupons, the keyword ...), which the
+  // server reads at its next call.
+  void serverSettings(const std::string& source) {
+    if (!server_) throw Failure{"settings is for the built-in server"};
+    try {
+      backend::readSettings(source);
+    } catch (const std::exception& e) {
+      throw Failure{e.what()};
+    }
+    const fs::path file = dir_ / "server-settings.json";
+    const auto before = fs::last_write_time(file);
+    fs::copy_file(source, file, fs::copy_options::overwrite_existing);
+    fs::last_write_time(file, before + std::chrono::seconds(1));  // seen as changed, however fast
   }
 
   // Shows day scene n in its layer in place of the map. A scene the game has not built is made from its

@@ -42,7 +42,7 @@ constexpr const char* schema[] = {
     " mailed INTEGER NOT NULL DEFAULT 0)",
     "CREATE INDEX IF NOT EXISTS delivery_units_by_order ON delivery_units(sid)",
     "CREATE INDEX IF NOT EXISTS delivery_units_by_player ON delivery_units(uid, mailed)",
-    // Visits (visits.cpp, neighbours.cpp): the boutiques without an account; each visitor's pick-ups of a
+    // Visits (visits.cpp, neighbours.cpp): the boutiques nobody signs in to; each visitor's pick-ups of a
     // server day by boutique; the visits logged, one a visitor, boutique and day; each visitor's draws of a
     // boutique to visit and the one drawn last.
     "CREATE TABLE IF NOT EXISTS neighbour_boutiques(uid INTEGER PRIMARY KEY, name TEXT NOT NULL)",

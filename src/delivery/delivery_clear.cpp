@@ -15,9 +15,9 @@
 #include "platform/device.h"
 #include "rules/achievements.h"
 #include "rules/levels.h"
+#include "rules/magazine.h"
 #include "rules/wallet.h"
 #include "server/gift_save.h"
-#include "server/item_save.h"
 #include "server/rack_save.h"
 #include "stage/clip.h"
 
@@ -64,8 +64,7 @@ std::vector<int>& magazinePage(mainclip& game, int page) {
 
 // Marks a magazine item held and saves its page alone.
 void magazineItemReceive(mainclip& game, int page, int item) {
-  magazinePage(game, page)[static_cast<std::size_t>(item - 1)] = 1;
-  server::fashionMagazinePageSave(game, page);
+  rules::fashionMagazineItemReceiveProc(game, page, item);
 }
 
 int draw(mainclip& game, int n) {

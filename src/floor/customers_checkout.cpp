@@ -12,8 +12,8 @@
 #include "game/mainclip.h"
 #include "game/sound.h"
 #include "orders/cloth_orders.h"
+#include "rules/magazine.h"
 #include "rules/prices.h"
-#include "server/item_save.h"
 #include "stage/clip.h"
 #include "widgets/carried_goods.h"
 
@@ -41,8 +41,7 @@ void magazineItemCheck(SalesFloor& floor, bool served, const Draw& draw) {
   stage::Clip& notice = floor.storeclip().child("mc_fashionmagazineitemreceiveclip");
   notice.setPos(212, 336);
   notice.gotoAndPlay("item1");
-  page[11] = 1;
-  if (g.link) server::fashionMagazinePageSave(g, 2);
+  rules::fashionMagazineItemReceiveProc(g, 2, 12);
   game::gameEffectSound(g, 59);
 }
 

@@ -50,11 +50,19 @@ const CallKind adDataLoad{
           if (resultOf(reply) != "ok") return;
           const auto ads = entries(reply, "Ad", {"uid", "info", "enddate"});
           if (!ads) return;  // a board it cannot read changes nothing
+          // The board as it stands now replaces the one held, so an advert is never listed twice.
+          game.adVerUserUidInfo.clear();
+          game.adVerTextExpInfo.clear();
+          game.adVerEndTimeInfo.clear();
           for (const auto& ad : *ads) {
             game.adVerUserUidInfo.push_back(ad[0]);
             game.adVerTextExpInfo.push_back(ad[1]);
             game.adVerEndTimeInfo.push_back(ad[2]);
           }
+          // The banner reads the list at its rotation index: one past a shorter board starts it again.
+          if (game.adverOutputExpCount < 0 ||
+              game.adverOutputExpCount >= static_cast<int>(game.adVerTextExpInfo.size()))
+            game.adverOutputExpCount = 0;
           if (game.gameMenuNum == 1 && game.adverExpOutputStart) game.adverExpOutputStart(game);
         },
 };

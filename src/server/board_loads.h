@@ -8,7 +8,8 @@ struct mainclip;
 
 namespace server {
 
-// zgQuillaModeAdDataLoad (func_No21), with no field: an "ok" appends each advert of the board.
+// zgQuillaModeAdDataLoad (func_No21), with no field: an "ok" replaces the held board with the
+// one it lists and keeps the banner's rotation index within it.
 void zgQuillaModeAdDataLoad(game::mainclip& game);
 // zgQuillaModeGiftboxDataLoad (func_No39): an "ok" replaces the cached mails.
 void zgQuillaModeGiftboxDataLoad(game::mainclip& game);

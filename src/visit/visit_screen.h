@@ -67,12 +67,18 @@ class VisitScreen : public game::Screen {
   std::string tempAtelierSundryRackString1, tempAtelierSundryRackPriceString1;
 
   // ----- Pick-ups and their rewards, the staff's motions (visit_pickups.cpp) -----
-  void gotoStoreReceiveItemSet();
-  void mcReceiveclip(int n);        // a press on bubble n
-  void mcReceiveclipProcOk(int n);  // the server took the pick-up of bubble n
-  // The server refused a pick-up ("TodayMaxOverFlow", "TodayExist", another message).
+  void gotoStoreReceiveItemSet();          // the set-up's bubbles, under the day's limit
+  void gotoStoreReceiveItemView(int n);    // rolls bubble n and shows it
+  void gotoStoreReceiveClothView(int n);   // the cloth bubble n shows
+  void mcReceiveclip(int n);               // a press on bubble n
+  void mcReceiveclipProc(int n);           // takes bubble n: grants, then reports it
+  void gotoStoreReceiveClothProc(int n);   // the picked cloth onto the player's own racks
+  void warehouseRackInfoSave();            // the player's stored warehouse racks
+  void mcReceiveclipProcOk(int n);         // the server took the pick-up of bubble n
+  // The server refused a pick-up ("TodayMaxOverFlow", "TodayExist", another message, "" unreadable).
   void mcReceiveclipRefused(const std::string& message);
   void mcStaffActionProc(int post, int kind, int pose);
+  stage::Clip& receiveClip(int n);  // mc_receiveclip<n>
   struct Receive {
     int typ = 0;  // 1 cloth, 2 gold, 3 passion, 4 luck
     std::int64_t num = 0;
@@ -87,12 +93,33 @@ class VisitScreen : public game::Screen {
   // ----- The visiting customer (visit_customers.cpp) -----
   void customerArrayInitSet();
   void costomerAppearSet();
-  void customersOutSet();  // the tear-down's part: every slot freed
+  void customersOutSet();  // the tear-down's part: the bubbles hidden, every slot freed
+  void costomerMoveStart(int n);
+  void costomerMoveProc(int n);  // a street step
+  void customerEntryCheck(int n);
+  void customerEntryStart(int n);
+  void costomerStoreMoveProc(int n);  // a step inside, with its action points
+  void customerStopMotionMode(int code, int n);
+  void customerStopMotionProc(int code, int n);
+  void customerStopMode(int n);
+  void customerStartMode(int n);
+  void customerStartMotionProc(int n);
+  void customerStancChange(int k, int n);   // 1 front, 2 back, 3 mirror off, 4 mirror on
+  void customerUpDownChange(int d, int n);  // 1 to the lower holder, 2 back up
+  void costomerHitCheck(int n);
+  void costomerHitCheckProc(int n, int m);
+  void dressRoomUseProc(int n);  // the visitor only pauses there
+  stage::Clip& customerMove(int n, bool up);  // mc_customer_up<N> / _down<N>'s moving part
   struct Slot {
     int kind = 0, mode = 0, prevMode = 0, count = 0, checkNum = 0;
   };
   std::array<Slot, customerSlotMaxNum + 1> slot{};  // [1..15]
   std::vector<int> customerArray, customerDuplicateArray;
+
+ private:
+  void pickupsArm();    // the bubbles' presses, their clips' scripts and the play scripts' fields, once
+  void customersArm();  // the slot clocks' scripts, once
+  bool pickupsArmed_ = false, customersArmed_ = false;
 };
 
 }  // namespace visit

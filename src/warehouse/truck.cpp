@@ -12,9 +12,9 @@
 #include "game/sound.h"
 #include "platform/device.h"
 #include "rules/achievements.h"
+#include "rules/magazine.h"
 #include "rules/prices.h"
 #include "server/facility_save.h"
-#include "server/item_save.h"
 #include "stage/clip.h"
 #include "stage/stage.h"
 #include "warehouse/warehouse.h"
@@ -88,8 +88,7 @@ void magazineItemCheck(Warehouse& w) {
   if (page.size() < 13 || page[12] != 0) return;
   if (static_cast<int>(g.device.random01() * 200) + 1 != 1) return;
   w.warehouseclip().child("mc_fashionmagazineitemreceiveclip").gotoAndPlay("item1");
-  page[12] = 1;
-  if (g.link) server::fashionMagazinePageSave(g, 2);
+  rules::fashionMagazineItemReceiveProc(g, 2, 13);
   game::gameEffectSound(g, 59);
 }
 

@@ -1,5 +1,5 @@
-// The advert board and the mailbox loads: the board appends, the mailbox replaces, and a reply that cannot
-// be read changes nothing.
+// The advert board and the mailbox loads: both replace what they held, and a reply that cannot be read
+// changes nothing.
 #include "server/board_loads.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ namespace {
 
 class BoardLoads : public testing_support::ScriptedGame {};
 
-TEST_F(BoardLoads, TheBoardAppendsAndTheMailboxReplaces) {
+TEST_F(BoardLoads, TheBoardAndTheMailboxReplaceWhatTheyHeld) {
   int banners = 0, mailboxes = 0;
   g().adverExpOutputStart = [&](game::mainclip&) { ++banners; };
   g().mailboxListSet = [&](game::mainclip&) { ++mailboxes; };
@@ -25,8 +25,8 @@ TEST_F(BoardLoads, TheBoardAppendsAndTheMailboxReplaces) {
   g().gameMenuNum = 1;
   server::zgQuillaModeAdDataLoad(g());
   reply(board);
-  EXPECT_EQ(game::joinList(g().adVerUserUidInfo), "7,7");
-  EXPECT_EQ(g().adVerTextExpInfo[1], "Spring sale");
+  EXPECT_EQ(game::joinList(g().adVerUserUidInfo), "7") << "an advert is listed once";
+  EXPECT_EQ(g().adVerTextExpInfo[0], "Spring sale");
   EXPECT_EQ(banners, 1) << "the banner restarts only on the map";
 
   server::zgQuillaModeGiftboxDataLoad(g());
@@ -50,7 +50,25 @@ TEST_F(BoardLoads, TheBoardAppendsAndTheMailboxReplaces) {
   }
   server::zgQuillaModeAdDataLoad(g());
   reply(R"({"result":"ok","Ad":[{"uid":8}]})");
-  EXPECT_EQ(g().adVerUserUidInfo.size(), 2u);
+  EXPECT_EQ(g().adVerUserUidInfo.size(), 1u);
+}
+
+TEST_F(BoardLoads, AShorterBoardBringsTheBannersIndexBackWithinIt) {
+  struct Case {
+    int count, ads, after;
+  };
+  const Case cases[] = {{2, 3, 2}, {3, 3, 0}, {5, 1, 0}, {1, 0, 0}, {-1, 2, 0}, {0, 2, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.count) + " of " + std::to_string(c.ads));
+    g().adverOutputExpCount = c.count;
+    std::string list;
+    for (int k = 0; k < c.ads; ++k)
+      list += (k ? "," : "") + std::string(R"({"uid":1,"info":"a","enddate":"b"})");
+    server::zgQuillaModeAdDataLoad(g());
+    reply(R"({"result":"ok","Ad":[)" + list + "]}");
+    EXPECT_EQ(g().adverOutputExpCount, c.after);
+    EXPECT_EQ(static_cast<int>(g().adVerTextExpInfo.size()), c.ads);
+  }
 }
 
 }  // namespace
