@@ -52,14 +52,14 @@ std::string joined(int count, auto&& entry) {
 }
 
 void open(Database& db, const Neighbour& n, std::int64_t uid) {
-  auto& insert = db.statement("INSERT INTO neighbour_boutiques(uid, name) VALUES(?, ?)");
+  auto& insert = db.statement("INSERT INTO neighbours(uid) VALUES(?)");
   insert.bind(1, uid);
-  insert.bind(2, std::string(n.name));
   insert.exec();
 
   createRecord(db, uid);
   const int side = static_cast<int>(std::lround(std::sqrt(data::storeFloorTileCount(n.size))));
   const auto write = [&](std::string_view key, const std::string& value) { writeValue(db, uid, key, value); };
+  write("qmGameIdInfoString", std::string(n.name));  // a player's name is kept with the account
   write("qGameLevelNum", std::to_string(n.level));
   write("mapAreaNum", std::to_string(n.area));
   write("storeSizeTypNum", std::to_string(n.size));
@@ -76,10 +76,10 @@ void open(Database& db, const Neighbour& n, std::int64_t uid) {
 
 void seedNeighbours(Database& db) {
   static_assert(std::size(neighbours) == neighbourCount);
-  auto& seeded = db.statement("SELECT 1 FROM meta WHERE key = 'neighbour_boutiques'");
+  auto& seeded = db.statement("SELECT 1 FROM meta WHERE key = 'neighbours'");
   if (seeded.executeStep()) return;
   for (int i = 0; i < neighbourCount; ++i) open(db, neighbours[i], firstNeighbour + i);
-  db.statement("INSERT INTO meta(key, value) VALUES('neighbour_boutiques', '1')").exec();
+  db.statement("INSERT INTO meta(key, value) VALUES('neighbours', '1')").exec();
 }
 
 }  // namespace backend

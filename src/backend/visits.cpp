@@ -16,8 +16,7 @@ namespace {
 constexpr std::string_view missing = "NotInputParamter";
 
 // Every boutique that can be visited: the players' and the neighbours'.
-const std::string boutiques =
-    "(SELECT uid, name FROM accounts UNION ALL SELECT uid, name FROM neighbour_boutiques)";
+const std::string boutiques = "(SELECT uid FROM accounts UNION SELECT uid FROM neighbours)";
 
 bool boutiqueExists(Database& db, std::int64_t uid) {
   auto& find = db.statement("SELECT 1 FROM " + boutiques + " WHERE uid = ?");
@@ -43,12 +42,12 @@ std::int64_t pickupsAt(Call& call, std::int64_t visitor, std::int64_t owner) {
 
 // The boutique as a visitor sees it: its owner, place and furnishing, never its goods.
 Json boutique(Database& db, std::int64_t owner) {
-  auto& name = db.statement("SELECT name FROM " + boutiques + " WHERE uid = ?");
+  auto& name = db.statement("SELECT name FROM accounts WHERE uid = ?");
   name.bind(1, owner);
-  name.executeStep();
   Json data = Json::object();
   data["qmGameUserNum"] = owner;
-  data["qmGameIdInfoString"] = name.getColumn(0).getString();
+  data["qmGameIdInfoString"] =
+      name.executeStep() ? name.getColumn(0).getString() : readValue(db, owner, "qmGameIdInfoString");
   for (const char* key :
        {"qGameLevelNum", "mapAreaNum", "storeSizeTypNum", "storeClothRackHoldNum", "storeSundryRackHoldNum"})
     data[key] = readNumber(db, owner, key);
