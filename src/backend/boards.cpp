@@ -44,13 +44,7 @@ constexpr std::int64_t boardAdvertsPerDay = 30;
 constexpr std::int64_t playerAdvertsPerDay = 3;
 
 void countPlaced(Call& call, std::int64_t uid) {
-  auto& count = call.db.statement(
-      "INSERT INTO daily(uid, day, kind, count) VALUES(?, ?, ?, 1)"
-      " ON CONFLICT(uid, day, kind) DO UPDATE SET count = count + 1");
-  count.bind(1, uid);
-  count.bind(2, serverDay(call.now));
-  count.bind(3, advertsPlacedKind);
-  count.exec();
+  todayCountAdd(call.db, uid, call.now, advertsPlacedKind);
 }
 
 }  // namespace
