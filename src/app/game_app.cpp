@@ -1,5 +1,8 @@
 #include "app/game_app.h"
 
+#include <cstdio>
+#include <filesystem>
+
 #include "album/achieve_screen.h"
 #include "album/album_wire.h"
 #include "album/collection_screen.h"
@@ -7,6 +10,7 @@
 #include "atelier/atelier.h"
 #include "atelier/atelier_wire.h"
 #include "backend/server.h"
+#include "backend/settings.h"
 #include "day/boosts.h"
 #include "day/day_clock.h"
 #include "day/day_close.h"
@@ -457,6 +461,18 @@ void GameApp::launch() {
     if (base.empty()) {
       backend::Options options;
       options.database = platform::dataDir() / "server.db";
+      // The built-in server's settings (coupons, the day's keyword, ...): the data folder's
+      // server-settings.json when there is one; a broken one is left aside and the game plays without.
+      const auto settings = platform::dataDir() / "server-settings.json";
+      std::error_code noFile;
+      if (std::filesystem::exists(settings, noFile)) {
+        try {
+          backend::readSettings(settings);
+          options.settings = settings;
+        } catch (const std::exception& e) {
+          std::fprintf(stderr, "%s\n", e.what());
+        }
+      }
       builtInServer_ = std::make_unique<backend::Server>(std::move(options));
       ownHttp_ = std::make_unique<server::InProcessHttp>(*builtInServer_);
     } else {

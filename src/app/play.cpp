@@ -19,8 +19,10 @@
 #include "app/net_control.h"
 #include "atelier/atelier.h"
 #include "atelier/production.h"
+#include "backend/mailbox.h"
 #include "backend/server.h"
 #include "backend/settings.h"
+#include "backend/visits.h"
 #include "data/cloth.h"
 #include "day/day_clock.h"
 #include "day/day_scenes.h"
@@ -310,6 +312,9 @@ class Player {
     if (v == "mail.count")
       return std::to_string(
           call("func_No39", {{"ud", account()}}).value("mail", nlohmann::json::array()).size());
+    // The mailbox, coupon, keyword and ranking section.
+    if (v == "mail.taken" || v == "coupon.uses" || v == "keyword.uses") return serverCount(v);
+    if (v.rfind("ranking.", 0) == 0) return rankingValue(v.substr(8));
     if (v == "adverts.count")
       return std::to_string(call("func_No21", {}).value("Ad", nlohmann::json::array()).size());
     if (v == "visits.pickups") return visitPickups();
@@ -443,6 +448,17 @@ class Player {
       if (w[1].size() != 19) throw Failure{"a clock is like \"2027-02-28 23:30:00\""};
       clock_ = w[1];
       clockFrame_ = frames_;
+    } else if (cmd == "mail") {
+      // A mail into the device player's mailbox, as the server's side sends one.
+      need(5, "mail TYP SUBTYP REWARD TITLE");
+      if (!server_) throw Failure{"mail goes into the built-in server's mailboxes"};
+      const auto typ = game::toInt(w[1]), subtyp = game::toInt(w[2]), reward = game::toInt(w[3]);
+      if (!typ || !subtyp || !reward)
+        throw Failure{"usage: mail TYP SUBTYP REWARD TITLE (numbers, then a text)"};
+      backend::Database db(dir_ / "server.db");
+      backend::postMail(
+          db, {static_cast<std::int64_t>(std::stoll(account())), int(*typ), int(*subtyp), *reward, w[4]},
+          serverClock());
     } else if (cmd == "launch") {
       launch(w.size() > 1 ? w[1] : "");
     } else if (cmd == "enter") {
@@ -686,6 +702,30 @@ class Player {
     return j;
   }
 
+  // The mailbox, coupon, keyword and ranking section of value():
+  //   mail.taken     mails the device player has taken out of the mailbox
+  //   coupon.uses    coupons the device player redeemed;  keyword.uses  days the keyword was given to them
+  //   ranking.TP.myrank, ranking.TP.rows   the device player's place in ranking TP (0..6) and its rows
+  std::string serverCount(const std::string& what) {
+    if (!server_) throw Failure{what + " is the built-in server's"};
+    const char* sql = what == "mail.taken"    ? "SELECT COUNT(*) FROM mail_taken WHERE uid = ?"
+                      : what == "coupon.uses" ? "SELECT COUNT(*) FROM coupon_uses WHERE uid = ?"
+                                              : "SELECT COUNT(*) FROM keyword_uses WHERE uid = ?";
+    backend::Database db(dir_ / "server.db");
+    auto& count = db.statement(sql);
+    count.bind(1, static_cast<std::int64_t>(std::stoll(account())));
+    return count.executeStep() ? std::to_string(count.getColumn(0).getInt64()) : "0";
+  }
+  std::string rankingValue(const std::string& what) {
+    const auto dot = what.find('.');
+    if (dot == std::string::npos) throw Failure{"ranking.TP.myrank or ranking.TP.rows"};
+    auto j = call("func_No51", {{"ud", account()}, {"tp", what.substr(0, dot)}});
+    if (j.value("result", "") != "ok") throw Failure{"ranking " + what.substr(0, dot) + ": " + j.dump()};
+    if (what.substr(dot + 1) == "myrank") return j["myrank"].dump();
+    if (what.substr(dot + 1) == "rows") return std::to_string(j["rank"].size());
+    throw Failure{"ranking.TP.myrank or ranking.TP.rows"};
+  }
+
   std::string remoteCall(const std::string& endpoint, const backend::Form& form) {
     if (!remote_) remote_ = platform::makeCurlHttp(5, 10, options_.caFile);
     platform::Form post(form.begin(), form.end());
@@ -770,10 +810,10 @@ class Player {
   }
 
   // The day's pick-ups as a visit reports them: the advertiser's boutique load changes nothing on the server,
-  // so it is read at some other boutique (the first two are never both the device player's).
+  // so it is read at a neighbour's boutique.
   std::string visitPickups() {
     const std::string me = account();
-    const auto j = call("func_No54", {{"rd", me}, {"ud", me == "1" ? "2" : "1"}});
+    const auto j = call("func_No54", {{"rd", me}, {"ud", std::to_string(backend::firstNeighbour)}});
     if (j.value("result", "") != "ok") throw Failure{"cannot read the pick-ups: " + j.dump()};
     return j["receiveCount"].dump();
   }

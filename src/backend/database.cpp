@@ -42,16 +42,6 @@ constexpr const char* schema[] = {
     " mailed INTEGER NOT NULL DEFAULT 0)",
     "CREATE INDEX IF NOT EXISTS delivery_units_by_order ON delivery_units(sid)",
     "CREATE INDEX IF NOT EXISTS delivery_units_by_player ON delivery_units(uid, mailed)",
-    // Visits (visits.cpp, neighbours.cpp): the boutiques nobody signs in to; each visitor's pick-ups of a
-    // server day by boutique; the visits logged, one a visitor, boutique and day; each visitor's draws of a
-    // boutique to visit and the one drawn last.
-    "CREATE TABLE IF NOT EXISTS neighbours(uid INTEGER PRIMARY KEY)",
-    "CREATE TABLE IF NOT EXISTS pickups(visitor INTEGER NOT NULL, day TEXT NOT NULL, owner INTEGER NOT NULL,"
-    " count INTEGER NOT NULL, PRIMARY KEY(visitor, day, owner)) WITHOUT ROWID",
-    "CREATE TABLE IF NOT EXISTS visit_log(visitor INTEGER NOT NULL, day TEXT NOT NULL, owner INTEGER NOT NULL,"
-    " PRIMARY KEY(visitor, day, owner)) WITHOUT ROWID",
-    "CREATE TABLE IF NOT EXISTS visit_draws(uid INTEGER PRIMARY KEY, draws INTEGER NOT NULL,"
-    " last INTEGER NOT NULL)",
     // Mails taken out of the mailbox: a delete sent again after its answer was lost still finds its mail.
     "CREATE TABLE IF NOT EXISTS mail_taken(sn INTEGER PRIMARY KEY, uid INTEGER NOT NULL, at TEXT NOT NULL)",
     // Coupons redeemed (`code` as the settings spell it) and the days a player gave the day's keyword.
@@ -60,6 +50,16 @@ constexpr const char* schema[] = {
     "CREATE INDEX IF NOT EXISTS coupon_uses_by_player ON coupon_uses(uid, code, day)",
     "CREATE TABLE IF NOT EXISTS keyword_uses(uid INTEGER NOT NULL, day TEXT NOT NULL, at TEXT NOT NULL,"
     " PRIMARY KEY(uid, day)) WITHOUT ROWID",
+    // Visits (visits.cpp, neighbours.cpp): the boutiques without an account; each visitor's pick-ups of a
+    // server day by boutique; the visits logged, one a visitor, boutique and day; each visitor's draws of a
+    // boutique to visit and the one drawn last.
+    "CREATE TABLE IF NOT EXISTS neighbours(uid INTEGER PRIMARY KEY)",
+    "CREATE TABLE IF NOT EXISTS pickups(visitor INTEGER NOT NULL, day TEXT NOT NULL, owner INTEGER NOT NULL,"
+    " count INTEGER NOT NULL, PRIMARY KEY(visitor, day, owner)) WITHOUT ROWID",
+    "CREATE TABLE IF NOT EXISTS visit_log(visitor INTEGER NOT NULL, day TEXT NOT NULL,"
+    " owner INTEGER NOT NULL, PRIMARY KEY(visitor, day, owner)) WITHOUT ROWID",
+    "CREATE TABLE IF NOT EXISTS visit_draws(uid INTEGER PRIMARY KEY, draws INTEGER NOT NULL,"
+    " last INTEGER NOT NULL)",
 };
 
 }  // namespace
@@ -103,6 +103,10 @@ SQLite::Statement& Database::statement(const std::string& sql) {
     slot->clearBindings();
   }
   return *slot;
+}
+
+void Database::settle() {
+  for (auto& [sql, statement] : statements_) statement->tryReset();
 }
 
 }  // namespace backend

@@ -17,6 +17,9 @@ class Database {
 
   // The statement for `sql`, prepared on first use, reset and unbound for this one.
   SQLite::Statement& statement(const std::string& sql);
+  // Resets every statement, so that none keeps a read of the database open between calls (another
+  // connection's write would otherwise make this one's next write fail as locked).
+  void settle();
   SQLite::Database& handle() { return db_; }
   // Random bytes made with the database, mixed into every stored player id.
   const std::string& salt() const { return salt_; }

@@ -77,6 +77,10 @@ std::vector<Endpoint> build() {
       {"func_No60",   Member, {{"dd", Number}},                                 delivery,    missingShort},
       {"func_No40",   Member, {{"ud", Number}, {"ty", Number}, {"sty", Number},
                                {"rd", Number}, {"tl", Note}},                   giftMail,    missingShort},
+      {"func_No41",   Player, {{"mn", Number}},                                 mailDelete,  missing},
+      {"func_No45",   Player, {{"cp", Note}, {"lg", Note}},                     couponUse,   missing},
+      {"func_No47",   Player, {{"kw", Note}},                                   keywordUse,  missing},
+      {"func_No51",   Player, {{"tp", Number}},                                 rankings,    missing},
       // Visits and adverts. The pick-up and the advertiser's boutique carry the caller as `td` and `rd`.
       {"func_No61",   Player, {},                                               visitDraw,   missingShort},
       {"func_No54",   Member, {{"rd", Number}, {"ud", Number}},                 visitAdvertiser, missingShort},
@@ -85,10 +89,6 @@ std::vector<Endpoint> build() {
       {"func_No20",   Player, {{"pt", Number}, {"ino", Note}},                  advertPlace, missingShort},
       // The shop items' save answers here, before the block saves' row, to settle the visitors' gift.
       {"func_No22",   Player, recordFields("func_No22"),                        itemSave,    missing},
-      {"func_No41",   Player, {{"mn", Number}},                                 mailDelete,  missing},
-      {"func_No45",   Player, {{"cp", Note}, {"lg", Note}},                     couponUse,   missing},
-      {"func_No47",   Player, {{"kw", Note}},                                   keywordUse,  missing},
-      {"func_No51",   Player, {{"tp", Number}},                                 rankings,    missing},
   };
   // clang-format on
   for (const record::Currency& currency : record::currencies) {

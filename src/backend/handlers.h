@@ -30,6 +30,11 @@ Reply mailList(Call& call);     // func_No39
 Reply delivery(Call& call);  // func_No34, 35, 37, 43, 52 (overseas), func_No56 .. func_No60 (express)
 Reply giftMail(Call& call);  // func_No40
 
+// The mailbox, the coupons and the day's keyword, and the rankings (mailbox.cpp, coupons.cpp, rankings.cpp).
+Reply mailDelete(Call& call);  // func_No41
+Reply couponUse(Call& call);   // func_No45
+Reply keywordUse(Call& call);  // func_No47
+Reply rankings(Call& call);    // func_No51
 // Visits (visits.cpp) and the adverts of the board (boards.cpp).
 Reply visitDraw(Call& call);        // func_No61
 Reply visitAdvertiser(Call& call);  // func_No54
@@ -37,10 +42,5 @@ Reply pickup(Call& call);           // func_No27
 Reply visitLog(Call& call);         // func_No42
 Reply itemSave(Call& call);         // func_No22, with the visitors' gift
 Reply advertPlace(Call& call);      // func_No20
-// The mailbox, the coupons and the day's keyword, and the rankings (mailbox.cpp, coupons.cpp, rankings.cpp).
-Reply mailDelete(Call& call);  // func_No41
-Reply couponUse(Call& call);   // func_No45
-Reply keywordUse(Call& call);  // func_No47
-Reply rankings(Call& call);    // func_No51
 
 }  // namespace backend

@@ -1,8 +1,23 @@
 // Taking a mail out of the mailbox: only the player's own, and a second delete of the same mail (a retry
 // whose first answer was lost) is answered as the first was.
+#include "backend/mailbox.h"
+
 #include "backend/handlers.h"
 
 namespace backend {
+
+std::int64_t postMail(Database& db, const Mail& mail, const std::string& now) {
+  auto& insert =
+      db.statement("INSERT INTO mail(uid, typ, subtyp, reward, title, created) VALUES(?, ?, ?, ?, ?, ?)");
+  insert.bind(1, mail.uid);
+  insert.bind(2, mail.typ);
+  insert.bind(3, mail.subtyp);
+  insert.bind(4, mail.reward);
+  insert.bind(5, mail.title);
+  insert.bind(6, now);
+  insert.exec();
+  return db.handle().getLastInsertRowid();
+}
 
 Reply mailDelete(Call& call) {
   const std::int64_t serial = call.fields.number("mn");

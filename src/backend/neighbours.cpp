@@ -51,23 +51,15 @@ std::string joined(int count, auto&& entry) {
   return text;
 }
 
-void open(Database& db, const Neighbour& n, int number) {
-  const std::string tag = "neighbour " + std::to_string(number);
-  // Neither the stored id (not a hash) nor the transfer key (it has a space) can be matched by a caller.
-  auto& insert =
-      db.statement("INSERT INTO accounts(player, name, transfer_key, created) VALUES(?, ?, ?, '')");
-  bindBytes(insert, 1, tag);
-  insert.bind(2, std::string(n.name));
-  insert.bind(3, tag);
+void open(Database& db, const Neighbour& n, std::int64_t uid) {
+  auto& insert = db.statement("INSERT INTO neighbours(uid) VALUES(?)");
+  insert.bind(1, uid);
   insert.exec();
-  const std::int64_t uid = db.handle().getLastInsertRowid();
-  auto& mark = db.statement("INSERT INTO neighbours(uid) VALUES(?)");
-  mark.bind(1, uid);
-  mark.exec();
 
   createRecord(db, uid);
   const int side = static_cast<int>(std::lround(std::sqrt(data::storeFloorTileCount(n.size))));
   const auto write = [&](std::string_view key, const std::string& value) { writeValue(db, uid, key, value); };
+  write("qmGameIdInfoString", std::string(n.name));  // a player's name is kept with the account
   write("qGameLevelNum", std::to_string(n.level));
   write("mapAreaNum", std::to_string(n.area));
   write("storeSizeTypNum", std::to_string(n.size));
@@ -83,19 +75,11 @@ void open(Database& db, const Neighbour& n, int number) {
 }  // namespace
 
 void seedNeighbours(Database& db) {
+  static_assert(std::size(neighbours) == neighbourCount);
   auto& seeded = db.statement("SELECT 1 FROM meta WHERE key = 'neighbours'");
   if (seeded.executeStep()) return;
-  auto& accounts = db.statement("SELECT 1 FROM accounts LIMIT 1");
-  const bool fresh = !accounts.executeStep();
-  if (fresh)
-    for (int i = 0; i < static_cast<int>(std::size(neighbours)); ++i) open(db, neighbours[i], i + 1);
+  for (int i = 0; i < neighbourCount; ++i) open(db, neighbours[i], firstNeighbour + i);
   db.statement("INSERT INTO meta(key, value) VALUES('neighbours', '1')").exec();
-}
-
-bool isNeighbour(Database& db, std::int64_t uid) {
-  auto& find = db.statement("SELECT 1 FROM neighbours WHERE uid = ?");
-  find.bind(1, uid);
-  return find.executeStep();
 }
 
 }  // namespace backend

@@ -1,5 +1,5 @@
-// The seven rankings: every boutique by one measure, best first, boutiques that are level sharing a place.
-// The reply lists the first 50 and the caller's own place.
+// The seven rankings: every player's boutique by one measure, best first, boutiques that are level sharing a
+// place. The reply lists the first 50 and the caller's own place.
 #include <string>
 
 #include "backend/handlers.h"
@@ -25,15 +25,20 @@ constexpr RecordMeasure recordMeasures[] = {
 };
 constexpr const char* heldColumns[] = {"", "", "type4_held", "type6_held"};
 
-// Every boutique with its `value` and `tie`, as the scored rows the rankings are made of.
+// The neighbours' boutiques, which no one plays, are not ranked.
+constexpr const char* players = " WHERE a.uid NOT IN (SELECT uid FROM neighbours)";
+
+// Every player's boutique with its `value` and `tie`, as the scored rows the rankings are made of.
 std::string scored(int measure) {
   if (recordMeasures[measure].key[0] == '\0')
     return std::string("SELECT a.uid AS uid, a.name AS name, COALESCE(s.") + heldColumns[measure] +
-           ", 0) AS value, 0 AS tie FROM accounts a LEFT JOIN standing s ON s.uid = a.uid";
-  return "SELECT a.uid AS uid, a.name AS name, COALESCE(CAST(r.value AS INTEGER), ?1) AS value,"
-         " COALESCE(CAST(t.value AS INTEGER), 0) AS tie FROM accounts a"
-         " LEFT JOIN record r ON r.uid = a.uid AND r.key = ?2 LEFT JOIN record t ON t.uid = a.uid AND t.key "
-         "= ?3";
+           ", 0) AS value, 0 AS tie FROM accounts a LEFT JOIN standing s ON s.uid = a.uid" + players;
+  return std::string(
+             "SELECT a.uid AS uid, a.name AS name, COALESCE(CAST(r.value AS INTEGER), ?1) AS value,"
+             " COALESCE(CAST(t.value AS INTEGER), 0) AS tie FROM accounts a"
+             " LEFT JOIN record r ON r.uid = a.uid AND r.key = ?2"
+             " LEFT JOIN record t ON t.uid = a.uid AND t.key = ?3") +
+         players;
 }
 
 std::string ranked(int measure) {

@@ -73,7 +73,7 @@ std::string logLine(const Request& request, const Response& response, const Json
   if (auto ud = request.form.find("ud"); ud != request.form.end() && parseNumber(ud->second))
     line += fmt::format(" ud={}", ud->second);
   line += fmt::format(" -> {} {}", response.status, body.value("result", ""));
-  if (body.contains("message")) line += " " + body.value("message", "");
+  if (body.contains("message")) line += fmt::format(" {}", body.value("message", ""));
   return line;
 }
 
@@ -106,6 +106,7 @@ Response Server::handle(const Request& request) {
       response.status = 500;
       reply = error("ServerError");
     }
+    database_->settle();
   }
   response.body = reply.body.dump();
   if (!reply.session.empty()) response.setCookie = sessionSetCookie(reply.session);

@@ -75,11 +75,13 @@ Settings parse(const Json& file) {
       coupon.kind = entry.at("kind").get<int>();
       take(entry, "enabled", coupon.enabled);
       take(entry, "once", coupon.once);
-      if (trimmed(coupon.code).empty()) throw std::runtime_error("a coupon has no code");
+      // Coupons are named by their place in the list: the log never shows a code.
+      const std::size_t place = settings.coupons.size() + 1;
+      if (trimmed(coupon.code).empty()) throw std::runtime_error(fmt::format("coupon {} has no code", place));
       if (coupon.kind < 1 || coupon.kind > 17)
-        throw std::runtime_error(fmt::format("the coupon \"{}\" has a kind outside 1 to 17", coupon.code));
+        throw std::runtime_error(fmt::format("coupon {} has a kind outside 1 to 17", place));
       if (settings.coupon(coupon.code))
-        throw std::runtime_error(fmt::format("the coupon \"{}\" is listed twice", coupon.code));
+        throw std::runtime_error(fmt::format("coupon {} has the code of one before it", place));
       settings.coupons.push_back(std::move(coupon));
     }
   }
@@ -129,6 +131,10 @@ Settings readSettings(const std::filesystem::path& file) {
   if (!in) throw std::runtime_error(fmt::format("cannot read the settings file {}", file.string()));
   try {
     return parse(Json::parse(in));
+  } catch (const Json::parse_error& e) {
+    // Not the parser's own words: they quote the text around the fault, which may be a coupon's code.
+    throw std::runtime_error(
+        fmt::format("the settings file {} is not JSON (byte {})", file.string(), e.byte));
   } catch (const std::exception& e) {
     throw std::runtime_error(fmt::format("the settings file {}: {}", file.string(), e.what()));
   }

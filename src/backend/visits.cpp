@@ -15,8 +15,11 @@ namespace {
 
 constexpr std::string_view missing = "NotInputParamter";
 
-bool accountExists(Database& db, std::int64_t uid) {
-  auto& find = db.statement("SELECT 1 FROM accounts WHERE uid = ?");
+// Every boutique that can be visited: the players' and the neighbours'.
+const std::string boutiques = "(SELECT uid FROM accounts UNION SELECT uid FROM neighbours)";
+
+bool boutiqueExists(Database& db, std::int64_t uid) {
+  auto& find = db.statement("SELECT 1 FROM " + boutiques + " WHERE uid = ?");
   find.bind(1, uid);
   return find.executeStep();
 }
@@ -41,10 +44,10 @@ std::int64_t pickupsAt(Call& call, std::int64_t visitor, std::int64_t owner) {
 Json boutique(Database& db, std::int64_t owner) {
   auto& name = db.statement("SELECT name FROM accounts WHERE uid = ?");
   name.bind(1, owner);
-  name.executeStep();
   Json data = Json::object();
   data["qmGameUserNum"] = owner;
-  data["qmGameIdInfoString"] = name.getColumn(0).getString();
+  data["qmGameIdInfoString"] =
+      name.executeStep() ? name.getColumn(0).getString() : readValue(db, owner, "qmGameIdInfoString");
   for (const char* key :
        {"qGameLevelNum", "mapAreaNum", "storeSizeTypNum", "storeClothRackHoldNum", "storeSundryRackHoldNum"})
     data[key] = readNumber(db, owner, key);
@@ -68,12 +71,13 @@ class Candidates {
   Candidates(Call& call, std::int64_t skip, bool fresh) : call_(call), skip_(skip), fresh_(fresh) {}
 
   std::int64_t count() {
-    auto& read = bound("SELECT COUNT(*) FROM accounts WHERE " + where);
+    auto& read = bound("SELECT COUNT(*) FROM " + boutiques + " AS b WHERE " + where);
     read.executeStep();
     return read.getColumn(0).getInt64();
   }
   std::int64_t at(std::int64_t index) {
-    auto& read = bound("SELECT uid FROM accounts WHERE " + where + " ORDER BY uid LIMIT 1 OFFSET ?6");
+    auto& read =
+        bound("SELECT uid FROM " + boutiques + " AS b WHERE " + where + " ORDER BY uid LIMIT 1 OFFSET ?6");
     read.bind(6, index);
     read.executeStep();
     return read.getColumn(0).getInt64();
@@ -82,7 +86,7 @@ class Candidates {
  private:
   inline static const std::string where =
       "uid != ?1 AND uid != ?2 AND (?3 = 0 OR COALESCE((SELECT count FROM pickups WHERE visitor = ?1"
-      " AND day = ?4 AND owner = accounts.uid), 0) < ?5)";
+      " AND day = ?4 AND owner = b.uid), 0) < ?5)";
 
   SQLite::Statement& bound(const std::string& sql) {
     auto& statement = call_.db.statement(sql);
@@ -148,14 +152,14 @@ Reply visitDraw(Call& call) {
 Reply visitAdvertiser(Call& call) {
   if (call.fields.number("rd") != call.uid) return error(notMember);
   const std::int64_t owner = call.fields.number("ud");
-  if (!accountExists(call.db, owner)) return error("NotFound");
+  if (!boutiqueExists(call.db, owner)) return error("NotFound");
   return visitReply(call, owner, owner == call.uid ? pickupsPerDay : pickupsToday(call, call.uid));
 }
 
 Reply pickup(Call& call) {
   if (call.fields.number("td") != call.uid) return error(notMember);
   const std::int64_t owner = call.fields.number("wd");
-  if (owner == call.uid || !accountExists(call.db, owner)) return error(missing);
+  if (owner == call.uid || !boutiqueExists(call.db, owner)) return error(missing);
   if (pickupsToday(call, call.uid) >= pickupsPerDay) return error("TodayMaxOverFlow");
   if (pickupsAt(call, call.uid, owner) >= pickupsPerBoutique) return error("TodayExist");
   auto& count = call.db.statement(
@@ -171,7 +175,7 @@ Reply pickup(Call& call) {
 // One visit a visitor, boutique and day counts among the owner's visitors, and only after a pick-up there.
 Reply visitLog(Call& call) {
   const std::int64_t owner = call.fields.number("fd");
-  if (owner == call.uid || !accountExists(call.db, owner) || pickupsAt(call, call.uid, owner) == 0)
+  if (owner == call.uid || !boutiqueExists(call.db, owner) || pickupsAt(call, call.uid, owner) == 0)
     return error(missing);
   auto& logged =
       call.db.statement("INSERT INTO visit_log(visitor, day, owner) VALUES(?, ?, ?) ON CONFLICT DO NOTHING");

@@ -73,16 +73,7 @@ const CallKind giftboxDataLoad{
     .reply =
         [](Link& link, const Json& reply, const Request&) {
           game::mainclip& game = link.game();
-          if (resultOf(reply) != "ok") return;
-          const auto mails = entries(reply, "mail", {"sn", "typ", "subtyp", "reward", "title"});
-          if (!mails) return;
-          std::vector<std::string>* lists[] = {&game.mailboxSNArray, &game.mailboxTypArray,
-                                               &game.mailboxSubTypArray, &game.mailboxNumArray,
-                                               &game.mailboxMessageArray};
-          for (auto* l : lists) l->clear();
-          for (const auto& mail : *mails)
-            for (std::size_t i = 0; i < 5; ++i) lists[i]->push_back(mail[i]);
-          if (game.mailboxListSet) game.mailboxListSet(game);
+          if (giftboxListReplace(game, reply) && game.mailboxListSet) game.mailboxListSet(game);
         },
 };
 
@@ -90,6 +81,18 @@ const CallKind giftboxDataLoad{
 
 void zgQuillaModeAdDataLoad(game::mainclip& game) {
   game.link->send(adDataLoad, {});
+}
+
+bool giftboxListReplace(game::mainclip& game, const Json& reply) {
+  if (resultOf(reply) != "ok") return false;
+  const auto mails = entries(reply, "mail", {"sn", "typ", "subtyp", "reward", "title"});
+  if (!mails) return false;
+  std::vector<std::string>* lists[] = {&game.mailboxSNArray, &game.mailboxTypArray, &game.mailboxSubTypArray,
+                                       &game.mailboxNumArray, &game.mailboxMessageArray};
+  for (auto* l : lists) l->clear();
+  for (const auto& mail : *mails)
+    for (std::size_t i = 0; i < 5; ++i) lists[i]->push_back(mail[i]);
+  return true;
 }
 
 void zgQuillaModeGiftboxDataLoad(game::mainclip& game) {

@@ -2,6 +2,8 @@
 // and the player's mailbox. Their screens come later; these calls keep the lists on the main object.
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 namespace game {
 struct mainclip;
 }
@@ -13,5 +15,8 @@ namespace server {
 void zgQuillaModeAdDataLoad(game::mainclip& game);
 // zgQuillaModeGiftboxDataLoad (func_No39): an "ok" replaces the cached mails.
 void zgQuillaModeGiftboxDataLoad(game::mainclip& game);
+// The five cached mail lists from a list reply, in its order; false (and nothing changed) for a reply that
+// is not "ok" or whose list cannot be read.
+bool giftboxListReplace(game::mainclip& game, const nlohmann::json& reply);
 
 }  // namespace server

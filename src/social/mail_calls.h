@@ -1,22 +1,43 @@
 // The mailbox's own calls and rules: a mail's reward line and grant by its type and sub type, and the
-// delete of a received mail. The list load is the server room's (it serves the map too).
+// list load and the delete of a received mail.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace game {
 struct mainclip;
+struct MailReceiveState;
+}  // namespace game
+namespace stage {
+class Words;
 }
 
 namespace social {
 
-// The reward line of a mail in the player's language; "" for a type and sub type that have none.
-std::string mailRewardText(const game::mainclip& game, const std::string& typ, const std::string& subTyp,
-                           const std::string& amount);
-// Grants mail i of the cache (the brooch reason names the way it was received) and sends its delete.
-void mailGrantProc(game::mainclip& game, std::size_t i, const char* broochReason);
-// zgQuillaModeGiftboxDeleteSave (func_No41).
+// One mail as the list reply gave it.
+struct Mail {
+  std::string sn, typ, subTyp, amount, title;
+};
+
+// The mail at position i of the cache (the length of the type list is the count).
+Mail cachedMail(const game::mainclip& game, std::size_t i);
+// A whole decimal number, or nothing.
+std::optional<std::int64_t> mailNumber(std::string_view text);
+// The reward line of a mail in `language`; "" for a type and sub type that have none.
+std::string mailRewardText(const stage::Words& words, const std::string& language, const Mail& mail);
+// What "mailboxreceive" shows of this mail: its type, sub type, amount and reward line.
+game::MailReceiveState mailReceipt(const game::mainclip& game, const Mail& mail);
+// Grants the mail's reward by its type (the brooch reason names the way it was received); nothing for a
+// type, sub type or amount that is not one of the table's.
+void mailRewardGrant(game::mainclip& game, const Mail& mail, std::string_view broochReason);
+// zgQuillaModeGiftboxDataLoad (func_No39) as the mailbox sends it: the cache is replaced as for every list
+// load (mailboxListSet), and a reply it cannot use frees the waiting screen (mailboxLoadFailed).
+void zgQuillaModeGiftboxDataLoad(game::mainclip& game);
+// zgQuillaModeGiftboxDeleteSave (func_No41): `ud`, then the serial as `mn`. The reply goes to the mailbox
+// screen (mailDeleteAnswered).
 void zgQuillaModeGiftboxDeleteSave(game::mainclip& game, const std::string& serial);
 
 }  // namespace social

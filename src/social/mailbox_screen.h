@@ -3,11 +3,15 @@
 // "mailboxreceive". Over the map.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "game/screen.h"
+#include "game/state.h"
+#include "social/mail_calls.h"
 
 namespace game {
 struct mainclip;
@@ -19,6 +23,7 @@ class Clip;
 namespace social {
 
 inline constexpr int mailboxMenuNum = 12;
+inline constexpr int mailboxViewMaxNum = 15;
 
 class MailboxScreen : public game::Screen {
  public:
@@ -38,16 +43,47 @@ class MailboxScreen : public game::Screen {
   void mcMailboxviewclipDownProc(int row);
   void mcMailboxviewclipUpProc(int row);
   void btnMap();
-  // A list load or delete that failed: the overlay goes and the buttons act again.
-  void mailboxLoadFailed();
   bool loading() const;
+  stage::Clip& row(int r);
+
+  // The list's reply: mails whose delete was sent are dropped from the cache, and an open screen draws
+  // the list. A reply it cannot use hides the overlay and frees the buttons, with a note.
+  void mailboxListSet();
+  void mailboxLoadFailed();
+  // A delete's reply: "ok" shows that mail's receipt and loads the list again; anything else frees the
+  // screen (the reward stands, and the mail is not offered again in this run).
+  void mailDeleteAnswered(const std::string& serial, bool ok);
+
+  // Tutorial 15's demo mail, drawn in front of the list but kept out of the cache: in, and out again with
+  // its 500 gold.
+  void tutorialDemoMailSet();
+  void tutorialDemoMailTake();
 
   int mailboxLength = 0;
+  double mailboxOldYPos = 64;
   int currentMailboxBtnNum = 0;
   int isClickNum = 0;
   // Serials whose delete was sent in this run: never listed or granted again.
   std::set<std::string> deletedSerials;
+
+ private:
+  // The mail shown on row r (1 based): the demo mail on row 1 while it shows, else the cache's.
+  std::optional<Mail> rowMail(int r) const;
+  void dragStart();
+  void dragStop();
+  double dragDepth() const;
+  void receive(const Mail& mail, const char* broochReason);
+  void freeScreen();
+
+  bool demoMail_ = false;
+  bool dragListening_ = false;
+  // What each sent delete received, for its "mailboxreceive".
+  std::map<std::string, game::MailReceiveState> receipts_;
 };
+
+// Puts a mail's picture clip on the frame "dp<type>_<sub type>"; a mail without a picture of its own shows
+// its type's first, or a plain letter ("dp0_0").
+void mailPictureSet(stage::Clip& dp, const std::string& typ, const std::string& subTyp);
 
 // "mailboxreceive": the mail just received (mailbox_dialog.cpp).
 void addMailboxDialog(game::mainclip& game);

@@ -70,13 +70,20 @@ TEST_F(CouponsTest, ACouponIsGivenOnceAPlayerOrOnceADayAsTheFileSays) {
   }
 }
 
-TEST_F(CouponsTest, AFileWithABrokenCouponIsRefused) {
+// A broken coupon list is refused, and what the refusal says never shows a code.
+TEST_F(CouponsTest, AFileWithABrokenCouponIsRefusedWithoutItsCode) {
   for (const char* coupons :
-       {R"([{"code": "A", "kind": 0}])", R"([{"code": "A", "kind": 18}])", R"([{"code": " ", "kind": 1}])",
-        R"([{"code": "A", "kind": 1}, {"code": "a", "kind": 2}])",
-        R"([{"code": "A", "kind": 1, "uses": 3}])"}) {
+       {R"([{"code": "SECRET42", "kind": 0}])", R"([{"code": "SECRET42", "kind": 18}])",
+        R"([{"code": " ", "kind": 1}])", R"([{"code": "SECRET42", "kind": 1, "uses": 3}])",
+        R"([{"code": "SECRET42", "kind": 1}, {"code": "secret42", "kind": 2}])",
+        R"([{"code": "SECRET42", "kind": 1,]}])", R"([{"code": "SECRET42", "kind": "1"}])"}) {
     SCOPED_TRACE(coupons);
-    EXPECT_THROW(settings(std::string(R"({"coupons": )") + coupons + "}"), std::runtime_error);
+    try {
+      settings(std::string(R"({"coupons": )") + coupons + "}");
+      ADD_FAILURE() << "the file was taken";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()).find("SECRET42"), std::string::npos) << e.what();
+    }
   }
 }
 

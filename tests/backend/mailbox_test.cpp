@@ -1,7 +1,8 @@
 // The mailbox: a player takes out only their own mails, and a delete sent again is answered as the first.
+#include "backend/mailbox.h"
+
 #include <gtest/gtest.h>
 
-#include "backend/database.h"
 #include "backend/fixture.h"
 
 namespace {
@@ -13,16 +14,7 @@ class MailboxTest : public BackendTest {
   // A mail put into the player's box from the server's side; its serial.
   std::int64_t post(const Player& to, int typ, int subtyp, int reward, const std::string& title) {
     backend::Database db(databaseFile());
-    auto& insert =
-        db.statement("INSERT INTO mail(uid, typ, subtyp, reward, title, created) VALUES(?, ?, ?, ?, ?, ?)");
-    insert.bind(1, to.uid);
-    insert.bind(2, typ);
-    insert.bind(3, subtyp);
-    insert.bind(4, reward);
-    insert.bind(5, title);
-    insert.bind(6, now);
-    insert.exec();
-    return db.handle().getLastInsertRowid();
+    return backend::postMail(db, {to.uid, typ, subtyp, reward, title}, now);
   }
   Answer remove(const Player& player, const std::string& serial) {
     return save(player, "func_No41", {{"mn", serial}});
@@ -76,6 +68,16 @@ TEST_F(MailboxTest, TheListCarriesEachMailAsPosted) {
   EXPECT_EQ(call("func_No41", {{"ud", std::to_string(rose.uid)}, {"mn", std::to_string(sn)}}).result(),
             "error");
   EXPECT_EQ(serials(rose), std::vector<std::int64_t>{sn});
+}
+
+// The operator's tools write into the same database between calls; the server goes on answering.
+TEST_F(MailboxTest, AMailPostedBesideTheServerDoesNotLockIt) {
+  const Player rose = newPlayer("Rose Boutique", "rose-id");
+  load(rose);
+  save(rose, "func_No16", {{"gd", "100"}});
+  post(rose, 1, 4, 300, "A gift");
+  EXPECT_EQ(call("Chk_Key", {{"mk", "rose-id"}}).result(), "Exist");
+  EXPECT_EQ(serials(rose).size(), 1U);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ class RankingsTest : public BackendTest {
   }
 };
 
-TEST_F(RankingsTest, EachRankingOrdersTheBoutiquesByItsMeasure) {
+// Only players are ranked: the fresh database's neighbour boutiques (levels up to 86) are in none.
+TEST_F(RankingsTest, EachRankingOrdersThePlayersBoutiquesByItsMeasure) {
   struct Standing {
     std::string name, sc, sa, ca, pa, level, exp, sp, gd;
   };

@@ -1,5 +1,7 @@
 // Visits: the neighbours of a fresh database, the boutique drawn for a visitor, the advertiser's boutique,
 // the pick-ups' daily limits, the visit log and the visitors' gift.
+#include "backend/visits.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -27,16 +29,15 @@ class VisitTest : public BackendTest {
   Answer advertiser(const Player& p, std::int64_t owner) {
     return call("func_No54", {{"rd", std::to_string(p.uid)}, {"ud", std::to_string(owner)}}, p.cookie);
   }
-  // The neighbours of a fresh database are its first twelve boutiques.
-  static constexpr std::int64_t neighbourCount = 12;
+  static std::int64_t neighbour(int k) { return backend::firstNeighbour + k - 1; }  // k = 1 .. 12
 };
 
 TEST_F(VisitTest, AFreshDatabaseHasADozenFurnishedNeighbours) {
   const Player player = newPlayer();
-  EXPECT_EQ(player.uid, neighbourCount + 1);
+  EXPECT_EQ(player.uid, 1);  // they are not players
   std::set<std::int64_t> areas, sizes;
-  for (std::int64_t owner = 1; owner <= neighbourCount; ++owner) {
-    const Json data = advertiser(player, owner).body.at("data");
+  for (int k = 1; k <= backend::neighbourCount; ++k) {
+    const Json data = advertiser(player, neighbour(k)).body.at("data");
     EXPECT_FALSE(data.at("qmGameIdInfoString").get<std::string>().empty());
     const auto area = data.at("mapAreaNum").get<int>(), size = data.at("storeSizeTypNum").get<int>();
     EXPECT_TRUE(area >= 1 && area <= 18 && size >= 1 && size <= 3) << data;
@@ -55,10 +56,14 @@ TEST_F(VisitTest, AFreshDatabaseHasADozenFurnishedNeighbours) {
   EXPECT_GE(areas.size(), 8u);
   EXPECT_EQ(sizes.size(), 3u);
 
-  // Nobody signs in to them, by id or transfer key, and a restart opens no second dozen.
-  EXPECT_EQ(call("Change_key", {{"lk", "neighbour 1"}, {"mk", "x"}}).result(), "error");
+  // A restart opens no second dozen; the draw finds only them and the other player.
   open();
-  EXPECT_EQ(newPlayer("Second", "e5f6").uid, neighbourCount + 2);
+  const Player second = newPlayer("Second", "e5f6");
+  std::set<std::int64_t> seen;
+  for (int i = 0; i < 60; ++i) seen.insert(drawnOwner(second));
+  EXPECT_GE(seen.size(), 10u);
+  EXPECT_LE(seen.size(), backend::neighbourCount + 1u);
+  EXPECT_TRUE(seen.contains(player.uid));
 }
 
 TEST_F(VisitTest, TheDrawSendsTheVisitorElsewhereEachTime) {
@@ -75,25 +80,25 @@ TEST_F(VisitTest, TheDrawSendsTheVisitorElsewhereEachTime) {
   EXPECT_GE(seen.size(), 8u);
 
   // Boutiques with pick-ups left come first.
-  for (std::int64_t owner = 1; owner <= 10; ++owner)
-    for (int i = 0; i < 3; ++i) ASSERT_EQ(pick(player, owner).result(), "ok");
-  for (int i = 0; i < 6; ++i) EXPECT_GT(drawnOwner(player), 10);
+  for (int k = 1; k <= 10; ++k)
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(pick(player, neighbour(k)).result(), "ok");
+  for (int i = 0; i < 6; ++i) EXPECT_GT(drawnOwner(player), neighbour(10));
 }
 
 TEST_F(VisitTest, PickUpsAreLimitedByDayAndBoutique) {
   const Player player = newPlayer();
   EXPECT_EQ(draw(player).body.at("receiveCount"), 0);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(pick(player, 1).result(), "ok");
-  EXPECT_EQ(pick(player, 1).message(), "TodayExist");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(pick(player, neighbour(1)).result(), "ok");
+  EXPECT_EQ(pick(player, neighbour(1)).message(), "TodayExist");
   EXPECT_EQ(draw(player).body.at("receiveCount"), 3);
-  for (std::int64_t owner = 2; owner <= 10; ++owner)
-    for (int i = 0; i < 3; ++i) ASSERT_EQ(pick(player, owner).result(), "ok") << owner;
-  EXPECT_EQ(pick(player, 11).message(), "TodayMaxOverFlow");
-  EXPECT_EQ(advertiser(player, 11).body.at("receiveCount"), 30);
+  for (int k = 2; k <= 10; ++k)
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(pick(player, neighbour(k)).result(), "ok") << k;
+  EXPECT_EQ(pick(player, neighbour(11)).message(), "TodayMaxOverFlow");
+  EXPECT_EQ(advertiser(player, neighbour(11)).body.at("receiveCount"), 30);
 
   now = "2024-05-02 00:00:01";
   EXPECT_EQ(draw(player).body.at("receiveCount"), 0);
-  EXPECT_EQ(pick(player, 1).result(), "ok");
+  EXPECT_EQ(pick(player, neighbour(1)).result(), "ok");
 }
 
 TEST_F(VisitTest, APickUpNeedsTheCallersOwnNumberAndAnotherBoutique) {
@@ -103,7 +108,7 @@ TEST_F(VisitTest, APickUpNeedsTheCallersOwnNumberAndAnotherBoutique) {
     std::string wd, td, message;
   };
   const Case cases[] = {
-      {"1", std::to_string(other.uid), "NotMember"},
+      {std::to_string(neighbour(1)), std::to_string(other.uid), "NotMember"},
       {std::to_string(player.uid), std::to_string(player.uid), "NotInputParamter"},
       {"999", std::to_string(player.uid), "NotInputParamter"},
       {"", std::to_string(player.uid), "NotInputParamter"},
@@ -123,9 +128,10 @@ TEST_F(VisitTest, TheAdvertisersBoutique) {
   // One's own advert shows one's own boutique, with nothing to pick up.
   EXPECT_EQ(advertiser(player, player.uid).body.at("receiveCount"), 30);
   EXPECT_EQ(advertiser(player, 999).message(), "NotFound");
-  EXPECT_EQ(
-      call("func_No54", {{"rd", std::to_string(advertiser1.uid)}, {"ud", "1"}}, player.cookie).message(),
-      "NotMember");
+  EXPECT_EQ(call("func_No54", {{"rd", std::to_string(advertiser1.uid)}, {"ud", std::to_string(neighbour(1))}},
+                 player.cookie)
+                .message(),
+            "NotMember");
 }
 
 TEST_F(VisitTest, VisitorsAreCountedOnceADayUntilTheirGift) {
