@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "visit/screen_fixture.h"
 
@@ -54,6 +55,12 @@ TEST_F(VisitLayout, TheOwnersCardShowsLevelAreaNameAndThePickUpsOfTheDay) {
   answer(b);
   EXPECT_EQ(at("txt_area").text(), g().stage.words().get("area.2.name", "en"));
   EXPECT_EQ(at("btn_move3.mc_textclip").currentFrame(), 2);
+  // Another player's name is drawn as it stands, and a long one still fits the card.
+  b.name = "<b>La Maison</b> &amp; Fils, Couture et Chapeaux de Paris";
+  visit->mcMenuProc(3);
+  answer(b);
+  steps(2);
+  EXPECT_EQ(at("txt_shopname").text(), b.name);
 }
 
 // Only the first entry of the floor (wall) list decides between the owner's themes and theme 1; each
@@ -153,6 +160,37 @@ TEST_F(VisitLayout, TheAtelierRacksAreTakenAsSavedTexts) {
   EXPECT_EQ(visit->tempAtelierClothRackPriceString1, "100,120");
   EXPECT_EQ(visit->tempAtelierClothRackString2, "EMPTY");
   EXPECT_EQ(visit->tempAtelierClothRackPriceString2, "EMPTY");
+}
+
+}  // namespace
+
+namespace {
+
+class VisitSetUp : public testing_support::VisitFixture {};
+
+TEST_F(VisitSetUp, TheWalkthroughOpensAtTheFirstVisitUnlessAnotherOneShows) {
+  std::vector<int> opened;
+  g().tutoMCOpen = [&](game::mainclip&, int n) { opened.push_back(n); };
+  g().tutorialDataInfoArray[13] = 0;
+  g().isTutorialModeNum = 1;
+  visitBoutique({});
+  EXPECT_TRUE(opened.empty());
+  g().isTutorialModeNum = 0;
+  visit->mcMenuProc(3);
+  answer({});
+  EXPECT_EQ(opened, std::vector<int>{14});
+}
+
+TEST_F(VisitSetUp, TheVisitMusicStartsWithTheBoutiqueAndStopsWhenThePlayerLeaves) {
+  g().qmGameBgSoundNum = 1;
+  g().isBgSoundNum = 0;  // the map's closing has stopped the hub's music
+  visitBoutique({});
+  EXPECT_EQ(g().isBgSoundNum, 2);
+  visit->mcMenuProc(3);  // the next boutique keeps it going
+  answer({});
+  EXPECT_EQ(g().isBgSoundNum, 2);
+  visit->mcMenuProc(1);
+  EXPECT_EQ(g().isBgSoundNum, 0);
 }
 
 }  // namespace
