@@ -54,7 +54,7 @@ Reply advertPlace(Call& call) {
   const std::int64_t kind = call.fields.number("pt");
   const std::string& text = call.fields.text("ino");
   const auto length = data::advertRow(static_cast<int>(std::clamp<std::int64_t>(kind, 0, 4)));
-  if (!length || text.empty()) return error("NotInputParamter");
+  if (!length || trimmed(text).empty()) return error("NotInputParamter");
   if (todayCount(call.db, 0, call.now, advertsPlacedKind) >= boardAdvertsPerDay ||
       todayCount(call.db, call.uid, call.now, advertsPlacedKind) >= playerAdvertsPerDay)
     return error("OverFlow");
