@@ -34,7 +34,7 @@ std::string scored(int measure) {
     return std::string("SELECT a.uid AS uid, a.name AS name, COALESCE(s.") + heldColumns[measure] +
            ", 0) AS value, 0 AS tie FROM accounts a LEFT JOIN standing s ON s.uid = a.uid" + players;
   return std::string(
-             "SELECT a.uid AS uid, a.name AS name, COALESCE(CAST(r.value AS INTEGER), ?1) AS value,"
+             "SELECT a.uid AS uid, a.name AS name, COALESCE(CAST(r.value AS INTEGER), CAST(?1 AS INTEGER)) AS value,"
              " COALESCE(CAST(t.value AS INTEGER), 0) AS tie FROM accounts a"
              " LEFT JOIN record r ON r.uid = a.uid AND r.key = ?2"
              " LEFT JOIN record t ON t.uid = a.uid AND t.key = ?3") +
