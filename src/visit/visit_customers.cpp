@@ -25,6 +25,9 @@ void park(stage::Clip& move, data::PathPoint at) {
   move.setPos(at.x, at.y);
 }
 
+// Where both moving parts of every slot wait once the boutique is left or another one is loaded.
+constexpr data::PathPoint customerLeftPos = {0, 48};
+
 // Both figures of a kind to a pose; the upper one's frame before.
 int figuresTo(game::mainclip& game, int kind, const char* pose) {
   stage::Clip& up = salesfloor::customerFigure(game, kind, true);
@@ -272,7 +275,7 @@ void VisitScreen::customersOutSet() {
     clip_->child("mc_customerinterval" + std::to_string(n)).gotoAndStop(1);
     for (bool up : {true, false}) {
       stage::Clip& move = customerMove(n, up);
-      park(move, data::customerParkedPos);
+      park(move, customerLeftPos);
       move.child("mc_shoppingbag").gotoAndStop(1);
       move.child("mc_customerload").clearChildren();
     }

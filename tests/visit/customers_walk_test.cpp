@@ -117,9 +117,17 @@ TEST_F(VisitCustomers, StopsAreModesAndALayerChangeParksTheOtherHolder) {
 
 TEST_F(VisitCustomers, LeavingFreesEverySlot) {
   visit->customerArrayInitSet();
+  visit->slot[1].checkNum = 1;
   visit->customersOutSet();
   EXPECT_EQ(busy(), 0);
+  EXPECT_EQ(visit->slot[1].checkNum, 0);
   EXPECT_EQ(visit->customerMove(1, true).child("mc_customerload").children().size(), 0u);
+  // Both moving parts of a slot wait at the same place, whether it was walking or not.
+  for (int n : {1, 15})
+    for (bool up : {true, false}) {
+      EXPECT_EQ(visit->customerMove(n, up).x(), 0) << n;
+      EXPECT_EQ(visit->customerMove(n, up).y(), 48) << n;
+    }
 }
 
 }  // namespace
