@@ -44,13 +44,7 @@ constexpr std::int64_t boardAdvertsPerDay = 30;
 constexpr std::int64_t playerAdvertsPerDay = 3;
 
 void countPlaced(Call& call, std::int64_t uid) {
-  auto& count = call.db.statement(
-      "INSERT INTO daily(uid, day, kind, count) VALUES(?, ?, ?, 1)"
-      " ON CONFLICT(uid, day, kind) DO UPDATE SET count = count + 1");
-  count.bind(1, uid);
-  count.bind(2, serverDay(call.now));
-  count.bind(3, advertsPlacedKind);
-  count.exec();
+  todayCountAdd(call.db, uid, call.now, advertsPlacedKind);
 }
 
 }  // namespace
@@ -60,7 +54,7 @@ Reply advertPlace(Call& call) {
   const std::int64_t kind = call.fields.number("pt");
   const std::string& text = call.fields.text("ino");
   const auto length = data::advertRow(static_cast<int>(std::clamp<std::int64_t>(kind, 0, 4)));
-  if (!length || text.empty()) return error("NotInputParamter");
+  if (!length || trimmed(text).empty()) return error("NotInputParamter");
   if (todayCount(call.db, 0, call.now, advertsPlacedKind) >= boardAdvertsPerDay ||
       todayCount(call.db, call.uid, call.now, advertsPlacedKind) >= playerAdvertsPerDay)
     return error("OverFlow");

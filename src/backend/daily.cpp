@@ -14,6 +14,16 @@ std::int64_t todayCount(Database& db, std::int64_t uid, const std::string& now, 
   return read.executeStep() ? read.getColumn(0).getInt64() : 0;
 }
 
+void todayCountAdd(Database& db, std::int64_t uid, const std::string& now, std::int64_t kind) {
+  auto& count = db.statement(
+      "INSERT INTO daily(uid, day, kind, count) VALUES(?, ?, ?, 1)"
+      " ON CONFLICT(uid, day, kind) DO UPDATE SET count = count + 1");
+  count.bind(1, uid);
+  count.bind(2, serverDay(now));
+  count.bind(3, kind);
+  count.exec();
+}
+
 Reply serverTime(Call& call) {
   Reply reply = ok();
   reply.body["n_time"] = call.now;
@@ -33,13 +43,7 @@ Reply dailyBonus(Call& call) {
 Reply dailyCount(Call& call) {
   const std::int64_t kind = call.fields.number("ty");
   if (kind < 1 || kind > static_cast<std::int64_t>(std::size(dailyCounters))) return error("NotValueScope");
-  auto& count = call.db.statement(
-      "INSERT INTO daily(uid, day, kind, count) VALUES(?, ?, ?, 1)"
-      " ON CONFLICT(uid, day, kind) DO UPDATE SET count = count + 1");
-  count.bind(1, call.uid);
-  count.bind(2, serverDay(call.now));
-  count.bind(3, kind);
-  count.exec();
+  todayCountAdd(call.db, call.uid, call.now, kind);
   return ok();
 }
 

@@ -17,5 +17,7 @@ inline std::string serverDay(const std::string& now) {
   return now.substr(0, 10);
 }
 std::int64_t todayCount(Database& db, std::int64_t uid, const std::string& now, int kind);
+// Adds one to a counter of the server day.
+void todayCountAdd(Database& db, std::int64_t uid, const std::string& now, std::int64_t kind);
 
 }  // namespace backend

@@ -53,7 +53,7 @@ void btnBlankProc4(mainclip& game, Clip& host, int length) {
 void adverPriceSet4(mainclip& game, Clip& host) {
   for (int k = 1; k <= data::advertLengthCount; ++k)
     host.at(rowOf(k) + ".txt_adverprice" + std::to_string(k))
-        .setText(std::to_string(adverShownPrice(game, k)));
+        .setText(std::to_string(rules::adverPrice(game, k)));
   if (game.tutorialDataInfoArray[tutorialAdvert - 1] == 0 && game.isTutorialModeNum == 0 && game.tutoMCOpen)
     game.tutoMCOpen(game, tutorialAdvert);
 }
@@ -65,8 +65,7 @@ void btnYes4(mainclip& game, Clip& host) {
     host.child("txt_msg4").setText(words(game, "advert.empty"));
     return;
   }
-  const auto check =
-      rules::checkPrice(game, data::RewardKind::Brooch, adverShownPrice(game, game.selectAdverTypNum));
+  const auto check = rules::checkPrice(game, data::RewardKind::Brooch, rules::adverPrice(game));
   if (!check.covered) {
     game.messageMC->moveTo(std::string(check.shortage));
     return;
@@ -162,15 +161,11 @@ const server::CallKind adRegistration{
 
 }  // namespace
 
-std::int64_t adverShownPrice(const mainclip& game, int length) {
-  const auto row = data::advertRow(length);
-  if (!row) return 0;
-  return game.storyEventDiscountTypNum6 == 1 ? row->brooches / 2 : row->brooches;
-}
-
 bool adverTextMissing(const mainclip& game, const std::string& text) {
   const stage::Words& w = game.stage.words();
-  return text.empty() || text == w.get("advert.empty", "ko") || text == w.get("advert.empty", "en");
+  // Blanks alone would run as an empty banner on the other owners' maps.
+  return game::trim(text).empty() || text == w.get("advert.empty", "ko") ||
+         text == w.get("advert.empty", "en");
 }
 
 void zgQuillaModeAdRegistrationSave(mainclip& game, int length, const std::string& text) {

@@ -2,7 +2,6 @@
 // "adverpopup", the wait "advering" and "adverend"; and the registration call whose reply leads on.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 namespace game {
@@ -14,10 +13,7 @@ namespace hub {
 // The rows of the check mark of "adver", one for each length of advert.
 inline constexpr double adverCheckY[] = {219, 279, 339};
 
-// The price in brooches of an advert of `length` (1..3) as the dialog shows and charges it: half, rounded
-// down, while a story's half-price offer stands.
-std::int64_t adverShownPrice(const game::mainclip& game, int length);
-// True when `text` is no advert: nothing typed, or one of the two prompts the field may be left holding.
+// True when `text` is no advert: nothing typed, blanks only, or one of the two prompts the field may be left holding.
 bool adverTextMissing(const game::mainclip& game, const std::string& text);
 
 void addAdvertDialogs(game::mainclip& game);

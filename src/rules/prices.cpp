@@ -94,10 +94,14 @@ DayTakings salesDayTakings(const mainclip& game, bool halfPricePromotions, bool 
   return t;
 }
 
-Gold adverPrice(const mainclip& game) {
-  const auto row = data::advertRow(game.selectAdverTypNum);
+Gold adverPrice(const mainclip& game, int length) {
+  const auto row = data::advertRow(length);
   if (!row) return 0;
   return game.storyEventDiscountTypNum6 == 1 ? row->brooches / 2 : row->brooches;
+}
+
+Gold adverPrice(const mainclip& game) {
+  return adverPrice(game, game.selectAdverTypNum);
 }
 
 void adverProc(mainclip& game) {

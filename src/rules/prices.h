@@ -48,7 +48,9 @@ struct DayTakings {
 DayTakings salesDayTakings(const game::mainclip& game, bool halfPricePromotions, bool doubled,
                            Gold branchIncome);
 
-// The brooches the chosen advert costs: its length's price, halved while a story's offer stands.
+// The brooches an advert of `length` (1..3) costs: its price, halved (rounded down) while a story's offer
+// stands; without a length, the chosen one's.
+Gold adverPrice(const game::mainclip& game, int length);
 Gold adverPrice(const game::mainclip& game);
 // Places the player's advert: keeps its price to be charged when the board takes it, and sends it.
 void adverProc(game::mainclip& game);

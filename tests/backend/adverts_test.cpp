@@ -47,7 +47,7 @@ TEST_F(AdvertTest, AnAdvertNeedsAKindAndAText) {
   const Player player = newPlayer();
   for (const char* kind : {"0", "4", "-1", "", "x"})
     EXPECT_EQ(place(player, kind).message(), "NotInputParamter") << kind;
-  EXPECT_EQ(place(player, "1", "").message(), "NotInputParamter");
+  for (const char* blank : {"", "   "}) EXPECT_EQ(place(player, "1", blank).message(), "NotInputParamter");
   EXPECT_EQ(place(player, "1", "line\nbreak").message(), "NotInputParamter");
   EXPECT_EQ(board(), Json::array());
   EXPECT_EQ(place(player, "1", "봄 신상 입고! <b>50%</b>").result(), "ok");

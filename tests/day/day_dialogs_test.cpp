@@ -44,11 +44,9 @@ class DayDialogsTest : public testing_support::ScriptedGame {
     floor.reset();
   }
   Clip& host() { return g().messageMC->clip(); }
+  // A tap in the middle of the host's control at `path`, and a frame.
   void tapHost(const std::string& path) {
-    const stage::Rect b = host().at(path).stageBounds();
-    const stage::Point p{b.x + b.w / 2, b.y + b.h / 2};
-    app->stage.pointerDown(p);
-    app->stage.pointerUp(p);
+    tapMiddle(host().at(path));
     steps(1);
   }
   void answerAll() {

@@ -80,6 +80,7 @@ TEST_F(AdvertDialogs, YesAsksForATextAndEnoughBrooches) {
   const std::string promptEn = app->stage.words().get("advert.empty", "en");
   const Case cases[] = {
       {"", 100, 0, 1, "adver"},
+      {"   ", 100, 0, 1, "adver"},
       {promptKo, 100, 0, 1, "adver"},
       {promptEn, 100, 0, 1, "adver"},
       {"Spring sale!", 9, 0, 3, "broochshortage"},

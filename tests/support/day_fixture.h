@@ -24,12 +24,7 @@ class DayFixture : public GameFixture {
     timers.remove();  // timers go before the stage they run on
     GameFixture::TearDown();
   }
-  void tap(stage::Clip& c) {
-    const stage::Rect b = c.stageBounds();
-    const stage::Point p{b.x + b.w / 2, b.y + b.h / 2};
-    app->stage.pointerDown(p);
-    app->stage.pointerUp(p);
-  }
+  void tap(stage::Clip& c) { tapMiddle(c); }
 
   DayTimers timers;
 };

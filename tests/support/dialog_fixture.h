@@ -15,12 +15,9 @@ namespace testing_support {
 class DialogFixture : public ScriptedGame {
  protected:
   stage::Clip& host() { return g().messageMC->clip(); }
-  // Presses and releases in the middle of the host's control at `path`, and lets a frame pass.
+  // A tap in the middle of the host's control at `path`, and a frame.
   void tapHost(const std::string& path) {
-    const stage::Rect b = host().at(path).stageBounds();
-    const stage::Point p{b.x + b.w / 2, b.y + b.h / 2};
-    app->stage.pointerDown(p);
-    app->stage.pointerUp(p);
+    tapMiddle(host().at(path));
     steps(1);
   }
   // "" for no key: a line left empty.

@@ -91,6 +91,13 @@ class GameFixture : public ::testing::Test {
     for (int i = 0; i < n; ++i) app->step();
   }
   bool attached(int n) { return g().menuMC[n]->clip().parent() == g().mc_menuloadclip; }
+  // A finger's press and release in the middle of the clip.
+  void tapMiddle(stage::Clip& c) {
+    const stage::Rect b = c.stageBounds();
+    const stage::Point p{b.x + b.w / 2, b.y + b.h / 2};
+    app->stage.pointerDown(p);
+    app->stage.pointerUp(p);
+  }
   // Posts straight to the built-in server, with the session it keeps, and waits for the reply.
   server::Json post(const std::string& endpoint, const platform::Form& form) {
     server::Json reply;
