@@ -241,14 +241,18 @@ void MailboxScreen::mailboxItemAllReceiveInfoSet() {
   }
 }
 
-void MailboxScreen::mailboxListSet() {
-  // The cache never holds again a mail whose delete was sent.
+// The cache never holds again a mail whose delete was sent.
+void MailboxScreen::dropSentMails() {
   std::vector<std::string>* lists[] = {&game.mailboxSNArray, &game.mailboxTypArray, &game.mailboxSubTypArray,
                                        &game.mailboxNumArray, &game.mailboxMessageArray};
   for (std::size_t i = game.mailboxSNArray.size(); i-- > 0;)
     if (deletedSerials.contains(game.mailboxSNArray[i]))
       for (auto* l : lists)
         if (i < l->size()) l->erase(l->begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+void MailboxScreen::mailboxListSet() {
+  dropSentMails();
   if (game.gameMenuNum != mailboxMenuNum || game.menuMC[mailboxMenuNum] != this) return;
   clip_->child("mc_textdataload").setVisible(false);
   mailboxClipViewProc();
@@ -279,6 +283,8 @@ void MailboxScreen::mailDeleteAnswered(const std::string& serial, bool ok) {
     return;
   }
   if (it != receipts_.end()) receipts_.erase(it);
+  // No list follows a refused delete: the mail leaves the rows now, its reward granted.
+  dropSentMails();
   if (game.gameMenuNum == mailboxMenuNum && game.menuMC[mailboxMenuNum] == this) freeScreen();
 }
 

@@ -51,7 +51,7 @@ class MailboxScreen : public game::Screen {
   void mailboxListSet();
   void mailboxLoadFailed();
   // A delete's reply: "ok" shows that mail's receipt and loads the list again; anything else frees the
-  // screen (the reward stands, and the mail is not offered again in this run).
+  // screen and takes the mail off the rows (the reward stands; it is not offered again in this run).
   void mailDeleteAnswered(const std::string& serial, bool ok);
 
   // Tutorial 15's demo mail, drawn in front of the list but kept out of the cache: in, and out again with
@@ -73,6 +73,7 @@ class MailboxScreen : public game::Screen {
   void dragStop();
   double dragDepth() const;
   void receive(const Mail& mail, const char* broochReason);
+  void dropSentMails();
   void freeScreen();
 
   bool demoMail_ = false;

@@ -169,6 +169,10 @@ TEST_F(MailboxScreenTest, ReceiveAllTakesTheLastMailFirstAndNeverOneAlreadyDelet
            R"({"result":"error"})");  // the delete of mail 1 is refused: the screen is free again
   EXPECT_EQ(screen->isClickNum, 0);
   EXPECT_FALSE(screen->loading());
+  // No list follows the refusal: the mail leaves the rows at once, and the cache.
+  EXPECT_EQ(rowsShown(), 3);
+  EXPECT_EQ(screen->row(1).child("txt_exp").text(), "from 2");
+  EXPECT_EQ(g().mailboxSNArray, (std::vector<std::string>{"2", "3", "4"}));
   tap(at("btn_okall"));
   EXPECT_TRUE(screen->loading());
   steps(24 * 5);
