@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "game/mainclip.h"
+#include "rules/grant.h"
 #include "rules/levels.h"
 #include "rules/shop_purchase.h"
 #include "rules/wallet.h"
@@ -125,26 +126,10 @@ void mailRewardGrant(game::mainclip& game, const Mail& mail, std::string_view br
   }
   const auto sub = mailNumber(mail.subTyp);
   if (!sub) return;
+  // The currency sub types are the reward codes: 1 brooch, 2 passion, 3 luck, 4 gold, 5 shop points.
   if (*typ == currencyMail) {
-    switch (*sub) {
-      case 1:
-        rules::broochPlusProc(game, *amount, broochReason);
-        break;
-      case 2:
-        rules::passionPlusProc(game, *amount);
-        break;
-      case 3:
-        rules::luckPlusProc(game, *amount);
-        break;
-      case 4:
-        rules::goldPlusProc(game, *amount);
-        break;
-      case 5:
-        rules::shopPointPlusProc(game, *amount);
-        break;
-      default:
-        break;
-    }
+    if (*sub >= 1 && *sub <= static_cast<std::int64_t>(data::RewardKind::ShopPoint))
+      rules::grantPay(game, data::grantOf(static_cast<data::RewardKind>(*sub), *amount), broochReason);
   } else if (*typ == itemMail && *sub >= 1 &&
              static_cast<std::size_t>(*sub) <= game.shopItemHoldInfoArray.size()) {
     rules::shopItemPlusProc(game, static_cast<int>(*sub), *amount);

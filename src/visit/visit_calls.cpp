@@ -35,9 +35,9 @@ void loadFailed(game::mainclip& game) {
 // open; an advertiser's whenever the screen exists, as the banner mounts it just before).
 void boutiqueArrived(game::mainclip& game, const Json& reply, bool onlyWhenOpen) {
   if (server::resultOf(reply) != "ok") return loadFailed(game);
-  const std::optional<VisitRecord> record = readVisitRecord(reply);
+  const std::optional<game::VisitState> record = readVisitRecord(reply);
   if (!record) return loadFailed(game);
-  gotoStoreRecordSet(game, *record);
+  static_cast<game::VisitState&>(game) = *record;
   VisitScreen* screen = onlyWhenOpen ? openVisit(game) : visitScreen(game);
   if (!screen) return;
   screen->gotoStoreInitSet();

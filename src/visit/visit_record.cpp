@@ -1,7 +1,6 @@
 #include "visit/visit_record.h"
 
 #include "game/fields.h"
-#include "game/mainclip.h"
 #include "server/link.h"
 #include "widgets/store_room.h"
 
@@ -34,7 +33,7 @@ int smallNumber(const Json& data, const char* key) {
 
 }  // namespace
 
-std::optional<VisitRecord> readVisitRecord(const Json& reply) {
+std::optional<game::VisitState> readVisitRecord(const Json& reply) {
   if (!reply.is_object()) return std::nullopt;
   auto d = reply.find("data");
   if (d == reply.end() || !d->is_object()) return std::nullopt;
@@ -45,37 +44,22 @@ std::optional<VisitRecord> readVisitRecord(const Json& reply) {
   if (!owner || *owner <= 0) return std::nullopt;
   if (!area || *area < 1 || *area > areaMaxNum) return std::nullopt;
   if (!size || *size < 1 || *size > 3) return std::nullopt;
-  VisitRecord r;
-  r.receiveCount = smallNumber(reply, "receiveCount");
-  r.userNum = *owner;
-  r.name = textOf(data, "qmGameIdInfoString");
-  r.level = smallNumber(data, "qGameLevelNum");
-  r.area = static_cast<int>(*area);
-  r.storeSize = static_cast<int>(*size);
-  r.clothRacks = smallNumber(data, "storeClothRackHoldNum");
-  r.sundryRacks = smallNumber(data, "storeSundryRackHoldNum");
-  r.floors = listOf(data, "storeFloorApplyArray");
-  r.wallpapers = listOf(data, "storeWallpaperApplyArray");
-  r.decos = listOf(data, "storeDecoApplyArray");
-  r.staff = listOf(data, "storeStaffEmployArray");
+  game::VisitState r;
+  r.gotoStoreReceiveCount = smallNumber(reply, "receiveCount");
+  r.gotoStoreUserNum = *owner;
+  r.gotoStoreUserName = textOf(data, "qmGameIdInfoString");
+  r.gotoStoreUserLevelNum = smallNumber(data, "qGameLevelNum");
+  r.gotoStoreUserMapAreaNum = static_cast<int>(*area);
+  r.gotoStoreUserStoreSizeNum = static_cast<int>(*size);
+  r.gotoStoreUserCurrentFloorMaxNum = widgets::storeRoomTiles(r.gotoStoreUserStoreSizeNum);
+  r.gotoStoreUserCurrentWallpaperMaxNum = widgets::storeRoomPanels(r.gotoStoreUserStoreSizeNum);
+  r.gotoStoreUserClothRackHoldNum = smallNumber(data, "storeClothRackHoldNum");
+  r.gotoStoreUserSundryRackHoldNum = smallNumber(data, "storeSundryRackHoldNum");
+  r.gotoStoreUserFloorApplyArray = listOf(data, "storeFloorApplyArray");
+  r.gotoStoreUserWallpaperApplyArray = listOf(data, "storeWallpaperApplyArray");
+  r.gotoStoreUserDecoApplyArray = listOf(data, "storeDecoApplyArray");
+  r.gotoStoreUserStaffEmployArray = listOf(data, "storeStaffEmployArray");
   return r;
-}
-
-void gotoStoreRecordSet(game::mainclip& game, const VisitRecord& r) {
-  game.gotoStoreReceiveCount = r.receiveCount;
-  game.gotoStoreUserNum = r.userNum;
-  game.gotoStoreUserName = r.name;
-  game.gotoStoreUserLevelNum = r.level;
-  game.gotoStoreUserMapAreaNum = r.area;
-  game.gotoStoreUserStoreSizeNum = r.storeSize;
-  game.gotoStoreUserCurrentFloorMaxNum = widgets::storeRoomTiles(r.storeSize);
-  game.gotoStoreUserCurrentWallpaperMaxNum = widgets::storeRoomPanels(r.storeSize);
-  game.gotoStoreUserClothRackHoldNum = r.clothRacks;
-  game.gotoStoreUserSundryRackHoldNum = r.sundryRacks;
-  game.gotoStoreUserFloorApplyArray = r.floors;
-  game.gotoStoreUserWallpaperApplyArray = r.wallpapers;
-  game.gotoStoreUserDecoApplyArray = r.decos;
-  game.gotoStoreUserStaffEmployArray = r.staff;
 }
 
 }  // namespace visit
