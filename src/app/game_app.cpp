@@ -72,6 +72,10 @@
 #include "shop/research_screen.h"
 #include "shop/shop_screen.h"
 #include "shop/shop_wire.h"
+#include "sidegames/magazine_screen.h"
+#include "sidegames/mystery_screen.h"
+#include "sidegames/sidegames_wire.h"
+#include "sidegames/workshop_screen.h"
 #include "social/mailbox_screen.h"
 #include "social/ranking_screen.h"
 #include "social/social_wire.h"
@@ -398,6 +402,11 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
     social::socialWire(g, *mailbox_, *ranking_);
     hub::addAdvertDialogs(g);
     hub::addCouponDialogs(g);
+    // The workshop (menu 13), the fashion magazine (14) and the mystery house (16), over the map.
+    workshop_ = std::make_unique<sidegames::WorkshopScreen>(g);
+    magazine_ = std::make_unique<sidegames::MagazineScreen>(g);
+    mystery_ = std::make_unique<sidegames::MysteryScreen>(g);
+    sidegames::sidegamesWire(g, *workshop_, *magazine_, *mystery_);
     // The tutorial window, over every screen.
     tutorial_ = std::make_unique<guidance::TutorialOverlay>(g);
     guidance::guidanceWire(g, *tutorial_);
@@ -430,6 +439,9 @@ GameApp::~GameApp() {
   visit_.reset();
   mailbox_.reset();
   ranking_.reset();
+  workshop_.reset();
+  magazine_.reset();
+  mystery_.reset();
   deco_.reset();
   staff_.reset();
   shop_.reset();

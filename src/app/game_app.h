@@ -51,6 +51,11 @@ namespace social {
 class MailboxScreen;
 class RankingScreen;
 }  // namespace social
+namespace sidegames {
+class WorkshopScreen;
+class MagazineScreen;
+class MysteryScreen;
+}  // namespace sidegames
 namespace manage {
 class DecorationScreen;
 class StaffScreen;
@@ -118,6 +123,9 @@ class GameApp {
   std::unique_ptr<visit::VisitScreen> visit_;            // menu 11
   std::unique_ptr<social::MailboxScreen> mailbox_;       // menu 12
   std::unique_ptr<social::RankingScreen> ranking_;       // menu 15
+  std::unique_ptr<sidegames::WorkshopScreen> workshop_;  // menu 13
+  std::unique_ptr<sidegames::MagazineScreen> magazine_;  // menu 14
+  std::unique_ptr<sidegames::MysteryScreen> mystery_;    // menu 16
   std::unique_ptr<platform::StageAdvert> advert_;
   // The business day: the sales floor (menu 21).
   std::unique_ptr<salesfloor::SalesFloor> salesFloor_;

@@ -272,6 +272,13 @@ std::span<const PageStep> screenSteps(int n) {
       return mailboxTutorialSteps();
     case 19:
       return advertTutorialSteps();
+    case 26:
+    case 27:
+      return workshopTutorialSteps(n);
+    case 28:
+      return magazineTutorialSteps();
+    case 31:
+      return mysteryTutorialSteps();
     case 16:
       return nextArea;
     case 17:

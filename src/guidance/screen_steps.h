@@ -23,5 +23,9 @@ std::span<const PageStep> deliveryTutorialSteps(int n);
 std::span<const PageStep> visitTutorialSteps();
 std::span<const PageStep> mailboxTutorialSteps();
 std::span<const PageStep> advertTutorialSteps();
+// Tutorials 26 and 27, the workshop's two games; 28, the magazine's; 31, the mystery house's.
+std::span<const PageStep> workshopTutorialSteps(int n);
+std::span<const PageStep> magazineTutorialSteps();
+std::span<const PageStep> mysteryTutorialSteps();
 
 }  // namespace guidance

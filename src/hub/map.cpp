@@ -89,7 +89,7 @@ MapScreen::MapScreen(mainclip& game) : game_(game) {
   }
   for (const char* name : {"mc_menuclip14", "mc_menuclip16", "mc_menuclip14_1", "mc_menuclip16_1"}) {
     const std::string s = name;
-    const int n = s[11] == '4' ? 14 : 16;
+    const int n = s[12] == '4' ? 14 : 16;
     const bool copy = s.size() > 13;
     Clip& b = map.child(s);
     slideCall(b, 10);
