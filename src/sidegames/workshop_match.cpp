@@ -3,6 +3,7 @@
 
 namespace sidegames {
 
+void WorkshopScreen::matchBuild() {}
 void WorkshopScreen::matchGameStart() {}
 void WorkshopScreen::matchCardGameLevelSet() {}
 void WorkshopScreen::matchCardSetProc() {}

@@ -3,6 +3,7 @@
 
 namespace sidegames {
 
+void WorkshopScreen::memoryBuild() {}
 void WorkshopScreen::memoryGameStart() {}
 void WorkshopScreen::cardViewSetProc() {}
 void WorkshopScreen::cardViewTimerEnd() {}

@@ -13,6 +13,8 @@ namespace sidegames {
 WorkshopScreen::WorkshopScreen(game::mainclip& g) : game(g) {
   clip_ = g.art.create("menuclip13", "menuMC13");
   game::armButton(clip_->child("btn_map"), [this] { btnMap(); });
+  memoryBuild();
+  matchBuild();
 }
 
 WorkshopScreen::~WorkshopScreen() = default;

@@ -58,6 +58,7 @@ class WorkshopScreen : public game::Screen {
   int cardViewTimerCountNum = 0;
 
   // ===== The memory game (workshop_memory.cpp) =====
+  void memoryBuild();      // at build: the symbol buttons' taps and the cards' frame scripts
   void memoryGameStart();  // gameSet(1)
   void cardViewSetProc();
   void cardViewTimerEnd();
@@ -77,6 +78,7 @@ class WorkshopScreen : public game::Screen {
   int cardAnswerNum = 0;
 
   // ===== The matching-pairs game (workshop_match.cpp) =====
+  void matchBuild();      // at build: the card places, the cards' taps and the clips' frame scripts
   void matchGameStart();  // gameSet(2)
   void matchCardGameLevelSet();
   void matchCardSetProc();
