@@ -1,5 +1,6 @@
 #include "sidegames/sidegames_wire.h"
 
+#include "game/fields.h"
 #include "game/mainclip.h"
 #include "sidegames/magazine_screen.h"
 #include "sidegames/mystery_screen.h"
@@ -15,6 +16,23 @@ void sidegamesWire(game::mainclip& game, WorkshopScreen& workshop, MagazineScree
   addWorkshopDialog(game);
   addMagazineDialogs(game);
   addMysteryDialogs(game);
+
+  // The mystery house: its prize dialogs after their saves, and its own shop-point display.
+  game.fields->bind("mysteryHouseReceiveClothNum", game.mysteryHouseReceiveClothNum);
+  game.fields->bind("mysteryHouseReceiveMagazineTyp", game.mysteryHouseReceiveMagazineTyp);
+  game.fields->bind("mysteryHouseReceiveMagazineNum", game.mysteryHouseReceiveMagazineNum);
+  game.fields->bind("mysteryHouseReceiveItemTyp", game.mysteryHouseReceiveItemTyp);
+  game.fields->bind("mysteryHouseReceiveItemNum", game.mysteryHouseReceiveItemNum);
+  game.fields->bind("mysteryHouseReceiveSpecialClothNum", game.mysteryHouseReceiveSpecialClothNum);
+  game.itemReceivePopUp = [&mystery](game::mainclip&) { mystery.itemReceivePopUp(); };
+  game.specialClothReceivePopUp = [&mystery](game::mainclip&) { mystery.specialClothReceivePopUp(); };
+  auto otherShopPoints = game.shopPointSet;
+  game.shopPointSet = [&mystery, otherShopPoints](game::mainclip& g, int menu) {
+    if (menu == mysteryMenuNum)
+      mystery.shopPointSet();
+    else if (otherShopPoints)
+      otherShopPoints(g, menu);
+  };
 }
 
 }  // namespace sidegames
