@@ -34,7 +34,6 @@
 #include "game/screen.h"
 #include "game/shell.h"
 #include "hub/map.h"
-#include "sidegames/mystery_screen.h"
 #include "orders/cloth_orders.h"
 #include "orders/order_bubble.h"
 #include "platform/audio.h"
@@ -45,6 +44,7 @@
 #include "record/currencies.h"
 #include "record/record.h"
 #include "server/in_process_http.h"
+#include "sidegames/mystery_screen.h"
 #include "stage/clip.h"
 #include "widgets/day_scene.h"
 
@@ -841,8 +841,8 @@ class Player {
     if (name == "empty" && k >= 1) {
       std::int64_t left = k;
       for (int o = 1; o <= sidegames::mysteryObjectNum; ++o) {
-        const bool hides = house->solveCheckArray.at(static_cast<std::size_t>(o - 1)) == 1 ||
-                           o == house->eventItemObjectNum;
+        const bool hides =
+            house->solveCheckArray.at(static_cast<std::size_t>(o - 1)) == 1 || o == house->eventItemObjectNum;
         if (!hides && --left == 0) return std::to_string(o);
       }
     }

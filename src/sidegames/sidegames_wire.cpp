@@ -1,5 +1,8 @@
 #include "sidegames/sidegames_wire.h"
 
+#include <string>
+#include <utility>
+
 #include "game/fields.h"
 #include "game/mainclip.h"
 #include "sidegames/magazine_screen.h"
@@ -24,6 +27,14 @@ void sidegamesWire(game::mainclip& game, WorkshopScreen& workshop, MagazineScree
   game.fields->bind("mysteryHouseReceiveItemTyp", game.mysteryHouseReceiveItemTyp);
   game.fields->bind("mysteryHouseReceiveItemNum", game.mysteryHouseReceiveItemNum);
   game.fields->bind("mysteryHouseReceiveSpecialClothNum", game.mysteryHouseReceiveSpecialClothNum);
+  for (auto [name, field] : {std::pair{"currentModeNum", &mystery.currentModeNum},
+                             {"isGameMode", &mystery.isGameMode},
+                             {"selectModeNum", &mystery.selectModeNum},
+                             {"tryChanceNum", &mystery.tryChanceNum},
+                             {"foundDiamondNum", &mystery.foundDiamondNum},
+                             {"isTouchModeNum", &mystery.isTouchModeNum},
+                             {"isBroochTryNum", &mystery.isBroochTryNum}})
+    game.fields->bind(std::string("menuMC16.") + name, *field);
   game.itemReceivePopUp = [&mystery](game::mainclip&) { mystery.itemReceivePopUp(); };
   game.specialClothReceivePopUp = [&mystery](game::mainclip&) { mystery.specialClothReceivePopUp(); };
   auto otherShopPoints = game.shopPointSet;
