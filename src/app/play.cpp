@@ -473,10 +473,11 @@ class Player {
       int times = 1;
       if (w.size() > 2 && w[2].size() > 1 && w[2][0] == 'x') times = std::stoi(w[2].substr(1));
       for (int i = 0; i < times; ++i) tapAt(waitReachable(w[1]));
-    } else if (cmd == "tapof") {
-      // tapof PATH VALUE: taps PATH followed by a value's text (an object number, a card).
-      need(3, "tapof PATH VALUE");
-      tapAt(waitReachable(w[1] + value(w[2])));
+    } else if (cmd == "tapof" || cmd == "tapmoving") {
+      // tapof PATH VALUE: taps PATH followed by a value's text (an object number, a card); tapmoving PATH taps
+      // PATH. Neither waits for the clip to rest: a blinking object or what follows it never does.
+      need(cmd == "tapof" ? 3 : 2, cmd == "tapof" ? "tapof PATH VALUE" : "tapmoving PATH");
+      tapAt(waitReachableMoving(cmd == "tapof" ? w[1] + value(w[2]) : w[1]));
     } else if (cmd == "press") {
       need(2, "press PATH");
       pressAt_ = waitReachable(w[1]);
@@ -680,6 +681,16 @@ class Player {
   }
 
   std::optional<stage::Point> reachOrFail(const std::string& path) { return waitReachable(path); }
+
+  // The same wait for a clip that may keep moving: the first point a finger reaches it.
+  stage::Point waitReachableMoving(const std::string& path) {
+    for (int f = 0; f <= 10 * stage::kFps; ++f) {
+      if (stage::Clip* c = find(path))
+        if (auto p = reach(*c)) return *p;
+      step();
+    }
+    throw Failure{"cannot tap " + path + ": a finger does not reach it"};
+  }
 
   std::string serverClock() const {
     if (clock_.empty()) return backend::localClock()();

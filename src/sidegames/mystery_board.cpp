@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "data/limits.h"
 #include "game/mainclip.h"
 #include "game/sound.h"
 #include "platform/device.h"
@@ -140,6 +141,8 @@ constexpr int practiceObject = 30;
 
 void MysteryScreen::tutorialPracticeStart() {
   uiChangeProc(1);
+  // The practice round shows a game's full tries, though it counts none.
+  clip_->at("mc_bottomui.mc_chance").gotoAndStop(data::mysteryHouseTryChanceNum2 + 1);
   const MysterySpot s = mysterySpot(practiceObject);
   board().child("mc_diamond1").setPos(s.x, s.y);
 }
