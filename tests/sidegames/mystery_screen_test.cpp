@@ -175,4 +175,39 @@ TEST_F(MysteryScreenTest, TheEventItemAwardsASpecialCostumeAfterThePrize) {
   EXPECT_EQ(popup(), "mysteryhousereceivespecialcloth");
 }
 
+TEST_F(MysteryScreenTest, AStartShortOfItsPriceShowsItsShortageAndPaysNothing) {
+  struct Row {
+    int mode;
+    std::int64_t game::mainclip::*balance;
+    std::int64_t price;
+    const char* shortage;
+  };
+  const std::vector<Row> rows = {
+      {1, &game::mainclip::qmBroochNum, 10, "broochshortage"},
+      {2, &game::mainclip::qmPassionNum, 30, "passionshortage"},
+      {3, &game::mainclip::qmLuckNum, 30, "luckshortage"},
+      {4, &game::mainclip::qmGoldNum, 10000, "goldshortage"},
+      {5, &game::mainclip::qmShopPointNum, 30, "shoppointshortage"},
+  };
+  for (const Row& r : rows) {
+    g().*r.balance = r.price - 1;
+    screen->mcUiclipBtnProc(r.mode);
+    screen->misteryHouseStartPopUp();
+    EXPECT_EQ(popup(), r.shortage) << r.mode;
+    EXPECT_EQ(g().*r.balance, r.price - 1);
+    EXPECT_EQ(screen->currentModeNum, 0);
+    EXPECT_EQ(screen->selectModeNum, r.mode);
+    game::messageMCClose(g());
+  }
+  // Brooches that fell short between the confirmation and its yes: the dialog moves on to the shortage.
+  g().qmBroochNum = 10;
+  screen->mcUiclipBtnProc(1);
+  screen->misteryHouseStartPopUp();
+  EXPECT_EQ(popup(), "mysteryhousestart");
+  g().qmBroochNum = 9;
+  screen->misteryHouseStartCheck();
+  EXPECT_EQ(popup(), "broochshortage");
+  EXPECT_EQ(g().qmBroochNum, 9);
+}
+
 }  // namespace
