@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/mainclip.h"
 #include "game/shell.h"
+#include "game/top_bar.h"
 #include "stage/clip.h"
 #include "stage/stage.h"
 #include "support/scripted_game.h"
@@ -39,8 +41,17 @@ class MagazineScreenTest : public testing_support::ScriptedGame {
     for (int p = 1; p <= 8; ++p) sidegames::magazinePageList(g(), p) = std::vector<int>(14, 0);
     g().clothHoldInfoArray5 = std::vector<int>(20, 0);
     g().mapStoreMenuNum = 1;
+    owned = std::make_unique<sidegames::MagazineScreen>(g());
+    g().menuMC[sidegames::magazineMenuNum] = owned.get();
+    g().fashionMagazineMenuSet = [this](game::mainclip&) { owned->fashionMagazineMenuSet(); };
   }
-  sidegames::MagazineScreen& screen() { return *static_cast<sidegames::MagazineScreen*>(g().menuMC[14]); }
+  void TearDown() override {
+    g().menuMC[sidegames::magazineMenuNum] = nullptr;
+    g().fashionMagazineMenuSet = nullptr;
+    ScriptedGame::TearDown();
+    owned.reset();
+  }
+  sidegames::MagazineScreen& screen() { return *owned; }
   void openScreen() {
     game::menuProc(g(), 14);
     steps(1);
@@ -65,11 +76,12 @@ class MagazineScreenTest : public testing_support::ScriptedGame {
   // Opens page `page`'s item `item` by a tap and confirms it.
   void buy(int page, int item) {
     screen().mcDpmenuclipProc(page);
-    screen().listDrag(page).moveTo(sidegames::magazineListEnd * (item > 9));
+    screen().listDrag(page).moveTo(item > 9 ? sidegames::magazineListEnd : sidegames::magazineListTop);
     pressMoveRelease(item, 0, item);
     ASSERT_EQ(popup(), "fashionmagazineitembuy");
     tapHost("btn_yes30");
   }
+  std::unique_ptr<sidegames::MagazineScreen> owned;
   int sounds(const std::string& name) {
     int n = 0;
     for (const auto& c : audio->calls) n += c.name == name;
@@ -94,12 +106,14 @@ TEST_F(MagazineScreenTest, TheListShowsMarksPricesHintsAndTouchByHolding) {
   for (const auto& c : cases) {
     EXPECT_EQ(entry(c.item).child("mc_ok").visible(), c.mark) << c.item;
     EXPECT_EQ(blank(c.item).visible(), c.touch) << c.item;
-    EXPECT_EQ(entry(c.item).frame(), c.frame) << c.item;
-    if (c.frame == 1) EXPECT_EQ(entry(c.item).child("txt_num").text(), c.price) << c.item;
+    EXPECT_EQ(entry(c.item).currentFrame(), c.frame) << c.item;
+    if (c.frame == 1) {
+      EXPECT_EQ(entry(c.item).child("txt_num").text(), c.price) << c.item;
+    }
   }
   Clip& drawing = screen().clip().at("mc_fashionmagazineclip.mc_fashionmagazine");
-  EXPECT_EQ(drawing.child("mc_item1").frame(), 1);
-  EXPECT_EQ(drawing.child("mc_item14").frame(), 2);
+  EXPECT_EQ(drawing.child("mc_item1").currentFrame(), 1);
+  EXPECT_EQ(drawing.child("mc_item14").currentFrame(), 2);
   EXPECT_FALSE(drawing.child("mc_view1").visible());  // item 2 not held
   EXPECT_TRUE(drawing.child("mc_view3").visible());   // item 12 held
   for (int p : {4, 5, 6, 8}) {
@@ -117,10 +131,10 @@ TEST_F(MagazineScreenTest, OnlyAReleaseOnThePressedItemWithTheListStillOpensTheB
   } cases[] = {{0, 4, true}, {-5, 4, true}, {5, 4, true}, {-6, 4, false}, {-30, 4, false}, {0, 5, false}};
   for (const auto& c : cases) {
     screen().listDrag(1).moveTo(-60);
-    const int taps = sounds("3");
+    const int taps = sounds("efs_3");
     pressMoveRelease(4, c.dy, c.releasedOn);
     EXPECT_EQ(popup() == "fashionmagazineitembuy", c.opens) << c.dy << " " << c.releasedOn;
-    EXPECT_EQ(sounds("3") - taps, c.opens ? 1 : 0) << c.dy;
+    EXPECT_EQ(sounds("efs_3") - taps, c.opens ? 1 : 0) << c.dy;
     if (c.opens) EXPECT_EQ(g().fashionMagazineBuyItemNo, 4);
     game::messageMCClose(g());
   }
@@ -199,8 +213,8 @@ TEST_F(MagazineScreenTest, TheLastItemOfAPageGivesItsCostumeOnce) {
   EXPECT_EQ(endpoints().back(), "func_No3");
   const std::string type5 = lastField("clothHoldInfoArray5");
   EXPECT_EQ(type5, "0,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0");
-  EXPECT_EQ(g().messageMC->clip().child("mc_cloth35").frame(), 7);
-  EXPECT_GT(screen().clip().at("mc_fashionmagazineclip.mc_effect").frame(), 1);
+  EXPECT_EQ(g().messageMC->clip().child("mc_cloth35").currentFrame(), 7);
+  EXPECT_GT(screen().clip().at("mc_fashionmagazineclip.mc_effect").currentFrame(), 1);
   tapHost("btn_yes35");
   const std::size_t sent = scripted.sent.size();
   screen().mcDpmenuclipProc(1);
@@ -229,7 +243,7 @@ TEST_F(MagazineScreenTest, ItReopensOnTheLastPageWithItsTabAndListAtTheTopAndOne
   EXPECT_EQ(screen().fashionMagazineMenuNum, 3);
   EXPECT_EQ(list().y(), sidegames::magazineListTop);
   for (int k = 1; k <= 10; ++k)
-    EXPECT_EQ(screen().clip().child("mc_dpbg" + std::to_string(k)).frame(), k == 3 ? 2 : 1) << k;
+    EXPECT_EQ(screen().clip().child("mc_dpbg" + std::to_string(k)).currentFrame(), k == 3 ? 2 : 1) << k;
   for (int p = 1; p <= 8; ++p) {
     EXPECT_TRUE(screen().listDrag(p).listening());
     EXPECT_EQ(screen().itemList(p).visible(), p == 3);
