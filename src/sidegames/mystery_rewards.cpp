@@ -67,8 +67,6 @@ void MysteryScreen::receiveMagazineItemProc() {
   foundDiamondNum = prize.found;
   switch (prize.kind) {
     case MysteryPrizeKind::MagazineItem:
-      game.mysteryHouseReceiveMagazineTyp = prize.page;
-      game.mysteryHouseReceiveMagazineNum = prize.item;
       rules::fashionMagazineItemReceiveProc(game, prize.page, prize.item);
       break;
     case MysteryPrizeKind::EraOutfit:
