@@ -36,6 +36,14 @@ void armPrizeOk(mainclip& game, Clip& button) {
   game::armDialogButton(game, button, [&game] { prizeClose(game); });
 }
 
+// A costume notice (dialog n): the costume's picture, its two lines in the player's language, effect 41.
+void showCloth(mainclip& game, Clip& host, const std::string& n, int number) {
+  host.child("mc_cloth" + n).gotoAndStop("c" + std::to_string(number));
+  game::languageFrame(game, host.child("mc_textclip" + n + "_1"));
+  game::languageFrame(game, host.child("mc_textclip" + n + "_2"));
+  game::gameEffectSound(game, 41);
+}
+
 // A refused prize save ends the wait on the screen, not in the connection error.
 bool rewardWaitFail(mainclip& game) {
   if (game.isMysteryHouseRewardWaiting == 0 || game.gameMenuNum != mysteryMenuNum) return false;
@@ -66,10 +74,7 @@ void addMysteryDialogs(mainclip& game) {
   host.add({"mysteryhousereceivecloth",
             [](mainclip& g, Clip& h) {
               armPrizeOk(g, h.child("btn_yes43"));
-              h.child("mc_cloth43").gotoAndStop("c" + std::to_string(g.mysteryHouseReceiveClothNum));
-              game::languageFrame(g, h.child("mc_textclip43_1"));
-              game::languageFrame(g, h.child("mc_textclip43_2"));
-              game::gameEffectSound(g, 41);
+              showCloth(g, h, "43", g.mysteryHouseReceiveClothNum);
             },
             prizeClose});
 
@@ -104,10 +109,7 @@ void addMysteryDialogs(mainclip& game) {
   host.add({"mysteryhousereceivespecialcloth",
             [](mainclip& g, Clip& h) {
               game::armDialogButton(g, h.child("btn_yes47"), [&g] { game::messageMCClose(g); });
-              h.child("mc_cloth47").gotoAndStop("c" + std::to_string(g.mysteryHouseReceiveSpecialClothNum));
-              game::languageFrame(g, h.child("mc_textclip47_1"));
-              game::languageFrame(g, h.child("mc_textclip47_2"));
-              game::gameEffectSound(g, 41);
+              showCloth(g, h, "47", g.mysteryHouseReceiveSpecialClothNum);
             },
             {}});
 

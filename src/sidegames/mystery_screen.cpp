@@ -18,29 +18,6 @@ namespace sidegames {
 
 namespace {
 
-// The wallet's spend of each currency mode, 1 brooch .. 5 shop points.
-void payMode(game::mainclip& game, int mode, std::int64_t price) {
-  switch (mode) {
-    case 1:
-      rules::broochMinusProc(game, price);
-      break;
-    case 2:
-      rules::passionMinusProc(game, price);
-      break;
-    case 3:
-      rules::luckMinusProc(game, price);
-      break;
-    case 4:
-      rules::goldMinusProc(game, price);
-      break;
-    case 5:
-      rules::shopPointMinusProc(game, price);
-      break;
-    default:
-      break;
-  }
-}
-
 void questPlus(game::mainclip& game, int kind, std::int64_t amount) {
   if (game.questTypNum == kind && game.questProgressNumPlus) game.questProgressNumPlus(game, kind, amount);
 }
@@ -177,7 +154,7 @@ void MysteryScreen::misteryHouseStartCheck() {
       showShortage(game, check.shortage);
     return;
   }
-  payMode(game, mode, price);
+  rules::currencyMinusProc(game, static_cast<data::RewardKind>(mode), price);
   if (mode == 2) questPlus(game, 11, price);
   if (mode == 3) questPlus(game, 12, price);
   isGameMode = 1;

@@ -72,6 +72,12 @@ class MysteryScreenTest : public testing_support::ScriptedGame {
     return 0;
   }
   int frameOf(int k) { return screen->object(k).currentFrame(); }
+  std::int64_t balance(int mode) {
+    const std::int64_t* balances[] = {&g().qmBroochNum, &g().qmPassionNum, &g().qmLuckNum, &g().qmGoldNum,
+                                      &g().qmShopPointNum};
+    return *balances[mode - 1];
+  }
+  static constexpr std::int64_t prices[] = {10, 30, 30, 10000, 30};
 
   std::unique_ptr<MysteryScreen> screen;
   std::vector<std::pair<int, std::int64_t>> quests;
@@ -90,7 +96,9 @@ TEST_F(MysteryScreenTest, APaidStartCountsForItsQuests) {
     quests.clear();
     g().questTypNum = r.quest;
     screen->uiChangeProc(0);
+    const std::int64_t before = balance(r.mode);
     start(r.mode);
+    EXPECT_EQ(before - balance(r.mode), prices[r.mode - 1]) << "mode " << r.mode;
     EXPECT_EQ(quests, r.counted) << "mode " << r.mode << " quest " << r.quest;
     EXPECT_EQ(screen->tryChanceNum, 25);
     // The offer's brooches count for no quest.
