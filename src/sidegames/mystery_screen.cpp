@@ -148,10 +148,12 @@ void MysteryScreen::misteryHouseStartCheck() {
   const auto check = rules::checkPrice(game, static_cast<data::RewardKind>(mode), price);
   if (!check.covered) {
     // From the open confirmation the dialog itself moves on to the shortage.
-    if (mode == 1 && game.isMessageNum == 1)
-      game.messageMC->moveTo(std::string(check.shortage));
-    else
+    if (mode == 1 && game.isMessageNum == 1) {
+      game.isMessageFrame = std::string(check.shortage);
+      game.messageMC->moveTo(game.isMessageFrame);
+    } else {
       showShortage(game, check.shortage);
+    }
     return;
   }
   rules::currencyMinusProc(game, static_cast<data::RewardKind>(mode), price);

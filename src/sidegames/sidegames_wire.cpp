@@ -35,6 +35,7 @@ void sidegamesWire(game::mainclip& game, WorkshopScreen& workshop, MagazineScree
   game.fields->bind("mysteryHouseReceiveItemTyp", game.mysteryHouseReceiveItemTyp);
   game.fields->bind("mysteryHouseReceiveItemNum", game.mysteryHouseReceiveItemNum);
   game.fields->bind("mysteryHouseReceiveSpecialClothNum", game.mysteryHouseReceiveSpecialClothNum);
+  game.fields->bind("isMysteryHouseRewardWaiting", game.isMysteryHouseRewardWaiting);
   for (auto [name, field] : {std::pair{"currentModeNum", &mystery.currentModeNum},
                              {"isGameMode", &mystery.isGameMode},
                              {"selectModeNum", &mystery.selectModeNum},
