@@ -33,36 +33,24 @@ constexpr Place kPlaces[41] = {
     {623, 383, 64, 77},
 };
 
-class MysteryRoom : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    st = new stage::Stage;
-    st->setTextMeasure(&testing_support::sharedRenderer());
-    art = new stage::Library(*st);
-    app::loadAssets(*st, *art);
-  }
-  static void TearDownTestSuite() {
-    delete art;
-    delete st;
-  }
+struct MysteryRoom : ::testing::Test {
+  stage::Stage st;
+  stage::Library art{st};
+  std::vector<std::string> errors;
+  std::shared_ptr<stage::Clip> sheet;
   void SetUp() override {
-    errors.clear();
-    st->setErrorSink([this](const std::string& m) { errors.push_back(m); });
+    st.setTextMeasure(&testing_support::sharedRenderer());
+    st.setErrorSink([this](const std::string& m) { errors.push_back(m); });
+    app::loadAssets(st, art);
   }
   // The board as the contact sheet lays it out with the screen's template.
   std::shared_ptr<stage::Clip> board() {
-    sheet = art->create("sheet.mysteryroom");
+    sheet = art.create("sheet.mysteryroom");
     auto b = sheet->child("mc_board").ptr();
     b->removeFromParent();
     return b;
   }
-  static stage::Stage* st;
-  static stage::Library* art;
-  std::shared_ptr<stage::Clip> sheet;
-  std::vector<std::string> errors;
 };
-stage::Stage* MysteryRoom::st = nullptr;
-stage::Library* MysteryRoom::art = nullptr;
 
 bool drawsPicture(const stage::Clip& c) {
   if (c.picture()) return true;
@@ -103,7 +91,7 @@ TEST_F(MysteryRoom, TheBoardHoldsItsPiecesInDepthOrderAtTheirPlaces) {
 // Laid out as the screen shows it, every object takes a tap somewhere that no object in front covers.
 TEST_F(MysteryRoom, EveryObjectTakesATapWhereNothingInFrontCoversIt) {
   auto b = board();
-  st->root().addChild(b);
+  st.root().addChild(b);
   b->setPos(56, 48);
   b->setScale(0.82);
   for (int k = 1; k <= 41; ++k)
@@ -120,8 +108,7 @@ TEST_F(MysteryRoom, EveryObjectTakesATapWhereNothingInFrontCoversIt) {
         }
         if (covered) continue;
         found = true;
-        EXPECT_EQ(st->hitTop({56 + x * 0.82, 48 + y * 0.82}), &b->child("mc_object" + std::to_string(k)))
-            << k;
+        EXPECT_EQ(st.hitTop({56 + x * 0.82, 48 + y * 0.82}), &b->child("mc_object" + std::to_string(k))) << k;
       }
     EXPECT_TRUE(found) << k;
   }
@@ -131,22 +118,22 @@ TEST_F(MysteryRoom, EveryObjectTakesATapWhereNothingInFrontCoversIt) {
 // 1 closed and still, 2..11 a blink that keeps looping, 12 gone and still.
 TEST_F(MysteryRoom, AnObjectRestsClosedBlinksInALoopAndStaysGone) {
   for (int k = 1; k <= 41; ++k) {
-    auto o = art->create("mysteryobject" + std::to_string(k));
-    st->root().addChild(o);
+    auto o = art.create("mysteryobject" + std::to_string(k));
+    st.root().addChild(o);
     ASSERT_EQ(o->totalFrames(), 12) << k;
-    st->step();
+    st.step();
     EXPECT_EQ(o->currentFrame(), 1) << k;
     EXPECT_FALSE(o->isPlaying()) << k;
     EXPECT_TRUE(drawsPicture(*o)) << k;
     o->gotoAndPlay(2);
     for (int i = 0; i < 37; ++i) {
-      st->step();
+      st.step();
       ASSERT_GE(o->currentFrame(), 2) << k;
       ASSERT_LE(o->currentFrame(), 11) << k;
     }
     EXPECT_TRUE(o->isPlaying()) << k;
     o->gotoAndPlay(12);
-    st->step();
+    st.step();
     EXPECT_EQ(o->currentFrame(), 12) << k;
     EXPECT_FALSE(o->isPlaying()) << k;
     o->removeFromParent();
@@ -154,16 +141,16 @@ TEST_F(MysteryRoom, AnObjectRestsClosedBlinksInALoopAndStaysGone) {
 }
 
 TEST_F(MysteryRoom, TheGainSparkleRestsThenBurstsOnceAndStopsOnItsLastFrame) {
-  auto fx = art->create("mysteryhousegainclip");
-  st->root().addChild(fx);
+  auto fx = art.create("mysteryhousegainclip");
+  st.root().addChild(fx);
   ASSERT_EQ(fx->totalFrames(), 12);
-  st->step();
+  st.step();
   EXPECT_EQ(fx->currentFrame(), 1);
   EXPECT_FALSE(drawsPicture(*fx));
   fx->gotoAndPlay(2);
-  st->step();
+  st.step();
   EXPECT_TRUE(drawsPicture(*fx));
-  for (int i = 0; i < 20; ++i) st->step();
+  for (int i = 0; i < 20; ++i) st.step();
   EXPECT_EQ(fx->currentFrame(), 12);
   EXPECT_FALSE(fx->isPlaying());
   EXPECT_FALSE(drawsPicture(*fx));
@@ -177,7 +164,7 @@ constexpr struct { int object, alsoOpen; } kAlsoOpen[] = {{19, 17}};
 // does once it is gone: drawn both ways, the corner differs only when the object has gone.
 TEST_F(MysteryRoom, EveryClosedObjectHidesWhatLiesAtItsCorner) {
   auto b = board();
-  st->root().addChild(b);
+  st.root().addChild(b);
   constexpr int W = 800, H = 480, at = 100, side = 26;
   std::vector<std::uint32_t> bare(W * H), with(W * H);
   const auto differing = [&] {
@@ -201,9 +188,9 @@ TEST_F(MysteryRoom, EveryClosedObjectHidesWhatLiesAtItsCorner) {
       auto& o = b->child("mc_object" + std::to_string(k));
       b->setPos(at - p.x, at - p.y);
       hidden.setPos(-100, 0);
-      r.draw(*st, bare.data(), W, H, W * 4);
+      r.draw(st, bare.data(), W, H, W * 4);
       hidden.setPos(p.x, p.y);
-      r.draw(*st, with.data(), W, H, W * 4);
+      r.draw(st, with.data(), W, H, W * 4);
       EXPECT_EQ(differing(), 0) << piece << " shows under object " << k;
       o.gotoAndStop(12);
       int other = 0;
@@ -211,9 +198,9 @@ TEST_F(MysteryRoom, EveryClosedObjectHidesWhatLiesAtItsCorner) {
         if (a.object == k) other = a.alsoOpen;
       if (other) b->child("mc_object" + std::to_string(other)).gotoAndStop(12);
       hidden.setPos(-100, 0);
-      r.draw(*st, bare.data(), W, H, W * 4);
+      r.draw(st, bare.data(), W, H, W * 4);
       hidden.setPos(p.x, p.y);
-      r.draw(*st, with.data(), W, H, W * 4);
+      r.draw(st, with.data(), W, H, W * 4);
       EXPECT_GT(differing(), 60) << piece << " stays hidden when object " << k << " has gone";
       o.gotoAndStop(1);
       if (other) b->child("mc_object" + std::to_string(other)).gotoAndStop(1);
