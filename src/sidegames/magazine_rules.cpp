@@ -40,26 +40,9 @@ std::string magazineItemLabel(int page, int item) {
 }
 
 void fashionMagazineItemBuyProc(mainclip& game) {
-  const std::int64_t price = game.fashionMagazineBuyItemPrice;
-  switch (game.fashionMagazineBuyItemPriceTyp) {
-    case 1:
-      rules::broochMinusProc(game, price);
-      break;
-    case 2:
-      rules::passionMinusProc(game, price);
-      break;
-    case 3:
-      rules::luckMinusProc(game, price);
-      break;
-    case 4:
-      rules::goldMinusProc(game, price);
-      break;
-    case 5:
-      rules::shopPointMinusProc(game, price);
-      break;
-    default:
-      break;
-  }
+  // Another price type pays nothing.
+  rules::currencyMinusProc(game, static_cast<data::RewardKind>(game.fashionMagazineBuyItemPriceTyp),
+                           game.fashionMagazineBuyItemPrice);
   rules::fashionMagazineItemReceiveProc(game, game.fashionMagazineBuyItemTyp, game.fashionMagazineBuyItemNo);
 }
 
