@@ -1,5 +1,6 @@
 #include "sidegames/sidegames_wire.h"
 
+#include "game/fields.h"
 #include "game/mainclip.h"
 #include "sidegames/magazine_screen.h"
 #include "sidegames/mystery_screen.h"
@@ -15,6 +16,18 @@ void sidegamesWire(game::mainclip& game, WorkshopScreen& workshop, MagazineScree
   addWorkshopDialog(game);
   addMagazineDialogs(game);
   addMysteryDialogs(game);
+  // The workshop: the top bar refuses its "+" while a card game runs; plays read the games' numbers.
+  game.workshopGameModeNum = [&workshop](const game::mainclip&) { return workshop.gameModeNum; };
+  for (auto [name, field] : {std::pair{"gameModeNum", &workshop.gameModeNum},
+                             {"isGameNum", &workshop.isGameNum},
+                             {"isAllClearNum", &workshop.isAllClearNum},
+                             {"cardViewMaxCount", &workshop.cardViewMaxCount},
+                             {"cardSelectCountNum", &workshop.cardSelectCountNum},
+                             {"cardGameTimerCountNum", &workshop.cardGameTimerCountNum},
+                             {"pierreWorkShopRewardItemTyp", &workshop.pierreWorkShopRewardItemTyp}})
+    game.fields->bind(std::string("menuMC13.") + name, *field);
+  game.fields->bind("menuMC13.pierreWorkShopRewardItemNum", workshop.pierreWorkShopRewardItemNum);
+  game.fields->bind("menuMC13.cardViewMemoryNumArray", workshop.cardViewMemoryNumArray);
 }
 
 }  // namespace sidegames

@@ -2,6 +2,7 @@
 // each ending in one reward by how far the player got ("workshopend"). Over the map.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,10 @@ class WorkshopScreen : public game::Screen {
   // Back to the choice after "workshopend" (or the end of tutorial 26).
   void gameSelectMenuSet(int mode);
   void btnMap();
+  // What the workshop's tutorials show: the choice put away, and with it three example cards face up
+  // (symbols 1, 2, 3) over the symbol panel.
+  void tutorialChoiceHide();
+  void tutorialMemoryViewSet();
 
   int isGameNum = 0;
   int gameModeNum = 0;
@@ -106,6 +111,11 @@ class WorkshopScreen : public game::Screen {
   // ===== The reward (workshop_rewards.cpp) =====
   void gameRewardProc(int mode);
 
+  // The last reward, as "workshopend" shows it: its kind (1 gold, 2 passion, 3 luck, 4 shop points) and
+  // its amount.
+  int pierreWorkShopRewardItemTyp = 0;
+  std::int64_t pierreWorkShopRewardItemNum = 0;
+
  private:
   std::unique_ptr<stage::Timer> cardViewProgressTimer_;
   std::unique_ptr<stage::Timer> cardGameTimer_;
@@ -119,6 +129,10 @@ struct WorkshopReward {
   int amount = 0;
 };
 WorkshopReward workshopReward(int row, int draw);
+// How many rewards a row draws among (1 for the rows of one reward, 0 for no row).
+int workshopRewardChoices(int row);
+// "workshopend"'s line: the kind's word, the amount and the ending, in the player's language.
+std::string workshopRewardLine(const game::mainclip& game, int kind, std::int64_t amount);
 // pierreWorkshopRewardProc: pays through the wallet and opens "workshopend".
 void pierreWorkshopRewardProc(game::mainclip& game, int kind, int amount);
 // "workshopend".
