@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "game/mainclip.h"
@@ -80,22 +81,11 @@ void pierreWorkshopRewardProc(mainclip& game, int kind, int amount) {
     w->pierreWorkShopRewardItemTyp = kind;
     w->pierreWorkShopRewardItemNum = amount;
   }
-  switch (kind) {
-    case 1:
-      rules::goldPlusProc(game, amount);
-      break;
-    case 2:
-      rules::passionPlusProc(game, amount);
-      break;
-    case 3:
-      rules::luckPlusProc(game, amount);
-      break;
-    case 4:
-      rules::shopPointPlusProc(game, amount);
-      break;
-    default:
-      break;
-  }
+  using Grant = void (*)(mainclip&, std::int64_t);
+  // By kind: 1 gold, 2 passion, 3 luck, 4 shop points; any other kind grants nothing.
+  constexpr Grant grants[] = {nullptr, rules::goldPlusProc, rules::passionPlusProc, rules::luckPlusProc,
+                              rules::shopPointPlusProc};
+  if (kind >= 1 && kind < static_cast<int>(std::size(grants))) grants[kind](game, amount);
   if (w) w->cardGameTimerRemove();
   game::messageMCOpen(game, "workshopend");
 }

@@ -82,14 +82,9 @@ void WorkshopScreen::varInit() {
   isGameNum = 0;
   gameModeNum = 0;
   isAllClearNum = 0;
-  isClickNum = 0;
   cardGameTimerCountNum = 0;
-  cardViewTimerCountNum = 0;
   cardViewMaxCount = 0;
-  cardViewMemoryNumArray.clear();
-  cardSelectCountNum = 0;
-  cardSelectNum = 0;
-  cardAnswerNum = 0;
+  memoryReset();
   matchReset();
   matchGameDupArraySet();
 }
