@@ -97,6 +97,9 @@ class WorkshopScreen : public game::Screen {
   void matchCardLevelClearProc();
   void matchReset();            // gameSelectMenuSet(2)'s part
   void matchGameDupArraySet();  // every level's two symbol lists, full again
+  void matchBoardClear();       // every card face down and parked; deals and picks emptied
+  stage::Clip& matchCard(int k);
+  int matchCardSymbol(int k) const;  // from the deals; 0 for a card the level does not use
 
   int matchCardGameLevelNum = 0;
   int matchCardSetViewMaxNum = 0;
@@ -107,6 +110,7 @@ class WorkshopScreen : public game::Screen {
   int matchCardClipNum1 = 0, matchCardClipNum2 = 0;
   int matchCardSelectNum1 = 0, matchCardSelectNum2 = 0;
   int matchCardAnswerNum = 0;
+  int matchCardJudgedNum1 = 0, matchCardJudgedNum2 = 0;  // the pair whose run is showing
 
   // ===== The reward (workshop_rewards.cpp) =====
   void gameRewardProc(int mode);
@@ -120,6 +124,10 @@ class WorkshopScreen : public game::Screen {
   std::unique_ptr<stage::Timer> cardViewProgressTimer_;
   std::unique_ptr<stage::Timer> cardGameTimer_;
 };
+
+// The pairs and the seconds of a level of the pairs game (0 outside 1..7).
+int matchLevelPairs(int level);
+int matchLevelSeconds(int level);
 
 // The reward row 1..8 of a game that ended so far (memory: the cards of its level, 14 for an all clear;
 // matching: its level, 8 for an all clear), and the kind and amount paid for a draw.
