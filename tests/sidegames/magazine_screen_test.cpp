@@ -135,7 +135,9 @@ TEST_F(MagazineScreenTest, OnlyAReleaseOnThePressedItemWithTheListStillOpensTheB
     pressMoveRelease(4, c.dy, c.releasedOn);
     EXPECT_EQ(popup() == "fashionmagazineitembuy", c.opens) << c.dy << " " << c.releasedOn;
     EXPECT_EQ(sounds("efs_3") - taps, c.opens ? 1 : 0) << c.dy;
-    if (c.opens) EXPECT_EQ(g().fashionMagazineBuyItemNo, 4);
+    if (c.opens) {
+      EXPECT_EQ(g().fashionMagazineBuyItemNo, 4);
+    }
     game::messageMCClose(g());
   }
 }
