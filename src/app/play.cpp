@@ -44,8 +44,8 @@
 #include "record/currencies.h"
 #include "record/record.h"
 #include "server/in_process_http.h"
-#include "sidegames/workshop_screen.h"
 #include "sidegames/mystery_screen.h"
+#include "sidegames/workshop_screen.h"
 #include "stage/clip.h"
 #include "widgets/day_scene.h"
 
