@@ -27,6 +27,18 @@ void sidegamesWire(game::mainclip& game, WorkshopScreen& workshop, MagazineScree
       next(g, menu);
   };
   addMysteryDialogs(game);
+  // The workshop: the top bar refuses its "+" while a card game runs; plays read the games' numbers.
+  game.workshopGameModeNum = [&workshop](const game::mainclip&) { return workshop.gameModeNum; };
+  for (auto [name, field] : {std::pair{"gameModeNum", &workshop.gameModeNum},
+                             {"isGameNum", &workshop.isGameNum},
+                             {"isAllClearNum", &workshop.isAllClearNum},
+                             {"cardViewMaxCount", &workshop.cardViewMaxCount},
+                             {"cardSelectCountNum", &workshop.cardSelectCountNum},
+                             {"cardGameTimerCountNum", &workshop.cardGameTimerCountNum},
+                             {"pierreWorkShopRewardItemTyp", &workshop.pierreWorkShopRewardItemTyp}})
+    game.fields->bind(std::string("menuMC13.") + name, *field);
+  game.fields->bind("menuMC13.pierreWorkShopRewardItemNum", workshop.pierreWorkShopRewardItemNum);
+  game.fields->bind("menuMC13.cardViewMemoryNumArray", workshop.cardViewMemoryNumArray);
 
   // The mystery house: its prize dialogs after their saves, and its own shop-point display.
   game.fields->bind("mysteryHouseReceiveClothNum", game.mysteryHouseReceiveClothNum);
