@@ -1,6 +1,8 @@
 // The workshop's pairs game: seven levels of pairs dealt face up, a countdown to remember them, then two
 // cards turned at a time against the level's clock. A wrong pair only costs time; the clock running out
 // ends the game, and clearing the seventh level ends it as an all clear.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -107,10 +109,8 @@ void WorkshopScreen::matchBuild() {
     card.setFrameScript(cardTurnedFrame, [this, k, &card] {
       const int symbol = matchCardSymbol(k);
       Clip& object = card.child("mc_object");
-      if (symbol > 0)
-        object.gotoAndStop("m" + std::to_string(symbol));
-      else
-        object.gotoAndStop(1);
+      if (symbol < 1) return object.gotoAndStop(1);
+      object.gotoAndStop(fmt::format("m{}", symbol));
     });
     // Whichever of two turned cards comes to rest first has the pair judged.
     card.setFrameScript(cardUpFrame, [this] {
