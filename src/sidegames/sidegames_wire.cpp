@@ -28,6 +28,19 @@ void sidegamesWire(game::mainclip& game, WorkshopScreen& workshop, MagazineScree
     game.fields->bind(std::string("menuMC13.") + name, *field);
   game.fields->bind("menuMC13.pierreWorkShopRewardItemNum", workshop.pierreWorkShopRewardItemNum);
   game.fields->bind("menuMC13.cardViewMemoryNumArray", workshop.cardViewMemoryNumArray);
+  // The pairs game: its level, pairs, picks and deals, and the tap lock that a play waits on.
+  for (auto [name, field] : {std::pair{"matchCardGameLevelNum", &workshop.matchCardGameLevelNum},
+                             {"matchCardSetViewMaxNum", &workshop.matchCardSetViewMaxNum},
+                             {"matchCardTouchNum", &workshop.matchCardTouchNum},
+                             {"matchCardClipNum1", &workshop.matchCardClipNum1},
+                             {"matchCardClipNum2", &workshop.matchCardClipNum2},
+                             {"matchCardSelectNum1", &workshop.matchCardSelectNum1},
+                             {"matchCardSelectNum2", &workshop.matchCardSelectNum2},
+                             {"matchCardAnswerNum", &workshop.matchCardAnswerNum},
+                             {"isClickNum", &workshop.isClickNum}})
+    game.fields->bind(std::string("menuMC13.") + name, *field);
+  game.fields->bind("menuMC13.matchGameArray", workshop.matchGameArray);
+  game.fields->bind("menuMC13.matchGameArray_1", workshop.matchGameArray_1);
 }
 
 }  // namespace sidegames

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <string>
 
-#include "game/fields.h"
 #include "game/mainclip.h"
 #include "game/shell.h"
 #include "game/sound.h"
@@ -51,6 +50,9 @@ constexpr int markOkEndFrame = 10;
 constexpr int resultOkEndFrame = 21, resultNoEndFrame = 41;
 constexpr int clearCallFrame = 15;
 constexpr int countdownEndFrame = 86;
+// The pairs game's cards cover the memory game's place for the time bar: during a game the bar waits
+// under the cards, over the workbench, and the "always free" note it would cross is put away.
+constexpr double timerBarX = 160, timerBarY = 366;
 
 const MatchLevel& levelRow(int level) {
   return matchLevels[std::clamp(level, 1, matchLevelMaxNum) - 1];
@@ -101,6 +103,9 @@ void WorkshopScreen::matchBuild() {
       }
   }
   matchGameDupArraySet();
+  const Clip& bar = clip_->child("mc_timerbar");
+  matchTimerBarHomeX = bar.x();
+  matchTimerBarHomeY = bar.y();
 
   for (int k = 1; k <= matchCardMaxNum; ++k) {
     Clip& card = matchCard(k);
@@ -128,19 +133,6 @@ void WorkshopScreen::matchBuild() {
     matchCardGameLevelSet();
   });
   clip_->child("mc_matchgamecountclip").setFrameScript(countdownEndFrame, [this] { matchCardGameStart(); });
-
-  game::Fields& f = *game.fields;
-  for (auto [name, v] : {std::pair{"matchCardGameLevelNum", &matchCardGameLevelNum},
-                         {"matchCardSetViewMaxNum", &matchCardSetViewMaxNum},
-                         {"matchCardTouchNum", &matchCardTouchNum},
-                         {"matchCardClipNum1", &matchCardClipNum1},
-                         {"matchCardClipNum2", &matchCardClipNum2},
-                         {"matchCardSelectNum1", &matchCardSelectNum1},
-                         {"matchCardSelectNum2", &matchCardSelectNum2},
-                         {"matchCardAnswerNum", &matchCardAnswerNum}})
-    f.bind(std::string("menuMC13.") + name, *v);
-  f.bind("menuMC13.matchGameArray", matchGameArray);
-  f.bind("menuMC13.matchGameArray_1", matchGameArray_1);
 }
 
 void WorkshopScreen::matchGameDupArraySet() {
@@ -155,6 +147,8 @@ void WorkshopScreen::matchGameDupArraySet() {
 
 void WorkshopScreen::matchGameStart() {
   isClickNum = 0;
+  clip_->child("mc_timerbar").setPos(timerBarX, timerBarY);
+  clip_->child("mc_free").setVisible(false);
   game::languageFrame(game, clip_->at("mc_matchgamecountclip.mc_panel.mc_textclip"));
   game::languageFrame(game, clip_->at("mc_matchcleareffect.mc_banner.mc_textclip"));
   matchCardGameLevelSet();
@@ -312,6 +306,8 @@ void WorkshopScreen::matchReset() {
   clip_->child("mc_matchcardoknoclip").gotoAndStop(1);
   clip_->child("mc_matchgamecountclip").gotoAndStop(1);
   clip_->child("mc_matchcleareffect").gotoAndStop(1);
+  clip_->child("mc_timerbar").setPos(matchTimerBarHomeX, matchTimerBarHomeY);
+  clip_->child("mc_free").setVisible(true);
   matchCardGameLevelNum = 0;
   matchCardSetViewMaxNum = 0;
   matchGameDupArraySet();
