@@ -473,10 +473,6 @@ class Player {
       int times = 1;
       if (w.size() > 2 && w[2].size() > 1 && w[2][0] == 'x') times = std::stoi(w[2].substr(1));
       for (int i = 0; i < times; ++i) tapAt(waitReachable(w[1]));
-    } else if (cmd == "tapvalue") {
-      // Taps the control whose name ends in a value of the game: the symbol button a card game asks for.
-      need(3, "tapvalue PATH VALUE");
-      tapAt(waitReachable(w[1] + value(w[2])));
     } else if (cmd == "press") {
       need(2, "press PATH");
       pressAt_ = waitReachable(w[1]);
