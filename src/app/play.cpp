@@ -119,6 +119,7 @@ class Player {
       auto w = words(line);
       if (w.empty()) continue;
       where_ = file + ":" + std::to_string(n);
+      expandValues(w);
       if (w[0] == "include") {
         if (w.size() < 2 || depth > 8) throw Failure{"include FILE"};
         std::ifstream f(w[1]);
@@ -307,7 +308,8 @@ class Player {
   //   visits.pickups  the device player's pick-ups of the server day, on every boutique visited.
   //   workshop.match.K   the symbol of card K of the workshop's pairs game (0 when the level has no such
   //     card); workshop.match.mate.K   the card that holds the same symbol as card K.
-  //     `tapvalue menuMC13.mc_matchcard workshop.match.mate.1` taps the pair of card 1.
+  // A word of a command may hold {VALUE} (a VALUE with a dot in it), which is replaced by what it reads when
+  // the line runs: `tap menuMC13.mc_matchcard{workshop.match.mate.1}`.
   std::string value(const std::string& v) {
     if (v == "app.quit") return device_ && device_->quitRequested() ? "1" : "0";
     if (v.rfind("saved.", 0) == 0) return savedValue(v.substr(6));
@@ -705,6 +707,20 @@ class Player {
     auto j = nlohmann::json::parse(body, nullptr, false);
     if (j.is_discarded()) throw Failure{endpoint + " answered " + body};
     return j;
+  }
+
+  // Every {VALUE} in the words of a line, read as the line runs ("{lang}" of a shot's name has no dot and
+  // stays).
+  void expandValues(std::vector<std::string>& w) {
+    for (auto& word : w)
+      for (auto open = word.find('{'); open != std::string::npos; open = word.find('{', open + 1)) {
+        const auto close = word.find('}', open);
+        if (close == std::string::npos) break;
+        const std::string inner = word.substr(open + 1, close - open - 1);
+        if (inner.find('.') == std::string::npos) continue;
+        const std::string got = value(inner);
+        word.replace(open, close - open + 1, got);
+      }
   }
 
   // The workshop's pairs game: a card's symbol, or the card of its pair.

@@ -50,9 +50,6 @@ constexpr int markOkEndFrame = 10;
 constexpr int resultOkEndFrame = 21, resultNoEndFrame = 41;
 constexpr int clearCallFrame = 15;
 constexpr int countdownEndFrame = 86;
-// The pairs game's cards cover the memory game's place for the time bar: during a game the bar waits
-// under the cards, over the workbench, and the "always free" note it would cross is put away.
-constexpr double timerBarX = 160, timerBarY = 366;
 
 const MatchLevel& levelRow(int level) {
   return matchLevels[std::clamp(level, 1, matchLevelMaxNum) - 1];
@@ -103,9 +100,6 @@ void WorkshopScreen::matchBuild() {
       }
   }
   matchGameDupArraySet();
-  const Clip& bar = clip_->child("mc_timerbar");
-  matchTimerBarHomeX = bar.x();
-  matchTimerBarHomeY = bar.y();
 
   for (int k = 1; k <= matchCardMaxNum; ++k) {
     Clip& card = matchCard(k);
@@ -147,7 +141,7 @@ void WorkshopScreen::matchGameDupArraySet() {
 
 void WorkshopScreen::matchGameStart() {
   isClickNum = 0;
-  clip_->child("mc_timerbar").setPos(timerBarX, timerBarY);
+  // The "always free" note would sit between the cards and the time bar, where the runs show.
   clip_->child("mc_free").setVisible(false);
   game::languageFrame(game, clip_->at("mc_matchgamecountclip.mc_panel.mc_textclip"));
   game::languageFrame(game, clip_->at("mc_matchcleareffect.mc_banner.mc_textclip"));
@@ -306,7 +300,6 @@ void WorkshopScreen::matchReset() {
   clip_->child("mc_matchcardoknoclip").gotoAndStop(1);
   clip_->child("mc_matchgamecountclip").gotoAndStop(1);
   clip_->child("mc_matchcleareffect").gotoAndStop(1);
-  clip_->child("mc_timerbar").setPos(matchTimerBarHomeX, matchTimerBarHomeY);
   clip_->child("mc_free").setVisible(true);
   matchCardGameLevelNum = 0;
   matchCardSetViewMaxNum = 0;

@@ -110,8 +110,7 @@ class WorkshopScreen : public game::Screen {
   int matchCardClipNum1 = 0, matchCardClipNum2 = 0;
   int matchCardSelectNum1 = 0, matchCardSelectNum2 = 0;
   int matchCardAnswerNum = 0;
-  int matchCardJudgedNum1 = 0, matchCardJudgedNum2 = 0;   // the pair whose run is showing
-  double matchTimerBarHomeX = 0, matchTimerBarHomeY = 0;  // the time bar's place in the memory game
+  int matchCardJudgedNum1 = 0, matchCardJudgedNum2 = 0;  // the pair whose run is showing
 
   // ===== The reward (workshop_rewards.cpp) =====
   void gameRewardProc(int mode);
