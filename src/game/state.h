@@ -285,6 +285,15 @@ struct ItemState {
   std::vector<int> fashionMagazineItemInfoArray6;
   std::vector<int> fashionMagazineItemInfoArray7;
   std::vector<int> fashionMagazineItemInfoArray8;
+  // The magazine item being bought (page 1..8, item 1..14, its currency 1..5 and price); all 0 when none.
+  int fashionMagazineBuyItemTyp = 0;
+  int fashionMagazineBuyItemNo = 0;
+  int fashionMagazineBuyItemPriceTyp = 0;
+  std::int64_t fashionMagazineBuyItemPrice = 0;
+  int fashionMagazineGainNum = 0;  // the page whose costume was given last
+  // The last item of pages 4..8 found, for the mystery house's prize dialog.
+  int mysteryHouseReceiveMagazineTyp = 0;
+  int mysteryHouseReceiveMagazineNum = 0;
 };
 
 // Research progress by tab, and the research item shown.

@@ -21,6 +21,11 @@ void fashionMagazineItemReceiveProc(game::mainclip& game, int page, int item) {
   // The magazine's own purchase and the mystery house follow the save's answer.
   if (game.gameMenuNum == 14) game.shopItemSaveTypNum = 4;
   if (game.gameMenuNum == 16) game.shopItemSaveTypNum = 5;
+  // The mystery house's prize dialog names the last find of the pages it and the deliveries hand out.
+  if (page >= 4) {
+    game.mysteryHouseReceiveMagazineTyp = page;
+    game.mysteryHouseReceiveMagazineNum = item;
+  }
   if (game.link) server::fashionMagazinePageSave(game, page);
 }
 

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "game/screen.h"
 
@@ -11,6 +14,9 @@ struct mainclip;
 }
 namespace stage {
 class Clip;
+}
+namespace widgets {
+class DragList;
 }
 
 namespace sidegames {
@@ -48,12 +54,35 @@ class MagazineScreen : public game::Screen {
   void mcItemclipBtnBlankDownProc(int page, int item);
   void mcItemclipBtnBlankUpProc(int page, int item);
   void itemBuyPopUp(int item);
+
+  // Page p's list (1..8) and its drag.
+  stage::Clip& itemList(int page);
+  widgets::DragList& listDrag(int page);
+
+ private:
+  void armItems(int page);
+  std::array<std::shared_ptr<widgets::DragList>, 8> lists_;
 };
 
 // The magazine's operations on the main object (magazine_rules.cpp).
 void fashionMagazineItemBuyProc(game::mainclip& game);
 void fashionMagazineItemBuyEnd(game::mainclip& game);
 void fashionMagazineGainProc(game::mainclip& game, int page);
+// The list of page 1..8 of the items owned; whether item 1..14 of it is owned (entry 1; a missing entry is
+// not).
+std::vector<int>& magazinePageList(game::mainclip& game, int page);
+bool magazineItemHeld(const std::vector<int>& list, int item);
+// What an entry of the list shows for an item's code: its frame (1 a price, 2..8 a hint), the currency
+// icon's frame on frame 1 (0 none), and whether it can be tapped while not held.
+struct MagazineEntryLook {
+  int frame = 1;
+  int payIcon = 0;
+  bool buyable = false;
+  friend bool operator==(const MagazineEntryLook&, const MagazineEntryLook&) = default;
+};
+MagazineEntryLook magazineEntryLook(int code);
+// "typ<page>_<item>", the item's frame in the pictures of the list and the dialogs.
+std::string magazineItemLabel(int page, int item);
 // "fashionmagazineitembuy", "fashionmagazineitembuying", "fashionmagazineitembuydone", "fashionmagazinegain".
 void addMagazineDialogs(game::mainclip& game);
 

@@ -15,6 +15,14 @@ void sidegamesWire(game::mainclip& game, WorkshopScreen& workshop, MagazineScree
   game.menuMC[mysteryMenuNum] = &mystery;
   addWorkshopDialog(game);
   addMagazineDialogs(game);
+  // The magazine: the item save's answer to a buy redraws its page, the shop point reply its total.
+  game.fashionMagazineMenuSet = [&magazine](game::mainclip&) { magazine.fashionMagazineMenuSet(); };
+  game.shopPointSet = [&magazine, next = game.shopPointSet](game::mainclip& g, int menu) {
+    if (menu == magazineMenuNum)
+      magazine.shopPointSet();
+    else if (next)
+      next(g, menu);
+  };
   addMysteryDialogs(game);
   // The workshop: the top bar refuses its "+" while a card game runs; plays read the games' numbers.
   game.workshopGameModeNum = [&workshop](const game::mainclip&) { return workshop.gameModeNum; };

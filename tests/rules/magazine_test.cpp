@@ -38,4 +38,18 @@ TEST_F(MagazineReceive, AnItemOffThePagesChangesNothing) {
   EXPECT_EQ(g().fashionMagazineItemInfoArray1, page1);
 }
 
+TEST_F(MagazineReceive, PagesFourToEightNameTheFindForTheMysteryHousePrize) {
+  const struct {
+    int page, item, typ, num;
+  } cases[] = {{3, 4, 0, 0}, {4, 2, 4, 2}, {6, 14, 6, 14}, {8, 5, 8, 5}};
+  for (const auto& c : cases) {
+    g().mysteryHouseReceiveMagazineTyp = 0;
+    g().mysteryHouseReceiveMagazineNum = 0;
+    rules::fashionMagazineItemReceiveProc(g(), c.page, c.item);
+    EXPECT_EQ(g().mysteryHouseReceiveMagazineTyp, c.typ) << c.page;
+    EXPECT_EQ(g().mysteryHouseReceiveMagazineNum, c.num) << c.page;
+    ok();
+  }
+}
+
 }  // namespace
