@@ -1,12 +1,13 @@
 // The workshop's pairs game: seven levels of pairs dealt face up, a countdown to remember them, then two
 // cards turned at a time against the level's clock. A wrong pair only costs time; the clock running out
 // ends the game, and clearing the seventh level ends it as an all clear.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 
-#include "game/fields.h"
 #include "game/mainclip.h"
 #include "game/shell.h"
 #include "game/sound.h"
@@ -107,10 +108,8 @@ void WorkshopScreen::matchBuild() {
     card.setFrameScript(cardTurnedFrame, [this, k, &card] {
       const int symbol = matchCardSymbol(k);
       Clip& object = card.child("mc_object");
-      if (symbol > 0)
-        object.gotoAndStop("m" + std::to_string(symbol));
-      else
-        object.gotoAndStop(1);
+      if (symbol < 1) return object.gotoAndStop(1);
+      object.gotoAndStop(fmt::format("m{}", symbol));
     });
     // Whichever of two turned cards comes to rest first has the pair judged.
     card.setFrameScript(cardUpFrame, [this] {
@@ -128,19 +127,6 @@ void WorkshopScreen::matchBuild() {
     matchCardGameLevelSet();
   });
   clip_->child("mc_matchgamecountclip").setFrameScript(countdownEndFrame, [this] { matchCardGameStart(); });
-
-  game::Fields& f = *game.fields;
-  for (auto [name, v] : {std::pair{"matchCardGameLevelNum", &matchCardGameLevelNum},
-                         {"matchCardSetViewMaxNum", &matchCardSetViewMaxNum},
-                         {"matchCardTouchNum", &matchCardTouchNum},
-                         {"matchCardClipNum1", &matchCardClipNum1},
-                         {"matchCardClipNum2", &matchCardClipNum2},
-                         {"matchCardSelectNum1", &matchCardSelectNum1},
-                         {"matchCardSelectNum2", &matchCardSelectNum2},
-                         {"matchCardAnswerNum", &matchCardAnswerNum}})
-    f.bind(std::string("menuMC13.") + name, *v);
-  f.bind("menuMC13.matchGameArray", matchGameArray);
-  f.bind("menuMC13.matchGameArray_1", matchGameArray_1);
 }
 
 void WorkshopScreen::matchGameDupArraySet() {
@@ -155,6 +141,8 @@ void WorkshopScreen::matchGameDupArraySet() {
 
 void WorkshopScreen::matchGameStart() {
   isClickNum = 0;
+  // The "always free" note would sit between the cards and the time bar, where the runs show.
+  clip_->child("mc_free").setVisible(false);
   game::languageFrame(game, clip_->at("mc_matchgamecountclip.mc_panel.mc_textclip"));
   game::languageFrame(game, clip_->at("mc_matchcleareffect.mc_banner.mc_textclip"));
   matchCardGameLevelSet();
@@ -312,6 +300,7 @@ void WorkshopScreen::matchReset() {
   clip_->child("mc_matchcardoknoclip").gotoAndStop(1);
   clip_->child("mc_matchgamecountclip").gotoAndStop(1);
   clip_->child("mc_matchcleareffect").gotoAndStop(1);
+  clip_->child("mc_free").setVisible(true);
   matchCardGameLevelNum = 0;
   matchCardSetViewMaxNum = 0;
   matchGameDupArraySet();
