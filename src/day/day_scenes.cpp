@@ -8,6 +8,7 @@
 #include "game/popup.h"
 #include "game/shell.h"
 #include "game/sound.h"
+#include "game/top_bar.h"
 #include "stage/clip.h"
 #include "widgets/day_frame.h"
 #include "widgets/day_scene.h"
@@ -17,12 +18,6 @@ namespace day {
 using game::mainclip;
 
 namespace {
-
-void plusButtonsShow(mainclip& game, bool shown) {
-  if (!game.mc_topui) return;
-  for (int k = 1; k <= 4; ++k)
-    if (stage::Clip* plus = game.mc_topui->find("mc_plus" + std::to_string(k))) plus->setVisible(shown);
-}
 
 bool tutorialDone(const mainclip& game, int k) {
   const auto i = static_cast<std::size_t>(k - 1);
@@ -133,7 +128,7 @@ void salesBarRefresh(mainclip& game) {
 }
 
 void salesMenuMCOpen(mainclip& game) {
-  plusButtonsShow(game, false);
+  game::topUiPlusShow(game, false);
   if (game.menuMC[1]) game.menuMC[1]->clip().removeFromParent();
   for (int n = 21; n <= 24; ++n)
     if (widgets::DayScene* s = widgets::dayScene(game, n))
@@ -172,7 +167,7 @@ void salesMenuMCClose(mainclip& game) {
   game.mapStoreMenuNum = 0;
   game.tempRotate = 0;
   game::gameBgSoundStop(game, 2);
-  plusButtonsShow(game, true);
+  game::topUiPlusShow(game, true);
   game::menuProc(game, 1);
 }
 

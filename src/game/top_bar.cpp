@@ -59,6 +59,12 @@ void topUiSet(mainclip& game) {
   topUiPointSet(game);
 }
 
+void topUiPlusShow(mainclip& game, bool shown) {
+  if (!game.mc_topui) return;
+  for (int k = 1; k <= 4; ++k)
+    if (stage::Clip* plus = game.mc_topui->find("mc_plus" + std::to_string(k))) plus->setVisible(shown);
+}
+
 void mcTopuiPlusProc(mainclip& game, int k) {
   focus0(game);
   const int menu = game.gameMenuNum;

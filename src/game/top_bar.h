@@ -19,6 +19,9 @@ LevelShare levelShare(const mainclip& game);
 void topUiSet(mainclip& game);
 void topUiLevelSet(mainclip& game);
 void topUiPointSet(mainclip& game);
+// Shows or hides the four "+" buttons: the screens that keep the player (a business day, the workshop, the
+// ranking) put them away while they show.
+void topUiPlusShow(mainclip& game, bool shown);
 
 // The "+" beside passion (2), luck (3) or gold (4): leaves the screen that shows for the shop on that
 // currency's tab, except over the workshop, the ranking and a cloth being dragged onto the overseas board.

@@ -1,11 +1,14 @@
 #include "sidegames/workshop_screen.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "game/mainclip.h"
 #include "game/popup.h"
 #include "game/shell.h"
 #include "game/sound.h"
+#include "game/top_bar.h"
 #include "stage/clip.h"
 #include "stage/library.h"
 #include "stage/stage.h"
@@ -17,13 +20,6 @@ namespace {
 constexpr int timerBarMaxNum = 50;  // the time bar's frames 1..50; "zero" shows none left
 constexpr int memoryTutorial = 26;
 constexpr int matchTutorial = 27;
-
-// The top bar's "+" buttons: the workshop keeps the player, so they go while it shows.
-void plusButtonsShow(game::mainclip& game, bool shown) {
-  if (!game.mc_topui) return;
-  for (int k = 1; k <= 4; ++k)
-    if (stage::Clip* plus = game.mc_topui->find("mc_plus" + std::to_string(k))) plus->setVisible(shown);
-}
 
 bool tutorialPending(const game::mainclip& game, int n) {
   const auto i = static_cast<std::size_t>(n - 1);
@@ -51,7 +47,7 @@ WorkshopScreen::~WorkshopScreen() = default;
 void WorkshopScreen::open(game::mainclip& g) {
   gameLanguageWorkshopSet();
   varInit();
-  plusButtonsShow(g, false);
+  game::topUiPlusShow(g, false);
   stage::Clip& s = *clip_;
   s.child("mc_viewcardclip").setVisible(false);
   for (int k = 1; k <= memoryCardMaxNum; ++k)
@@ -64,7 +60,7 @@ void WorkshopScreen::open(game::mainclip& g) {
 }
 
 void WorkshopScreen::leave(game::mainclip& g) {
-  plusButtonsShow(g, true);
+  game::topUiPlusShow(g, true);
   cardViewTimerRemove();
   cardGameTimerRemove();
 }
@@ -201,7 +197,7 @@ void WorkshopScreen::tutorialMemoryViewSet() {
     card.setVisible(k <= 3);
     if (k > 3) continue;
     card.gotoAndStop(11);
-    card.child("mc_object").gotoAndStop("m" + std::to_string(k));
+    card.child("mc_object").gotoAndStop(fmt::format("m{}", k));
   }
   clip_->child("mc_selectcardclip").setVisible(true);
 }

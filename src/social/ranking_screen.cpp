@@ -7,6 +7,7 @@
 #include "game/popup.h"
 #include "game/shell.h"
 #include "game/sound.h"
+#include "game/top_bar.h"
 #include "stage/clip.h"
 #include "stage/library.h"
 #include "stage/stage.h"
@@ -23,13 +24,6 @@ constexpr int labelCount = 9;  // the seven tabs' words, the place and the bouti
 
 std::string n(int k) {
   return std::to_string(k);
-}
-
-// The top bar's "+" buttons: the ranking keeps the player, so they go while it shows.
-void plusButtonsShow(game::mainclip& game, bool shown) {
-  if (!game.mc_topui) return;
-  for (int k = 1; k <= 4; ++k)
-    if (Clip* plus = game.mc_topui->find("mc_plus" + n(k))) plus->setVisible(shown);
 }
 
 }  // namespace
@@ -67,7 +61,7 @@ double RankingScreen::listPosition() const {
 void RankingScreen::open(game::mainclip& g) {
   for (int k = 1; k <= labelCount; ++k) game::languageFrame(g, clip_->child("mc_textclip" + n(k)));
   game::languageFrame(g, clip_->at("mc_rankingtoptextclip.mc_textclip"));
-  plusButtonsShow(g, false);
+  game::topUiPlusShow(g, false);
   guide(guideKey_);
   btnRankingProc(1);
   list_->listen();
@@ -75,7 +69,7 @@ void RankingScreen::open(game::mainclip& g) {
 
 void RankingScreen::leave(game::mainclip& g) {
   list_->stop();
-  plusButtonsShow(g, true);
+  game::topUiPlusShow(g, true);
 }
 
 bool RankingScreen::backOverMap(game::mainclip& g) {
