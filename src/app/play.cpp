@@ -313,6 +313,7 @@ class Player {
   // the line runs: `tap menuMC13.mc_matchcard{workshop.match.mate.1}`.
   //   mystery.diamond.K   the object (1..41) diamond K hides under in the running game, 0 when parked;
   //   mystery.eventitem  the event item's object, 0 none; mystery.empty.K  the K-th object hiding nothing.
+  //   workshop.memory.other.K   a symbol (1..14) other than the one the memory game asks at position K.
   std::string value(const std::string& v) {
     if (v == "app.quit") return device_ && device_->quitRequested() ? "1" : "0";
     if (v.rfind("saved.", 0) == 0) return savedValue(v.substr(6));
@@ -328,6 +329,7 @@ class Player {
       return std::to_string(call("func_No21", {}).value("Ad", nlohmann::json::array()).size());
     if (v == "visits.pickups") return visitPickups();
     if (v.rfind("workshop.match.", 0) == 0) return workshopMatchValue(v.substr(15));
+    if (v.rfind("workshop.memory.other.", 0) == 0) return workshopMemoryOther(v.substr(22));
     // The mystery house's section.
     if (v.rfind("mystery.", 0) == 0) return mysteryValue(v.substr(8));
     if (v.rfind("posts.", 0) == 0) return std::to_string(net_ ? net_->posts(v.substr(6)) : 0);
@@ -755,6 +757,17 @@ class Player {
     for (int other = 1; symbol > 0 && other <= sidegames::matchCardMaxNum; ++other)
       if (other != card && workshop->matchCardSymbol(other) == symbol) return std::to_string(other);
     return "0";
+  }
+
+  // The workshop's memory game: a wrong pick for position K.
+  std::string workshopMemoryOther(const std::string& what) {
+    auto* workshop = dynamic_cast<sidegames::WorkshopScreen*>(game().menuMC[sidegames::workshopMenuNum]);
+    if (!workshop) throw Failure{"the workshop is not built"};
+    const auto k = game::toInt(what);
+    const auto& asked = workshop->cardViewMemoryNumArray;
+    if (!k || *k < 1 || static_cast<std::size_t>(*k) > asked.size())
+      throw Failure{"workshop.memory.other.K, K a position of the running level"};
+    return std::to_string(asked[static_cast<std::size_t>(*k - 1)] % sidegames::memorySymbolNum + 1);
   }
 
   // The mailbox, coupon, keyword and ranking section of value():
