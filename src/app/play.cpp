@@ -44,6 +44,7 @@
 #include "record/currencies.h"
 #include "record/record.h"
 #include "server/in_process_http.h"
+#include "sidegames/mystery_screen.h"
 #include "stage/clip.h"
 #include "widgets/day_scene.h"
 
@@ -304,6 +305,8 @@ class Player {
   //   mail.count   the mails in the device player's mailbox.
   //   adverts.count   the adverts on the board still running.
   //   visits.pickups  the device player's pick-ups of the server day, on every boutique visited.
+  //   mystery.diamond.K   the object (1..41) diamond K hides under in the running game, 0 when parked;
+  //   mystery.eventitem  the event item's object, 0 none; mystery.empty.K  the K-th object hiding nothing.
   std::string value(const std::string& v) {
     if (v == "app.quit") return device_ && device_->quitRequested() ? "1" : "0";
     if (v.rfind("saved.", 0) == 0) return savedValue(v.substr(6));
@@ -318,6 +321,8 @@ class Player {
     if (v == "adverts.count")
       return std::to_string(call("func_No21", {}).value("Ad", nlohmann::json::array()).size());
     if (v == "visits.pickups") return visitPickups();
+    // The mystery house's section.
+    if (v.rfind("mystery.", 0) == 0) return mysteryValue(v.substr(8));
     if (v.rfind("posts.", 0) == 0) return std::to_string(net_ ? net_->posts(v.substr(6)) : 0);
     if (v.rfind("last.", 0) == 0) {
       const auto dot = v.find('.', 5);
@@ -468,6 +473,11 @@ class Player {
       int times = 1;
       if (w.size() > 2 && w[2].size() > 1 && w[2][0] == 'x') times = std::stoi(w[2].substr(1));
       for (int i = 0; i < times; ++i) tapAt(waitReachable(w[1]));
+    } else if (cmd == "tapof" || cmd == "tapmoving") {
+      // tapof PATH VALUE: taps PATH followed by a value's text (an object number, a card); tapmoving PATH taps
+      // PATH. Neither waits for the clip to rest: a blinking object or what follows it never does.
+      need(cmd == "tapof" ? 3 : 2, cmd == "tapof" ? "tapof PATH VALUE" : "tapmoving PATH");
+      tapAt(waitReachableMoving(cmd == "tapof" ? w[1] + value(w[2]) : w[1]));
     } else if (cmd == "press") {
       need(2, "press PATH");
       pressAt_ = waitReachable(w[1]);
@@ -672,6 +682,16 @@ class Player {
 
   std::optional<stage::Point> reachOrFail(const std::string& path) { return waitReachable(path); }
 
+  // The same wait for a clip that may keep moving: the first point a finger reaches it.
+  stage::Point waitReachableMoving(const std::string& path) {
+    for (int f = 0; f <= 10 * stage::kFps; ++f) {
+      if (stage::Clip* c = find(path))
+        if (auto p = reach(*c)) return *p;
+      step();
+    }
+    throw Failure{"cannot tap " + path + ": a finger does not reach it"};
+  }
+
   std::string serverClock() const {
     if (clock_.empty()) return backend::localClock()();
     std::tm t{};
@@ -816,6 +836,28 @@ class Player {
     const auto j = call("func_No54", {{"rd", me}, {"ud", std::to_string(backend::firstNeighbour)}});
     if (j.value("result", "") != "ok") throw Failure{"cannot read the pick-ups: " + j.dump()};
     return j["receiveCount"].dump();
+  }
+
+  // The mystery house's section: `mystery.diamond.K`, `mystery.eventitem`, `mystery.empty.K`, documented at
+  // value().
+  std::string mysteryValue(const std::string& what) {
+    auto* house = dynamic_cast<sidegames::MysteryScreen*>(game().menuMC[sidegames::mysteryMenuNum]);
+    if (!house) throw Failure{"the mystery house is not built"};
+    if (what == "eventitem") return std::to_string(house->eventItemObjectNum);
+    const auto dot = what.rfind('.');
+    const std::string name = what.substr(0, dot);
+    const std::int64_t k = dot == std::string::npos ? 0 : game::toInt(what.substr(dot + 1)).value_or(0);
+    if (name == "diamond" && k >= 1 && k <= sidegames::mysteryDiamondNum)
+      return std::to_string(house->diamondObjectNum.at(static_cast<std::size_t>(k - 1)));
+    if (name == "empty" && k >= 1) {
+      std::int64_t left = k;
+      for (int o = 1; o <= sidegames::mysteryObjectNum; ++o) {
+        const bool hides =
+            house->solveCheckArray.at(static_cast<std::size_t>(o - 1)) == 1 || o == house->eventItemObjectNum;
+        if (!hides && --left == 0) return std::to_string(o);
+      }
+    }
+    throw Failure{"mystery.diamond.K (1..5), mystery.eventitem or mystery.empty.K"};
   }
 
   // The delivery boards' section: `board.KIND.FIELD`, documented at value().

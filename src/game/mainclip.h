@@ -79,7 +79,8 @@ struct mainclip : ShellState,
                   ShopPurchaseState,
                   VisitState,
                   MailReceiveState,
-                  RankingState {
+                  RankingState,
+                  MysteryRewardState {
   explicit mainclip(Services s);
   ~mainclip();
   mainclip(const mainclip&) = delete;

@@ -709,4 +709,14 @@ struct RankingState {
   std::vector<std::string> rankingNoArray, rankingNameArray, rankingNumArray;
 };
 
+// The mystery house's last prize as its dialogs show it (nothing clears it after a game; the magazine item's
+// page and number are the item state's), and whether the screen waits for that prize's save.
+struct MysteryRewardState {
+  int mysteryHouseReceiveClothNum = 0;         // the era outfit (type 6) last won
+  int mysteryHouseReceiveItemTyp = 0;          // the consumable kind last won ...
+  int mysteryHouseReceiveItemNum = 0;          // ... and how many
+  int mysteryHouseReceiveSpecialClothNum = 0;  // the special costume (type 7) last awarded
+  int isMysteryHouseRewardWaiting = 0;  // 1 while the screen waits for its prize's save, 2 for the special costume's
+};
+
 }  // namespace game

@@ -1,10 +1,53 @@
 // Tutorial 31, the mystery house's: a practice round that hides one diamond and opens its object.
+#include "guidance/screen_action.h"
 #include "guidance/screen_steps.h"
+#include "sidegames/mystery_screen.h"
 
 namespace guidance {
 
+namespace {
+
+using sidegames::MysteryScreen;
+
+template <auto Op>
+constexpr auto onMystery = onScreen<MysteryScreen, sidegames::mysteryMenuNum, Op>;
+
+constexpr int spotlight = 8;
+constexpr const char* practiceObject = "menuMC16.mc_board.mc_object30";
+
+// Nothing the player touches here counts: the screen's game is not running.
+constexpr PageStep steps[] = {
+    {.page = 1, .highlight = spotlight, .spot = "menuMC16.mc_uiclip.mc_selectview", .text = Text::Top},
+    {.page = 2,
+     .highlight = spotlight,
+     .spot = "menuMC16.mc_uiclip.mc_objecttouchoptionclip",
+     .text = Text::Top},
+    {.page = 3, .highlight = -1, .text = Text::Raised},
+    {.page = 5,
+     .highlight = -1,
+     .pointer = Point::Upright,
+     .at = "menuMC16.mc_uiclip.mc_start",
+     .text = Text::Top,
+     .hold = Hold::Hold},
+    {.page = 6, .text = Text::Raised, .action = onMystery<&MysteryScreen::tutorialPracticeStart>},
+    {.page = 8, .pointer = Point::Upright, .at = practiceObject, .text = Text::Raised, .hold = Hold::Hold},
+    {.page = 9,
+     .pointer = Point::Upright,
+     .at = practiceObject,
+     .text = Text::Raised,
+     .hold = Hold::Hold,
+     .action = onMystery<&MysteryScreen::tutorialPracticeBlink>},
+    {.page = 10,
+     .pointer = Point::None,
+     .text = Text::Raised,
+     .action = onMystery<&MysteryScreen::tutorialPracticeOpen>},
+    {.page = 12, .text = Text::Raised, .action = onMystery<&MysteryScreen::tutorialPracticeEnd>},
+};
+
+}  // namespace
+
 std::span<const PageStep> mysteryTutorialSteps() {
-  return {};
+  return steps;
 }
 
 }  // namespace guidance

@@ -56,4 +56,9 @@ void shopPointMinusProc(game::mainclip& game, std::int64_t amount) {
   spend(game, Currency::ShopPoint, amount);
 }
 
+void currencyMinusProc(game::mainclip& game, data::RewardKind currency, std::int64_t amount) {
+  if (currency < data::RewardKind::Brooch || currency > data::RewardKind::ShopPoint) return;
+  spend(game, static_cast<Currency>(static_cast<int>(currency) - 1), amount);
+}
+
 }  // namespace rules

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/types.h"
+
 namespace game {
 struct mainclip;
 }
@@ -22,5 +24,8 @@ void goldPlusProc(game::mainclip& game, std::int64_t amount);
 void goldMinusProc(game::mainclip& game, std::int64_t amount);
 void shopPointPlusProc(game::mainclip& game, std::int64_t amount);
 void shopPointMinusProc(game::mainclip& game, std::int64_t amount);
+// The spend of a price in any of the five currencies (the magazine's and the mystery house's codes); a price
+// of no currency spends nothing.
+void currencyMinusProc(game::mainclip& game, data::RewardKind currency, std::int64_t amount);
 
 }  // namespace rules

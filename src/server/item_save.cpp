@@ -27,9 +27,15 @@ bool magazinePurchaseWaits(const mainclip& game) {
   return game.shopItemSaveTypNum == 4 && game::messageMCShows(game, "fashionmagazineitembuying");
 }
 
-// A purchase on its wait frame and a costume draw's consolation wait for this save.
+// The mystery house's prize (a magazine item or consumables) waits on its screen for this save.
+bool mysteryPrizeWaits(const mainclip& game) {
+  return (game.shopItemSaveTypNum == 5 || game.shopItemSaveTypNum == 6) && game.isMysteryHouseRewardWaiting == 1;
+}
+
+// A purchase on its wait frame, a costume draw's consolation and a mystery house prize wait for this save.
 bool itemSaveWaited(const mainclip& game) {
-  return shopPurchaseWaits(game) || magazinePurchaseWaits(game) || game.shopItemSaveTypNum == 2;
+  return shopPurchaseWaits(game) || magazinePurchaseWaits(game) || game.shopItemSaveTypNum == 2 ||
+         mysteryPrizeWaits(game);
 }
 
 void itemFollowUp(mainclip& game) {

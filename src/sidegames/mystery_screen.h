@@ -61,9 +61,27 @@ class MysteryScreen : public game::Screen {
   int selectObjectNum = 0;
   int isBroochTryNum = 0;
   int isReceiveClothModeNum = 0;
-  std::vector<int> posNumArray;      // objects still free in the hiding
-  std::vector<int> solveCheckArray;  // 41 flags, 1 where a diamond lies
-  int eventItemObjectNum = 0;        // the object the event item lies under, 0 none
+  std::vector<int> posNumArray;       // objects still free in the hiding
+  std::vector<int> solveCheckArray;   // 41 flags, 1 where a diamond lies
+  int eventItemObjectNum = 0;         // the object the event item lies under, 0 none
+  std::vector<int> diamondObjectNum;  // the object diamond i lies under (1..41), 0 while parked
+  int isSpecialClothWon = 0;          // the event item turned up: its costume follows the prize
+
+  // The board holder and one of its objects.
+  stage::Clip& board();
+  stage::Clip& object(int k);
+  // The end text reached its last frame: the prize is drawn and saved once.
+  void endTextDone();
+  // Tutorial 31's practice round on object 30: play mode with diamond 1 under it, its blink, its opening
+  // with the gain effect, and the choice again.
+  void tutorialPracticeStart();
+  void tutorialPracticeBlink();
+  void tutorialPracticeOpen();
+  void tutorialPracticeEnd();
+  // The prize's save was refused: back to the choice with a line that says so; what was won stays held.
+  void rewardSaveFailed();
+  // A prize dialog closed: the event item's costume, when one was found, is awarded now.
+  void prizeDialogClosed();
 
   // ===== The prize (mystery_rewards.cpp) =====
   void mysteryHouseReceiveItemProc();
