@@ -16,8 +16,8 @@
 #include "game/sound.h"
 #include "platform/device.h"
 #include "rules/achievements.h"
+#include "rules/magazine.h"
 #include "rules/prices.h"
-#include "server/item_save.h"
 #include "stage/clip.h"
 #include "widgets/day_scene.h"
 #include "widgets/rack_receiver.h"
@@ -241,8 +241,7 @@ void magazineItemDraw(Atelier& a) {
   if (page.size() <= i || page[i] != 0) return;
   stage::Clip& found = workboard(a).child("mc_fashionmagazineitemreceiveclip");
   found.gotoAndPlay(first ? "item1" : "item2");
-  page[i] = 1;
-  if (g.link) server::fashionMagazinePageSave(g, first ? 1 : 3);
+  rules::fashionMagazineItemReceiveProc(g, first ? 1 : 3, first ? 12 : 5);
   game::gameEffectSound(g, 59);
 }
 

@@ -16,7 +16,7 @@
 #include "stage/clip.h"
 #include "stage/library.h"
 #include "stage/stage.h"
-#include "support/game_fixture.h"
+#include "support/art_fixture.h"
 
 namespace {
 
@@ -35,16 +35,7 @@ std::array<double, 4> edges(const stage::Rect& r) {
   return {r.x, r.y, r.w, r.h};
 }
 
-struct ItemArt : ::testing::Test {
-  stage::Stage st;
-  stage::Library art{st};
-  std::vector<std::string> errors;
-  void SetUp() override {
-    st.setTextMeasure(&testing_support::sharedRenderer());
-    st.setErrorSink([this](const std::string& m) { errors.push_back(m); });
-    app::loadAssets(st, art);
-  }
-};
+struct ItemArt : testing_support::ArtFixture {};
 
 TEST_F(ItemArt, EveryItemHasBothPicturesInTheBoxesOfItsDivision) {
   const auto catalogue = edges({-48, -48, 96, 96});

@@ -14,23 +14,14 @@
 #include "stage/clip.h"
 #include "stage/library.h"
 #include "stage/stage.h"
-#include "support/game_fixture.h"
+#include "support/art_fixture.h"
 
 namespace {
 
 constexpr int kPages = 8;
 constexpr int kItems = 14;
 
-struct MagazineArt : ::testing::Test {
-  stage::Stage st;
-  stage::Library art{st};
-  std::vector<std::string> errors;
-  void SetUp() override {
-    st.setTextMeasure(&testing_support::sharedRenderer());
-    st.setErrorSink([this](const std::string& m) { errors.push_back(m); });
-    app::loadAssets(st, art);
-  }
-};
+struct MagazineArt : testing_support::ArtFixture {};
 
 void collectPictures(const stage::Clip& c, std::vector<std::shared_ptr<const stage::Picture>>& out) {
   if (c.picture()) out.push_back(c.picture());

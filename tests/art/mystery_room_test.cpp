@@ -10,39 +10,22 @@
 
 #include "app/game_assets.h"
 #include "platform/renderer.h"
+#include "sidegames/mystery_screen.h"
 #include "stage/clip.h"
 #include "stage/library.h"
 #include "stage/stage.h"
-#include "support/game_fixture.h"
+#include "support/art_fixture.h"
 
 namespace {
 
-struct Place {
-  int x, y, w, h;
-};
-// The hiding places, object 1 first: the screen puts a diamond at (x, y) and finds the centre from w, h.
-constexpr Place kPlaces[41] = {
-    {11, 59, 54, 111},   {123, 21, 76, 79},   {216, 4, 75, 37},     {187, 61, 67, 62},   {246, 50, 37, 34},
-    {312, 30, 79, 46},   {355, 112, 62, 144}, {425, 147, 170, 203}, {593, 27, 100, 106}, {739, 66, 62, 64},
-    {744, 132, 67, 65},  {692, 110, 40, 55},  {639, 97, 61, 50},    {561, 156, 66, 160}, {484, 191, 60, 70},
-    {594, 221, 131, 83}, {667, 231, 93, 121}, {735, 233, 83, 73},   {717, 288, 123, 76}, {630, 286, 65, 47},
-    {513, 268, 33, 79},  {466, 258, 42, 41},  {437, 240, 40, 55},   {401, 227, 54, 38},  {367, 216, 65, 84},
-    {326, 203, 80, 46},  {182, 193, 90, 68},  {113, 164, 79, 99},   {25, 228, 91, 96},   {161, 288, 74, 97},
-    {18, 403, 93, 55},   {51, 449, 108, 76},  {89, 375, 67, 38},    {121, 357, 57, 49},  {162, 391, 45, 52},
-    {217, 341, 129, 74}, {274, 312, 88, 120}, {324, 411, 35, 34},   {434, 411, 26, 25},  {485, 357, 80, 78},
-    {623, 383, 64, 77},
-};
+// The hiding places the screen uses, object 1 first: a diamond goes at (x, y), the centre from the size.
+using Place = sidegames::MysterySpot;
+Place place(int k) {
+  return sidegames::mysterySpot(k);
+}
 
-struct MysteryRoom : ::testing::Test {
-  stage::Stage st;
-  stage::Library art{st};
-  std::vector<std::string> errors;
+struct MysteryRoom : testing_support::ArtFixture {
   std::shared_ptr<stage::Clip> sheet;
-  void SetUp() override {
-    st.setTextMeasure(&testing_support::sharedRenderer());
-    st.setErrorSink([this](const std::string& m) { errors.push_back(m); });
-    app::loadAssets(st, art);
-  }
   // The board as the contact sheet lays it out with the screen's template.
   std::shared_ptr<stage::Clip> board() {
     sheet = art.create("sheet.mysteryroom");
@@ -71,15 +54,15 @@ TEST_F(MysteryRoom, TheBoardHoldsItsPiecesInDepthOrderAtTheirPlaces) {
   EXPECT_EQ(names, want);
 
   for (int k = 1; k <= 41; ++k) {
-    const Place& p = kPlaces[k - 1];
+    const Place p = place(k);
     auto& o = b->child("mc_object" + std::to_string(k));
     EXPECT_EQ(o.x(), p.x) << k;
     EXPECT_EQ(o.y(), p.y) << k;
     const stage::Rect hit = o.ownBounds();  // an object's own bounds are its tap area
     EXPECT_EQ(hit.x, 0) << k;
     EXPECT_EQ(hit.y, 0) << k;
-    EXPECT_EQ(hit.w, p.w) << k;
-    EXPECT_EQ(hit.h, p.h) << k;
+    EXPECT_EQ(hit.w, p.width) << k;
+    EXPECT_EQ(hit.h, p.height) << k;
   }
   for (const char* parked : {"mc_diamond1", "mc_diamond5", "mc_eventitem", "mc_effect"}) {
     EXPECT_EQ(b->child(parked).x(), -100) << parked;
@@ -97,14 +80,14 @@ TEST_F(MysteryRoom, EveryObjectTakesATapWhereNothingInFrontCoversIt) {
   for (int k = 1; k <= 41; ++k)
     b->child("mc_object" + std::to_string(k)).onPress([](stage::PointerEvent&) {});
   for (int k = 1; k <= 41; ++k) {
-    const Place& p = kPlaces[k - 1];
+    const Place p = place(k);
     bool found = false;
-    for (int y = p.y + 2; y < p.y + p.h && !found; y += 4)
-      for (int x = p.x + 2; x < p.x + p.w && !found; x += 4) {
+    for (int y = p.y + 2; y < p.y + p.height && !found; y += 4)
+      for (int x = p.x + 2; x < p.x + p.width && !found; x += 4) {
         bool covered = false;
         for (int j = k + 1; j <= 41; ++j) {
-          const Place& q = kPlaces[j - 1];
-          covered = covered || (x >= q.x - 1 && x <= q.x + q.w && y >= q.y - 1 && y <= q.y + q.h);
+          const Place q = place(j);
+          covered = covered || (x >= q.x - 1 && x <= q.x + q.width && y >= q.y - 1 && y <= q.y + q.height);
         }
         if (covered) continue;
         found = true;
@@ -184,7 +167,7 @@ TEST_F(MysteryRoom, EveryClosedObjectHidesWhatLiesAtItsCorner) {
   for (const char* piece : {"mc_diamond1", "mc_eventitem"}) {
     auto& hidden = b->child(piece);
     for (int k = 1; k <= 41; ++k) {
-      const Place& p = kPlaces[k - 1];
+      const Place p = place(k);
       auto& o = b->child("mc_object" + std::to_string(k));
       b->setPos(at - p.x, at - p.y);
       hidden.setPos(-100, 0);

@@ -400,6 +400,27 @@ TEST_F(AtelierProductionTest, ACheeringStaffAndTheManagerAddTheirShareAtTheCut) 
   EXPECT_EQ(gain.child("mc_effect").child("txt_num").text(), "+5");
 }
 
+TEST_F(AtelierProductionTest, ACutFindsTheMagazineItemOfItsDraw) {
+  const struct {
+    int pageDraw, page, item;
+    const char* label;
+  } cases[] = {{0, 1, 12, "item1"}, {1, 3, 5, "item2"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    g().fashionMagazineItemInfoArray1.assign(14, 0);
+    g().fashionMagazineItemInfoArray3.assign(14, 0);
+    open();
+    drawsAre({c.pageDraw, 0, 5, 5, 50});  // the page, a find, no cheering, no manager
+    queue(1, 1, 12);
+    atelier::workboardProc(a());
+    const auto& page = c.page == 1 ? g().fashionMagazineItemInfoArray1 : g().fashionMagazineItemInfoArray3;
+    EXPECT_EQ(page[static_cast<std::size_t>(c.item - 1)], 1);
+    EXPECT_EQ(board().child("mc_fashionmagazineitemreceiveclip").currentLabel(), c.label);
+    EXPECT_TRUE(played(59));
+    day::salesMenuMCClose(g());
+  }
+}
+
 TEST_F(AtelierProductionTest, AnItemSaveDuringTheDayAddsTheCarrotsBoughtToWhatIsLeft) {
   g().shopItemHoldInfoArray = {5, 0, 0, 0, 0, 0, 0, 0};
   open();

@@ -30,6 +30,18 @@ TEST_F(MagazineReceive, MarksTheItemAndSavesItsPageAlone) {
   }
 }
 
+TEST_F(MagazineReceive, OnlyTheMagazineAndTheMysteryHouseMarkTheAnswerAsTheirs) {
+  const struct { int menu, selector; } cases[] = {{14, 4}, {16, 5}, {1, 3}, {0, 3}};
+  for (const auto& c : cases) {
+    g().gameMenuNum = c.menu;
+    g().shopItemSaveTypNum = 3;  // left by another sender
+    rules::fashionMagazineItemReceiveProc(g(), 2, 12);
+    EXPECT_EQ(g().shopItemSaveTypNum, c.selector) << c.menu;
+    g().shopItemSaveTypNum = 0;
+    ok();
+  }
+}
+
 TEST_F(MagazineReceive, AnItemOffThePagesChangesNothing) {
   const auto page1 = g().fashionMagazineItemInfoArray1;
   for (auto [page, item] : {std::pair{0, 1}, {9, 1}, {1, 0}, {1, 15}})
