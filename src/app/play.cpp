@@ -45,6 +45,7 @@
 #include "record/record.h"
 #include "server/in_process_http.h"
 #include "sidegames/mystery_screen.h"
+#include "sidegames/workshop_screen.h"
 #include "stage/clip.h"
 #include "widgets/day_scene.h"
 
@@ -119,6 +120,7 @@ class Player {
       auto w = words(line);
       if (w.empty()) continue;
       where_ = file + ":" + std::to_string(n);
+      expandValues(w);
       if (w[0] == "include") {
         if (w.size() < 2 || depth > 8) throw Failure{"include FILE"};
         std::ifstream f(w[1]);
@@ -305,6 +307,10 @@ class Player {
   //   mail.count   the mails in the device player's mailbox.
   //   adverts.count   the adverts on the board still running.
   //   visits.pickups  the device player's pick-ups of the server day, on every boutique visited.
+  //   workshop.match.K   the symbol of card K of the workshop's pairs game (0 when the level has no such
+  //     card); workshop.match.mate.K   the card that holds the same symbol as card K.
+  // A word of a command may hold {VALUE} (a VALUE with a dot in it), which is replaced by what it reads when
+  // the line runs: `tap menuMC13.mc_matchcard{workshop.match.mate.1}`.
   //   mystery.diamond.K   the object (1..41) diamond K hides under in the running game, 0 when parked;
   //   mystery.eventitem  the event item's object, 0 none; mystery.empty.K  the K-th object hiding nothing.
   std::string value(const std::string& v) {
@@ -321,6 +327,7 @@ class Player {
     if (v == "adverts.count")
       return std::to_string(call("func_No21", {}).value("Ad", nlohmann::json::array()).size());
     if (v == "visits.pickups") return visitPickups();
+    if (v.rfind("workshop.match.", 0) == 0) return workshopMatchValue(v.substr(15));
     // The mystery house's section.
     if (v.rfind("mystery.", 0) == 0) return mysteryValue(v.substr(8));
     if (v.rfind("posts.", 0) == 0) return std::to_string(net_ ? net_->posts(v.substr(6)) : 0);
@@ -720,6 +727,34 @@ class Player {
     auto j = nlohmann::json::parse(body, nullptr, false);
     if (j.is_discarded()) throw Failure{endpoint + " answered " + body};
     return j;
+  }
+
+  // Every {VALUE} in the words of a line, read as the line runs ("{lang}" of a shot's name has no dot and
+  // stays).
+  void expandValues(std::vector<std::string>& w) {
+    for (auto& word : w)
+      for (auto open = word.find('{'); open != std::string::npos; open = word.find('{', open + 1)) {
+        const auto close = word.find('}', open);
+        if (close == std::string::npos) break;
+        const std::string inner = word.substr(open + 1, close - open - 1);
+        if (inner.find('.') == std::string::npos) continue;
+        const std::string got = value(inner);
+        word.replace(open, close - open + 1, got);
+      }
+  }
+
+  // The workshop's pairs game: a card's symbol, or the card of its pair.
+  std::string workshopMatchValue(const std::string& what) {
+    auto* workshop = dynamic_cast<sidegames::WorkshopScreen*>(game().menuMC[sidegames::workshopMenuNum]);
+    if (!workshop) throw Failure{"the workshop is not built"};
+    const bool mate = what.rfind("mate.", 0) == 0;
+    const auto k = game::toInt(mate ? what.substr(5) : what);
+    if (!k) throw Failure{"workshop.match.K or workshop.match.mate.K, K a card number"};
+    const int card = static_cast<int>(*k), symbol = workshop->matchCardSymbol(card);
+    if (!mate) return std::to_string(symbol);
+    for (int other = 1; symbol > 0 && other <= sidegames::matchCardMaxNum; ++other)
+      if (other != card && workshop->matchCardSymbol(other) == symbol) return std::to_string(other);
+    return "0";
   }
 
   // The mailbox, coupon, keyword and ranking section of value():

@@ -7,12 +7,14 @@
 #include "game/fields.h"
 #include "game/local_store.h"
 #include "game/mainclip.h"
+#include "guidance/screen_action.h"
 #include "guidance/tutorial.h"
 #include "rules/areas.h"
 #include "rules/shop_purchase.h"
 #include "rules/wallet.h"
 #include "server/account.h"
 #include "server/item_save.h"
+#include "sidegames/workshop_screen.h"
 #include "stage/stage.h"
 
 namespace guidance {
@@ -77,6 +79,10 @@ void tutorialDataSaveProc(mainclip& game, int n) {
   game::saveLocalFlags(game);
   server::tutorialFlagsSave(game);
   endReward(game, n);
+  // The workshop's example cards go, and its game choice comes back.
+  if (n == 26)
+    onScreen<sidegames::WorkshopScreen, sidegames::workshopMenuNum,
+             &sidegames::WorkshopScreen::gameSelectMenuSet, 1>(game);
   if (game.isSalesStoreNum == 1 && game.salesStoreTimerCountNum > 0 && tutorialStopsClock(n) &&
       game.salesStoreProgressTimer)
     game.salesStoreProgressTimer->start();

@@ -18,17 +18,44 @@ void sidegamesWire(game::mainclip& game, WorkshopScreen& workshop, MagazineScree
   game.menuMC[mysteryMenuNum] = &mystery;
   addWorkshopDialog(game);
   addMagazineDialogs(game);
-  // The magazine: the item save's answer to a buy redraws its page, the shop point reply its total.
+  // The magazine: the item save's answer to a buy redraws its page.
   game.fashionMagazineMenuSet = [&magazine](game::mainclip&) { magazine.fashionMagazineMenuSet(); };
-  game.shopPointSet = [&magazine, next = game.shopPointSet](game::mainclip& g, int menu) {
+  // The magazine and the mystery house show their own shop points.
+  game.shopPointSet = [&magazine, &mystery, next = game.shopPointSet](game::mainclip& g, int menu) {
     if (menu == magazineMenuNum)
       magazine.shopPointSet();
+    else if (menu == mysteryMenuNum)
+      mystery.shopPointSet();
     else if (next)
       next(g, menu);
   };
   addMysteryDialogs(game);
+  // The workshop: the top bar refuses its "+" while a card game runs; plays read the games' numbers and the
+  // tap lock that they wait on.
+  game.workshopGameModeNum = [&workshop](const game::mainclip&) { return workshop.gameModeNum; };
+  for (auto [name, field] : {std::pair{"gameModeNum", &workshop.gameModeNum},
+                             {"isGameNum", &workshop.isGameNum},
+                             {"isAllClearNum", &workshop.isAllClearNum},
+                             {"isClickNum", &workshop.isClickNum},
+                             {"cardViewMaxCount", &workshop.cardViewMaxCount},
+                             {"cardSelectCountNum", &workshop.cardSelectCountNum},
+                             {"cardGameTimerCountNum", &workshop.cardGameTimerCountNum},
+                             {"pierreWorkShopRewardItemTyp", &workshop.pierreWorkShopRewardItemTyp},
+                             {"matchCardGameLevelNum", &workshop.matchCardGameLevelNum},
+                             {"matchCardSetViewMaxNum", &workshop.matchCardSetViewMaxNum},
+                             {"matchCardTouchNum", &workshop.matchCardTouchNum},
+                             {"matchCardClipNum1", &workshop.matchCardClipNum1},
+                             {"matchCardClipNum2", &workshop.matchCardClipNum2},
+                             {"matchCardSelectNum1", &workshop.matchCardSelectNum1},
+                             {"matchCardSelectNum2", &workshop.matchCardSelectNum2},
+                             {"matchCardAnswerNum", &workshop.matchCardAnswerNum}})
+    game.fields->bind(std::string("menuMC13.") + name, *field);
+  game.fields->bind("menuMC13.pierreWorkShopRewardItemNum", workshop.pierreWorkShopRewardItemNum);
+  game.fields->bind("menuMC13.cardViewMemoryNumArray", workshop.cardViewMemoryNumArray);
+  game.fields->bind("menuMC13.matchGameArray", workshop.matchGameArray);
+  game.fields->bind("menuMC13.matchGameArray_1", workshop.matchGameArray_1);
 
-  // The mystery house: its prize dialogs after their saves, and its own shop-point display.
+  // The mystery house: its prize dialogs after their saves.
   game.fields->bind("mysteryHouseReceiveClothNum", game.mysteryHouseReceiveClothNum);
   game.fields->bind("mysteryHouseReceiveMagazineTyp", game.mysteryHouseReceiveMagazineTyp);
   game.fields->bind("mysteryHouseReceiveMagazineNum", game.mysteryHouseReceiveMagazineNum);
@@ -46,13 +73,6 @@ void sidegamesWire(game::mainclip& game, WorkshopScreen& workshop, MagazineScree
     game.fields->bind(std::string("menuMC16.") + name, *field);
   game.itemReceivePopUp = [&mystery](game::mainclip&) { mystery.itemReceivePopUp(); };
   game.specialClothReceivePopUp = [&mystery](game::mainclip&) { mystery.specialClothReceivePopUp(); };
-  auto otherShopPoints = game.shopPointSet;
-  game.shopPointSet = [&mystery, otherShopPoints](game::mainclip& g, int menu) {
-    if (menu == mysteryMenuNum)
-      mystery.shopPointSet();
-    else if (otherShopPoints)
-      otherShopPoints(g, menu);
-  };
 }
 
 }  // namespace sidegames

@@ -2,6 +2,7 @@
 // each ending in one reward by how far the player got ("workshopend"). Over the map.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,10 @@ class WorkshopScreen : public game::Screen {
   // Back to the choice after "workshopend" (or the end of tutorial 26).
   void gameSelectMenuSet(int mode);
   void btnMap();
+  // What the workshop's tutorials show: the choice put away, and with it three example cards face up
+  // (symbols 1, 2, 3) over the symbol panel.
+  void tutorialChoiceHide();
+  void tutorialMemoryViewSet();
 
   int isGameNum = 0;
   int gameModeNum = 0;
@@ -92,6 +97,9 @@ class WorkshopScreen : public game::Screen {
   void matchCardLevelClearProc();
   void matchReset();            // gameSelectMenuSet(2)'s part
   void matchGameDupArraySet();  // every level's two symbol lists, full again
+  void matchBoardClear();       // every card face down and parked; deals and picks emptied
+  stage::Clip& matchCard(int k);
+  int matchCardSymbol(int k) const;  // from the deals; 0 for a card the level does not use
 
   int matchCardGameLevelNum = 0;
   int matchCardSetViewMaxNum = 0;
@@ -102,14 +110,24 @@ class WorkshopScreen : public game::Screen {
   int matchCardClipNum1 = 0, matchCardClipNum2 = 0;
   int matchCardSelectNum1 = 0, matchCardSelectNum2 = 0;
   int matchCardAnswerNum = 0;
+  int matchCardJudgedNum1 = 0, matchCardJudgedNum2 = 0;  // the pair whose run is showing
 
   // ===== The reward (workshop_rewards.cpp) =====
   void gameRewardProc(int mode);
+
+  // The last reward, as "workshopend" shows it: its kind (1 gold, 2 passion, 3 luck, 4 shop points) and
+  // its amount.
+  int pierreWorkShopRewardItemTyp = 0;
+  std::int64_t pierreWorkShopRewardItemNum = 0;
 
  private:
   std::unique_ptr<stage::Timer> cardViewProgressTimer_;
   std::unique_ptr<stage::Timer> cardGameTimer_;
 };
+
+// The pairs and the seconds of a level of the pairs game (0 outside 1..7).
+int matchLevelPairs(int level);
+int matchLevelSeconds(int level);
 
 // The reward row 1..8 of a game that ended so far (memory: the cards of its level, 14 for an all clear;
 // matching: its level, 8 for an all clear), and the kind and amount paid for a draw.
@@ -119,6 +137,10 @@ struct WorkshopReward {
   int amount = 0;
 };
 WorkshopReward workshopReward(int row, int draw);
+// How many rewards a row draws among (1 for the rows of one reward, 0 for no row).
+int workshopRewardChoices(int row);
+// "workshopend"'s line: the kind's word, the amount and the ending, in the player's language.
+std::string workshopRewardLine(const game::mainclip& game, int kind, std::int64_t amount);
 // pierreWorkshopRewardProc: pays through the wallet and opens "workshopend".
 void pierreWorkshopRewardProc(game::mainclip& game, int kind, int amount);
 // "workshopend".
