@@ -176,6 +176,11 @@ TEST_F(MysteryScreenTest, TheEventItemAwardsASpecialCostumeAfterThePrize) {
   const int won = g().mysteryHouseReceiveSpecialClothNum;
   EXPECT_TRUE(won >= 2 && won <= 9) << won;
   EXPECT_EQ(g().clothHoldInfoArray7[static_cast<std::size_t>(won - 1)], 1);
+  // No new game starts while that save runs: its answer would close the new game's board.
+  const std::int64_t points = g().qmShopPointNum;
+  screen->misteryHouseStartPopUp();
+  EXPECT_EQ(screen->currentModeNum, 0);
+  EXPECT_EQ(g().qmShopPointNum, points);
   ok();
   EXPECT_EQ(popup(), "mysteryhousereceivespecialcloth");
   // The back key leaves the special costume's notice open.
