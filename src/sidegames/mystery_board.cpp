@@ -163,6 +163,8 @@ void MysteryScreen::tutorialPracticeOpen() {
 void MysteryScreen::tutorialPracticeEnd() {
   uiChangeProc(0);
   mysteryHouseObjectReset();
+  // The room is veiled again under the panel, as after a game.
+  clip_->child("mc_mat").setVisible(true);
 }
 
 }  // namespace sidegames

@@ -44,9 +44,16 @@ void showCloth(mainclip& game, Clip& host, const std::string& n, int number) {
   game::gameEffectSound(game, 41);
 }
 
-// A refused prize save ends the wait on the screen, not in the connection error.
+// A refused prize save ends the wait on the screen, not in the connection error. The special costume's save
+// may fail after the player has left the house: the costume stays held here and the wait is forgotten.
 bool rewardWaitFail(mainclip& game) {
-  if (game.isMysteryHouseRewardWaiting == 0 || game.gameMenuNum != mysteryMenuNum) return false;
+  if (game.isMysteryHouseRewardWaiting == 0) return false;
+  if (game.gameMenuNum != mysteryMenuNum) {
+    if (game.isMysteryHouseRewardWaiting != 2) return false;
+    game.isMysteryHouseRewardWaiting = 0;
+    if (game.dataIsClothHoldTypNum == 7) game.dataIsClothHoldTypNum = 0;
+    return true;
+  }
   if (auto* m = mystery(game)) m->rewardSaveFailed();
   return true;
 }

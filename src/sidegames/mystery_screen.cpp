@@ -131,6 +131,8 @@ void MysteryScreen::mcUiclipBtnProc(int mode) {
 }
 
 void MysteryScreen::misteryHouseStartPopUp() {
+  // The last game's special costume is still being saved: its answer would close the new board.
+  if (game.isMysteryHouseRewardWaiting != 0) return;
   if (selectModeNum != 1) {
     misteryHouseStartCheck();
     return;

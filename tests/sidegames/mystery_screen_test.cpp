@@ -176,11 +176,41 @@ TEST_F(MysteryScreenTest, TheEventItemAwardsASpecialCostumeAfterThePrize) {
   const int won = g().mysteryHouseReceiveSpecialClothNum;
   EXPECT_TRUE(won >= 2 && won <= 9) << won;
   EXPECT_EQ(g().clothHoldInfoArray7[static_cast<std::size_t>(won - 1)], 1);
+  // No new game starts while that save runs: its answer would close the new game's board.
+  const std::int64_t points = g().qmShopPointNum;
+  screen->misteryHouseStartPopUp();
+  EXPECT_EQ(screen->currentModeNum, 0);
+  EXPECT_EQ(g().qmShopPointNum, points);
   ok();
   EXPECT_EQ(popup(), "mysteryhousereceivespecialcloth");
   // The back key leaves the special costume's notice open.
   g().messageMC->back(g());
   EXPECT_EQ(popup(), "mysteryhousereceivespecialcloth");
+}
+
+TEST_F(MysteryScreenTest, ASpecialCostumeSaveRefusedAfterLeavingKeepsTheCostumeAndTheGame) {
+  g().eventNum[2] = 1;
+  start(5);
+  answerWallet();
+  screen->mcObjectProc(screen->eventItemObjectNum);
+  for (int i = 0; i < 24; ++i) screen->mcObjectProc(emptyObject());
+  steps(40);
+  answerWallet();
+  ok();  // the consolation's save
+  ASSERT_EQ(popup(), "mysteryhousereceiveitem");
+  g().messageMC->back(g());
+  answerWallet();
+  ASSERT_EQ(endpoint(scripted.sent.size() - 1), "func_No3");
+  screen->btnMap();
+  ASSERT_EQ(g().gameMenuNum, 1);
+  error();
+  steps(2);
+  EXPECT_EQ(popup(), "");  // no connection error, which would end the game
+  EXPECT_EQ(g().isMysteryHouseRewardWaiting, 0);
+  EXPECT_EQ(g().dataIsClothHoldTypNum, 0);
+  const int won = g().mysteryHouseReceiveSpecialClothNum;
+  ASSERT_GE(won, 1);
+  EXPECT_EQ(g().clothHoldInfoArray7[static_cast<std::size_t>(won - 1)], 1);
 }
 
 TEST_F(MysteryScreenTest, AStartShortOfItsPriceShowsItsShortageAndPaysNothing) {
