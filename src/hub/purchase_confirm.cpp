@@ -2,8 +2,10 @@
 
 #include "game/mainclip.h"
 #include "game/popup.h"
+#include "game/shell.h"
 #include "game/sound.h"
 #include "rules/price_check.h"
+#include "stage/clip.h"
 
 namespace hub {
 
@@ -21,6 +23,16 @@ bool purchaseConfirm(game::mainclip& game, data::RewardKind currency, std::int64
   buy();
   game::gameEffectSound(game, 2);
   return true;
+}
+
+void armPurchaseYes(game::mainclip& game, stage::Clip& yes, std::function<bool()> confirm) {
+  yes.setVisible(true);
+  stage::Clip* button = &yes;
+  game::armButton(yes, [&game, button, confirm = std::move(confirm)] {
+    game::focus0(game);
+    button->setVisible(false);
+    if (!confirm()) button->setVisible(true);
+  });
 }
 
 }  // namespace hub

@@ -14,6 +14,9 @@
 namespace game {
 struct mainclip;
 }
+namespace stage {
+class Clip;
+}
 
 namespace hub {
 
@@ -22,5 +25,9 @@ namespace hub {
 bool purchaseConfirm(game::mainclip& game, data::RewardKind currency, std::int64_t price,
                      std::optional<int> shopPrev, const std::string& waitFrame,
                      const std::function<void()>& buy);
+
+// Arms a purchase dialog's yes: shown on arrival, it hides on a press that `confirm` takes (true), so a
+// second tap pays nothing more; a press it does not take (false) leaves it shown.
+void armPurchaseYes(game::mainclip& game, stage::Clip& yes, std::function<bool()> confirm);
 
 }  // namespace hub

@@ -117,13 +117,10 @@ void addShopDialogs(mainclip& game) {
 
   host.add({"shopitembuy",
             [](mainclip& g, Clip& h) {
-              Clip* yes = &h.child("btn_yes18");
-              yes->setVisible(true);
-              game::armButton(*yes, [&g, yes] {
-                game::focus0(g);
-                yes->setVisible(false);  // a second tap finds nothing
+              armPurchaseYes(g, h.child("btn_yes18"), [&g] {
                 purchaseConfirm(g, rules::priceCurrency(g.shopItemPriceTyp), g.shopItemPrice, 5,
                                 "shopitembuying", [&g] { rules::shopItemBuyProc(g); });
+                return true;
               });
               game::armDialogButton(g, h.child("btn_no18"), [&g] { game::messageMCClose(g); });
               showShopItem(g, h.child("mc_shopitemdp18"));

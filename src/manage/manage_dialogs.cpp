@@ -65,29 +65,18 @@ void showPrice(Clip& host, const std::string& n, int priceTyp, std::int64_t pric
   host.child("txt_price" + n).setText(std::to_string(price));
 }
 
-// A dialog's yes: hidden once a tap is taken (`confirm` says whether it was), so that a second finds
-// nothing.
-void armBuy(mainclip& game, Clip& yes, std::function<bool()> confirm) {
-  yes.setVisible(true);
-  Clip* button = &yes;
-  game::armButton(yes, [&game, button, confirm = std::move(confirm)] {
-    game::focus0(game);
-    if (confirm()) button->setVisible(false);
-  });
-}
-
 // The yes of a purchase priced by a record: brooches or gold; a price in any other code does nothing. A
 // shortage notes the screen that asked (3 decoration, 4 staff).
 void armPurchase(mainclip& game, Clip& yes, std::function<std::pair<int, std::int64_t>()> price, int shopPrev,
                  std::string wait, std::function<void()> buy) {
-  armBuy(game, yes,
-         [&game, price = std::move(price), shopPrev, wait = std::move(wait), buy = std::move(buy)] {
-           const auto [priceTyp, amount] = price();
-           const data::RewardKind currency = rules::priceCurrency(priceTyp);
-           if (currency == data::RewardKind::None) return false;
-           hub::purchaseConfirm(game, currency, amount, shopPrev, wait, buy);
-           return true;
-         });
+  hub::armPurchaseYes(
+      game, yes, [&game, price = std::move(price), shopPrev, wait = std::move(wait), buy = std::move(buy)] {
+        const auto [priceTyp, amount] = price();
+        const data::RewardKind currency = rules::priceCurrency(priceTyp);
+        if (currency == data::RewardKind::None) return false;
+        hub::purchaseConfirm(game, currency, amount, shopPrev, wait, buy);
+        return true;
+      });
 }
 
 // The apply tick of a result: ticked on arrival; a press toggles it and the record's apply choice.
@@ -241,7 +230,7 @@ void addLineDialogs(game::PopupHost& host) {
             [](mainclip& g, Clip& h) {
               const std::optional<data::Price> price = nextLinePrice(g);
               if (price) showPrice(h, "24", static_cast<int>(price->typ), price->amount);
-              armBuy(g, h.child("btn_yes24"), [&g] {
+              hub::armPurchaseYes(g, h.child("btn_yes24"), [&g] {
                 const std::optional<data::Price> due = nextLinePrice(g);
                 game::gameEffectSound(g, 1);
                 if (!due) {

@@ -75,16 +75,13 @@ void addMagazineDialogs(mainclip& game) {
 
   host.add({"fashionmagazineitembuy",
             [](mainclip& g, Clip& h) {
-              Clip* yes = &h.child("btn_yes30");
-              yes->setVisible(true);
-              game::armButton(*yes, [&g, yes] {
-                game::focus0(g);
+              hub::armPurchaseYes(g, h.child("btn_yes30"), [&g] {
                 const int typ = g.fashionMagazineBuyItemPriceTyp;
-                if (typ < 1 || typ > 5) return;
-                yes->setVisible(false);  // a second tap pays nothing more
+                if (typ < 1 || typ > 5) return false;
                 hub::purchaseConfirm(g, static_cast<data::RewardKind>(typ), g.fashionMagazineBuyItemPrice,
                                      std::nullopt, "fashionmagazineitembuying",
                                      [&g] { fashionMagazineItemBuyProc(g); });
+                return true;
               });
               game::armDialogButton(g, h.child("btn_no30"), [&g] { game::messageMCClose(g); });
               showBuyItem(g, h, "mc_itemdp30", "txt_name30");

@@ -17,10 +17,6 @@ using stage::Clip;
 
 constexpr int tapSound = 3;
 
-std::string n(int k) {
-  return std::to_string(k);
-}
-
 // The item pages 4 to 6 are only won, so their entries take no finger (their lists still drag).
 bool tappablePage(int page) {
   return page != 4 && page != 5 && page != 6;
@@ -32,7 +28,7 @@ void MagazineScreen::armItems(int page) {
   if (!tappablePage(page)) return;
   Clip& list = itemList(page);
   for (int i = 1; i <= 14; ++i) {
-    Clip& blank = list.child("btn_blank" + n(i));
+    Clip& blank = list.child("btn_blank" + std::to_string(i));
     // The press keeps the item and the list's place; only a release on the same item with the list still
     // (by less than 6) opens the buy.
     blank.onPress([this, page, i](stage::PointerEvent&) { mcItemclipBtnBlankDownProc(page, i); });
@@ -67,8 +63,8 @@ void MagazineScreen::fashionMagazineItemInfoSet() {
   for (int i = 1; i <= 14; ++i) {
     const auto row = data::magazineItem(p, i);
     const MagazineEntryLook look = magazineEntryLook(row ? static_cast<int>(row->code) : 0);
-    Clip& blank = list.child("btn_blank" + n(i));
-    Clip& entry = list.child("mc_itembuyclip" + n(i));
+    Clip& blank = list.child("btn_blank" + std::to_string(i));
+    Clip& entry = list.child("mc_itembuyclip" + std::to_string(i));
     const bool has = magazineItemHeld(held, i);
     owned += has;
     blank.setVisible(!has && look.buyable && tappablePage(p));

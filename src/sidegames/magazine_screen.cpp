@@ -21,10 +21,6 @@ constexpr int mapSound = 7;
 constexpr int tutorialMagazine = 28;
 constexpr int tabGrounds = 10;  // 9 and 10 are covers of issues still to come
 
-std::string n(int k) {
-  return std::to_string(k);
-}
-
 }  // namespace
 
 MagazineScreen::MagazineScreen(game::mainclip& g) : game(g) {
@@ -33,16 +29,16 @@ MagazineScreen::MagazineScreen(game::mainclip& g) : game(g) {
   game::armButton(clip_->child("btn_map"), [this] { btnMap(); });
   Clip& tabs = clip_->child("mc_dpmenuclip");
   for (int p = 1; p <= 8; ++p) {
-    game::armButton(tabs.child("btn_blank" + n(p)), [this, p] {
+    game::armButton(tabs.child("btn_blank" + std::to_string(p)), [this, p] {
       if (p != fashionMagazineMenuNum) mcDpmenuclipProc(p);
     });
-    Clip& list = clip_->child("mc_itemclip" + n(p));
+    Clip& list = clip_->child("mc_itemclip" + std::to_string(p));
     list.setPos(magazineListX, magazineListTop);
     list.setMask(&clip_->child("mc_itemmask"));
     lists_[static_cast<std::size_t>(p - 1)] = std::make_shared<widgets::DragList>(
         list, widgets::DragList::Axis::Vertical, magazineListEnd, magazineListTop, magazineListX);
     for (int i = 1; i <= 14; ++i)
-      list.at("mc_itembuyclip" + n(i) + ".mc_itemdp").gotoAndStop(magazineItemLabel(p, i));
+      list.at("mc_itembuyclip" + std::to_string(i) + ".mc_itemdp").gotoAndStop(magazineItemLabel(p, i));
     armItems(p);
   }
 
@@ -61,7 +57,7 @@ MagazineScreen::MagazineScreen(game::mainclip& g) : game(g) {
 MagazineScreen::~MagazineScreen() = default;
 
 Clip& MagazineScreen::itemList(int page) {
-  return clip_->child("mc_itemclip" + n(page));
+  return clip_->child("mc_itemclip" + std::to_string(page));
 }
 
 widgets::DragList& MagazineScreen::listDrag(int page) {
@@ -111,17 +107,17 @@ void MagazineScreen::fashionMagazineDpInfoSet() {
   Clip& drawing = page.child("mc_fashionmagazine");
   const std::vector<int>& held = magazinePageList(game, p);
   for (int i = 1; i <= 14; ++i)
-    drawing.child("mc_item" + n(i)).gotoAndStop(magazineItemHeld(held, i) ? 1 : 2);
+    drawing.child("mc_item" + std::to_string(i)).gotoAndStop(magazineItemHeld(held, i) ? 1 : 2);
   if (p != 1) return;
   // The first volume's three extra views come with items 2, 11 and 12.
   constexpr int viewItems[] = {2, 11, 12};
   for (int v = 1; v <= 3; ++v)
-    drawing.child("mc_view" + n(v)).setVisible(magazineItemHeld(held, viewItems[v - 1]));
+    drawing.child("mc_view" + std::to_string(v)).setVisible(magazineItemHeld(held, viewItems[v - 1]));
 }
 
 void MagazineScreen::dpBgSet() {
-  for (int k = 1; k <= tabGrounds; ++k) clip_->child("mc_dpbg" + n(k)).gotoAndStop(1);
-  clip_->child("mc_dpbg" + n(fashionMagazineMenuNum)).gotoAndStop(2);
+  for (int k = 1; k <= tabGrounds; ++k) clip_->child("mc_dpbg" + std::to_string(k)).gotoAndStop(1);
+  clip_->child("mc_dpbg" + std::to_string(fashionMagazineMenuNum)).gotoAndStop(2);
 }
 
 void MagazineScreen::mcDpmenuclipProc(int page) {
