@@ -37,6 +37,8 @@
 #include "game/screen.h"
 #include "game/title.h"
 #include "guidance/guidance_wire.h"
+#include "guidance/quest_window.h"
+#include "guidance/story_window.h"
 #include "guidance/tutorial.h"
 #include "hub/advert_dialogs.h"
 #include "hub/area_move.h"
@@ -409,7 +411,10 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
     sidegames::sidegamesWire(g, *workshop_, *magazine_, *mystery_);
     // The tutorial window, over every screen.
     tutorial_ = std::make_unique<guidance::TutorialOverlay>(g);
-    guidance::guidanceWire(g, *tutorial_);
+    // The story and quest windows, in the same layer.
+    story_ = std::make_unique<guidance::StoryWindow>(g);
+    quest_ = std::make_unique<guidance::QuestWindow>(g);
+    guidance::guidanceWire(g, *tutorial_, *story_, *quest_);
   };
   game->setUpServices = [this, &signIn](game::mainclip& g) {
     advert_ = std::make_unique<platform::StageAdvert>(stage, art);

@@ -74,6 +74,8 @@ class Atelier;
 }
 namespace guidance {
 class TutorialOverlay;
+class StoryWindow;
+class QuestWindow;
 }
 namespace warehouse {
 class Warehouse;
@@ -112,6 +114,8 @@ class GameApp {
   // The business day: the atelier (menu 22).
   std::unique_ptr<atelier::Atelier> atelier_;
   std::unique_ptr<guidance::TutorialOverlay> tutorial_;
+  std::unique_ptr<guidance::StoryWindow> story_;
+  std::unique_ptr<guidance::QuestWindow> quest_;
   std::unique_ptr<manage::DecorationScreen> deco_;       // menu 3
   std::unique_ptr<manage::StaffScreen> staff_;           // menu 4
   std::unique_ptr<shop::ShopScreen> shop_;               // menu 5

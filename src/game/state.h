@@ -347,6 +347,29 @@ struct QuestState {
   int questScreenNum = 0;
   int questRewardTypNum = 0;
   std::string questChallengeName;
+  std::array<std::string, 4> questScript{};  // [1..3] the offer's pages in the player's language
+  int questScreenCheckCount = 1;             // the offer's page on show
+};
+
+// The story event on screen and what the story rules keep between events (none of it saved).
+struct StoryState {
+  int storyEventTyp = 0;                                 // its id within storyEventCategory
+  int storyEventSubTyp = 0;                              // its situation, only copied
+  std::string storyEventCharTyp;                         // the speaker, resolved; "Pi & Staff" by page
+  std::array<std::string, 6> storyEventCharDialogTyp{};  // [1..5] the speakers page by page
+  std::array<std::string, 14> storyEventScript{};        // [1..13] its pages
+  std::string storyEventConduct;                         // the accept button's words
+  int storyEventScreenNum = 0;
+  int storyEventScreenCheckCount = 1;
+  // [2..4]: the done slot of the once-only event of that category on show, 0 none.
+  std::array<int, 5> storyEventSaveNum{};
+  int storyEventIsMoveDone = 0;
+  int storyEventVisitUserNum = 0;
+  // The staff trial offers: the kind proposed for a trial in the store and in the atelier.
+  int storyEventStoreStaffTryNum = 0;
+  int storyEventAtelierStaffTryNum = 0;
+  // The overseas board: 1 once a fill paid in brooches rolled for the orders-filled story.
+  int foreignDeliveryStoryCheckNum = 0;
 };
 
 // Achievement steps and counters.
@@ -716,7 +739,8 @@ struct MysteryRewardState {
   int mysteryHouseReceiveItemTyp = 0;          // the consumable kind last won ...
   int mysteryHouseReceiveItemNum = 0;          // ... and how many
   int mysteryHouseReceiveSpecialClothNum = 0;  // the special costume (type 7) last awarded
-  int isMysteryHouseRewardWaiting = 0;  // 1 while the screen waits for its prize's save, 2 for the special costume's
+  int isMysteryHouseRewardWaiting =
+      0;  // 1 while the screen waits for its prize's save, 2 for the special costume's
 };
 
 }  // namespace game

@@ -2,11 +2,15 @@
 
 #include "game/fields.h"
 #include "game/mainclip.h"
+#include "guidance/quest.h"
+#include "guidance/quest_window.h"
+#include "guidance/story.h"
+#include "guidance/story_window.h"
 #include "guidance/tutorial.h"
 
 namespace guidance {
 
-void guidanceWire(game::mainclip& game, TutorialOverlay& tutorial) {
+void guidanceWire(game::mainclip& game, TutorialOverlay& tutorial, StoryWindow& story, QuestWindow& quest) {
   game.tutoMC = &tutorial;
   game.tutoMCOpen = tutoMCOpen;
   game.tutoMCClose = tutoMCClose;
@@ -17,6 +21,28 @@ void guidanceWire(game::mainclip& game, TutorialOverlay& tutorial) {
   for (int k = 1; k <= 3; ++k)
     f.bind("tutorialEventReceiveItemNo" + std::to_string(k),
            game.tutorialEventReceiveItemNo[static_cast<std::size_t>(k)]);
+
+  // The stories.
+  game.storyMC = &story;
+  game.storyEventTyp1Proc = storyEventTyp1Proc;
+  game.storyEventTyp2Proc = storyEventTyp2Proc;
+  game.storyEventTyp3Proc = storyEventTyp3Proc;
+  game.storyEventTyp4Proc = storyEventTyp4Proc;
+  game.storyEventDoneProc = storyEventDoneProc;
+  game.storyMCMove = storyMCMove;
+  f.bind("storyEventTyp", game.storyEventTyp);
+  f.bind("storyEventScreenCheckCount", game.storyEventScreenCheckCount);
+  f.bind("storyEventRewardNum", game.storyEventRewardNum);
+
+  // The quests.
+  game.questMC = &quest;
+  game.questCheckProc = questCheckProc;
+  game.questDoneCheckProc = questDoneCheckProc;
+  game.questMCOpen = questMCOpen;
+  game.questProgressNumPlus = questProgressNumPlus;
+  game.questDataInfoSet = questDataInfoSet;
+  game.questStoreDecoCheckProc = questStoreDecoCheckProc;
+  f.bind("isQuestDoneNum", game.isQuestDoneNum);
 }
 
 }  // namespace guidance
