@@ -30,6 +30,8 @@ void guidanceWire(game::mainclip& game, TutorialOverlay& tutorial, StoryWindow& 
   game.storyEventTyp4Proc = storyEventTyp4Proc;
   game.storyEventDoneProc = storyEventDoneProc;
   game.storyMCMove = storyMCMove;
+  // The preparation dialog tells of the day ahead, once the first day is behind the player.
+  game.storyEventProc5 = [](game::mainclip& g) { storyEventTyp1Proc(g, 17); };
   f.bind("storyEventTyp", game.storyEventTyp);
   f.bind("storyEventScreenCheckCount", game.storyEventScreenCheckCount);
   f.bind("storyEventRewardNum", game.storyEventRewardNum);

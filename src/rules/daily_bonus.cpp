@@ -68,6 +68,7 @@ void gotoShopStoreUserProc(mainclip& game) {
   server::shopItemHoldSave(game);
   game::gameEffectSound(game, 44);
   game::messageMCOpen(game, "giftboxreceive");
+  game.storyEventVisitUserNum = visitors;  // the friends' stories read who came
   if (game.storyEventTyp3Proc) game.storyEventTyp3Proc(game, visitors < 10 ? 77 : 78);
   if (game.questTypNum == 15 && game.questProgressNumPlus) game.questProgressNumPlus(game, 15, visitors);
 }
