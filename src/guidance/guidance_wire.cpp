@@ -35,6 +35,15 @@ void guidanceWire(game::mainclip& game, TutorialOverlay& tutorial, StoryWindow& 
   f.bind("storyEventTyp", game.storyEventTyp);
   f.bind("storyEventScreenCheckCount", game.storyEventScreenCheckCount);
   f.bind("storyEventRewardNum", game.storyEventRewardNum);
+  f.bind("storyEventScreenNum", game.storyEventScreenNum);
+  f.bind("storyEventCharTyp", game.storyEventCharTyp);
+  for (int c = 2; c <= 4; ++c)
+    f.bind("storyEventSaveNum" + std::to_string(c), game.storyEventSaveNum[static_cast<std::size_t>(c)]);
+  f.bind("storyEventVisitUserNum", game.storyEventVisitUserNum);
+  f.bind("storyEventStoreStaffTryNum", game.storyEventStoreStaffTryNum);
+  f.bind("storyEventStoreStaffTrySubNum", game.storyEventStoreStaffTrySubNum);
+  f.bind("storyEventAtelierStaffTryNum", game.storyEventAtelierStaffTryNum);
+  f.bind("storyEventAtelierStaffTrySubNum", game.storyEventAtelierStaffTrySubNum);
 
   // The quests.
   game.questMC = &quest;
