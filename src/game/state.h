@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -370,6 +371,10 @@ struct StoryState {
   int storyEventAtelierStaffTryNum = 0;
   // The overseas board: 1 once a fill paid in brooches rolled for the orders-filled story.
   int foreignDeliveryStoryCheckNum = 0;
+  // The stories' own chances, drawn apart from the game's other draws so that a story's roll changes no
+  // order, customer or prize; seeded from the clock at the first roll of a run.
+  std::minstd_rand storyRandom;
+  bool storyRandomSeeded = false;
 };
 
 // Achievement steps and counters.

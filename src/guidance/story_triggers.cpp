@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <span>
 #include <vector>
 
@@ -242,13 +243,24 @@ bool rule4(const mainclip& g, int id, const StoryRoll& roll) {
   return id == 1 && !storyDone(g, 4, 1) && oneIn(roll, 15);
 }
 
-int deviceRoll(mainclip& g, int n) {
-  return static_cast<int>(std::floor(g.device.random01() * n)) + 1;
+// floor(random x n) + 1, from the stories' own stream.
+int storyRoll(mainclip& g, int n) {
+  if (!g.storyRandomSeeded) {
+    const platform::DateTime t = g.device.now();
+    const std::uint64_t seconds =
+        ((((static_cast<std::uint64_t>(t.year) * 13 + t.month) * 32 + t.day) * 24 + t.hour) * 60 + t.minute) *
+            60 +
+        t.second;
+    g.storyRandom.seed(static_cast<std::uint32_t>(seconds % 2147483647u));
+    g.storyRandomSeeded = true;
+  }
+  const double r = std::generate_canonical<double, 32>(g.storyRandom);
+  return std::min(n, static_cast<int>(std::floor(r * n)) + 1);
 }
 
 void hook(mainclip& game, int category, int id) {
   storyEventProc(
-      game, category, id, [&game](int n) { return deviceRoll(game, n); }, storyEventAppearProc);
+      game, category, id, [&game](int n) { return storyRoll(game, n); }, storyEventAppearProc);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "server/way_in.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "data/cloth.h"
@@ -177,6 +180,16 @@ void unpackTruckOrder(game::mainclip& g) {
   for (std::size_t i = 0; i < 8; ++i) *fields[i] = d[i];
 }
 
+// The lists of what the player has seen (stories, quests, tutorials): one the record holds empty leaves
+// the device's list as it stands, so that nothing seen comes back.
+bool emptySeenList(const record::Key& key, const Json& v) {
+  static constexpr std::string_view lists[] = {"storyEventDoneArray",  "storyEventDoneArray2",
+                                               "storyEventDoneArray3", "storyEventDoneArray4",
+                                               "questDoneArray",       "tutorialDataInfoArray"};
+  return v.is_string() && v.get_ref<const std::string&>().empty() &&
+         std::find(std::begin(lists), std::end(lists), key.name) != std::end(lists);
+}
+
 void clearQuest(game::mainclip& g) {
   g.isQuestDoneNum = g.questSnNum = g.questTypNum = g.questChallengeNum = 0;
   g.questRewardNum = g.questProgressNum = g.questScreenNum = g.questRewardTypNum = 0;
@@ -247,6 +260,7 @@ bool applyRecord(game::mainclip& game, const Json& reply) {
       if (auto text = truckRecordText(*v)) writes.emplace_back(game::stateFieldOf(key), std::move(*text));
       continue;
     }
+    if (emptySeenList(key, *v)) continue;
     auto value = converted(key, *v);
     if (!value) return false;
     writes.emplace_back(game::stateFieldOf(key), std::move(*value));

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "backend/server.h"
 #include "game/mainclip.h"
 #include "guidance/story.h"
+#include "server/way_in.h"
 #include "support/scripted_game.h"
 
 namespace {
@@ -162,6 +164,32 @@ TEST_F(StoryDone, AnEventThatCouldNotOpenIsNeverMarkedByALaterEnd) {
   storyEventDoneProc(g(), 2);
   EXPECT_EQ(g().storyEventDoneArray[2][0], 0);
   EXPECT_TRUE(sentSince().empty());
+}
+
+// The marks come back with the player's record; a list the record holds empty keeps the device's.
+TEST_F(StoryDone, TheRecordBringsTheMarksBackAndAnEmptyListKeepsTheDevices) {
+  backend::Options options;
+  options.database = dir / "marks.db";
+  backend::Server s(std::move(options));
+  const auto made = s.handle({"New_Make_id", {{"un", "Mint"}, {"mk", "m1"}}, ""});
+  const std::string cookie = made.setCookie.substr(0, made.setCookie.find(';'));
+  const auto uid = std::to_string(server::Json::parse(made.body).at("uid").get<std::int64_t>());
+  server::Json r = server::Json::parse(s.handle({"Load_Data", {{"ud", uid}}, cookie}).body);
+  r["info"][0]["storyEventDoneArray"] = marks(32, {18, 28});
+  r["shop"][0]["storyEventDoneArray2"] = marks(40, {1, 31});
+  r["shop"][0]["storyEventDoneArray3"] = "";
+  g().storyEventDoneArray[3][3] = 1;  // the device's copy
+  ASSERT_TRUE(server::applyRecord(g(), r));
+  EXPECT_TRUE(guidance::storyDone(g(), 1, 18));
+  EXPECT_TRUE(guidance::storyDone(g(), 1, 28));
+  EXPECT_FALSE(guidance::storyDone(g(), 1, 19));
+  EXPECT_TRUE(guidance::storyDone(g(), 2, 3));
+  EXPECT_TRUE(guidance::storyDone(g(), 2, 113));
+  EXPECT_FALSE(guidance::storyDone(g(), 2, 4));
+  EXPECT_TRUE(guidance::storyDone(g(), 3, 78));
+  std::vector<int> device(40);
+  device[3] = 1;
+  EXPECT_EQ(g().storyEventDoneArray[3], device);
 }
 
 }  // namespace
