@@ -94,9 +94,9 @@ TEST_F(StoryArt, StoryWindowCarriesEveryChildOnItsFrame) {
                     {"storysaving", {"mc_char", "txt_script"}},
                     {"storyend", {"mc_char", "btn_yes2", "txt_script2"}},
                     {"storypointshortage", {"mc_char", "btn_yes3", "txt_script3"}}});
-  for (const char* field : {"txt_script", "btn_conduct.txt_name", "btn_noconduct.txt_name", "txt_discount",
-                            "mc_rewardclip.txt_rewardnum", "mc_staffdp.txt_name", "mc_staffdp.txt_price",
-                            "mc_staffdp.txt_exp"}) {
+  for (const char* field :
+       {"txt_script", "btn_conduct.txt_name", "btn_noconduct.txt_name", "txt_discount",
+        "mc_rewardclip.txt_rewardnum", "mc_staffdp.txt_name", "mc_staffdp.txt_price", "mc_staffdp.txt_exp"}) {
     w->gotoAndStop("story");
     EXPECT_NE(w->at(field).textBox(), nullptr) << field;
   }
@@ -129,8 +129,8 @@ TEST_F(StoryArt, RewardIconsStaffFiguresAndPriceTypes) {
     const char* clip;
     std::vector<int> persons;
   };
-  for (const Place& p : {Place{"mc_staffdp.mc_staffdp1", {1, 1, 5, 4, 2}},
-                         Place{"mc_staffdp.mc_staffdp2", {2, 2, 2, 5, 2}}}) {
+  for (const Place& p :
+       {Place{"mc_staffdp.mc_staffdp1", {1, 1, 5, 4, 2}}, Place{"mc_staffdp.mc_staffdp2", {2, 2, 2, 5, 2}}}) {
     auto& fig = w->at(p.clip);
     ASSERT_EQ(fig.totalFrames(), 5) << p.clip;
     std::set<std::string> looks;
@@ -167,9 +167,20 @@ TEST_F(StoryArt, FourteenSpeakersBreatheBlinkAndKeepTheirFacesAboveTheWords) {
   w->gotoAndStop("story");
   auto& chr = w->child("mc_char");
   const auto box = w->child("txt_script").stageBounds();
-  const char* codes[] = {"Pi",          "Ma",          "An",          "Mu",           "Lo",
-                         "Le",          "storeStaff1", "storeStaff2", "storeStaff3",  "storeStaff4",
-                         "atelierStaff1", "atelierStaff2", "atelierStaff3", "atelierStaff4"};
+  const char* codes[] = {"Pi",
+                         "Ma",
+                         "An",
+                         "Mu",
+                         "Lo",
+                         "Le",
+                         "storeStaff1",
+                         "storeStaff2",
+                         "storeStaff3",
+                         "storeStaff4",
+                         "atelierStaff1",
+                         "atelierStaff2",
+                         "atelierStaff3",
+                         "atelierStaff4"};
   ASSERT_EQ(chr.totalFrames(), 14);
   std::set<std::string> looks;
   for (const char* code : codes) {
@@ -212,13 +223,17 @@ TEST_F(StoryArt, FourteenSpeakersBreatheBlinkAndKeepTheirFacesAboveTheWords) {
 // write, all inside their window's page field at 15 px or more.
 TEST_F(StoryArt, TheLongestPagesFitThePageFields) {
   const std::string en175 =
-      "Marcel says the cargo plane is loaded with fresh fabrics from Lyon, so we can sew twice as many dresses "
+      "Marcel says the cargo plane is loaded with fresh fabrics from Lyon, so we can sew twice as many "
+      "dresses "
       "this week. Shall we buy Full of Materials while it is half price, dear?";
-  const std::string ko63 = "사장님, 오늘 손님들이 새로 건 원피스를 정말 좋아했어요! 진열대를 조금 더 채워 보면 어떨까요? 도와드릴게요.";
+  const std::string ko63 =
+      "사장님, 오늘 손님들이 새로 건 원피스를 정말 좋아했어요! 진열대를 조금 더 채워 보면 어떨까요? 제가 "
+      "도울게요.";
   ASSERT_EQ(codePoints(en175), 175u);
   ASSERT_EQ(codePoints(ko63), 63u);
   const std::regex storyPage(R"(story\.[1-4]\.\d+\.\d+)"), questPage(R"(quest\.\d+(_\d+)?\.\d+)");
-  std::vector<std::string> story = {en175, ko63}, quest = {firstCodePoints(en175, 111), firstCodePoints(ko63, 43)};
+  std::vector<std::string> story = {en175, ko63},
+                           quest = {firstCodePoints(en175, 111), firstCodePoints(ko63, 43)};
   for (const auto& [key, e] : st.words().all()) {
     if (std::regex_match(key, storyPage)) story.insert(story.end(), {e.ko, e.en});
     if (std::regex_match(key, questPage)) quest.insert(quest.end(), {e.ko, e.en});
@@ -234,22 +249,25 @@ TEST_F(StoryArt, TheLongestPagesFitThePageFields) {
   // the quest window's other lines, at the longest a mission or hint may be
   q->child("txt_name").setText("Put six pieces of the Alsace theme on the floor");
   q->gotoAndStop("questcheck");
-  q->child("txt_script2").setText("Open the boutique and put the clothes your customers wish for on the racks: every sale counts.");
+  q->child("txt_script2")
+      .setText(
+          "Open the boutique and put the clothes your customers wish for on the racks: every sale counts.");
   q->child("txt_num2").setText("10000 / 10000");
   expectNoErrors();
 }
 
 TEST_F(StoryArt, QuestWindowCarriesEveryChildOnItsFrame) {
   auto w = art.create("questclip", "questMC");
-  expectFrames(*w, {{"quest",
-                     {"btn_next", "btn_conduct.txt_name", "btn_noconduct.txt_name", "txt_script", "txt_name",
-                      "mc_rewardclip.mc_rewardtyp.mc_icon", "mc_rewardclip.txt_rewardnum"}},
-                    {"questcheck", {"btn_yes2", "btn_cancel.mc_textclip", "txt_script2", "txt_name2", "txt_num2"}},
-                    {"questend",
-                     {"btn_yes3", "txt_script3", "txt_name3", "mc_rewardclip3.mc_rewardtyp.mc_icon",
-                      "mc_rewardclip3.txt_rewardnum", "mc_effect"}},
-                    {"questcancel", {"btn_yes4", "btn_no4", "mc_textclip4"}},
-                    {"questcanceldone", {"btn_yes5", "mc_textclip5"}}});
+  expectFrames(
+      *w, {{"quest",
+            {"btn_next", "btn_conduct.txt_name", "btn_noconduct.txt_name", "txt_script", "txt_name",
+             "mc_rewardclip.mc_rewardtyp.mc_icon", "mc_rewardclip.txt_rewardnum"}},
+           {"questcheck", {"btn_yes2", "btn_cancel.mc_textclip", "txt_script2", "txt_name2", "txt_num2"}},
+           {"questend",
+            {"btn_yes3", "txt_script3", "txt_name3", "mc_rewardclip3.mc_rewardtyp.mc_icon",
+             "mc_rewardclip3.txt_rewardnum", "mc_effect"}},
+           {"questcancel", {"btn_yes4", "btn_no4", "mc_textclip4"}},
+           {"questcanceldone", {"btn_yes5", "mc_textclip5"}}});
   for (const char* box : {"quest", "questend"}) {
     w->gotoAndStop(box);
     auto& icon = w->at(std::string(box) == "quest" ? "mc_rewardclip.mc_rewardtyp.mc_icon"
@@ -263,8 +281,10 @@ TEST_F(StoryArt, QuestWindowCarriesEveryChildOnItsFrame) {
     EXPECT_EQ(looks.size(), 4u) << box;
   }
   // the text clips the code puts on the language: 1 Korean, 2 English
-  for (const auto& [label, clip] : std::vector<std::pair<const char*, const char*>>{
-           {"questcheck", "btn_cancel.mc_textclip"}, {"questcancel", "mc_textclip4"}, {"questcanceldone", "mc_textclip5"}}) {
+  for (const auto& [label, clip] :
+       std::vector<std::pair<const char*, const char*>>{{"questcheck", "btn_cancel.mc_textclip"},
+                                                        {"questcancel", "mc_textclip4"},
+                                                        {"questcanceldone", "mc_textclip5"}}) {
     w->gotoAndStop(label);
     EXPECT_EQ(w->at(clip).totalFrames(), 2) << clip;
   }
