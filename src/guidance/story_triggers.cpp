@@ -56,19 +56,6 @@ std::optional<data::AreaRow> nextArea(const mainclip& g) {
   return data::areaRow(g.mapAreaNum + 1);
 }
 
-const std::vector<int>& storeHolds(const mainclip& g, int kind) {
-  const std::array<const std::vector<int>*, 5> lists{&g.storeStaffHoldArray1, &g.storeStaffHoldArray2,
-                                                     &g.storeStaffHoldArray3, &g.storeStaffHoldArray4,
-                                                     &g.storeStaffHoldArray5};
-  return *lists.at(static_cast<std::size_t>(kind - 1));
-}
-const std::vector<int>& atelierHolds(const mainclip& g, int kind) {
-  const std::array<const std::vector<int>*, 5> lists{&g.atelierStaffHoldArray1, &g.atelierStaffHoldArray2,
-                                                     &g.atelierStaffHoldArray3, &g.atelierStaffHoldArray4,
-                                                     &g.atelierStaffHoldArray5};
-  return *lists.at(static_cast<std::size_t>(kind - 1));
-}
-
 // The first person (from 1) of a kind with `persons` people whom the list does not hold; 0 when all are.
 int firstNotHeld(const std::vector<int>& holds, int persons) {
   for (int p = 1; p <= persons; ++p) {
@@ -78,30 +65,41 @@ int firstNotHeld(const std::vector<int>& holds, int persons) {
   return 0;
 }
 
-constexpr std::array<int, 6> storePersons{0, 1, 1, 5, 4, 1};
-constexpr std::array<int, 6> atelierPersons{0, 2, 2, 2, 5, 2};
-constexpr std::array<int, 6> storeTrialLevel{0, 0, 6, 4, 5, 3};
-constexpr std::array<int, 6> atelierTrialLevel{0, 8, 11, 14, 2, 3};
+// The store's and the atelier's staff trials: where the kind on trial and the proposal are kept, the
+// persons of each kind 1..5 and the level from which a kind may be tried.
+struct TrialPlace {
+  int mainclip::*employ;
+  int mainclip::*tryNum;
+  int mainclip::*trySub;
+  std::array<std::vector<int> mainclip::*, 5> holds;
+  std::array<int, 5> persons;
+  std::array<int, 5> level;
+};
+const TrialPlace storeTrial{
+    &mainclip::storyEventStoreStaffEmployNum,
+    &mainclip::storyEventStoreStaffTryNum,
+    &mainclip::storyEventStoreStaffTrySubNum,
+    {&mainclip::storeStaffHoldArray1, &mainclip::storeStaffHoldArray2, &mainclip::storeStaffHoldArray3,
+     &mainclip::storeStaffHoldArray4, &mainclip::storeStaffHoldArray5},
+    {1, 1, 5, 4, 1},
+    {0, 6, 4, 5, 3}};
+const TrialPlace atelierTrial{
+    &mainclip::storyEventAtelierStaffEmployNum,
+    &mainclip::storyEventAtelierStaffTryNum,
+    &mainclip::storyEventAtelierStaffTrySubNum,
+    {&mainclip::atelierStaffHoldArray1, &mainclip::atelierStaffHoldArray2, &mainclip::atelierStaffHoldArray3,
+     &mainclip::atelierStaffHoldArray4, &mainclip::atelierStaffHoldArray5},
+    {2, 2, 2, 5, 2},
+    {8, 11, 14, 2, 3}};
 
 // A trial of a staff kind is proposed when no trial of that place runs and the level allows it: the first
 // person of the kind not yet hired. The event itself is not told.
-void proposeStoreTrial(mainclip& g, int kind) {
-  if (g.storyEventStoreStaffEmployNum != 0 ||
-      g.qmGameLevelNum < storeTrialLevel.at(static_cast<std::size_t>(kind)))
-    return;
-  if (const int person = firstNotHeld(storeHolds(g, kind), storePersons.at(static_cast<std::size_t>(kind)))) {
-    g.storyEventStoreStaffTryNum = kind;
-    g.storyEventStoreStaffTrySubNum = person;
-  }
-}
-void proposeAtelierTrial(mainclip& g, int kind) {
-  if (g.storyEventAtelierStaffEmployNum != 0 ||
-      g.qmGameLevelNum < atelierTrialLevel.at(static_cast<std::size_t>(kind)))
-    return;
-  if (const int person =
-          firstNotHeld(atelierHolds(g, kind), atelierPersons.at(static_cast<std::size_t>(kind)))) {
-    g.storyEventAtelierStaffTryNum = kind;
-    g.storyEventAtelierStaffTrySubNum = person;
+void proposeTrial(mainclip& g, const TrialPlace& place, int kind) {
+  const auto k = static_cast<std::size_t>(kind - 1);
+  if (g.*place.employ != 0 || g.qmGameLevelNum < place.level.at(k)) return;
+  if (const int person = firstNotHeld(g.*place.holds.at(k), place.persons.at(k))) {
+    g.*place.tryNum = kind;
+    g.*place.trySub = person;
   }
 }
 
@@ -209,14 +207,14 @@ bool rule3(mainclip& g, int id, const StoryRoll& roll) {
   }
   if (id >= 36 && id <= 45) {
     if (id % 2 == 0) {
-      proposeStoreTrial(g, (id - 34) / 2);
+      proposeTrial(g, storeTrial, (id - 34) / 2);
       return false;
     }
     return g.storyEventStoreStaffEmployNum == (id - 35) / 2;
   }
   if (id >= 46 && id <= 55) {
     if (id % 2 == 0) {
-      proposeAtelierTrial(g, (id - 44) / 2);
+      proposeTrial(g, atelierTrial, (id - 44) / 2);
       return false;
     }
     return g.storyEventAtelierStaffEmployNum == (id - 45) / 2;
