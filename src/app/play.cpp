@@ -491,8 +491,8 @@ class Player {
       if (w.size() > 2 && w[2].size() > 1 && w[2][0] == 'x') times = std::stoi(w[2].substr(1));
       for (int i = 0; i < times; ++i) tapAt(waitReachable(w[1]));
     } else if (cmd == "tapof" || cmd == "tapmoving") {
-      // tapof PATH VALUE: taps PATH followed by a value's text (an object number, a card); tapmoving PATH
-      // taps PATH. Neither waits for the clip to rest: a blinking object or what follows it never does.
+      // tapof PATH VALUE: taps PATH followed by a value's text (an object number, a card); tapmoving PATH taps
+      // PATH. Neither waits for the clip to rest: a blinking object or what follows it never does.
       need(cmd == "tapof" ? 3 : 2, cmd == "tapof" ? "tapof PATH VALUE" : "tapmoving PATH");
       tapAt(waitReachableMoving(cmd == "tapof" ? w[1] + value(w[2]) : w[1]));
     } else if (cmd == "press") {
