@@ -64,7 +64,6 @@ void QuestWindow::rewardBox(const std::string& name) {
 void QuestWindow::offerSet() {
   for (const char* name : {"btn_conduct", "btn_noconduct", "mc_rewardclip"})
     clip_->child(name).setVisible(false);
-  caption("btn_next", "quest.button.next");
   caption("btn_conduct", "quest.button.accept");
   caption("btn_noconduct", "quest.button.decline");
   arm(game_, clip_->child("btn_next"), [this] {
@@ -107,7 +106,6 @@ void QuestWindow::checkSet() {
   clip_->child("txt_num2")
       .setText(themed ? "" : std::to_string(game_.questProgressNum) + " / " + std::to_string(goal));
   game::languageFrame(game_, clip_->at("btn_cancel.mc_textclip"));
-  caption("btn_yes2", "quest.button.close");
   arm(game_, clip_->child("btn_yes2"), [this] {
     questMCClose(game_);
     game::gameEffectSound(game_, 1);
@@ -125,7 +123,6 @@ void QuestWindow::endSet() {
   clip_->child("txt_name3").setText(game_.questChallengeName);
   rewardBox("mc_rewardclip3");
   clip_->child("mc_effect").gotoAndPlay(2);
-  caption("btn_yes3", "quest.button.take");
   arm(game_, clip_->child("btn_yes3"), [this] {
     clip_->child("mc_effect").gotoAndStop(1);
     questDoneProc(game_);
@@ -136,8 +133,6 @@ void QuestWindow::endSet() {
 
 void QuestWindow::cancelSet() {
   game::languageFrame(game_, clip_->child("mc_textclip4"));
-  caption("btn_yes4", "quest.button.yes");
-  caption("btn_no4", "quest.button.no");
   arm(game_, clip_->child("btn_yes4"), [this] {
     questCancelProc(game_);
     game::gameEffectSound(game_, 6);
@@ -151,7 +146,6 @@ void QuestWindow::cancelSet() {
 
 void QuestWindow::cancelDoneSet() {
   game::languageFrame(game_, clip_->child("mc_textclip5"));
-  caption("btn_yes5", "quest.button.ok");
   arm(game_, clip_->child("btn_yes5"), [this] {
     questMCClose(game_);
     game::gameEffectSound(game_, 6);
