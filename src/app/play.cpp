@@ -314,8 +314,11 @@ class Player {
   //   mystery.diamond.K   the object (1..41) diamond K hides under in the running game, 0 when parked;
   //   mystery.eventitem  the event item's object, 0 none; mystery.empty.K  the K-th object hiding nothing.
   //   workshop.memory.other.K   a symbol (1..14) other than the one the memory game asks at position K.
+  //   quest.saved   the quest the server holds for the device player as "kind goal progress", "none" when it
+  //     holds none (its `saved.` keys can be read only while it holds one).
   std::string value(const std::string& v) {
     if (v == "app.quit") return device_ && device_->quitRequested() ? "1" : "0";
+    if (v == "quest.saved") return savedQuest();
     if (v.rfind("saved.", 0) == 0) return savedValue(v.substr(6));
     // The delivery boards' section.
     if (v.rfind("board.", 0) == 0) return boardValue(v.substr(6));
@@ -445,6 +448,11 @@ class Player {
         setPlayerKey(w[i].substr(0, eq), w[i].substr(eq + 1));
       }
       if (w.size() == 1) account();
+    } else if (cmd == "seed") {
+      // The device's random source for the launches that follow, as --seed gives it.
+      need(2, "seed N");
+      if (app_) throw Failure{"seed comes before the launch"};
+      options_.seed = static_cast<std::uint32_t>(game::toInt(w[1]).value_or(1));
     } else if (cmd == "other") {
       need(2, "other NAME [key]");
       if (app_) throw Failure{"other comes before the launch"};
@@ -869,6 +877,15 @@ class Player {
       at = &reply.at(std::string(g.name)).at(0);
     const auto& v = at->at(std::string(key.name));
     return v.is_string() ? v.get<std::string>() : v.dump();
+  }
+
+  std::string savedQuest() {
+    const nlohmann::json reply = loadRecord();
+    const auto quest = reply.find("Quest");
+    if (quest == reply.end() || !quest->is_array() || quest->empty()) return "none";
+    const nlohmann::json& q = quest->at(0);
+    return q.at("questTypNum").dump() + " " + q.at("questChallengeNum").dump() + " " +
+           q.at("questProgressNum").dump();
   }
 
   std::string savedValue(const std::string& name) {

@@ -60,6 +60,10 @@ constexpr const char* schema[] = {
     " owner INTEGER NOT NULL, PRIMARY KEY(visitor, day, owner)) WITHOUT ROWID",
     "CREATE TABLE IF NOT EXISTS visit_draws(uid INTEGER PRIMARY KEY, draws INTEGER NOT NULL,"
     " last INTEGER NOT NULL)",
+    // Quests (quests.cpp): every quest a player registered, by its serial; `ended` once completed or given
+    // up. The active one is also in the player's record, which the load returns.
+    "CREATE TABLE IF NOT EXISTS quests(sn INTEGER PRIMARY KEY AUTOINCREMENT, uid INTEGER NOT NULL,"
+    " kind INTEGER NOT NULL, created TEXT NOT NULL, ended INTEGER NOT NULL DEFAULT 0)",
 };
 
 }  // namespace

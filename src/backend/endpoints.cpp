@@ -87,6 +87,12 @@ std::vector<Endpoint> build() {
       {"func_No27",   Member, {{"wd", Number}, {"td", Number}},                 pickup,      missingShort},
       {"func_No42",   Player, {{"fd", Number}},                                 visitLog,    missingShort},
       {"func_No20",   Player, {{"pt", Number}, {"ino", Note}},                  advertPlace, missingShort},
+      // The active quest: registered with its serial, its progress, its end.
+      {"func_No31",   Player, {{"qn", Number}, {"qc", Number}, {"qr", Number}, {"qp", Number}},
+                                                                                questRegistration, missingShort},
+      {"func_No32",   Player, {{"qn", Number}, {"questChallengeNum", Number}, {"questProgressNum", Number}},
+                                                                                questProgress, missingShort},
+      {"func_No33",   Player, {{"sn", Number}},                                 questDone,   missingShort},
       // The shop items' save answers here, before the block saves' row, to settle the visitors' gift.
       {"func_No22",   Player, recordFields("func_No22"),                        itemSave,    missing},
   };

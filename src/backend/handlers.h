@@ -42,5 +42,9 @@ Reply pickup(Call& call);           // func_No27
 Reply visitLog(Call& call);         // func_No42
 Reply itemSave(Call& call);         // func_No22, with the visitors' gift
 Reply advertPlace(Call& call);      // func_No20
+// The active quest (quests.cpp).
+Reply questRegistration(Call& call);  // func_No31
+Reply questProgress(Call& call);      // func_No32
+Reply questDone(Call& call);          // func_No33
 
 }  // namespace backend

@@ -350,6 +350,10 @@ struct QuestState {
   std::string questChallengeName;
   std::array<std::string, 4> questScript{};  // [1..3] the offer's pages in the player's language
   int questScreenCheckCount = 1;             // the offer's page on show
+  // Registrations sent and not yet answered, and how many of their quests ended before the serial came:
+  // those get their done save when it arrives.
+  int questRegistrationWaitNum = 0;
+  int questDoneBeforeSerialNum = 0;
 };
 
 // The story event on screen and what the story rules keep between events (none of it saved).

@@ -9,6 +9,9 @@
 namespace game {
 struct mainclip;
 }
+namespace stage {
+class Words;
+}
 
 namespace guidance {
 
@@ -27,11 +30,15 @@ int questChallengeNumProc(const game::mainclip& game, int kind);
 int questRewardNumProc(const game::mainclip& game, int kind);
 // The mission's title, the hint of an unfinished quest and the line of a done one, in "ko" or "en"; "" for
 // a kind outside 1..19 or a theme outside 1..3.
-std::string questMissionProc(int kind, int goal, const std::string& language);
-std::string questCheckScriptProc(int kind, int goal, const std::string& language);
-std::string questDoneScriptProc(int kind, int goal, const std::string& language);
+std::string questMissionProc(const stage::Words& words, int kind, int goal, const std::string& language);
+std::string questCheckScriptProc(const stage::Words& words, int kind, int goal, const std::string& language);
+std::string questDoneScriptProc(const stage::Words& words, int kind, int goal, const std::string& language);
+// The level band, 1..3, that a goal or reward is read from.
+int questBand(int level);
 
 // ---- The decoration quests (quest_deco.cpp)
 void questStoreDecoCheckProc(game::mainclip& game);
+// The decoration number of a theme 1..3 (Shabby 3, Tropical 6, Provence 8); 0 for any other.
+int questThemeDecoNum(int theme);
 
 }  // namespace guidance

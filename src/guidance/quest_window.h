@@ -17,10 +17,23 @@ class QuestWindow : public game::Overlay {
  public:
   explicit QuestWindow(game::mainclip& game);
 
+  // Shows a page ("quest", "questcheck", "questend", "questcancel", "questcanceldone"), arms its buttons
+  // and fills its words.
+  void show(const std::string& label);
   // The back key: "questcheck" closes, "questend" takes the reward; the other pages ignore it.
   bool back(game::mainclip& game) override;
 
  private:
+  void offerSet();
+  void offerPage();
+  void checkSet();
+  void endSet();
+  void cancelSet();
+  void cancelDoneSet();
+  void rewardBox(const std::string& name);
+  void caption(const std::string& button, const std::string& key);
+  std::string words(const std::string& key) const;
+
   game::mainclip& game_;
 };
 
