@@ -104,8 +104,6 @@ void StoryWindow::armStory() {
   game::armReleaseButton(c.child("btn_next"), [this] { btnNext(); });
   game::armReleaseButton(c.child("btn_conduct"), [this] { btnConduct(); });
   game::armButton(c.child("btn_noconduct"), [this] { btnNoConduct(); });
-  if (Clip* words = c.findAt("btn_next.txt_name")) words->setText(said(game_, "story.window.next"));
-  if (Clip* words = c.findAt("btn_next.mc_textclip")) game::languageFrame(game_, *words);
   storyEventInfoSet();
 }
 
