@@ -119,6 +119,26 @@ void storyMaterialsFill(mainclip& g) {
   rules::materialAllFullBuy(g);
 }
 
+// The offers that simply stand once accepted: every type above 5 but 7, 8, 12 and 18, with its flag.
+struct OfferFlag {
+  int rewardTyp;
+  int mainclip::*flag;
+};
+constexpr OfferFlag offerFlags[] = {
+    {6, &mainclip::storyEventDiscountTypNum6},   {9, &mainclip::storyEventDiscountTypNum9},
+    {10, &mainclip::storyEventDiscountTypNum10}, {11, &mainclip::storyEventDiscountTypNum11},
+    {13, &mainclip::storyEventDiscountTypNum13}, {14, &mainclip::storyEventDiscountTypNum14},
+    {15, &mainclip::storyEventDiscountTypNum15}, {16, &mainclip::storyEventDiscountTypNum16},
+    {17, &mainclip::storyEventDiscountTypNum17}, {19, &mainclip::storyEventDiscountTypNum19},
+    {20, &mainclip::storyEventDiscountTypNum20}, {21, &mainclip::storyEventDiscountTypNum21},
+    {22, &mainclip::storyEventDiscountTypNum22},
+};
+
+void offerSet(mainclip& g, int rewardTyp) {
+  for (const OfferFlag& o : offerFlags)
+    if (o.rewardTyp == rewardTyp) g.*o.flag = 1;
+}
+
 void trialStart(mainclip& g, int id) {
   if (id >= 36 && id <= 44 && id % 2 == 0) g.storyEventStoreStaffEmployNum = (id - 34) / 2;
   if (id >= 46 && id <= 54 && id % 2 == 0) g.storyEventAtelierStaffEmployNum = (id - 44) / 2;
@@ -177,9 +197,6 @@ void storyEventRewardProc(mainclip& g, int category, int t, int a) {
     case 5:
       rules::shopPointPlusProc(g, a);
       break;
-    case 6:
-      g.storyEventDiscountTypNum6 = 1;
-      break;
     case 7:
       g.storyEventDiscountTypNum7 = 1;
       g.storyEventDiscountTypNum7_1 = category == 3 && g.storyEventTyp == 35 ? 1 : 2;
@@ -188,52 +205,17 @@ void storyEventRewardProc(mainclip& g, int category, int t, int a) {
       if (category == 3 && g.storyEventTyp >= 56 && g.storyEventTyp <= 65)
         g.storyEventDiscountTypNum8 = g.storyEventTyp - 55;
       break;
-    case 9:
-      g.storyEventDiscountTypNum9 = 1;
-      break;
-    case 10:
-      g.storyEventDiscountTypNum10 = 1;
-      break;
-    case 11:
-      g.storyEventDiscountTypNum11 = 1;
-      break;
     case 12:
       g.storyEventDiscountTypNum12 = 1;
       // Only a consumable selected in the shop can be given again.
       immediateDouble =
           a == 1 && g.gameMenuNum == 5 && g.shopItemTyp == 5 && g.shopItemNo >= 1 && g.shopItemNo <= 8;
       break;
-    case 13:
-      g.storyEventDiscountTypNum13 = 1;
-      break;
-    case 14:
-      g.storyEventDiscountTypNum14 = 1;
-      break;
-    case 15:
-      g.storyEventDiscountTypNum15 = 1;
-      break;
-    case 16:
-      g.storyEventDiscountTypNum16 = 1;
-      break;
-    case 17:
-      g.storyEventDiscountTypNum17 = 1;
-      break;
     case 18:
       storyMaterialsFill(g);
       break;
-    case 19:
-      g.storyEventDiscountTypNum19 = 1;
-      break;
-    case 20:
-      g.storyEventDiscountTypNum20 = 1;
-      break;
-    case 21:
-      g.storyEventDiscountTypNum21 = 1;
-      break;
-    case 22:
-      g.storyEventDiscountTypNum22 = 1;
-      break;
     default:
+      offerSet(g, t);
       break;
   }
   // The item bought in the open shop, given once more; its save's step ends the offer and the window's wait.

@@ -86,8 +86,8 @@ StoryWindow::StoryWindow(mainclip& game) : game_(game) {
     game::armButton(clip_->child("btn_yes3"), [this] { btnYes3(); });
     storyEventShortageScriptSet3();
   });
-  // A hire's staff save that the server refuses leaves the saving page with a way on: the end page tells
-  // that nothing was bought. Other waits go on to the rules that were there before.
+  // A hire's or the materials' save that the server refuses gives the saving page a way on: the end page
+  // says that it could not be saved. Other waits go on to the rules that were there before.
   game.waitDialogFailProc = [next = game.waitDialogFailProc](mainclip& g) {
     if (g.isStoryModeNum == 1 && g.storyMC && g.storyMC->clip().frameLabel() == "storysaving") {
       if (StoryWindow* w = windowOf(g)) w->saveRefused();
