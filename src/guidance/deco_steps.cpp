@@ -29,9 +29,8 @@ void previewSecond(DecorationScreen& s) {
   s.decoImageViewProc(2);
 }
 
-constexpr int spotlight = 14;
+constexpr int spotlight = 14, saveButton = 15;
 constexpr const char* panel = "menuMC3.mc_uimenuclip";
-constexpr const char* preview = "menuMC3.mc_viewclip1";
 constexpr const char* floorKind = "menuMC3.mc_uimenuclip.mc_menu1_1";
 constexpr const char* secondSlot = "menuMC3.mc_uimenuclip.mc_decomenuclip1.btn_blank2";
 #define FLOOR_COMMAND "menuMC3.mc_viewclip1.mc_commandclip1"
@@ -88,7 +87,8 @@ constexpr PageStep steps[] = {
      .spot = itemShown,
      .text = Text::Top,
      .action = onDeco<previewSecond>},
-    {.page = 23, .highlight = spotlight, .spot = preview, .text = Text::Top},
+    // The save button shows only for a design the player holds: a picture of it stands for it here.
+    {.page = 23, .highlight = saveButton, .text = Text::Top},
     {.page = 24, .text = Text::Top},
     {.page = 25, .pointer = Point::Upright, .at = "menuMC3.mc_menu2", .text = Text::Top},
     {.page = 26,

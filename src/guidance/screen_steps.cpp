@@ -279,6 +279,8 @@ std::span<const PageStep> screenSteps(int n) {
       return magazineTutorialSteps();
     case 31:
       return mysteryTutorialSteps();
+    case 25:
+      return warehouseTutorialSteps();
     case 16:
       return nextArea;
     case 17:

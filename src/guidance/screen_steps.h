@@ -27,5 +27,7 @@ std::span<const PageStep> advertTutorialSteps();
 std::span<const PageStep> workshopTutorialSteps(int n);
 std::span<const PageStep> magazineTutorialSteps();
 std::span<const PageStep> mysteryTutorialSteps();
+// Tutorial 25, the warehouse's.
+std::span<const PageStep> warehouseTutorialSteps();
 
 }  // namespace guidance

@@ -147,7 +147,12 @@ void TutorialOverlay::pageReset() {
 
 void TutorialOverlay::highlight(int frame, const std::string& path) {
   Clip& s = show();
-  if (frame > 0) s.gotoAndStop(frame);
+  if (frame > 0) {
+    s.gotoAndStop(frame);
+    // A picture of a control shows its words in the player's language.
+    for (const auto& c : s.children())
+      if (Clip* words = c->find("mc_textclip")) game::languageFrame(game_, *words);
+  }
   s.setX(0);
   spotPath_ = path;
   s.child("mc_spot").setVisible(false);

@@ -1,6 +1,6 @@
 // Tutorials 26 and 27 over the workshop. 26 points at the memory game, lays out three example cards and
 // the symbol panel, and says how the game goes; at its end the choice comes back. 27 points at the pairs
-// game and says how that one goes; its end shows the map button and the game buttons again.
+// game and shows how that one goes in two pictures; its end shows the map button and the game buttons again.
 #include "guidance/screen_action.h"
 #include "guidance/screen_steps.h"
 #include "sidegames/workshop_screen.h"
@@ -15,6 +15,8 @@ template <auto Op>
 constexpr auto onWorkshop = onScreen<WorkshopScreen, sidegames::workshopMenuNum, Op>;
 
 constexpr int spotlight = 8;
+// Pictures of the pairs game: a pair found among the cards, then its clock and its seven levels.
+constexpr int matchCards = 42, matchClock = 43;
 
 constexpr PageStep memoryPages[] = {
     {.page = 0, .text = Text::Down},
@@ -42,7 +44,13 @@ constexpr PageStep matchPages[] = {
      .at = "menuMC13.mc_select2",
      .text = Text::Down,
      .hold = Hold::Hold},
-    {.page = 1, .text = Text::Down, .action = onWorkshop<&WorkshopScreen::tutorialChoiceHide>},
+    {.page = 1,
+     .highlight = matchCards,
+     .text = Text::Down,
+     .action = onWorkshop<&WorkshopScreen::tutorialChoiceHide>},
+    {.page = 2, .highlight = matchCards, .text = Text::Down},
+    {.page = 3, .highlight = matchClock, .text = Text::Down},
+    {.page = 4, .highlight = matchClock, .text = Text::Down},
 };
 
 }  // namespace
