@@ -351,4 +351,8 @@ void addReadyDialogs(mainclip& game) {
   };
 }
 
+void salesPromotionPriceSet5(mainclip& game) {
+  if (Clip* h = shownHost(game)) salesPromotionPriceSet5(game, *h);
+}
+
 }  // namespace day

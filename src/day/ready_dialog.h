@@ -19,5 +19,7 @@ void salesReadyOpen(game::mainclip& game);
 std::int64_t materialRoom(const game::mainclip& game, int kind);
 // The gold each promotion costs the day: the set price, half while the story's offer stands.
 std::int64_t salesPromotionPrice(const game::mainclip& game);
+// The preparation, when it shows, writes the promotions' prices again (after a story's offer on them).
+void salesPromotionPriceSet5(game::mainclip& game);
 
 }  // namespace day

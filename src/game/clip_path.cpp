@@ -18,6 +18,7 @@ stage::Clip* headClip(mainclip& g, std::string_view head) {
   if (head == "messageMC") return of(g.messageMC);
   if (head == "introMC") return of(g.introMC);
   if (head == "tutoMC") return of(g.tutoMC);
+  if (head == "storyMC") return of(g.storyMC);
   if (head == "gameendMC") return of(g.gameendMC);
   if (head == "dailybonusMC") return of(g.dailybonusMC);
   if (head.starts_with("menuMC")) {

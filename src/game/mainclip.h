@@ -277,6 +277,9 @@ struct mainclip : ShellState,
   // The business day: the floor staff start their idle motions (the mission's OK, the resume of a paused
   // day), and take the line-up again after a hire or a line-up save while the day is mounted.
   std::function<void(mainclip&)> storeStaffReSet;
+  // The staff screen's end of a hire (the follow-up story, the staff offer used up, the screen redrawn),
+  // for a hire that the story's trial took without the end dialog.
+  std::function<void(mainclip&)> staffEmployEndProc;
 
   // The business day: the customers' figure pairs by kind (made on first use, kept for the run).
   std::map<int, std::shared_ptr<stage::Clip>> customerUpMC, customerDownMC;

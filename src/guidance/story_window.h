@@ -4,7 +4,9 @@
 // own: it shows the event fields of the main object. One instance lives for the run, in the story layer.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "game/screen.h"
 
@@ -25,8 +27,20 @@ class StoryWindow : public game::Overlay {
   void storyEventScriptProc();          // shows page storyEventScreenCheckCount
   void storyEventEndScriptSet2();       // "storyend"'s message
   void storyEventShortageScriptSet3();  // "storypointshortage"'s message
+  // The save that the saving page waits for was refused: the end page says so.
+  void saveRefused();
+  // The units each material kind misses to the full box, as the last materials offer counted them.
+  const std::array<int, 14>& tempMBuyNum() const { return tempMBuyNum_; }
 
  private:
+  struct Place {
+    double x = 0, y = 0;
+  };
+  void armStory();
+  void speakerShow();
+  void staffShow(int place);  // 1 store, 2 atelier
+  void materialsShow();
+  void storyEnd();  // the event ends and the window closes
   void btnNext();
   void btnConduct();
   void btnNoConduct();
@@ -34,7 +48,17 @@ class StoryWindow : public game::Overlay {
   void btnYes3();
 
   game::mainclip& game_;
+  // The accept and decline buttons' places side by side as the art gives them; alone, the accept button
+  // stands between the two.
+  Place conductPlace_, noConductPlace_;
+  std::array<int, 14> tempMBuyNum_{};
+  bool refused_ = false;
 };
+
+// The figure of a speaker code of the story table, by the managers held ("Pi or An or Mu", "storeStaff5"...).
+std::string storySpeaker(const game::mainclip& game, std::string_view code);
+// The end page's words for a reward type and amount in the player's language ("" for none).
+std::string storyEndMessage(const game::mainclip& game, int rewardTyp, int amount);
 
 // The window's operations on the main object; each finds the one window.
 void storyMCOpen(game::mainclip& game);  // at "story", isStoryModeNum 1

@@ -7,6 +7,7 @@
 #include "game/mainclip.h"
 #include "manage/deco_screen.h"
 #include "manage/manage_dialogs.h"
+#include "manage/staff_purchase.h"
 #include "manage/staff_screen.h"
 
 namespace manage {
@@ -24,6 +25,7 @@ void manageWire(game::mainclip& game, DecorationScreen& deco, StaffScreen& staff
   game.decoPreviewBack = [&deco](game::mainclip&) { deco.commandclipBack(deco.categorySubMenuNum); };
   // A line bought: the staff save's reply draws the atelier's line-up again.
   game.staffInfoSet = [&staff](game::mainclip&, int place) { staff.staffInfoSet(place); };
+  game.staffEmployEndProc = staffEmployEnd;
   addManageDialogs(game);
 
   game::Fields& f = *game.fields;

@@ -131,10 +131,10 @@ void shopStoryEvents(mainclip& game) {
   }
 }
 
-// Uses up the first open story offer of the shop: the consumables' two offers only for their own items;
-// which tab was bought is not asked.
+// Uses up the first open story offer of the shop: the consumables' two offers only for their own items of
+// tab 5; the others whatever was bought.
 void useStoryOffer(mainclip& game) {
-  const int no = game.shopItemNo;
+  const int no = game.shopItemTyp == 5 ? game.shopItemNo : 0;
   const std::array<int*, 8> offers = {&game.storyEventDiscountTypNum9,  &game.storyEventDiscountTypNum10,
                                       &game.storyEventDiscountTypNum11, &game.storyEventDiscountTypNum12,
                                       &game.storyEventDiscountTypNum13, &game.storyEventDiscountTypNum14,

@@ -6,6 +6,7 @@
 #include "game/mainclip.h"
 #include "game/popup.h"
 #include "game/screen.h"
+#include "game/shell.h"
 #include "stage/clip.h"
 
 namespace server {
@@ -109,12 +110,6 @@ bool saves(const SaveValues& values, std::initializer_list<std::string_view> key
   return false;
 }
 
-bool staffWaits(const mainclip& game) {
-  if (game.atelierStaffLineAddimg == 0) return game::messageMCShows(game, "staffemploying");
-  if (game.atelierStaffLineAddimg == 1) return game::messageMCShows(game, "atelierlineadding");
-  return false;
-}
-
 // The kind that a story event offers to hire at the pending hire's place; 0 none, which no hire matches.
 int offeredKind(const mainclip& game) {
   if (game.staffEmployTyp == 1) return game.storyEventStoreStaffEmployNum;
@@ -122,18 +117,45 @@ int offeredKind(const mainclip& game) {
   return 0;
 }
 
-void hireAnswered(mainclip& game) {
+// The hire of the kind on trial: the one the story window's saving page waits for, or one made on the
+// staff screen during the trial, which the trial takes all the same.
+bool trialHire(const mainclip& game) {
   const int offer = offeredKind(game);
-  if (offer != 0 && game.staffEmploySub == offer) {
-    if (game.isStoryModeNum == 1 && game.storyMCMove) game.storyMCMove(game, "storyend");
+  return offer != 0 && game.staffEmploySub == offer;
+}
+
+bool staffWaits(const mainclip& game) {
+  if (game.atelierStaffLineAddimg == 0)
+    return game::messageMCShows(game, "staffemploying") || (game.isStoryModeNum == 1 && trialHire(game));
+  if (game.atelierStaffLineAddimg == 1) return game::messageMCShows(game, "atelierlineadding");
+  return false;
+}
+
+void hireAnswered(mainclip& game) {
+  if (trialHire(game)) {
+    // Read before the window moves on: its end page ends the trial.
     const bool store = game.storyEventStoreStaffEmployNum != 0;
     const bool atelier = game.storyEventAtelierStaffEmployNum != 0;
+    if (game.isStoryModeNum == 1 && game.storyMCMove) game.storyMCMove(game, "storyend");
     if (store && !atelier && game.passionPlusProc) game.passionPlusProc(game, 30);
     if (!store && atelier && game.luckPlusProc) game.luckPlusProc(game, 30);
     game.storyEventStaffEmploy = 1;
+    // Hired on the staff screen: no end dialog. The wait goes, the trial is over (the person is held and
+    // the bonus paid), and the screen's own end of a hire follows, which also asks for the follow-up story.
+    if (game::messageMCShows(game, "staffemploying")) {
+      game::messageMCClose(game);
+      if (game.staffEmployTyp == 1)
+        game.storyEventStoreStaffEmployNum = game.storyEventStoreStaffTryNum =
+            game.storyEventStoreStaffTrySubNum = 0;
+      else
+        game.storyEventAtelierStaffEmployNum = game.storyEventAtelierStaffTryNum =
+            game.storyEventAtelierStaffTrySubNum = 0;
+      game.storyEventStaffEmploy = 0;
+      if (game.staffEmployEndProc) game.staffEmployEndProc(game);
+    }
+  } else if (game::messageMCShows(game, "staffemploying")) {
+    game.messageMC->moveTo("staffemployend");
   }
-  // A hire from the staff dialog ends there, also when it happens to answer the story's offer.
-  if (game::messageMCShows(game, "staffemploying")) game.messageMC->moveTo("staffemployend");
   // An atelier hire made over a day takes its seat in the atelier at once.
   if (game.staffEmployTyp == 2 && dayMounted(game) && game.atelierStaffReSet) game.atelierStaffReSet(game);
 }

@@ -125,8 +125,9 @@ TEST_F(DecoStaffSaveTest, AStaffAnswerEndsTheHireAnswersAStoryOfferOrShowsTheNew
       {0, 1, 2, 2, 0, 1, "", "", "story storyend;", "func_No12", 1},
       {0, 2, 3, 0, 3, 1, "", "", "story storyend;", "func_No14", 1},
       {0, 1, 2, 2, 3, 0, "", "", "", "", 1},  // both offers: no reward of either
-      // Hired from the dialog while the story offers the same kind: the dialog still ends.
-      {0, 1, 2, 2, 0, 0, "staffemploying", "staffemployend", "", "func_No12", 1},
+      // Hired from the dialog while the same kind is on trial: the trial takes it, with its bonus, and no
+      // end dialog opens; the wait closes and the trial is over.
+      {0, 1, 2, 2, 0, 0, "staffemploying", "", "", "func_No12", 0},
       {0, 2, 1, 0, 3, 0, "staffemploying", "staffemployend", "", "", 0},
       {0, 2, 1, 0, 0, 0, "atelierlineadding", "atelierlineadding", "", "", 0},
       {1, 2, 1, 0, 0, 0, "atelierlineadding", "atelierlineadddone", "staff 2;", "", 0},
