@@ -70,10 +70,10 @@ bool achieveRewardReceiveProc(game::mainclip& game, int kind, int step) {
   game.dataAchieveSaveTypNum = kind;
   server::zgQuillaModeAchieveInfoSave(game, {{"achieveLevelArray", game::joinList(levels)}});
   if (game.storyEventTyp2Proc) {
-    // Only one story shows at a time, so the kind's own story for its last step is asked for first.
-    if (step == data::currentAchieveStepMaxNum) game.storyEventTyp2Proc(game, storyAnyReward + kind);
+    // The first reward's story, then any reward's, then (for a kind's last step) the kind's own.
     game.storyEventTyp2Proc(game, storyFirstReward);
     game.storyEventTyp2Proc(game, storyAnyReward);
+    if (step == data::currentAchieveStepMaxNum) game.storyEventTyp2Proc(game, storyAnyReward + kind);
   }
   return true;
 }

@@ -1,5 +1,5 @@
 // The achievement steps: the state each row shows, the task in both languages, and a receipt that pays its
-// reward once, moves the kind on, saves the steps alone and offers the stories, the kind's own first after
+// reward once, moves the kind on, saves the steps alone and offers the stories, the kind's own last after
 // its last step.
 #include "album/achieve_rules.h"
 
@@ -110,14 +110,14 @@ TEST_F(AchieveRulesTest, EachStepPaysInItsOwnCurrency) {
   }
 }
 
-TEST_F(AchieveRulesTest, TheLastStepAsksForTheKindsOwnStoryFirst) {
+TEST_F(AchieveRulesTest, TheStoriesAreAskedForFirstRewardAnyRewardThenTheKindsOwnAfterItsLastStep) {
   stand(3, 1, 10);
   album::achieveRewardReceiveProc(g(), 3, 1);
   EXPECT_EQ(stories, (std::vector<int>{66, 67}));
   stories.clear();
   stand(16, 5, 100);
   album::achieveRewardReceiveProc(g(), 16, 5);
-  EXPECT_EQ(stories, (std::vector<int>{83, 66, 67}));
+  EXPECT_EQ(stories, (std::vector<int>{66, 67, 83}));
   EXPECT_EQ(g().achieveLevelArray[15], 6);
   EXPECT_EQ(album::achieveStepState(g(), 16, 5), AchieveStepState::Received);
 }
