@@ -115,6 +115,10 @@ TEST_F(AchieveRulesTest, TheStoriesAreAskedForFirstRewardAnyRewardThenTheKindsOw
   album::achieveRewardReceiveProc(g(), 3, 1);
   EXPECT_EQ(stories, (std::vector<int>{66, 67}));
   stories.clear();
+  stand(3, 4, 1000000);  // the step before the last
+  album::achieveRewardReceiveProc(g(), 3, 4);
+  EXPECT_EQ(stories, (std::vector<int>{66, 67}));
+  stories.clear();
   stand(16, 5, 100);
   album::achieveRewardReceiveProc(g(), 16, 5);
   EXPECT_EQ(stories, (std::vector<int>{66, 67, 83}));

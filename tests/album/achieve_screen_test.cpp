@@ -72,6 +72,17 @@ class AchieveScreenTest : public testing_support::ScriptedGame {
     app->stage.pointerUp({p.x + dx, p.y});
     steps(1);
   }
+  // Pages through the story a receipt tells and takes what its last page gives; the story told.
+  int hearStory() {
+    steps(30);
+    if (g().isStoryModeNum != 1) return 0;
+    const int told = g().storyEventTyp;
+    Clip& story = g().storyMC->clip();
+    while (story.child("btn_next").visible()) press(story.child("btn_next"));
+    press(story.child("btn_conduct"));
+    steps(30);
+    return told;
+  }
   int plays(int effect) {
     int n = 0;
     for (const auto& c : audio->calls) n += c.name == game::effectSoundName(effect) ? 1 : 0;
@@ -104,13 +115,18 @@ TEST_F(AchieveScreenTest, AReceiptShowsOnceItsSaveIsAnsweredAndASecondPressPaysN
   press(row(1).child("btn_receive"));
   EXPECT_EQ(plays(56), 1);
   EXPECT_EQ(button(1), 3);  // drawn again by the reply only
+  EXPECT_EQ(hearStory(), 66);  // the first reward's story, told and noted meanwhile
   press(row(1).child("btn_receive"));
-  EXPECT_EQ(endpoints(), (std::vector<std::string>{"func_No16", "func_No25"}));
+  EXPECT_EQ(endpoints(), (std::vector<std::string>{"func_No16", "func_No25", "func_No2"}));
   EXPECT_EQ(plays(56), 1);
   EXPECT_EQ(buttons(), (std::vector<int>{4, 3, 1, 1, 1}));  // the stale button shows the kind as it is
   ok();
   ok();
   EXPECT_EQ(g().dataAchieveSaveTypNum, 0);
+  // The story's 1000 gold follows the receipt's 500 on the wallet's endpoint.
+  ASSERT_EQ(scripted.sent.size(), 4u);
+  EXPECT_EQ(endpoint(3), "func_No16");
+  EXPECT_EQ(field(3, "gd"), "1000");
   EXPECT_EQ(buttons(), (std::vector<int>{4, 3, 1, 1, 1}));
   EXPECT_EQ(shown(1, "txt_currentnum"), "완료!");
   EXPECT_FALSE(row(1).child("mc_rewardclip").visible());
@@ -121,12 +137,14 @@ TEST_F(AchieveScreenTest, AfterARefusedSaveThePressShowsTheStepReceivedWithoutPa
   g().achieveProgressNumArray[0] = 30;
   openOnMap();
   press(row(1).child("btn_receive"));
+  EXPECT_EQ(hearStory(), 66);
   ok();     // the gold
   error();  // the steps
   EXPECT_EQ(g().dataAchieveSaveTypNum, 1);
   EXPECT_EQ(button(1), 3);
+  const std::size_t sent = scripted.sent.size();
   press(row(1).child("btn_receive"));
-  EXPECT_EQ(scripted.sent.size(), 2u);
+  EXPECT_EQ(scripted.sent.size(), sent);
   EXPECT_EQ(buttons(), (std::vector<int>{4, 2, 1, 1, 1}));
 }
 
