@@ -72,17 +72,6 @@ class AchieveScreenTest : public testing_support::ScriptedGame {
     app->stage.pointerUp({p.x + dx, p.y});
     steps(1);
   }
-  // Pages through the story a receipt tells and takes what its last page gives; the story told.
-  int hearStory() {
-    steps(30);
-    if (g().isStoryModeNum != 1) return 0;
-    const int told = g().storyEventTyp;
-    Clip& story = g().storyMC->clip();
-    while (story.child("btn_next").visible()) press(story.child("btn_next"));
-    press(story.child("btn_conduct"));
-    steps(30);
-    return told;
-  }
   int plays(int effect) {
     int n = 0;
     for (const auto& c : audio->calls) n += c.name == game::effectSoundName(effect) ? 1 : 0;

@@ -233,6 +233,7 @@ TEST_F(ResearchScreenTest, TheCostumeTakenIsHeldAfterItsTwoDialogs) {
   ASSERT_TRUE(shown("btn_earn"));
   research->btnEarn();
   EXPECT_FALSE(shown("btn_earn"));
+  EXPECT_EQ(hearStory(), 65);  // the costume's story, told over the wait
   EXPECT_EQ(popup(), "researchclothgetting");
   game::_onKeyDown(g(), game::Key::Back);  // the wait takes no back key
   EXPECT_EQ(popup(), "researchclothgetting");
@@ -248,6 +249,9 @@ TEST_F(ResearchScreenTest, TheCostumeTakenIsHeldAfterItsTwoDialogs) {
   EXPECT_FALSE(shown("mc_needpassion"));
   EXPECT_EQ(inputs(), "0000");
   EXPECT_EQ(passion(1)[1], 400);
+  // The story's 1000 gold is asked of the server besides the costume.
+  EXPECT_EQ(endpoints(), (std::vector<std::string>{"func_No3", "func_No25", "func_No16"}));
+  EXPECT_EQ(field(2, "gd"), "1000");
 }
 
 TEST_F(ResearchScreenTest, EnglishNamesComeFromTheResearchTable) {

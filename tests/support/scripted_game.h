@@ -62,6 +62,21 @@ class ScriptedGame : public GameFixture {
     steps(30);
     return g().isMessageNum ? g().messageMC->frameName() : "";
   }
+  // Pages through the story window that stands open and presses its accept button, as a player takes what a
+  // story gives; the story told, or 0 when none stands open.
+  int hearStory() {
+    steps(30);
+    if (g().isStoryModeNum != 1 || !g().storyMC) return 0;
+    const int told = g().storyEventTyp;
+    stage::Clip& story = g().storyMC->clip();
+    while (story.child("btn_next").visible()) {
+      tapMiddle(story.child("btn_next"));
+      steps(2);
+    }
+    tapMiddle(story.child("btn_conduct"));
+    steps(30);
+    return told;
+  }
   // Opens `dialog` and, when `frame` is given, moves it on to that frame, as a purchase's confirm does.
   void showPopup(const std::string& dialog, const std::string& frame = "") {
     game::messageMCOpen(g(), dialog);
