@@ -103,7 +103,7 @@ TEST_F(AchieveScreenTest, AReceiptShowsOnceItsSaveIsAnsweredAndASecondPressPaysN
   EXPECT_EQ(buttons(), (std::vector<int>{3, 1, 1, 1, 1}));
   press(row(1).child("btn_receive"));
   EXPECT_EQ(plays(56), 1);
-  EXPECT_EQ(button(1), 3);  // drawn again by the reply only
+  EXPECT_EQ(button(1), 3);     // drawn again by the reply only
   EXPECT_EQ(hearStory(), 66);  // the first reward's story, told and noted meanwhile
   press(row(1).child("btn_receive"));
   EXPECT_EQ(endpoints(), (std::vector<std::string>{"func_No16", "func_No25", "func_No2"}));
