@@ -38,7 +38,7 @@ const QuestKind* questKind(int kind) {
 
 std::string questPageKey(int kind, int theme, int page) {
   std::string key = "quest." + std::to_string(kind);
-  if (kind == 7 || kind == 8) key += "_" + std::to_string(theme);
+  if (kind == 7 || kind == 8) (key += '_') += std::to_string(theme);
   return key + "." + std::to_string(page);
 }
 

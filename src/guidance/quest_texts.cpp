@@ -22,7 +22,7 @@ std::string questLine(const stage::Words& words, std::string_view family, int ki
   if (!data::questKind(kind)) return {};
   if (themed(kind) && (goal < 1 || goal > 3)) return {};
   std::string key = "quest." + std::string(family) + "." + std::to_string(kind);
-  if (themed(kind)) key += "_" + std::to_string(goal);
+  if (themed(kind)) (key += '_') += std::to_string(goal);
   std::string line = words.get(key, language);
   if (auto at = line.find(goalMark); at != std::string::npos)
     line.replace(at, goalMark.size(), std::to_string(goal));
