@@ -707,6 +707,9 @@ struct ShopPurchaseState {
   int shopItemUnlockLevel = 0;
   std::string shopItemExp;
   int storyEventRewardNum = 0;
+  // What the last consumable purchase granted: the shop's selection falls back to one lot once it is
+  // bought, and a story that gives the purchase again gives this.
+  std::int64_t shopItemBoughtNum = 0;
 };
 
 // A visit to another boutique: what the server sent of it (its owner, size, furnishing and staff, as the

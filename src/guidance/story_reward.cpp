@@ -221,7 +221,7 @@ void storyEventRewardProc(mainclip& g, int category, int t, int a) {
   // The item bought in the open shop, given once more; its save's step ends the offer and the window's wait.
   if (immediateDouble) {
     storyMCMove(g, "storysaving");
-    rules::shopItemPlusProc(g, g.shopItemNo, g.shopItemNum);
+    rules::shopItemPlusProc(g, g.shopItemNo, g.shopItemBoughtNum > 0 ? g.shopItemBoughtNum : g.shopItemNum);
   }
 
   doneMark(g, category);

@@ -244,6 +244,7 @@ void shopItemBuyProc(mainclip& game) {
       break;
     case 5:
       shopItemPlusProc(game, game.shopItemNo, num);
+      game.shopItemBoughtNum = num;
       researchProgressPlusProc(game, achieveItemsBought, 1);  // one a purchase, whatever the quantity
       break;
     case 6:
@@ -275,6 +276,8 @@ void shopItemPlusProc(mainclip& game, int kind, std::int64_t amount) {
     else if (game.storyEventDiscountTypNum13 == 1)
       game.storyEventDiscountTypNum13 = 0;
     if (game.storyMCMove) game.storyMCMove(game, "storyend");
+    // The open shop's panel shows the new holding under the story.
+    if (game.gameMenuNum == 5 && game.shopItemInfoViewProc) game.shopItemInfoViewProc(game);
   }
 }
 

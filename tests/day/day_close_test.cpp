@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "day/day_scenes.h"
 #include "stage/clip.h"
 #include "stage/stage.h"
@@ -18,7 +20,10 @@ class DayCloseTest : public testing_support::ScriptedGame {
  protected:
   void SetUp() override {
     ScriptedGame::SetUp();
-    g().tutorialDataInfoArray.assign(40, 1);  // a player past the tutorials: none covers the day's dialogs
+    // A player past the tutorials and the stories told once (the second day's among them): none covers the
+    // day's dialogs.
+    g().tutorialDataInfoArray.assign(40, 1);
+    for (auto& marks : g().storyEventDoneArray) std::fill(marks.begin(), marks.end(), 1);
   }
   // A finger on the middle of the dialog's button.
   void tap(const std::string& button) {

@@ -1,6 +1,7 @@
 // The visit loads: their forms, the record they bring, and what a failed load leaves the player.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "game/device_events.h"
@@ -158,6 +159,8 @@ TEST_F(VisitButtons, WhileTheBoutiqueLoadsNeitherButtonNorTheBackKeyActs) {
 }
 
 TEST_F(VisitButtons, TheBackKeyAndTheMapButtonLeaveForTheMapWithTheBoutiqueTakenDown) {
+  // A player told of visits already: the first visit's story does not stand over the buttons.
+  for (auto& marks : g().storyEventDoneArray) std::fill(marks.begin(), marks.end(), 1);
   for (bool back : {true, false}) {
     visitBoutique({});
     EXPECT_EQ(picture("mc_floor1.mc_load"), "floor2");
