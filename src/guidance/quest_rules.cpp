@@ -156,22 +156,9 @@ void questDoneProc(mainclip& game) {
   const int kind = game.questTypNum;
   if (kind == 0) return;
   const std::int64_t amount = game.questRewardNum;
-  switch (game.questRewardTypNum) {
-    case 1:
-      rules::broochPlusProc(game, amount, "퀘스트");
-      break;
-    case 2:
-      rules::passionPlusProc(game, amount);
-      break;
-    case 3:
-      rules::luckPlusProc(game, amount);
-      break;
-    case 4:
-      rules::goldPlusProc(game, amount);
-      break;
-    default:
-      break;
-  }
+  // Quest rewards are paid in brooches, passion, luck or gold.
+  if (game.questRewardTypNum >= 1 && game.questRewardTypNum <= 4)
+    rules::currencyPlusProc(game, static_cast<data::RewardKind>(game.questRewardTypNum), amount, "퀘스트");
   questIconHide(game);
   const int goal = game.questChallengeNum;
   if ((kind == 7 || kind == 8) && goal >= 1 && goal <= 3) {

@@ -61,4 +61,22 @@ void currencyMinusProc(game::mainclip& game, data::RewardKind currency, std::int
   spend(game, static_cast<Currency>(static_cast<int>(currency) - 1), amount);
 }
 
+void currencyPlusProc(game::mainclip& game, data::RewardKind currency, std::int64_t amount,
+                      std::string_view reason) {
+  switch (currency) {
+    case data::RewardKind::Brooch:
+      return broochPlusProc(game, amount, reason);
+    case data::RewardKind::Passion:
+      return passionPlusProc(game, amount);
+    case data::RewardKind::Luck:
+      return luckPlusProc(game, amount);
+    case data::RewardKind::Gold:
+      return goldPlusProc(game, amount);
+    case data::RewardKind::ShopPoint:
+      return shopPointPlusProc(game, amount);
+    case data::RewardKind::None:
+      return;
+  }
+}
+
 }  // namespace rules

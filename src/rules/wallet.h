@@ -27,5 +27,9 @@ void shopPointMinusProc(game::mainclip& game, std::int64_t amount);
 // The spend of a price in any of the five currencies (the magazine's and the mystery house's codes); a price
 // of no currency spends nothing.
 void currencyMinusProc(game::mainclip& game, data::RewardKind currency, std::int64_t amount);
+// The gain of a reward in any of the five currencies (a quest's or a story's); the reason goes with a
+// brooch gain only.
+void currencyPlusProc(game::mainclip& game, data::RewardKind currency, std::int64_t amount,
+                      std::string_view reason);
 
 }  // namespace rules
