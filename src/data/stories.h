@@ -13,6 +13,22 @@ namespace data {
 inline constexpr std::array<int, 5> storyEventTypMaxNum{0, 32, 113, 78, 15};
 inline constexpr int storyPageMax = 13;      // category 1's event 18, the longest
 inline constexpr int storyStaffPageMax = 5;  // a "Pi & Staff" event never has more
+// The speakers the story window draws, by their frame labels: the guide, the courier, the two store and two
+// atelier managers, then the first person of store kinds 1..4 and of atelier kinds 1..4.
+inline constexpr std::array<std::string_view, 14> storySpeakers{"Pi",
+                                                                "Ma",
+                                                                "An",
+                                                                "Mu",
+                                                                "Lo",
+                                                                "Le",
+                                                                "storeStaff1",
+                                                                "storeStaff2",
+                                                                "storeStaff3",
+                                                                "storeStaff4",
+                                                                "atelierStaff1",
+                                                                "atelierStaff2",
+                                                                "atelierStaff3",
+                                                                "atelierStaff4"};
 
 struct StoryEvent {
   int typ = 0;                  // the feature it belongs to, 1..13

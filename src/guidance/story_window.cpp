@@ -7,6 +7,7 @@
 
 #include "data/materials.h"
 #include "data/staff.h"
+#include "data/stories.h"
 #include "game/mainclip.h"
 #include "game/popup.h"
 #include "game/shell.h"
@@ -27,23 +28,8 @@ StoryWindow* windowOf(mainclip& g) {
   return dynamic_cast<StoryWindow*>(g.storyMC);
 }
 
-constexpr std::array<std::string_view, 14> speakers = {"Pi",
-                                                       "Ma",
-                                                       "An",
-                                                       "Mu",
-                                                       "Lo",
-                                                       "Le",
-                                                       "storeStaff1",
-                                                       "storeStaff2",
-                                                       "storeStaff3",
-                                                       "storeStaff4",
-                                                       "atelierStaff1",
-                                                       "atelierStaff2",
-                                                       "atelierStaff3",
-                                                       "atelierStaff4"};
-
 bool speaker(std::string_view code) {
-  for (std::string_view s : speakers)
+  for (std::string_view s : data::storySpeakers)
     if (s == code) return true;
   return false;
 }

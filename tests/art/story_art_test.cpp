@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/stories.h"
 #include "platform/renderer.h"
 #include "stage/clip.h"
 #include "stage/library.h"
@@ -167,23 +168,10 @@ TEST_F(StoryArt, FourteenSpeakersBreatheBlinkAndKeepTheirFacesAboveTheWords) {
   w->gotoAndStop("story");
   auto& chr = w->child("mc_char");
   const auto box = w->child("txt_script").stageBounds();
-  const char* codes[] = {"Pi",
-                         "Ma",
-                         "An",
-                         "Mu",
-                         "Lo",
-                         "Le",
-                         "storeStaff1",
-                         "storeStaff2",
-                         "storeStaff3",
-                         "storeStaff4",
-                         "atelierStaff1",
-                         "atelierStaff2",
-                         "atelierStaff3",
-                         "atelierStaff4"};
   ASSERT_EQ(chr.totalFrames(), 14);
   std::set<std::string> looks;
-  for (const char* code : codes) {
+  for (std::string_view view : data::storySpeakers) {
+    const std::string code(view);
     ASSERT_TRUE(chr.hasLabel(code)) << code;
     chr.gotoAndStop(code);
     for (int n = 0; n < 3; ++n) st.step();
