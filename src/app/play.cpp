@@ -146,6 +146,7 @@ class Player {
     app_.reset();
     sceneStandIns_.clear();
     audio_ = std::make_unique<platform::RecordingAudio>();
+    audio_->synthesise = false;  // a script hears nothing
     device_ = std::make_unique<platform::FakeDevice>(options_.seed, lang.empty() ? "ko" : lang);
     store_ = std::make_unique<platform::Store>(dir_ / "settings.json");
     signIn_ = std::make_unique<platform::FakeSignIn>();
@@ -392,8 +393,10 @@ class Player {
 
   void monkey(int n) {
     std::mt19937 rng(options_.seed);
+    deadEnd_ = {};
     for (int i = 0; i < n && !device_->quitRequested(); ++i) {
       game::mainclip& g = game();
+      watchDeadEnd(g);
       const int roll = static_cast<int>(rng() % 10);
       if (roll == 0) {
         // the back key, unless it would end the app
@@ -424,6 +427,36 @@ class Player {
       }
     }
   }
+
+  // A dead end: for a thousand inputs and five minutes of play the same screen shows the same dialog and
+  // the same controls, so that no tap and no back key has led anywhere.
+  struct DeadEnd {
+    std::size_t signature = 0;
+    std::int64_t since = 0;
+    int inputs = 0;
+  };
+  void watchDeadEnd(game::mainclip& g) {
+    std::vector<stage::Clip*> targets;
+    collect(app_->stage.root(), targets);
+    std::string screen = "screen " + std::to_string(g.gameMenuNum) + ", dialog " +
+                         (g.isMessageNum ? g.messageMC->frameName() : std::string("none"));
+    std::string controls;
+    for (const stage::Clip* t : targets) controls += " " + t->name();
+    const std::size_t signature = std::hash<std::string>{}(screen + ":" + controls);
+    if (signature != deadEnd_.signature) {
+      deadEnd_ = {signature, frames_, 0};
+      return;
+    }
+    if (++deadEnd_.inputs < kDeadEndInputs || frames_ - deadEnd_.since < kDeadEndFrames) return;
+    std::string reached;
+    for (stage::Clip* t : targets)
+      if (reach(*t)) reached += " " + t->name();
+    throw Failure{"dead end: " + screen + " has not changed for " + std::to_string(deadEnd_.inputs) +
+                  " inputs; controls a finger reaches:" + (reached.empty() ? " none" : reached)};
+  }
+  static constexpr int kDeadEndInputs = 1000;
+  static constexpr std::int64_t kDeadEndFrames = 5 * 60 * stage::kFps;
+  DeadEnd deadEnd_;
 
   // Controls a finger could reach, except those that end the app.
   void collect(stage::Clip& c, std::vector<stage::Clip*>& out) {
@@ -498,8 +531,8 @@ class Player {
       if (w.size() > 2 && w[2].size() > 1 && w[2][0] == 'x') times = std::stoi(w[2].substr(1));
       for (int i = 0; i < times; ++i) tapAt(waitReachable(w[1]));
     } else if (cmd == "tapof" || cmd == "tapmoving") {
-      // tapof PATH VALUE: taps PATH followed by a value's text (an object number, a card); tapmoving PATH taps
-      // PATH. Neither waits for the clip to rest: a blinking object or what follows it never does.
+      // tapof PATH VALUE: taps PATH followed by a value's text (an object number, a card); tapmoving PATH
+      // taps PATH. Neither waits for the clip to rest: a blinking object or what follows it never does.
       need(cmd == "tapof" ? 3 : 2, cmd == "tapof" ? "tapof PATH VALUE" : "tapmoving PATH");
       tapAt(waitReachableMoving(cmd == "tapof" ? w[1] + value(w[2]) : w[1]));
     } else if (cmd == "press") {
