@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/dead_end.h"
 #include "app/game_app.h"
 #include "app/net_control.h"
 #include "atelier/atelier.h"
@@ -393,7 +394,7 @@ class Player {
 
   void monkey(int n) {
     std::mt19937 rng(options_.seed);
-    deadEnd_ = {};
+    deadEnd_.reset();
     for (int i = 0; i < n && !device_->quitRequested(); ++i) {
       game::mainclip& g = game();
       watchDeadEnd(g);
@@ -428,13 +429,7 @@ class Player {
     }
   }
 
-  // A dead end: for a thousand inputs and five minutes of play the same screen shows the same dialog and
-  // the same controls, so that no tap and no back key has led anywhere.
-  struct DeadEnd {
-    std::size_t signature = 0;
-    std::int64_t since = 0;
-    int inputs = 0;
-  };
+  // A dead end stops the monkey, with what the player was left to tap.
   void watchDeadEnd(game::mainclip& g) {
     std::vector<stage::Clip*> targets;
     collect(app_->stage.root(), targets);
@@ -442,21 +437,14 @@ class Player {
                          (g.isMessageNum ? g.messageMC->frameName() : std::string("none"));
     std::string controls;
     for (const stage::Clip* t : targets) controls += " " + t->name();
-    const std::size_t signature = std::hash<std::string>{}(screen + ":" + controls);
-    if (signature != deadEnd_.signature) {
-      deadEnd_ = {signature, frames_, 0};
-      return;
-    }
-    if (++deadEnd_.inputs < kDeadEndInputs || frames_ - deadEnd_.since < kDeadEndFrames) return;
+    if (!deadEnd_.stuck(screen + ":" + controls, frames_)) return;
     std::string reached;
     for (stage::Clip* t : targets)
       if (reach(*t)) reached += " " + t->name();
-    throw Failure{"dead end: " + screen + " has not changed for " + std::to_string(deadEnd_.inputs) +
+    throw Failure{"dead end: " + screen + " has not changed for " + std::to_string(deadEnd_.inputs()) +
                   " inputs; controls a finger reaches:" + (reached.empty() ? " none" : reached)};
   }
-  static constexpr int kDeadEndInputs = 1000;
-  static constexpr std::int64_t kDeadEndFrames = 5 * 60 * stage::kFps;
-  DeadEnd deadEnd_;
+  DeadEndWatch deadEnd_;
 
   // Controls a finger could reach, except those that end the app.
   void collect(stage::Clip& c, std::vector<stage::Clip*>& out) {
