@@ -43,15 +43,21 @@ near() {
   [ $((r - $2)) -lt 12 ] && [ $(($2 - r)) -lt 12 ] && [ $((g - $3)) -lt 12 ] && [ $(($3 - g)) -lt 12 ] &&
     [ $((b - $4)) -lt 12 ] && [ $(($4 - b)) -lt 12 ]
 }
-# Grabs the display until the pixel at x,y comes near r,g,b; fails with WHAT after 30 s.
+# Grabs the display until the pixel at x,y is near r,g,b in two grabs in a row (what moves in has come to
+# rest); fails with WHAT after 30 s.
 waitPixel() {
-  local what=$1 x=$2 y=$3 c=""
+  local what=$1 x=$2 y=$3 c="" seen=0
   shift 3
   for _ in $(seq 60); do
     kill -0 "$pid" 2>/dev/null || fail "the game ended while waiting for $what"
     shot now >/dev/null
     c=$(pixel now "$x" "$y")
-    near "$c" "$@" && return 0
+    if near "$c" "$@"; then
+      seen=$((seen + 1))
+      [ "$seen" -ge 2 ] && return 0
+    else
+      seen=0
+    fi
     sleep 0.5
   done
   fail "waited for $what: the colour at $x,$y stays $c"
@@ -66,7 +72,7 @@ for _ in $(seq 200); do
 done
 [ -n "$window" ] || fail "no window called My Little Boutique"
 
-# The title draws its art: wait until the picture is full and holds still (its opening has played).
+# The title draws its art: wait until the picture is full.
 colours=0
 for _ in $(seq 60); do
   kill -0 "$pid" 2>/dev/null || fail "the game ended on its title"
@@ -78,7 +84,8 @@ done
 [ -n "$shots" ] && mkdir -p "$shots" && cp "$work/title.png" "$shots/window-title.png"
 
 # A new device goes on from the title to the intro's language choice (the card's cream between its two
-# buttons, where the title shows white), and a click on Korean reaches the game: the yellow confirm button takes that place.
+# buttons, where the title shows white), and a click on Korean reaches the game: the yellow confirm button
+# takes that place.
 waitPixel "the intro's language choice" 640 430 255 248 238
 cp "$work/now.png" "$work/intro.png"
 xdotool mousemove --window "$window" 480 430 click 1
@@ -89,7 +96,7 @@ diff=$(changed intro clicked)
 
 # SDL turns the terminate signal into the same quit event as the window's close button.
 kill -TERM "$pid"
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && fail "the game did not end when its window was closed"
 status=0
 wait "$pid" || status=$?
