@@ -1,7 +1,6 @@
 #include "guidance/story_window.h"
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,14 +55,6 @@ bool declinable(const mainclip& g) {
   return !(t == 12 && g.storyEventRewardNum == 1 && g.gameMenuNum == 5 && shopBonus);
 }
 
-// A button that acts when the finger lifts from it, but only a finger that came down on it: the press that
-// closes one story may open the next one under the finger, whose first page must not be skipped by the lift.
-void armLiftButton(Clip& button, std::function<void()> fn) {
-  game::armReleaseButton(button, [] {});  // the press squeezes it
-  button.onRelease(nullptr);
-  button.onClick([fn = std::move(fn)](stage::PointerEvent&) { fn(); });
-}
-
 std::string amountText(std::int64_t n) {
   return std::to_string(n);
 }
@@ -96,8 +87,8 @@ void StoryWindow::armStory() {
   Clip& c = *clip_;
   conductPlace_ = {c.child("btn_conduct").x(), c.child("btn_conduct").y()};
   noConductPlace_ = {c.child("btn_noconduct").x(), c.child("btn_noconduct").y()};
-  armLiftButton(c.child("btn_next"), [this] { btnNext(); });
-  armLiftButton(c.child("btn_conduct"), [this] { btnConduct(); });
+  game::armReleaseButton(c.child("btn_next"), [this] { btnNext(); });
+  game::armReleaseButton(c.child("btn_conduct"), [this] { btnConduct(); });
   game::armButton(c.child("btn_noconduct"), [this] { btnNoConduct(); });
   storyEventInfoSet();
 }
