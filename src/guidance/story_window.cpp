@@ -1,6 +1,7 @@
 #include "guidance/story_window.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,14 @@ bool declinable(const mainclip& g) {
   return !(t == 12 && g.storyEventRewardNum == 1 && g.gameMenuNum == 5 && shopBonus);
 }
 
+// A button that acts when the finger lifts from it, but only a finger that came down on it: the press that
+// closes one story may open the next one under the finger, whose first page must not be skipped by the lift.
+void armLiftButton(Clip& button, std::function<void()> fn) {
+  game::armReleaseButton(button, [] {});  // the press squeezes it
+  button.onRelease(nullptr);
+  button.onClick([fn = std::move(fn)](stage::PointerEvent&) { fn(); });
+}
+
 std::string amountText(std::int64_t n) {
   return std::to_string(n);
 }
@@ -87,8 +96,8 @@ void StoryWindow::armStory() {
   Clip& c = *clip_;
   conductPlace_ = {c.child("btn_conduct").x(), c.child("btn_conduct").y()};
   noConductPlace_ = {c.child("btn_noconduct").x(), c.child("btn_noconduct").y()};
-  game::armReleaseButton(c.child("btn_next"), [this] { btnNext(); });
-  game::armReleaseButton(c.child("btn_conduct"), [this] { btnConduct(); });
+  armLiftButton(c.child("btn_next"), [this] { btnNext(); });
+  armLiftButton(c.child("btn_conduct"), [this] { btnConduct(); });
   game::armButton(c.child("btn_noconduct"), [this] { btnNoConduct(); });
   storyEventInfoSet();
 }
@@ -154,11 +163,11 @@ void StoryWindow::storyEventScriptProc() {
     reward.at("mc_rewardtyp.mc_icon").gotoAndStop(place == 1 ? 2 : place == 2 ? 3 : t);
     reward.child("txt_rewardnum")
         .setText(std::string(1, '+') += amountText(place != 0 ? 30 : g.storyEventRewardNum));
-  } else if (t == 12 && g.storyEventRewardNum == 1 && g.shopItemNo >= 1 && g.shopItemNo <= 8) {
+  } else if (const std::int64_t lot = storyItemBonus(g); lot > 0) {
     reward.setVisible(true);
     reward.child("mc_rewardtyp").gotoAndStop(2);
     reward.at("mc_rewardtyp.mc_icon").gotoAndStop(g.shopItemNo);
-    reward.child("txt_rewardnum").setText(std::string(1, '+') += amountText(g.shopItemNum));
+    reward.child("txt_rewardnum").setText(std::string(1, '+') += amountText(lot));
   }
 }
 
