@@ -463,7 +463,8 @@ class Player {
       need(2, "net hold|drop|lose|refuse|garble|normal [ENDPOINT]");
       static const std::map<std::string, NetMode> modes = {
           {"normal", NetMode::Normal}, {"hold", NetMode::Hold},     {"drop", NetMode::Drop},
-          {"lose", NetMode::Lose},     {"refuse", NetMode::Refuse}, {"garble", NetMode::Garble}};
+          {"lose", NetMode::Lose},     {"refuse", NetMode::Refuse}, {"garble", NetMode::Garble},
+          {"loseone", NetMode::LoseOne}};
       auto it = modes.find(w[1]);
       if (it == modes.end() || !net_) throw Failure{"net needs a running game and one of its modes"};
       net_->setMode(w.size() > 2 ? w[2] : "", it->second);
