@@ -460,7 +460,7 @@ class Player {
       if (app_) throw Failure{"other comes before the launch"};
       otherBoutique(w[1], w.size() > 2 && w[2] == "key");
     } else if (cmd == "net") {
-      need(2, "net hold|drop|lose|refuse|garble|normal [ENDPOINT]");
+      need(2, "net hold|drop|lose|loseone|refuse|garble|normal [ENDPOINT]");
       static const std::map<std::string, NetMode> modes = {
           {"normal", NetMode::Normal}, {"hold", NetMode::Hold},     {"drop", NetMode::Drop},
           {"lose", NetMode::Lose},     {"refuse", NetMode::Refuse}, {"garble", NetMode::Garble},
