@@ -4,7 +4,7 @@
 // and then checks
 //   - that the server's database holds, for every record key an answered save wrote, the value of the
 //     last answered save (or of a save sent after it, which may have landed unanswered), and
-//   - that the game, launched anew, loads those values.
+//   - that the game, launched anew for the next round, loads those values before it plays on.
 // It prints one line a round and the figures at the end; exits 1 when a save was lost.
 //
 //   boutique-kill-test --build build [--rounds 100] [--seed 1] [--work DIR] [--keep]
@@ -31,6 +31,7 @@
 #include <thread>
 #include <vector>
 
+#include "game/record_fields.h"
 #include "record/record.h"
 
 namespace fs = std::filesystem;
@@ -261,11 +262,32 @@ int main(int argc, char** argv) {
   }
 
   int gameKills = 0, serverKills = 0, acknowledged = 0, checkedKeys = 0, lost = 0, loadMismatches = 0;
-  for (int round = 1; round <= rounds; ++round) {
+  // The checks of what the last round left, which the next launch runs before it plays on.
+  std::string checks;
+  // Whether a play's trace says one of its checks failed; prints that line.
+  auto reloadFailed = [&](const fs::path& trace, int round) {
+    std::ifstream t(trace);
+    for (std::string line; std::getline(t, line);)
+      if (line.find(".play:") != std::string::npos &&
+          (line.find(": expected ") != std::string::npos || line.find("no field") != std::string::npos)) {
+        std::cout << "round " << round << ": the relaunched game found " << line << "\n";
+        return true;
+      }
+    return false;
+  };
+  for (int round = 1; round <= rounds + 1; ++round) {
+    const bool last = round > rounds;
     const fs::path script = work / "round.play", trace = work / ("trace-" + std::to_string(round) + ".txt");
-    std::ofstream(script) << "enter\nmonkey 100000\n";
+    std::ofstream(script) << "enter\n" << checks << (last ? "" : "monkey 100000\n");
     const pid_t game = play(script, trace, seed * 1000 + static_cast<unsigned>(round));
-    const auto before = std::chrono::milliseconds(1500 + rng() % 10000);
+    if (last) {
+      int status = 0;
+      if (!reap(game, 180s, &status)) killNow(game);
+      const bool failed = reloadFailed(trace, round - 1) || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+      loadMismatches += failed;
+      break;
+    }
+    const auto before = std::chrono::milliseconds(2000 + rng() % 12000);
     const bool killGame = rng() % 2 == 0;
     if (reap(game, before)) {
       std::cout << "round " << round << ": the game ended by itself before the kill\n";
@@ -281,13 +303,14 @@ int main(int argc, char** argv) {
       std::this_thread::sleep_for(std::chrono::milliseconds(500 + rng() % 2000));
       killNow(game);
     }
+    const bool reloadDiffers = round > 1 && reloadFailed(trace, round - 1);
+    loadMismatches += reloadDiffers;
 
     // What was answered is in the database.
     const Expected expected = readTrace(trace);
     acknowledged += expected.acknowledged;
     const auto held = databaseRecord(db);
     std::ostringstream check;
-    check << "enter\n";
     int roundLost = 0;
     for (const auto& [key, values] : expected.allowed) {
       ++checkedKeys;
@@ -298,35 +321,19 @@ int main(int argc, char** argv) {
         std::cout << "round " << round << ": " << key << " holds " << have.substr(0, 80) << ", answered "
                   << values.begin()->substr(0, 80) << "\n";
       }
-      // A play line cannot carry quotes or braces; such values are checked in the database alone.
+      // A play line cannot carry quotes or braces; such values are checked in the database alone. An empty
+      // rack travels as "EMPTY" and is an empty list in the game.
       if (it != held.end() && it->second.find_first_of("\"{}") == std::string::npos)
-        check << "expect " << key << " == \"" << it->second << "\"\n";
+        check << "expect " << game::stateFieldOf(*record::find(key)) << " == \""
+              << (it->second == record::emptyRack ? "" : it->second) << "\"\n";
     }
+    checks = check.str();
     lost += roundLost;
-
-    // The game launched anew loads it.
-    const fs::path verify = work / "verify.play",
-                   verifyTrace = work / ("verify-" + std::to_string(round) + ".txt");
-    std::ofstream(verify) << check.str();
-    const pid_t again = play(verify, verifyTrace, 7);
-    int status = 0;
-    const bool ended = reap(again, 120s, &status);
-    if (!ended) killNow(again);
-    const bool loaded = ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    if (!loaded) {
-      ++loadMismatches;
-      std::ifstream t(verifyTrace);
-      std::string line, failing;
-      while (std::getline(t, line))
-        if (line.find("verify.play:") != std::string::npos) failing = line;
-      std::cout << "round " << round << ": the relaunched game "
-                << (failing.empty() ? "did not load" : failing) << "\n";
-    }
     std::cout << "round " << round << ": killed the " << (killGame ? "game" : "server") << " after "
               << before.count() << " ms; " << expected.acknowledged << " answered saves, "
               << expected.allowed.size() << " keys checked, " << roundLost << " lost"
-              << (loaded ? "" : ", reload differs") << std::endl;
-    if (!keep && roundLost == 0 && loaded) fs::remove(trace), fs::remove(verifyTrace);
+              << (reloadDiffers ? "; the reload of the round before differs" : "") << std::endl;
+    if (!keep && roundLost == 0 && !reloadDiffers) fs::remove(trace);
   }
   kill(server, SIGTERM);
   if (!reap(server, 10s)) killNow(server);
