@@ -5,7 +5,8 @@
 // without the session cookie. The server's clock moves on 37 minutes a call, so days turn.
 //
 // Besides a crash or a sanitizer report, it stops on a reply that is not a JSON object with a "result",
-// and on a 500 (the handler threw: bad input must be answered, not trip an exception).
+// and on a 500 (the handler threw: bad input must be answered, not trip an exception). With
+// BOUTIQUE_FUZZ_TRACE set, it prints every call and reply.
 #include <httplib.h>
 #include <unistd.h>
 
@@ -106,6 +107,10 @@ void runLine(backend::Server& server, std::string_view line) {
   if (withCookie) request.cookie = world.cookie;
 
   const backend::Response response = server.handle(request);
+  static const bool trace = std::getenv("BOUTIQUE_FUZZ_TRACE") != nullptr;
+  if (trace)
+    std::fprintf(stderr, "> %s\n< %d %s\n", std::string(line).c_str(), response.status,
+                 response.body.c_str());
   const auto body = nlohmann::json::parse(response.body, nullptr, false);
   if (body.is_discarded() || !body.is_object() || !body.contains("result") || !body["result"].is_string())
     fail(request.endpoint + " answered " + response.body);

@@ -347,3 +347,12 @@ TEST_F(DayDialogsTest, EachLevelsPageCarriesItsOwnLinesInTheChosenLanguage) {
 }
 
 }  // namespace
+
+TEST_F(DayDialogsTest, AFullBoxOfTheLargestSizeFitsEveryCount) {
+  g().materialBoxMaxNum = 100;
+  g().materialHoldInfoArray.assign(14, 100);
+  showPopup("gameready");
+  ASSERT_EQ(popup(), "gameready");
+  EXPECT_EQ(host().child("txt_materialnum5_4").text(), "100/100");
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
