@@ -146,7 +146,22 @@ void step(int frames) {
   for (int i = 0; i < frames && !ended(); ++i) theGame->step();
 }
 
+bool quitter(const stage::Clip& c) {
+  static const char* quitters[] = {"btn_yes", "btn_yes26", "btn_yes48"};
+  for (auto* q : quitters)
+    if (c.name() == q) return true;
+  return false;
+}
+
+// Whether a finger at p would press a control that ends the game (one that stands over the one aimed at).
+bool quitsAt(stage::Point p) {
+  for (stage::Clip* c = theGame->stage.hitTop(p); c; c = c->parent())
+    if (quitter(*c)) return true;
+  return false;
+}
+
 void tapAt(stage::Point p) {
+  if (quitsAt(p)) return;
   theGame->stage.pointerDown(p);
   theGame->stage.pointerUp(p);
   step(2);
@@ -161,10 +176,7 @@ void back() {
 // Controls a finger could reach, except those that end the game.
 void collect(stage::Clip& c, std::vector<stage::Clip*>& out) {
   if (!c.visible()) return;
-  static const char* quitters[] = {"btn_yes", "btn_yes26", "btn_yes48"};
-  bool quits = false;
-  for (auto* q : quitters) quits = quits || c.name() == q;
-  if (c.interactive() && !c.swallows() && !quits) out.push_back(&c);
+  if (c.interactive() && !c.swallows() && !quitter(c)) out.push_back(&c);
   for (auto& ch : c.children()) collect(*ch, out);
 }
 
@@ -185,7 +197,7 @@ void monkey(std::uint32_t seed, int n) {
       }
       const stage::Rect b = targets[rng() % targets.size()]->stageBounds();
       const stage::Point p{b.x + b.w / 2, b.y + b.h / 2};
-      if (roll == 2) {
+      if (roll == 2 && !quitsAt(p) && !quitsAt({p.x + 40, p.y + 20})) {
         theGame->stage.pointerDown(p);
         for (int k = 1; k <= 4; ++k) theGame->stage.pointerMove({p.x + k * 10.0, p.y + k * 5.0}), step(1);
         theGame->stage.pointerUp({p.x + 40, p.y + 20});
