@@ -4,6 +4,7 @@
 // and then checks
 //   - that the server's database holds, for every record key an answered save wrote, the value of the
 //     last answered save (or of a save sent after it, which may have landed unanswered), and
+//   - that the ledger holds every answered currency call with the total it answered, and
 //   - that the game, launched anew for the next round, loads those values before it plays on.
 // It prints one line a round and the figures at the end; exits 1 when a save was lost.
 //
@@ -23,6 +24,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <set>
@@ -32,6 +34,7 @@
 #include <vector>
 
 #include "game/record_fields.h"
+#include "record/currencies.h"
 #include "record/record.h"
 
 namespace fs = std::filesystem;
@@ -140,8 +143,16 @@ std::string plain(const record::Key& key, const std::string& value) {
 // now (the last answered one, and any sent after it).
 struct Expected {
   std::map<std::string, std::set<std::string>> allowed;
+  // The answered currency calls: each endpoint and the total it answered, which the ledger must hold.
+  std::vector<std::pair<std::string, std::int64_t>> currency;
   int acknowledged = 0;
 };
+
+const record::Currency* currencyOf(std::string_view endpoint) {
+  for (const record::Currency& c : record::currencies)
+    if (c.gain == endpoint || c.spend == endpoint) return &c;
+  return nullptr;
+}
 
 Expected readTrace(const fs::path& trace) {
   std::ifstream in(trace);
@@ -159,8 +170,18 @@ Expected readTrace(const fs::path& trace) {
     if (line.size() < 3 || (line[0] != '>' && line[0] != '<') || line[1] != ' ') continue;
     const std::size_t sp = line.find(' ', 2);
     const std::string endpoint = line.substr(2, sp == std::string::npos ? std::string::npos : sp - 2);
-    if (!blockSaves.count(endpoint)) continue;
     const std::string rest = sp == std::string::npos ? "" : line.substr(sp + 1);
+    if (const record::Currency* c = currencyOf(endpoint); c && line[0] == '<' && rest.starts_with("200 ")) {
+      const auto reply = nlohmann::json::parse(rest.substr(4), nullptr, false);
+      const auto total = reply.is_object() ? reply.find(std::string(c->total)) : reply.end();
+      if (reply.is_object() && reply.value("result", "") == "ok" && total != reply.end() &&
+          total->is_number_integer()) {
+        e.currency.emplace_back(endpoint, total->get<std::int64_t>());
+        ++e.acknowledged;
+      }
+      continue;
+    }
+    if (!blockSaves.count(endpoint)) continue;
     if (line[0] == '>') {
       const auto form = formOf(rest);
       for (const record::Key* key : record::saveFields(endpoint)) {
@@ -195,6 +216,19 @@ Expected readTrace(const fs::path& trace) {
     for (std::size_t i = *last; i < w.size(); ++i) e.allowed[key].insert(w[i].value);
   }
   return e;
+}
+
+// How many ledger rows of the player's have this call and total.
+int ledgerRows(const fs::path& db, const std::string& endpoint, std::int64_t total) {
+  SQLite::Database d(db.string(), SQLite::OPEN_READONLY);
+  d.setBusyTimeout(5000);
+  SQLite::Statement q(d,
+                      "SELECT count(*) FROM ledger WHERE uid = (SELECT min(uid) FROM accounts) AND call = ?"
+                      " AND total = ?");
+  q.bind(1, endpoint);
+  q.bind(2, total);
+  q.executeStep();
+  return q.getColumn(0).getInt();
 }
 
 std::map<std::string, std::string> databaseRecord(const fs::path& db) {
@@ -327,19 +361,30 @@ int main(int argc, char** argv) {
         check << "expect " << game::stateFieldOf(*record::find(key)) << " == \""
               << (it->second == record::emptyRack ? "" : it->second) << "\"\n";
     }
+    // Every answered currency call is in the ledger (as often as it was answered with that total).
+    std::map<std::pair<std::string, std::int64_t>, int> answeredTotals;
+    for (const auto& t : expected.currency) ++answeredTotals[t];
+    for (const auto& [t, times] : answeredTotals) {
+      ++checkedKeys;
+      if (ledgerRows(db, t.first, t.second) < times) {
+        ++roundLost;
+        std::cout << "round " << round << ": the ledger lacks " << t.first << " with total " << t.second
+                  << "\n";
+      }
+    }
     checks = check.str();
     lost += roundLost;
     std::cout << "round " << round << ": killed the " << (killGame ? "game" : "server") << " after "
               << before.count() << " ms; " << expected.acknowledged << " answered saves, "
-              << expected.allowed.size() << " keys checked, " << roundLost << " lost"
-              << (reloadDiffers ? "; the reload of the round before differs" : "") << std::endl;
+              << expected.allowed.size() + answeredTotals.size() << " values checked, " << roundLost
+              << " lost" << (reloadDiffers ? "; the reload of the round before differs" : "") << std::endl;
     if (!keep && roundLost == 0 && !reloadDiffers) fs::remove(trace);
   }
   kill(server, SIGTERM);
   if (!reap(server, 10s)) killNow(server);
 
   std::cout << rounds << " rounds: " << gameKills << " game kills, " << serverKills << " server kills, "
-            << acknowledged << " answered saves, " << checkedKeys << " keys checked, " << lost << " lost, "
+            << acknowledged << " answered saves, " << checkedKeys << " values checked, " << lost << " lost, "
             << loadMismatches << " reloads that differ\n";
   if (!keep && lost == 0 && loadMismatches == 0) fs::remove_all(work);
   return lost == 0 && loadMismatches == 0 ? 0 : 1;
