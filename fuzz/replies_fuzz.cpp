@@ -19,7 +19,8 @@
 //
 // An input without taps or waits gets a monkey of 30 inputs, seeded by its bytes. After the input, three
 // seconds pass so that its replies come, and edits left over are dropped. It stops on a crash, a
-// sanitizer report or a hang (libFuzzer's -timeout).
+// sanitizer report or a hang (libFuzzer's -timeout). With BOUTIQUE_FUZZ_TRACE set, it prints every reply's
+// endpoint and each rewritten reply.
 #include <unistd.h>
 
 #include <cstdint>
@@ -122,10 +123,18 @@ class RewritingHttp : public platform::Http {
         queue = &it->second;
       else if (!edits.any.empty())
         queue = &edits.any;
-      if (!queue) return done(reply);
+      static const bool trace = std::getenv("BOUTIQUE_FUZZ_TRACE") != nullptr;
+      if (!queue) {
+        if (trace) std::fprintf(stderr, "< %s %d\n", endpoint.c_str(), reply.status);
+        return done(reply);
+      }
       const std::string edit = std::move(queue->front());
       queue->pop_front();
-      done(rewrite(reply, edit));
+      const platform::HttpReply rewritten = rewrite(reply, edit);
+      if (trace)
+        std::fprintf(stderr, "< %s %d %s (rewritten)\n", endpoint.c_str(), rewritten.status,
+                     rewritten.body.substr(0, 200).c_str());
+      done(rewritten);
     });
   }
   void poll() override { inner_->poll(); }
