@@ -129,6 +129,41 @@ TEST_F(StoryDone, TheEndEmptiesTheEventForTheNext) {
   EXPECT_EQ(m.storyEventIsMoveDone, 0);
 }
 
+// A hire offer that ends, declined or taken, ends the trial of its place; the store's trial is looked at
+// first, and the trial event that started a trial leaves it running.
+TEST_F(StoryDone, AnEndingHireOfferEndsItsTrialAndNoOther) {
+  struct Case {
+    const char* what;
+    int category, id, store, atelier;
+    bool storeEnds, atelierEnds;
+  };
+  const Case cases[] = {
+      {"the store's offer", 3, 41, 3, 0, true, false},
+      {"the atelier's offer", 3, 49, 0, 2, false, true},
+      {"the store's offer beside an atelier trial", 3, 37, 1, 2, true, false},
+      {"the atelier's offer while a store trial runs", 3, 49, 1, 2, false, false},
+      {"the trial event itself", 3, 40, 3, 0, false, false},
+      {"the atelier's trial event", 3, 48, 0, 2, false, false},
+      {"a category 2 story of the same id", 2, 41, 3, 2, false, false},
+  };
+  for (const Case& k : cases) {
+    game::mainclip& m = g();
+    m.storyEventStoreStaffEmployNum = m.storyEventStoreStaffTryNum = k.store;
+    m.storyEventStoreStaffTrySubNum = k.store == 0 ? 0 : 1;
+    m.storyEventAtelierStaffEmployNum = m.storyEventAtelierStaffTryNum = k.atelier;
+    m.storyEventAtelierStaffTrySubNum = k.atelier == 0 ? 0 : 2;
+    onShow(k.category, k.id, 0);
+    storyEventDoneProc(g(), k.category);
+    const int store = k.storeEnds ? 0 : k.store, atelier = k.atelierEnds ? 0 : k.atelier;
+    EXPECT_EQ(m.storyEventStoreStaffEmployNum, store) << k.what;
+    EXPECT_EQ(m.storyEventStoreStaffTryNum, store) << k.what;
+    EXPECT_EQ(m.storyEventStoreStaffTrySubNum, store == 0 ? 0 : 1) << k.what;
+    EXPECT_EQ(m.storyEventAtelierStaffEmployNum, atelier) << k.what;
+    EXPECT_EQ(m.storyEventAtelierStaffTryNum, atelier) << k.what;
+    EXPECT_EQ(m.storyEventAtelierStaffTrySubNum, atelier == 0 ? 0 : 2) << k.what;
+  }
+}
+
 TEST_F(StoryDone, AShopOfferKeepsItsModeWhileItStands) {
   struct Case {
     int game::mainclip::*flag;
