@@ -156,6 +156,7 @@ class Player {
     net_.reset();
     http_ = server_ ? std::unique_ptr<platform::Http>(std::make_unique<server::InProcessHttp>(*server_))
                     : platform::makeCurlHttp(10, 20, options_.caFile);
+    if (options_.wrapHttp) http_ = options_.wrapHttp(std::move(http_));
     net_ = std::make_unique<NetControl>(*http_, options_.trace ? &out_ : nullptr);
     app_->connect(*net_, server_ ? "built-in/" : options_.server);
     app_->launch();

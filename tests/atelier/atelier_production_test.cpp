@@ -470,3 +470,13 @@ TEST_F(AtelierProductionTest, TheCloseDropsWhatIsQueuedOrUnderWay) {
 }
 
 }  // namespace
+
+TEST_F(AtelierProductionTest, LargeConsumableCountsFitTheirPlaces) {
+  g().shopItemHoldInfoArray = {99999, 16100, 13200, 0, 0, 0, 0, 0};
+  open();
+  g().salesShopItemSet(g());
+  g().atelierShopItemSet(g());
+  steps(2);
+  EXPECT_EQ(scene().child("txt_shopitem1").text(), "99999");
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
