@@ -207,10 +207,12 @@ void TutorialOverlay::follow() {
   if (!lit.empty()) {
     const Rect own = lit;
     lit = grown(lit, spotMargin);
-    const Rect edges[4] = {{lit.x, lit.y, lit.w, own.y - lit.y},
-                           {lit.x, own.y + own.h, lit.w, lit.y + lit.h - own.y - own.h},
-                           {lit.x, own.y, own.x - lit.x, own.h},
-                           {own.x + own.w, own.y, lit.x + lit.w - own.x - own.w, own.h}};
+    // Each edge reaches a pixel under the dim beside it, so that a tap on the seam between the two finds
+    // one of them rather than the control below.
+    const Rect edges[4] = {{lit.x - 1, lit.y - 1, lit.w + 2, own.y - lit.y + 1},
+                           {lit.x - 1, own.y + own.h, lit.w + 2, lit.y + lit.h - own.y - own.h + 1},
+                           {lit.x - 1, own.y, own.x - lit.x + 1, own.h},
+                           {own.x + own.w, own.y, lit.x + lit.w - own.x - own.w + 1, own.h}};
     for (int k = 0; k < 4; ++k) {
       Clip& edge = spot.child("mc_edge" + std::to_string(k + 1));
       edge.setPos(edges[k].x, edges[k].y);
