@@ -1,7 +1,13 @@
 // boutique: the game in a window.
 #include <SDL.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <iostream>
 
 #include "app/game_app.h"
@@ -25,6 +31,26 @@ stage::Point toStage(SDL_Window* w, int x, int y) {
   return {(x * sx - vp.x) * stage::kWidth / vp.w, (y * sy - vp.y) * stage::kHeight / vp.h};
 }
 
+// Milliseconds since the process began, as the kernel counts it (to a tick), so that the loading of the
+// libraries counts too; -1 when it cannot be read.
+double msSinceProcessStart() {
+  std::FILE* f = std::fopen("/proc/self/stat", "r");
+  if (!f) return -1;
+  char text[1024];
+  const std::size_t n = std::fread(text, 1, sizeof text - 1, f);
+  std::fclose(f);
+  text[n] = 0;
+  const char* p = std::strrchr(text, ')');  // the program's name may hold spaces
+  unsigned long long startTicks = 0;
+  if (!p ||
+      std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %*d %*d %*d %*d %*d %*d %llu",
+                  &startTicks) != 1)
+    return -1;
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return (now.tv_sec + now.tv_nsec / 1e9) * 1000 - startTicks * 1000.0 / sysconf(_SC_CLK_TCK);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -32,6 +58,8 @@ int main(int argc, char** argv) {
   std::string language;
   cli.add_option("--lang", language, "device language to report (ko, en ...)");
   CLI11_PARSE(cli, argc, argv);
+  // BOUTIQUE_TIMING=1 prints when the first picture is on the screen.
+  bool timeFirstPicture = std::getenv("BOUTIQUE_TIMING") != nullptr;
 
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
     std::cerr << "boutique: no display to open a window on (" << SDL_GetError()
@@ -78,57 +106,60 @@ int main(int argc, char** argv) {
       if (!active) active = true, guarded([&] { game::onActivate(g); });
     };
     auto key = [&](game::Key k) { guarded([&] { game::_onKeyDown(g, k); }); };
-    while (!device->quitRequested()) {
-      SDL_Event e;
-      while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-          case SDL_QUIT:
-            device->quit();
-            break;
-          case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT)
-              app.stage.pointerDown(toStage(window, e.button.x, e.button.y));
-            break;
-          case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT)
-              app.stage.pointerUp(toStage(window, e.button.x, e.button.y));
-            break;
-          case SDL_MOUSEMOTION:
-            app.stage.pointerMove(toStage(window, e.motion.x, e.motion.y));
-            break;
-          case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_BACKSPACE) app.stage.backspace();
-            if (e.key.repeat) break;
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
-              key(game::Key::Back);
-            else if (e.key.keysym.sym == SDLK_MENU)
-              key(game::Key::Menu);
-            else if (e.key.keysym.sym == SDLK_AC_SEARCH)
-              key(game::Key::Search);
-            else if (e.key.keysym.sym == SDLK_RETURN)
-              key(game::Key::Enter);
-            break;
-          case SDL_TEXTINPUT:
-            app.stage.textInput(e.text.text);
-            break;
-          case SDL_TEXTEDITING:
-            app.stage.textEditing(e.edit.text);
-            break;
-          case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) deactivate();
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) activate();
-            app.stage.markDirty();
-            break;
-          case SDL_APP_WILLENTERBACKGROUND:
-            deactivate();
-            break;
-          case SDL_APP_DIDENTERFOREGROUND:
-            activate();
-            break;
-          default:
-            break;
-        }
+    auto handle = [&](const SDL_Event& e) {
+      switch (e.type) {
+        case SDL_QUIT:
+          device->quit();
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+          if (e.button.button == SDL_BUTTON_LEFT)
+            app.stage.pointerDown(toStage(window, e.button.x, e.button.y));
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (e.button.button == SDL_BUTTON_LEFT)
+            app.stage.pointerUp(toStage(window, e.button.x, e.button.y));
+          break;
+        case SDL_MOUSEMOTION:
+          app.stage.pointerMove(toStage(window, e.motion.x, e.motion.y));
+          break;
+        case SDL_KEYDOWN:
+          if (e.key.keysym.sym == SDLK_BACKSPACE) app.stage.backspace();
+          if (e.key.repeat) break;
+          if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+            key(game::Key::Back);
+          else if (e.key.keysym.sym == SDLK_MENU)
+            key(game::Key::Menu);
+          else if (e.key.keysym.sym == SDLK_AC_SEARCH)
+            key(game::Key::Search);
+          else if (e.key.keysym.sym == SDLK_RETURN)
+            key(game::Key::Enter);
+          break;
+        case SDL_TEXTINPUT:
+          app.stage.textInput(e.text.text);
+          break;
+        case SDL_TEXTEDITING:
+          app.stage.textEditing(e.edit.text);
+          break;
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) deactivate();
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) activate();
+          app.stage.markDirty();
+          break;
+        case SDL_APP_WILLENTERBACKGROUND:
+          deactivate();
+          break;
+        case SDL_APP_DIDENTERFOREGROUND:
+          activate();
+          break;
+        default:
+          break;
       }
+    };
+    int waitMs = 0;  // until the next step is due, unless something is to be drawn
+    while (!device->quitRequested()) {
+      // Sleeps until an event comes or the clock's next step is due, so that a still screen costs nothing.
+      SDL_Event e;
+      for (bool got = SDL_WaitEventTimeout(&e, waitMs) != 0; got; got = SDL_PollEvent(&e) != 0) handle(e);
       if (app.stage.wantsText() != textOn) {
         textOn = app.stage.wantsText();
         if (textOn)
@@ -160,9 +191,13 @@ int main(int argc, char** argv) {
         app.stage.clearDirty();
         SDL_RenderCopy(sdl, tex, nullptr, nullptr);
         SDL_RenderPresent(sdl);
-      } else {
-        SDL_Delay(4);
+        if (timeFirstPicture) {
+          timeFirstPicture = false;
+          std::fprintf(stderr, "boutique: first picture %.0f ms after the start\n", msSinceProcessStart());
+        }
       }
+      waitMs =
+          app.stage.dirty() ? 0 : std::max(0, static_cast<int>(std::ceil((1.0 / stage::kFps - owed) * 1000)));
     }
     if (tex) SDL_DestroyTexture(tex);
     SDL_HideWindow(window);

@@ -11,6 +11,9 @@ namespace backend {
 namespace {
 
 constexpr std::size_t largestForm = 1 << 20;
+// A worker stays with its connection while the client keeps it open between calls, so there are enough of
+// them for many players at once; the calls themselves still take their turn at the database.
+constexpr std::size_t workers = 128;
 
 Form formOf(const httplib::Request& request) {
   Form form;
@@ -47,6 +50,7 @@ Listener::Listener(Server& server, const ListenerOptions& options) : server_(ser
     http_ = std::make_unique<httplib::Server>();
   }
   http_->set_payload_max_length(largestForm);
+  http_->new_task_queue = [] { return new httplib::ThreadPool(workers); };
   http_->Post(
       R"(/(?:[^?]*/)?([A-Za-z0-9_]+))", [this](const httplib::Request& request, httplib::Response& out) {
         const Response response =

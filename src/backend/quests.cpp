@@ -28,7 +28,17 @@ Reply questRegistration(Call& call) {
   const std::int64_t reward = call.fields.number("qr");
   const std::int64_t progress = call.fields.number("qp");
   if (kind < 1 || kind > kinds || goal < 0 || reward < 0 || progress < 0) return error(missing);
-  if (readNumber(call.db, call.uid, "sn") != 0) return error("Exist");
+  if (const std::int64_t active = readNumber(call.db, call.uid, "sn"); active != 0) {
+    // The same quest sent again (its first answer was lost on the way) gets the serial it already has;
+    // any other one waits until the active quest ends.
+    if (readNumber(call.db, call.uid, "questTypNum") != kind ||
+        readNumber(call.db, call.uid, "questChallengeNum") != goal ||
+        readNumber(call.db, call.uid, "questRewardNum") != reward)
+      return error("Exist");
+    Reply again = ok();
+    again.body["nSn"] = active;
+    return again;
+  }
   auto& insert = call.db.statement("INSERT INTO quests(uid, kind, created) VALUES(?, ?, ?)");
   insert.bind(1, call.uid);
   insert.bind(2, kind);

@@ -135,8 +135,9 @@ void MapScreen::mapInitSet() {
                               {&g.storyEventTyp4Proc, 0}})
       if (*hook) (*hook)(g, kind);
     if (g.questTypNum == 0) {
-      const bool offer = static_cast<int>(g.device.random01() * 2) + 1 == 1;
-      if (g.questCountNum < 6 && offer && g.questCheckProc) g.questCheckProc(g, 0);
+      // Six quests done today: no roll at all.
+      if (g.questCountNum < 6 && static_cast<int>(g.device.random01() * 2) + 1 == 1 && g.questCheckProc)
+        g.questCheckProc(g, 0);
     } else {
       quest.setVisible(true);
       quest.child("mc_book").gotoAndPlay(2);

@@ -40,6 +40,23 @@ TEST_F(QuestServerTest, ARegisteredQuestComesBackWithTheLoadUntilItsDoneSave) {
   EXPECT_GT(next.body.at("nSn").get<std::int64_t>(), sn);
 }
 
+TEST_F(QuestServerTest, ARegistrationSentAgainGetsTheSerialItAlreadyHas) {
+  const Player player = newPlayer();
+  const std::int64_t sn = registration(player).body.at("nSn").get<std::int64_t>();
+  ASSERT_EQ(
+      save(player, "func_No32", {{"qn", "3"}, {"questChallengeNum", "2000"}, {"questProgressNum", "700"}})
+          .result(),
+      "ok");
+  // Its first answer was lost: the same quest comes again, after a progress save overtook it.
+  const Answer again = registration(player);
+  ASSERT_EQ(again.result(), "ok");
+  EXPECT_EQ(again.body.at("nSn").get<std::int64_t>(), sn);
+  EXPECT_EQ(load(player).at("Quest").at(0).at("questProgressNum"), 700);
+  EXPECT_EQ(registration(player, "3", "3000").message(), "Exist");
+  EXPECT_EQ(save(player, "func_No33", {{"sn", std::to_string(sn)}}).result(), "ok");
+  EXPECT_EQ(load(player).at("Quest"), "");
+}
+
 TEST_F(QuestServerTest, QuestCallsRefuseWhatTheyCannotDo) {
   const Player player = newPlayer();
   const Player other = newPlayer("Lily Boutique", "z9y8x7w6");
