@@ -338,7 +338,8 @@ void addReadyDialogs(mainclip& game) {
     if (!h) return;
     if (kind == 0) {
       const Clip& all = h->child("btn_mallfull5");
-      bubble(g, h->child("mc_guidemessage5"), all.x() - 55, all.y() + 30);
+      // Under the button, over the hint line: further left it would leave the stage.
+      bubble(g, h->child("mc_guidemessage5"), all.x(), all.y() + 36);
     } else {
       const Clip& ten = h->child("btn_mplus5_" + n(kind));
       bubble(g, h->child("mc_guidemessage5"), ten.x(), ten.y() - 40);

@@ -72,6 +72,8 @@ void WorkshopScreen::memoryBuild() {
 
 void WorkshopScreen::memoryGameStart() {
   cardViewMaxCount = memoryFirstCardNum;
+  // As in the pairs game, the "always free" note leaves the bench while the game runs.
+  clip_->child("mc_free").setVisible(false);
   stage::Clip& row = clip_->child("mc_viewcardclip");
   row.setVisible(true);
   for (int k = 1; k <= memoryCardMaxNum; ++k)

@@ -178,7 +178,7 @@ void WorkshopScreen::gameSelectMenuSet(int mode) {
     matchReset();
     matchGameDupArraySet();
   }
-  for (const char* c : {"mc_select1", "mc_select2", "btn_map"}) clip_->child(c).setVisible(true);
+  for (const char* c : {"mc_select1", "mc_select2", "btn_map", "mc_free"}) clip_->child(c).setVisible(true);
   clip_->child("mc_timerbar").setVisible(false);
   gameModeNum = 0;
   isAllClearNum = 0;

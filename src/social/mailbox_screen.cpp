@@ -23,6 +23,9 @@ namespace {
 
 using stage::Clip;
 
+// How far the failure note rises from the screen's foot into the empty card.
+constexpr double mailboxFailedNoteRise = -168;
+
 constexpr double listX = 11, listY = 64;
 constexpr double tapDistance = 6;
 constexpr int tutorialMailbox = 15;
@@ -92,6 +95,8 @@ void MailboxScreen::mailboxInitSet() {
   s.child("txt_note").setText("");
   for (int r = 1; r <= mailboxViewMaxNum; ++r) row(r).setVisible(false);
   s.child("mc_empty").setVisible(false);
+  s.child("mc_failed").setVisible(false);
+  s.child("txt_note").setY(0);
   if (game.mailboxSNArray.empty()) {
     s.child("mc_textdataload").setVisible(true);
     zgQuillaModeGiftboxDataLoad(game);
@@ -147,6 +152,8 @@ void MailboxScreen::mailboxClipViewProc() {
   if (shown > 1) clip_->child("btn_okall").setVisible(true);
   if (shown > 0) isClickNum = 0;
   clip_->child("mc_empty").setVisible(shown == 0 && !loading());
+  clip_->child("mc_failed").setVisible(false);
+  clip_->child("txt_note").setY(0);
   // The list keeps its place, within what the rows now allow.
   Clip& list = clip_->child("mc_mailboxclip");
   list.setPos(listX, std::clamp(list.y(), listY - dragDepth(), listY));
@@ -269,7 +276,12 @@ void MailboxScreen::mailboxLoadFailed() {
   if (game.gameMenuNum != mailboxMenuNum || game.menuMC[mailboxMenuNum] != this) return;
   freeScreen();
   // Nothing loaded is not an empty mailbox: the note says why no mail shows.
-  if (game.mailboxSNArray.empty()) clip_->child("mc_empty").setVisible(false);
+  if (game.mailboxSNArray.empty()) {
+    // With no list the note takes the card's middle, under a sad cloud, rather than its foot.
+    clip_->child("mc_empty").setVisible(false);
+    clip_->child("mc_failed").setVisible(true);
+    clip_->child("txt_note").setY(mailboxFailedNoteRise);
+  }
   clip_->child("txt_note").setText(game.stage.words().get("mailbox.loadfailed", game.gameLanguage));
 }
 

@@ -1,6 +1,7 @@
 #include "social/ranking_screen.h"
 
 #include <string>
+#include <string_view>
 
 #include "game/fields.h"
 #include "game/mainclip.h"
@@ -136,6 +137,7 @@ void RankingScreen::rankingLoadFailed() {
 void RankingScreen::guide(const char* key) {
   guideKey_ = key;
   clip_->child("txt_guide").setText(key ? game.stage.words().get(key, game.gameLanguage) : "");
+  clip_->child("mc_failed").setVisible(key && std::string_view(key) == "ranking.failed");
 }
 
 void RankingScreen::btnMap() {

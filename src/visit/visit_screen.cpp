@@ -67,6 +67,7 @@ void VisitScreen::gotoStoreDataLoad(int kind, const std::string& uid) {
   if (kind != 1 && kind != 2) return;
   gameLanguageGotoStoreSet();
   clip_->child("txt_guide").setText("");
+  clip_->child("mc_failed").setVisible(false);
   clip_->child("mc_textdataload").setVisible(true);
   receiveClipsHide();
   rackCursorsHide();
@@ -109,6 +110,7 @@ void VisitScreen::gotoStoreLoadFailed() {
   for (const char* text : {"txt_level", "txt_area", "txt_shopname"}) clip_->child(text).setText("");
   const std::string lang = game.gameLanguage == "en" ? "en" : "ko";
   clip_->child("txt_guide").setText(game.stage.words().get("visit.loadfailed", lang));
+  clip_->child("mc_failed").setVisible(true);
 }
 
 void VisitScreen::mcMenuProc(int n) {
