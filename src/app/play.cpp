@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/dead_end.h"
 #include "app/game_app.h"
 #include "app/net_control.h"
 #include "atelier/atelier.h"
@@ -146,6 +147,7 @@ class Player {
     app_.reset();
     sceneStandIns_.clear();
     audio_ = std::make_unique<platform::RecordingAudio>();
+    audio_->synthesise = false;  // a script hears nothing
     device_ = std::make_unique<platform::FakeDevice>(options_.seed, lang.empty() ? "ko" : lang);
     store_ = std::make_unique<platform::Store>(dir_ / "settings.json");
     signIn_ = std::make_unique<platform::FakeSignIn>();
@@ -154,6 +156,7 @@ class Player {
     net_.reset();
     http_ = server_ ? std::unique_ptr<platform::Http>(std::make_unique<server::InProcessHttp>(*server_))
                     : platform::makeCurlHttp(10, 20, options_.caFile);
+    if (options_.wrapHttp) http_ = options_.wrapHttp(std::move(http_));
     net_ = std::make_unique<NetControl>(*http_, options_.trace ? &out_ : nullptr);
     app_->connect(*net_, server_ ? "built-in/" : options_.server);
     app_->launch();
@@ -392,8 +395,10 @@ class Player {
 
   void monkey(int n) {
     std::mt19937 rng(options_.seed);
+    deadEnd_.reset();
     for (int i = 0; i < n && !device_->quitRequested(); ++i) {
       game::mainclip& g = game();
+      watchDeadEnd(g);
       const int roll = static_cast<int>(rng() % 10);
       if (roll == 0) {
         // the back key, unless it would end the app
@@ -425,6 +430,23 @@ class Player {
     }
   }
 
+  // A dead end stops the monkey, with what the player was left to tap.
+  void watchDeadEnd(game::mainclip& g) {
+    std::vector<stage::Clip*> targets;
+    collect(app_->stage.root(), targets);
+    std::string screen = "screen " + std::to_string(g.gameMenuNum) + ", dialog " +
+                         (g.isMessageNum ? g.messageMC->frameName() : std::string("none"));
+    std::string controls;
+    for (const stage::Clip* t : targets) controls += " " + t->name();
+    if (!deadEnd_.stuck(screen + ":" + controls, frames_)) return;
+    std::string reached;
+    for (stage::Clip* t : targets)
+      if (reach(*t)) reached += " " + t->name();
+    throw Failure{"dead end: " + screen + " has not changed for " + std::to_string(deadEnd_.inputs()) +
+                  " inputs; controls a finger reaches:" + (reached.empty() ? " none" : reached)};
+  }
+  DeadEndWatch deadEnd_;
+
   // Controls a finger could reach, except those that end the app.
   void collect(stage::Clip& c, std::vector<stage::Clip*>& out) {
     if (!c.visible()) return;
@@ -449,19 +471,22 @@ class Player {
       }
       if (w.size() == 1) account();
     } else if (cmd == "seed") {
-      // The device's random source for the launches that follow, as --seed gives it.
+      // The device's random source for the launch to come, as --seed gives it.
       need(2, "seed N");
       if (app_) throw Failure{"seed comes before the launch"};
-      options_.seed = static_cast<std::uint32_t>(game::toInt(w[1]).value_or(1));
+      const auto n = game::toInt(w[1]);
+      if (!n || *n < 0) throw Failure{"usage: seed N (a number)"};
+      options_.seed = static_cast<std::uint32_t>(*n);
     } else if (cmd == "other") {
       need(2, "other NAME [key]");
       if (app_) throw Failure{"other comes before the launch"};
       otherBoutique(w[1], w.size() > 2 && w[2] == "key");
     } else if (cmd == "net") {
-      need(2, "net hold|drop|lose|refuse|garble|normal [ENDPOINT]");
+      need(2, "net hold|drop|lose|loseone|refuse|garble|normal [ENDPOINT]");
       static const std::map<std::string, NetMode> modes = {
           {"normal", NetMode::Normal}, {"hold", NetMode::Hold},     {"drop", NetMode::Drop},
-          {"lose", NetMode::Lose},     {"refuse", NetMode::Refuse}, {"garble", NetMode::Garble}};
+          {"lose", NetMode::Lose},     {"refuse", NetMode::Refuse}, {"garble", NetMode::Garble},
+          {"loseone", NetMode::LoseOne}};
       auto it = modes.find(w[1]);
       if (it == modes.end() || !net_) throw Failure{"net needs a running game and one of its modes"};
       net_->setMode(w.size() > 2 ? w[2] : "", it->second);
@@ -481,13 +506,6 @@ class Player {
       backend::postMail(
           db, {static_cast<std::int64_t>(std::stoll(account())), int(*typ), int(*subtyp), *reward, w[4]},
           serverClock());
-    } else if (cmd == "seed") {
-      // The device's random source for the launch to come, as --seed gives it.
-      need(2, "seed N");
-      if (app_) throw Failure{"seed comes before the launch"};
-      const auto n = game::toInt(w[1]);
-      if (!n || *n < 0) throw Failure{"usage: seed N (a number)"};
-      options_.seed = static_cast<std::uint32_t>(*n);
     } else if (cmd == "launch") {
       launch(w.size() > 1 ? w[1] : "");
     } else if (cmd == "enter") {
@@ -498,8 +516,8 @@ class Player {
       if (w.size() > 2 && w[2].size() > 1 && w[2][0] == 'x') times = std::stoi(w[2].substr(1));
       for (int i = 0; i < times; ++i) tapAt(waitReachable(w[1]));
     } else if (cmd == "tapof" || cmd == "tapmoving") {
-      // tapof PATH VALUE: taps PATH followed by a value's text (an object number, a card); tapmoving PATH taps
-      // PATH. Neither waits for the clip to rest: a blinking object or what follows it never does.
+      // tapof PATH VALUE: taps PATH followed by a value's text (an object number, a card); tapmoving PATH
+      // taps PATH. Neither waits for the clip to rest: a blinking object or what follows it never does.
       need(cmd == "tapof" ? 3 : 2, cmd == "tapof" ? "tapof PATH VALUE" : "tapmoving PATH");
       tapAt(waitReachableMoving(cmd == "tapof" ? w[1] + value(w[2]) : w[1]));
     } else if (cmd == "press") {

@@ -26,13 +26,15 @@ bool isTrack(int track) {
   return track == 1 || track == 2;
 }
 
-// A sound made from its score; made on a thread of its own, as the scores do not depend on each other.
-std::future<platform::Pcm> soundOf(const std::string& name) {
-  return std::async(std::launch::async, [path = fmt::format("sound/{}.score", name)] {
-    const auto score = assets::find(path);
-    if (score.empty()) throw std::runtime_error(path + ": no such score");
-    return platform::synthesise(path, score);
-  });
+// A sound made from its score; made on a thread of its own, as the scores do not depend on each other. One
+// that nobody hears is only looked up.
+std::future<platform::Pcm> soundOf(const std::string& name, bool heard) {
+  return std::async(heard ? std::launch::async : std::launch::deferred,
+                    [path = fmt::format("sound/{}.score", name), heard] {
+                      const auto score = assets::find(path);
+                      if (score.empty()) throw std::runtime_error(path + ": no such score");
+                      return heard ? platform::synthesise(path, score) : platform::Pcm{};
+                    });
 }
 
 }  // namespace
@@ -53,7 +55,7 @@ void soundInitSet(mainclip& game) {
   for (int n = 0; n <= 60; ++n) names.push_back(effectSoundName(n));
   for (int n : {191, 351}) names.push_back(effectSoundName(n));
   std::vector<std::future<platform::Pcm>> sounds;
-  for (const auto& name : names) sounds.push_back(soundOf(name));
+  for (const auto& name : names) sounds.push_back(soundOf(name, game.audio.hears()));
   for (std::size_t i = 0; i < names.size(); ++i) game.audio.add(names[i], sounds[i].get());
 }
 

@@ -19,6 +19,8 @@ class Audio {
  public:
   virtual ~Audio() = default;
   virtual void add(std::string name, Pcm pcm) = 0;
+  // False when the sounds handed to add() are never heard, so that they need not be made.
+  virtual bool hears() const { return true; }
   // Starts a sound looped `loops` more times (0: once) at a volume 0..1; returns a channel id, -1 if none.
   virtual int play(std::string_view name, double volume, int loops) = 0;
   virtual void stopChannel(int channel) = 0;
@@ -34,6 +36,9 @@ class RecordingAudio : public Audio {
     int channel;
   };
   void add(std::string name, Pcm) override { names.push_back(std::move(name)); }
+  bool hears() const override { return synthesise; }
+  // Scripts, which only ask what was played, set it false and skip making the sounds.
+  bool synthesise = true;
   int play(std::string_view name, double volume, int loops) override {
     calls.push_back({std::string(name), volume, loops, ++lastChannel});
     return lastChannel;

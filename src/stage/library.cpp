@@ -14,7 +14,24 @@ namespace stage {
 
 namespace {
 
-using Env = std::map<std::string, std::string, std::less<>>;
+// The values that ${} sees: those set in this scope (a template's use, one turn of a repeat), then those of
+// the scopes around it, out to the globals. A scope points at the one around it, which outlives it, so that
+// a use or a repeat costs its own few values and not a copy of all the others.
+class Env {
+ public:
+  Env() = default;
+  explicit Env(const Env* outer) : outer_(outer) {}
+  const std::string* find(std::string_view key) const {
+    for (const Env* e = this; e; e = e->outer_)
+      if (auto it = e->own_.find(key); it != e->own_.end()) return &it->second;
+    return nullptr;
+  }
+  std::string& operator[](const std::string& key) { return own_[key]; }
+
+ private:
+  const Env* outer_ = nullptr;
+  std::map<std::string, std::string, std::less<>> own_;
+};
 
 struct Source {
   std::string name;
@@ -115,11 +132,11 @@ class Expr {
     if (std::isalpha(static_cast<unsigned char>(s_[i_])) || s_[i_] == '_') {
       std::size_t j = i_;
       while (j < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[j])) || s_[j] == '_')) ++j;
-      auto it = env_.find(s_.substr(i_, j - i_));
-      if (it == env_.end()) return false;
+      const std::string* value = env_.find(s_.substr(i_, j - i_));
+      if (!value) return false;
       char* end = nullptr;
-      v = std::strtod(it->second.c_str(), &end);
-      if (it->second.empty() || *end) return false;
+      v = std::strtod(value->c_str(), &end);
+      if (value->empty() || *end) return false;
       i_ = j;
       return true;
     }
@@ -170,9 +187,8 @@ struct Library::Impl {
       }
       if (close >= text.size()) fail(src, n, "unclosed ${ in \"" + std::string(text) + "\"");
       const std::string inner = subst(text.substr(open + 2, close - open - 2), env, src, n);
-      auto it = env.find(inner);
-      if (it != env.end()) {
-        out += it->second;
+      if (const std::string* value = env.find(inner)) {
+        out += *value;
       } else {
         double v;
         if (!Expr(inner, env).eval(v)) fail(src, n, "cannot work out ${" + std::string(inner) + "}");
@@ -214,8 +230,7 @@ struct Library::Impl {
 
   std::uint32_t colour(const std::string& v, const Source& src, const pugi::xml_node& n) {
     std::string c = v;
-    auto g = globals.find(c);
-    if (g != globals.end()) c = g->second;
+    if (const std::string* g = globals.find(c)) c = *g;
     if (c.size() == 7 && c[0] == '#')
       return static_cast<std::uint32_t>(std::strtoul(c.c_str() + 1, nullptr, 16));
     fail(src, n, "\"" + v + "\" is not a colour (#rrggbb or a palette name)");
@@ -238,7 +253,7 @@ struct Library::Impl {
     const int from = static_cast<int>(num(c, "from", env, src, 1));
     const int to = static_cast<int>(num(c, "to", env, src, 0));
     for (int k = from; k <= to; ++k) {
-      Env inner = env;
+      Env inner(&env);
       inner[var] = std::to_string(k);
       fn(inner);
     }
@@ -317,7 +332,7 @@ struct Library::Impl {
   // any other attribute of the use, and the values around the use; what the use says wins.
   Env templateEnv(const pugi::xml_node& c, const Env& env, const Source& src, const pugi::xml_node& tnode,
                   const Source& tsrc) {
-    Env inner = env;
+    Env inner(&env);
     std::istringstream ps(tnode.attribute("params").value());
     std::string p;
     while (ps >> p) {
@@ -720,8 +735,8 @@ std::shared_ptr<const Picture> Library::addPicture(std::string name, std::string
 }
 
 std::string Library::var(std::string_view name) const {
-  auto it = impl_->globals.find(name);
-  return it == impl_->globals.end() ? std::string{} : it->second;
+  const std::string* value = impl_->globals.find(name);
+  return value ? *value : std::string{};
 }
 
 std::string svgDocument(std::string_view body, const Rect& box) {

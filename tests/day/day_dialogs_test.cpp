@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "data/limits.h"
 #include "day/boosts.h"
 #include "day/mission.h"
 #include "day/ready_dialog.h"
@@ -262,6 +263,20 @@ TEST_F(DayDialogsTest, TheBoxUpgradeAndPromotionPricesFollowTheStoryOffers) {
   EXPECT_GT(host().child("mc_guidemessage5_1").currentFrame(), 1);
 }
 
+TEST_F(DayDialogsTest, TheBoxUpgradeSpeaksThePlayersLanguageAtEverySize) {
+  for (const char* language : {"ko", "en"}) {
+    for (int box : {30, 200}) {
+      g().gameLanguage = language;
+      g().materialBoxMaxNum = box;
+      showPopup("gameready");
+      EXPECT_EQ(host().at("btn_mboxupgrade5.mc_textclip").currentFrame(),
+                language == std::string("en") ? 2 : 1)
+          << language << " " << box;
+      game::messageMCClose(g());
+    }
+  }
+}
+
 TEST_F(DayDialogsTest, BoostTogglesShowOnlyForHeldItems) {
   g().shopItemHoldInfoArray = {0, 0, 0, 0, 2, 0, 0, 0};
   g().salesShopItemSelect = {0, 0, 0, 0, 1, 1, 1, 1};
@@ -347,3 +362,12 @@ TEST_F(DayDialogsTest, EachLevelsPageCarriesItsOwnLinesInTheChosenLanguage) {
 }
 
 }  // namespace
+
+TEST_F(DayDialogsTest, AFullBoxOfTheLargestSizeFitsEveryCount) {
+  g().materialBoxMaxNum = data::currentMaterialBoxMaxNum;
+  g().materialHoldInfoArray.assign(14, data::currentMaterialBoxMaxNum);
+  showPopup("gameready");
+  ASSERT_EQ(popup(), "gameready");
+  EXPECT_EQ(host().child("txt_materialnum5_4").text(), "200/200");
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
