@@ -86,7 +86,10 @@ void crowd(const fs::path& db, int n) {
     server.handle({"New_Make_id", {{"un", "Crowd 0"}, {"mk", "crowd-0"}}, ""});
   }
   SQLite::Database d(db.string(), SQLite::OPEN_READWRITE);
+  // Written at once without a journal, in a large cache; the server turns its journal back on.
+  d.exec("PRAGMA journal_mode=OFF");
   d.exec("PRAGMA synchronous=OFF");
+  d.exec("PRAGMA cache_size=-400000");
   SQLite::Transaction t(d);
   const auto first = d.execAndGet("SELECT MIN(uid) FROM accounts").getInt64();
   SQLite::Statement account(d,
@@ -100,7 +103,7 @@ void crowd(const fs::path& db, int n) {
   SQLite::Statement copy(
       d,
       "INSERT INTO record(uid, key, value) SELECT a.uid, r.key, CASE r.key"
-      " WHEN 'qmGoldNum' THEN abs(random() % 100000) WHEN 'qmGameLevelNum' THEN 1 + abs(random() % 50)"
+      " WHEN 'qmGoldNum' THEN abs(random() % 100000) WHEN 'qGameLevelNum' THEN 1 + abs(random() % 50)"
       " WHEN 'topSalesNum' THEN abs(random() % 20000) ELSE r.value END"
       " FROM accounts a JOIN record r ON r.uid = ? WHERE a.uid > ?");
   copy.bind(1, first);
@@ -168,6 +171,7 @@ double percentile(std::vector<double> v, double p) {
 void client(int k, int port, const Settings& s, Clock::time_point end, Tally& tally) {
   httplib::Client http("127.0.0.1", port);
   http.set_keep_alive(true);
+  http.set_tcp_nodelay(true);  // as a game's client sends a form: headers and body without waiting
   http.set_read_timeout(30, 0);
   const std::string id = std::to_string(k) + "-" + std::to_string(getpid());
   auto made = http.Post("/New_Make_id", httplib::Params{{"un", "Load " + id}, {"mk", "load-" + id}});
@@ -175,6 +179,8 @@ void client(int k, int port, const Settings& s, Clock::time_point end, Tally& ta
   if (!made || made->status != 200 || !body.contains("uid")) {
     std::lock_guard lock(tally.mutex);
     ++tally.failed;
+    std::fprintf(stderr, "client %d could not make its boutique: %s\n", k,
+                 made ? made->body.c_str() : httplib::to_string(made.error()).c_str());
     return;
   }
   const std::string uid = std::to_string(body["uid"].get<std::int64_t>());

@@ -1,6 +1,7 @@
 #include "backend/database.h"
 
 #include "backend/neighbours.h"
+#include "backend/rankings.h"
 #include "backend/secrets.h"
 
 namespace backend {
@@ -18,6 +19,8 @@ constexpr const char* schema[] = {
     "CREATE TABLE IF NOT EXISTS sessions(token BLOB PRIMARY KEY, uid INTEGER NOT NULL, created TEXT NOT "
     "NULL)",
     "CREATE INDEX IF NOT EXISTS sessions_by_player ON sessions(uid)",
+    // Sessions past their lifetime are found without reading every session.
+    "CREATE INDEX IF NOT EXISTS sessions_by_age ON sessions(created)",
     "CREATE TABLE IF NOT EXISTS daily(uid INTEGER NOT NULL, day TEXT NOT NULL, kind INTEGER NOT NULL,"
     " count INTEGER NOT NULL, PRIMARY KEY(uid, day, kind)) WITHOUT ROWID",
     "CREATE TABLE IF NOT EXISTS ledger(uid INTEGER NOT NULL, at TEXT NOT NULL, call TEXT NOT NULL,"
@@ -96,7 +99,10 @@ Database::Database(const std::filesystem::path& file)
   }
   seedNeighbours(*this);
   transaction.commit();
+  rankingBoards_ = std::make_unique<RankingBoards>(file);
 }
+
+Database::~Database() = default;
 
 void bindBytes(SQLite::Statement& statement, int index, const std::string& bytes) {
   statement.bind(index, bytes.data(), static_cast<int>(bytes.size()));

@@ -4,16 +4,21 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace backend {
+
+class RankingBoards;
 
 class Database {
  public:
   explicit Database(const std::filesystem::path& file);
+  ~Database();
 
   // The statement for `sql`, prepared on first use, reset and unbound for this one.
   SQLite::Statement& statement(const std::string& sql);
@@ -24,10 +29,22 @@ class Database {
   // Random bytes made with the database, mixed into every stored player id.
   const std::string& salt() const { return salt_; }
 
+  // Every boutique's uid in ascending order, kept between calls by the visits, and the newest account in it.
+  struct Boutiques {
+    std::int64_t newestAccount = -1;
+    std::vector<std::int64_t> uids;
+  };
+  Boutiques& boutiques() { return boutiques_; }
+
+  // The rankings kept between calls (rankings.cpp).
+  RankingBoards& rankingBoards() { return *rankingBoards_; }
+
  private:
   SQLite::Database db_;
   std::unordered_map<std::string, std::unique_ptr<SQLite::Statement>> statements_;
   std::string salt_;
+  Boutiques boutiques_;
+  std::unique_ptr<RankingBoards> rankingBoards_;
 };
 
 // Binds raw bytes (a hash, a salt) as a blob.

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <stdexcept>
 
@@ -14,6 +15,9 @@ constexpr std::size_t largestForm = 1 << 20;
 // A worker stays with its connection while the client keeps it open between calls, so there are enough of
 // them for many players at once; the calls themselves still take their turn at the database.
 constexpr std::size_t workers = 128;
+// Connections not yet taken up by a worker: enough for many players connecting at the same moment, where the
+// library's own queue of five drops the rest.
+constexpr int waitingConnections = 512;
 
 Form formOf(const httplib::Request& request) {
   Form form;
@@ -50,6 +54,8 @@ Listener::Listener(Server& server, const ListenerOptions& options) : server_(ser
     http_ = std::make_unique<httplib::Server>();
   }
   http_->set_payload_max_length(largestForm);
+  // A reply goes out at once, not held back until the client acknowledges what came before it.
+  http_->set_tcp_nodelay(true);
   http_->new_task_queue = [] { return new httplib::ThreadPool(workers); };
   http_->Post(
       R"(/(?:[^?]*/)?([A-Za-z0-9_]+))", [this](const httplib::Request& request, httplib::Response& out) {
@@ -61,9 +67,16 @@ Listener::Listener(Server& server, const ListenerOptions& options) : server_(ser
         out.set_content(response.body, "application/json; charset=utf-8");
       });
 
+  int listening = -1;
+  http_->set_socket_options([&listening](int socket) {
+    httplib::default_socket_options(socket);
+    listening = socket;
+  });
+
   port_ = options.port == 0 ? http_->bind_to_any_port(options.address) : options.port;
   if (port_ <= 0 || (options.port != 0 && !http_->bind_to_port(options.address, options.port)))
     throw std::runtime_error(fmt::format("cannot listen on {} port {}", options.address, options.port));
+  if (listening >= 0) ::listen(listening, waitingConnections);  // a longer queue for the bound socket
 }
 
 Listener::~Listener() = default;

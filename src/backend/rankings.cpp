@@ -1,5 +1,9 @@
 // The seven rankings: every player's boutique by one measure, best first, boutiques that are level sharing a
-// place. The reply lists the first 50 and the caller's own place.
+// place. The reply lists the first 50 and the caller's own place. On a server of many players a ranking is
+// shown as it stood a few seconds ago.
+#include "backend/rankings.h"
+
+#include <algorithm>
 #include <string>
 
 #include "backend/handlers.h"
@@ -10,6 +14,13 @@ namespace backend {
 namespace {
 
 constexpr int shownRows = 50;
+// From this many players on, a ranking is kept and read again every `readEvery` while it is asked for.
+constexpr std::size_t manyPlayers = 2000;
+constexpr auto readEvery = std::chrono::seconds(5);
+// A kept ranking is shown up to this old (its reader may have failed); one not asked for this long is no
+// longer read.
+constexpr auto keptAtMost = std::chrono::seconds(30);
+constexpr auto askedWithin = std::chrono::minutes(1);
 
 // A ranking by a value of the record, with a second value that parts equal ones ("" for none).
 struct RecordMeasure {
@@ -34,7 +45,8 @@ std::string scored(int measure) {
     return std::string("SELECT a.uid AS uid, a.name AS name, COALESCE(s.") + heldColumns[measure] +
            ", 0) AS value, 0 AS tie FROM accounts a LEFT JOIN standing s ON s.uid = a.uid" + players;
   return std::string(
-             "SELECT a.uid AS uid, a.name AS name, COALESCE(CAST(r.value AS INTEGER), CAST(?1 AS INTEGER)) AS value,"
+             "SELECT a.uid AS uid, a.name AS name, COALESCE(CAST(r.value AS INTEGER), CAST(?1 AS INTEGER)) "
+             "AS value,"
              " COALESCE(CAST(t.value AS INTEGER), 0) AS tie FROM accounts a"
              " LEFT JOIN record r ON r.uid = a.uid AND r.key = ?2"
              " LEFT JOIN record t ON t.uid = a.uid AND t.key = ?3") +
@@ -57,26 +69,87 @@ void bindMeasure(SQLite::Statement& statement, int measure) {
 
 }  // namespace
 
+Ranking readRanking(SQLite::Database& db, int measure) {
+  SQLite::Statement rows(db,
+                         ranked(measure) + "SELECT uid, place, name, value FROM ranked ORDER BY place, uid");
+  bindMeasure(rows, measure);
+  Ranking ranking;
+  while (rows.executeStep()) {
+    const std::int64_t place = rows.getColumn(1).getInt64();
+    ranking.places.emplace_back(rows.getColumn(0).getInt64(), place);
+    if (ranking.first.size() < shownRows)
+      ranking.first.push_back({place, rows.getColumn(3).getInt64(), rows.getColumn(2).getString()});
+  }
+  std::sort(ranking.places.begin(), ranking.places.end());
+  return ranking;
+}
+
+RankingBoards::~RankingBoards() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  if (reader_.joinable()) reader_.join();
+}
+
+std::shared_ptr<const Ranking> RankingBoards::kept(int measure) {
+  std::lock_guard lock(mutex_);
+  Board& board = boards_[measure];
+  board.asked = Clock::now();
+  if (!board.ranking || board.asked - board.read > keptAtMost) return nullptr;
+  return board.ranking;
+}
+
+void RankingBoards::keep(int measure, std::shared_ptr<const Ranking> ranking) {
+  if (ranking->places.size() < manyPlayers) return;
+  std::lock_guard lock(mutex_);
+  boards_[measure] = {std::move(ranking), Clock::now(), Clock::now()};
+  if (!reader_.joinable()) reader_ = std::thread([this] { readAgain(); });
+}
+
+// The reader: every ranking kept and still asked for is read again once it is `readEvery` old. It sees only
+// what calls have committed.
+void RankingBoards::readAgain() {
+  try {
+    SQLite::Database db(file_.string(), SQLite::OPEN_READONLY);
+    db.setBusyTimeout(5000);
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+      wake_.wait_for(lock, std::chrono::milliseconds(500));
+      for (int measure = 0; measure < rankingCount && !stopping_; ++measure) {
+        const Board& board = boards_[measure];
+        const auto now = Clock::now();
+        if (!board.ranking || now - board.read < readEvery || now - board.asked > askedWithin) continue;
+        lock.unlock();
+        auto ranking = std::make_shared<const Ranking>(readRanking(db, measure));
+        lock.lock();
+        boards_[measure].ranking = std::move(ranking);
+        boards_[measure].read = now;
+      }
+    }
+  } catch (const std::exception&) {
+    // The kept rankings age past `keptAtMost`, and the calls read them themselves again.
+  }
+}
+
 Reply rankings(Call& call) {
   const std::int64_t tp = call.fields.number("tp");
   if (tp < 0 || tp >= static_cast<std::int64_t>(std::size(recordMeasures))) return error("NotValueScope");
   const int measure = static_cast<int>(tp);
-
-  auto& rows =
-      call.db.statement(ranked(measure) + "SELECT place, name, value FROM ranked ORDER BY place, uid LIMIT " +
-                        std::to_string(shownRows));
-  bindMeasure(rows, measure);
+  RankingBoards& boards = call.db.rankingBoards();
+  std::shared_ptr<const Ranking> board = boards.kept(measure);
+  if (!board) {
+    board = std::make_shared<const Ranking>(readRanking(call.db.handle(), measure));
+    boards.keep(measure, board);
+  }
   Json list = Json::array();
-  while (rows.executeStep())
-    list.push_back({{"rank", rows.getColumn(0).getInt64()},
-                    {"shopname", rows.getColumn(1).getString()},
-                    {"value", rows.getColumn(2).getInt64()}});
-
-  auto& mine = call.db.statement(ranked(measure) + "SELECT place FROM ranked WHERE uid = ?4");
-  bindMeasure(mine, measure);
-  mine.bind(4, call.uid);
+  for (const Ranking::Row& row : board->first)
+    list.push_back({{"rank", row.place}, {"shopname", row.name}, {"value", row.value}});
+  const auto mine = std::lower_bound(board->places.begin(), board->places.end(),
+                                     std::pair<std::int64_t, std::int64_t>{call.uid, 0});
   Reply reply = ok();
-  reply.body["myrank"] = mine.executeStep() ? mine.getColumn(0).getInt64() : 0;
+  reply.body["myrank"] = mine != board->places.end() && mine->first == call.uid ? mine->second : 0;
   reply.body["rank"] = std::move(list);
   return reply;
 }

@@ -1,6 +1,7 @@
 #include "backend/server.h"
 
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 #include <ctime>
 
@@ -88,6 +89,20 @@ std::string logLine(const Request& request, const Response& response, const Json
 
 }  // namespace
 
+// A call answered in the shared transaction, whose reply waits for it to close.
+struct Server::Waiting {
+  bool closed = false;
+  bool committed = false;
+};
+
+namespace {
+
+// A shared transaction is committed after this long even while calls still wait for their turn, so that no
+// reply is held for long.
+constexpr auto longestShared = std::chrono::milliseconds(5);
+
+}  // namespace
+
 Server::Server(Options options)
     : options_(std::move(options)),
       database_(std::make_unique<Database>(options_.database)),
@@ -95,27 +110,92 @@ Server::Server(Options options)
 
 Server::~Server() = default;
 
+void Server::beginShared() {
+  database_->handle().exec("BEGIN IMMEDIATE");
+  open_ = true;
+  openedAt_ = std::chrono::steady_clock::now();
+}
+
+// Commits the shared transaction, or undoes it when `commit` is false or the commit fails, and lets the
+// replies of its calls go.
+void Server::closeShared(bool commit) {
+  SQLite::Database& db = database_->handle();
+  bool committed = false;
+  if (commit) {
+    try {
+      db.exec("COMMIT");
+      committed = true;
+      ++commits_;
+    } catch (const std::exception& e) {
+      if (options_.log) options_.log(fmt::format("commit failed: {}", e.what()));
+    }
+  }
+  // A failed statement may have ended the transaction already.
+  if (!committed && sqlite3_get_autocommit(db.getHandle()) == 0) {
+    try {
+      db.exec("ROLLBACK");
+    } catch (const std::exception& e) {
+      if (options_.log) options_.log(fmt::format("rollback failed: {}", e.what()));
+    }
+  }
+  open_ = false;
+  for (Waiting* waiting : inShared_) *waiting = {true, committed};
+  inShared_.clear();
+  closed_.notify_all();
+}
+
 Response Server::handle(const Request& request) {
-  std::lock_guard lock(mutex_);
+  ++queued_;
+  std::unique_lock lock(mutex_);
+  --queued_;
   Response response;
   Reply reply;
+  Waiting waiting;
+  bool held = false;  // the call has its savepoint in the shared transaction
   const Endpoint* endpoint = findEndpoint(request.endpoint);
   if (!endpoint) {
     response.status = 404;
     reply = error("NotFound");
   } else {
+    SQLite::Database& db = database_->handle();
     try {
       const std::string now = options_.clock();
       const Settings& settings = settings_->current();
-      SQLite::Transaction transaction(database_->handle(), SQLite::TransactionBehavior::IMMEDIATE);
+      if (!open_) beginShared();
+      db.exec("SAVEPOINT call");
+      inShared_.push_back(&waiting);
+      held = true;
       reply = run(*endpoint, request, *database_, settings, now);
-      if (!reply.failed()) transaction.commit();
+      if (reply.failed()) db.exec("ROLLBACK TO call");
+      db.exec("RELEASE call");
     } catch (const std::exception& e) {
       if (options_.log) options_.log(fmt::format("{} failed: {}", request.endpoint, e.what()));
       response.status = 500;
       reply = error("ServerError");
+      // Only this call is undone, unless the failure took the whole transaction with it.
+      if (open_) {
+        try {
+          if (held && sqlite3_get_autocommit(db.getHandle()) == 0) {
+            db.exec("ROLLBACK TO call");
+            db.exec("RELEASE call");
+          } else {
+            closeShared(false);
+          }
+        } catch (const std::exception&) {
+          closeShared(false);
+        }
+      }
     }
     database_->settle();
+  }
+  if (open_ && (queued_ == 0 || std::chrono::steady_clock::now() - openedAt_ >= longestShared))
+    closeShared(true);
+  if (held) {
+    closed_.wait(lock, [&] { return waiting.closed; });
+    if (!waiting.committed) {
+      response.status = 500;
+      reply = error("ServerError");
+    }
   }
   response.body = reply.body.dump();
   if (!reply.session.empty()) response.setCookie = sessionSetCookie(reply.session);

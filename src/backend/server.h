@@ -3,6 +3,10 @@
 // HTTP.
 #pragma once
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -10,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace backend {
 
@@ -44,8 +49,10 @@ struct Options {
 class Database;
 class SettingsFile;
 
-// Safe to call from several threads: calls are answered one at a time, each in its own transaction, which
-// is on disk before the reply leaves. A reply whose result is "error" has changed nothing.
+// Safe to call from several threads. Calls are answered one at a time, each in a savepoint of a
+// transaction that the calls arriving together share; the transaction is committed to disk before any of
+// their replies leaves, as soon as no call waits for its turn or it has been open a few milliseconds. A
+// reply whose result is "error" has changed nothing, and undoes nothing of the others.
 class Server {
  public:
   // Opens or creates the database; throws when it or the settings file cannot be read.
@@ -55,10 +62,22 @@ class Server {
   Server& operator=(const Server&) = delete;
 
   Response handle(const Request& request);
+  // Transactions committed so far: fewer than the calls answered when calls shared them.
+  std::uint64_t commits() const { return commits_; }
 
  private:
+  struct Waiting;
+  void beginShared();
+  void closeShared(bool commit);
+
   Options options_;
-  std::mutex mutex_;
+  std::mutex mutex_;  // the turn at the database, and everything below
+  std::condition_variable closed_;
+  std::atomic<int> queued_ = 0;  // calls waiting for their turn
+  bool open_ = false;            // a shared transaction is open
+  std::chrono::steady_clock::time_point openedAt_;
+  std::vector<Waiting*> inShared_;  // the calls answered in it, their replies held until it closes
+  std::atomic<std::uint64_t> commits_ = 0;
   std::unique_ptr<Database> database_;
   std::unique_ptr<SettingsFile> settings_;
 };

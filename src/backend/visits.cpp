@@ -3,6 +3,9 @@
 // its owner takes their gift.
 #include "backend/visits.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "backend/checks.h"
 #include "backend/daily.h"
 #include "backend/endpoints.h"
@@ -15,13 +18,39 @@ namespace {
 
 constexpr std::string_view missing = "NotInputParamter";
 
-// Every boutique that can be visited: the players' and the neighbours'.
-const std::string boutiques = "(SELECT uid FROM accounts UNION SELECT uid FROM neighbours)";
-
 bool boutiqueExists(Database& db, std::int64_t uid) {
-  auto& find = db.statement("SELECT 1 FROM " + boutiques + " WHERE uid = ?");
+  auto& find = db.statement(
+      "SELECT EXISTS(SELECT 1 FROM accounts WHERE uid = ?1) OR EXISTS(SELECT 1 FROM neighbours WHERE uid = "
+      "?1)");
   find.bind(1, uid);
-  return find.executeStep();
+  find.executeStep();
+  return find.getColumn(0).getInt() != 0;
+}
+
+// Every boutique that can be visited, the players' and the neighbours', in uid order. Accounts are only ever
+// added, so the list is read again only as far as the newest account moved (all of it when a rolled-back
+// call took one away).
+const std::vector<std::int64_t>& allBoutiques(Database& db) {
+  Database::Boutiques& list = db.boutiques();
+  auto& newest = db.statement("SELECT COALESCE(MAX(uid), 0) FROM accounts");
+  newest.executeStep();
+  const std::int64_t account = newest.getColumn(0).getInt64();
+  if (account == list.newestAccount) return list.uids;
+  const bool whole = account < list.newestAccount || list.newestAccount < 0;
+  auto& read = db.statement(whole ? "SELECT uid FROM accounts UNION SELECT uid FROM neighbours ORDER BY uid"
+                                  : "SELECT uid FROM accounts WHERE uid > ? ORDER BY uid");
+  if (whole) {
+    list.uids.clear();
+  } else {
+    read.bind(1, list.newestAccount);
+  }
+  while (read.executeStep()) {
+    const std::int64_t uid = read.getColumn(0).getInt64();
+    auto at = std::lower_bound(list.uids.begin(), list.uids.end(), uid);
+    if (at == list.uids.end() || *at != uid) list.uids.insert(at, uid);
+  }
+  list.newestAccount = account;
+  return list.uids;
 }
 
 // The visitor's pick-ups of the server day: everywhere, or at one boutique.
@@ -65,42 +94,38 @@ Reply visitReply(Call& call, std::int64_t owner, std::int64_t receiveCount) {
 }
 
 // Boutiques the visitor may be sent to: any but their own and `skip`; with `fresh`, only those where the
-// visitor can still pick something up today.
+// visitor can still pick something up today. They are taken in uid order.
 class Candidates {
  public:
-  Candidates(Call& call, std::int64_t skip, bool fresh) : call_(call), skip_(skip), fresh_(fresh) {}
-
-  std::int64_t count() {
-    auto& read = bound("SELECT COUNT(*) FROM " + boutiques + " AS b WHERE " + where);
-    read.executeStep();
-    return read.getColumn(0).getInt64();
+  Candidates(Call& call, const std::vector<std::int64_t>& all, std::int64_t skip, bool fresh) : all_(all) {
+    std::vector<std::int64_t> left = {call.uid, skip};
+    if (fresh) {
+      auto& spent =
+          call.db.statement("SELECT owner FROM pickups WHERE visitor = ? AND day = ? AND count >= ?");
+      spent.bind(1, call.uid);
+      spent.bind(2, serverDay(call.now));
+      spent.bind(3, pickupsPerBoutique);
+      while (spent.executeStep()) left.push_back(spent.getColumn(0).getInt64());
+    }
+    for (const std::int64_t uid : left)
+      if (auto at = std::lower_bound(all_.begin(), all_.end(), uid); at != all_.end() && *at == uid)
+        leftOut_.push_back(static_cast<std::size_t>(at - all_.begin()));
+    std::sort(leftOut_.begin(), leftOut_.end());
+    leftOut_.erase(std::unique(leftOut_.begin(), leftOut_.end()), leftOut_.end());
   }
-  std::int64_t at(std::int64_t index) {
-    auto& read =
-        bound("SELECT uid FROM " + boutiques + " AS b WHERE " + where + " ORDER BY uid LIMIT 1 OFFSET ?6");
-    read.bind(6, index);
-    read.executeStep();
-    return read.getColumn(0).getInt64();
+
+  std::int64_t count() const { return static_cast<std::int64_t>(all_.size() - leftOut_.size()); }
+  // The index-th of them.
+  std::int64_t at(std::int64_t index) const {
+    auto position = static_cast<std::size_t>(index);
+    for (const std::size_t out : leftOut_)
+      if (out <= position) ++position;
+    return all_[position];
   }
 
  private:
-  inline static const std::string where =
-      "uid != ?1 AND uid != ?2 AND (?3 = 0 OR COALESCE((SELECT count FROM pickups WHERE visitor = ?1"
-      " AND day = ?4 AND owner = b.uid), 0) < ?5)";
-
-  SQLite::Statement& bound(const std::string& sql) {
-    auto& statement = call_.db.statement(sql);
-    statement.bind(1, call_.uid);
-    statement.bind(2, skip_);
-    statement.bind(3, fresh_ ? 1 : 0);
-    statement.bind(4, serverDay(call_.now));
-    statement.bind(5, pickupsPerBoutique);
-    return statement;
-  }
-
-  Call& call_;
-  std::int64_t skip_;
-  bool fresh_;
+  const std::vector<std::int64_t>& all_;
+  std::vector<std::size_t> leftOut_;  // positions in all_, ascending
 };
 
 // A well-stirred number from the visitor and their count of draws, so that a seed and a script give the
@@ -129,8 +154,9 @@ Reply visitDraw(Call& call) {
     bool fresh;
   };
   std::int64_t owner = 0;
+  const std::vector<std::int64_t>& all = allBoutiques(call.db);
   for (const Try t : {Try{last, true}, Try{last, false}, Try{0, false}}) {
-    Candidates candidates(call, t.skip, t.fresh);
+    const Candidates candidates(call, all, t.skip, t.fresh);
     if (const std::int64_t n = candidates.count(); n > 0) {
       const auto pick = stirred(static_cast<std::uint64_t>(call.uid) * 1000003u + draws) % n;
       owner = candidates.at(static_cast<std::int64_t>(pick));

@@ -1,5 +1,9 @@
 // The seven rankings: best first, level values sharing a place, 50 rows and the caller's own place.
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 #include "backend/fixture.h"
 
@@ -78,6 +82,38 @@ TEST_F(RankingsTest, TheListStopsAtFiftyAndStillTellsTheCallersPlace) {
   EXPECT_EQ(rows.back().at("rank"), 50);
   EXPECT_EQ(rows.back().at("value"), 600);
   EXPECT_EQ(answer.body.at("myrank"), 55);
+}
+
+// A server of thousands of players shows a ranking as it was read a moment ago, and reads it again soon.
+TEST_F(RankingsTest, AManyPlayerRankingCatchesUpWithinSeconds) {
+  const Player rose = newPlayer();
+  save(rose, "func_No16", {{"gd", "500"}});
+  {
+    SQLite::Database db(databaseFile().string(), SQLite::OPEN_READWRITE);
+    SQLite::Transaction transaction(db);
+    SQLite::Statement crowd(
+        db,
+        "INSERT INTO accounts(player, name, transfer_key, created)"
+        " VALUES(randomblob(32), 'Crowd ' || ?, hex(randomblob(8)), '2024-05-01 09:00:00')");
+    for (int i = 0; i < 2500; ++i) {
+      crowd.bind(1, i);
+      crowd.exec();
+      crowd.reset();
+    }
+    transaction.commit();
+  }
+  Answer answer = ranking(rose, "6");
+  EXPECT_EQ(answer.body.at("rank").at(0), Json({{"rank", 1}, {"shopname", "Rose Boutique"}, {"value", 500}}));
+  EXPECT_EQ(answer.body.at("rank").at(49).at("rank"), 2);
+  EXPECT_EQ(answer.body.at("myrank"), 1);
+
+  save(rose, "func_No16", {{"gd", "100"}});
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  do {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    answer = ranking(rose, "6");
+  } while (answer.body.at("rank").at(0).at("value") != 600 && std::chrono::steady_clock::now() < until);
+  EXPECT_EQ(answer.body.at("rank").at(0).at("value"), 600);
 }
 
 TEST_F(RankingsTest, OnlySevenRankingsAreKept) {
