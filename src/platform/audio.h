@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@ class Audio {
  public:
   virtual ~Audio() = default;
   virtual void add(std::string name, Pcm pcm) = 0;
+  // A sound made when the player finds the time, away from the game's thread; a play asked for
+  // before it is made starts once it is. Made at once unless the player says otherwise.
+  virtual void addMade(std::string name, std::function<Pcm()> make) { add(std::move(name), make()); }
   // Starts a sound looped `loops` more times (0: once) at a volume 0..1; returns a channel id, -1 if none.
   virtual int play(std::string_view name, double volume, int loops) = 0;
   virtual void stopChannel(int channel) = 0;
@@ -34,6 +38,7 @@ class RecordingAudio : public Audio {
     int channel;
   };
   void add(std::string name, Pcm) override { names.push_back(std::move(name)); }
+  void addMade(std::string name, std::function<Pcm()>) override { names.push_back(std::move(name)); }
   int play(std::string_view name, double volume, int loops) override {
     calls.push_back({std::string(name), volume, loops, ++lastChannel});
     return lastChannel;

@@ -14,7 +14,40 @@ namespace stage {
 
 namespace {
 
-using Env = std::map<std::string, std::string, std::less<>>;
+using Globals = std::map<std::string, std::string, std::less<>>;
+
+// The values a piece of art sees: its own, then those of the scopes around it, out to the files'
+// globals. A scope points at the one around it, so a template or a repeat costs what it sets rather
+// than a copy of everything it can see.
+class Env {
+ public:
+  explicit Env(const Globals& globals) : globals_(&globals) {}
+  static Env inside(const Env& outer) {
+    Env e(*outer.globals_);
+    e.outer_ = &outer;
+    return e;
+  }
+  const std::string* find(std::string_view key) const {
+    for (const Env* e = this; e; e = e->outer_)
+      for (const auto& [k, v] : e->own_)
+        if (k == key) return &v;
+    auto it = globals_->find(key);
+    return it == globals_->end() ? nullptr : &it->second;
+  }
+  void set(std::string key, std::string value) {
+    for (auto& [k, v] : own_)
+      if (k == key) {
+        v = std::move(value);
+        return;
+      }
+    own_.emplace_back(std::move(key), std::move(value));
+  }
+
+ private:
+  const Globals* globals_;
+  const Env* outer_ = nullptr;
+  std::vector<std::pair<std::string, std::string>> own_;
+};
 
 struct Source {
   std::string name;
@@ -115,11 +148,11 @@ class Expr {
     if (std::isalpha(static_cast<unsigned char>(s_[i_])) || s_[i_] == '_') {
       std::size_t j = i_;
       while (j < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[j])) || s_[j] == '_')) ++j;
-      auto it = env_.find(s_.substr(i_, j - i_));
-      if (it == env_.end()) return false;
+      const std::string* found = env_.find(s_.substr(i_, j - i_));
+      if (!found) return false;
       char* end = nullptr;
-      v = std::strtod(it->second.c_str(), &end);
-      if (it->second.empty() || *end) return false;
+      v = std::strtod(found->c_str(), &end);
+      if (found->empty() || *end) return false;
       i_ = j;
       return true;
     }
@@ -134,7 +167,7 @@ class Expr {
 
 struct Library::Impl {
   std::vector<std::unique_ptr<Source>> sources;
-  Env globals;
+  Globals globals;
   std::map<std::string, std::pair<pugi::xml_node, const Source*>, std::less<>> templates;
   std::map<std::string, std::unique_ptr<Symbol>, std::less<>> symbols;
   std::vector<std::unique_ptr<Symbol>> anonymous;
@@ -170,9 +203,8 @@ struct Library::Impl {
       }
       if (close >= text.size()) fail(src, n, "unclosed ${ in \"" + std::string(text) + "\"");
       const std::string inner = subst(text.substr(open + 2, close - open - 2), env, src, n);
-      auto it = env.find(inner);
-      if (it != env.end()) {
-        out += it->second;
+      if (const std::string* found = env.find(inner)) {
+        out += *found;
       } else {
         double v;
         if (!Expr(inner, env).eval(v)) fail(src, n, "cannot work out ${" + std::string(inner) + "}");
@@ -238,8 +270,8 @@ struct Library::Impl {
     const int from = static_cast<int>(num(c, "from", env, src, 1));
     const int to = static_cast<int>(num(c, "to", env, src, 0));
     for (int k = from; k <= to; ++k) {
-      Env inner = env;
-      inner[var] = std::to_string(k);
+      Env inner = Env::inside(env);
+      inner.set(var, std::to_string(k));
       fn(inner);
     }
   }
@@ -317,23 +349,23 @@ struct Library::Impl {
   // any other attribute of the use, and the values around the use; what the use says wins.
   Env templateEnv(const pugi::xml_node& c, const Env& env, const Source& src, const pugi::xml_node& tnode,
                   const Source& tsrc) {
-    Env inner = env;
+    Env inner = Env::inside(env);
     std::istringstream ps(tnode.attribute("params").value());
     std::string p;
     while (ps >> p) {
       auto eq = p.find('=');
       std::string key = p.substr(0, eq);
       if (c.attribute(key.c_str()))
-        inner[key] = attr(c, key.c_str(), env, src);
+        inner.set(key, attr(c, key.c_str(), env, src));
       else if (eq != std::string::npos)
-        inner[key] = subst(p.substr(eq + 1), inner, tsrc, tnode);
+        inner.set(key, subst(p.substr(eq + 1), inner, tsrc, tnode));
       else
         fail(src, c,
              "the template \"" + std::string(tnode.attribute("name").value()) + "\" needs " + key + "=");
     }
     for (auto a : c.attributes()) {
       std::string k = a.name();
-      if (k != "template") inner[k] = subst(a.value(), env, src, c);  // what the use says wins
+      if (k != "template") inner.set(k, subst(a.value(), env, src, c));  // what the use says wins
     }
     return inner;
   }
@@ -631,16 +663,17 @@ void Library::build() {
         I.fail(*s, c, "a template needs a name of its own");
     }
   }
-  for (auto& s : I.sources) I.readPictures(*this, s->doc.document_element(), I.globals, *s);
+  const Env top(I.globals);
+  for (auto& s : I.sources) I.readPictures(*this, s->doc.document_element(), top, *s);
   // Pass 2: symbols.
-  for (auto& s : I.sources) I.readSymbols(s->doc.document_element(), I.globals, *s, true);
+  for (auto& s : I.sources) I.readSymbols(s->doc.document_element(), top, *s, true);
   // Additions to symbols of other files: a dialog's frames in the pop-up host, say.
   for (auto& s : I.sources) {
     for (auto c : s->doc.document_element().children("extend")) {
       auto it = I.symbols.find(std::string_view(c.attribute("symbol").value()));
       if (it == I.symbols.end())
         I.fail(*s, c, std::string("no symbol \"") + c.attribute("symbol").value() + "\" to extend");
-      I.readBody(*it->second, c, I.globals, *s);
+      I.readBody(*it->second, c, top, *s);
     }
   }
   // Every goto names a label of its clip, and no two children of one frame share a name.
