@@ -191,7 +191,8 @@ int main(int argc, char** argv) {
       if (app.stage.dirty() || pw != texW || ph != texH || wholeCopy) {
         if (pw != texW || ph != texH) {
           if (tex) SDL_DestroyTexture(tex);
-          tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pw, ph);
+          // Opaque pixels as Cairo lays them out, which the window takes without converting them.
+          tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, pw, ph);
           texW = pw, texH = ph;
           frame.assign(static_cast<std::size_t>(pw) * ph, 0);
           wholeCopy = true;

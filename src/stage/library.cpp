@@ -704,6 +704,11 @@ void Library::build() {
   }
   I.pending.clear();
   I.pendingIndex.clear();
+  I.pending.shrink_to_fit();
+  I.pendingIndex.shrink_to_fit();
+  // The timelines stay as long as the game: what their growth left spare goes back.
+  for (auto& [n, sym] : I.symbols) sym->placements.shrink_to_fit();
+  for (auto& sym : I.anonymous) sym->placements.shrink_to_fit();
   for (auto& s : I.sources) s->doc.reset();
 }
 
