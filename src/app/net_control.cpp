@@ -61,7 +61,8 @@ bool NetControl::post(const std::string& url, const platform::Form& form,
   }
   return inner_.post(url, form, [this, endpoint, answer](const platform::HttpReply& reply) {
     const NetMode mode = modeOf(endpoint);
-    if (mode == NetMode::Lose)
+    if (mode == NetMode::LoseOne && modes_.erase(endpoint) == 0) all_ = NetMode::Normal;
+    if (mode == NetMode::Lose || mode == NetMode::LoseOne)
       answer({0, "", "lost"});
     else if (mode == NetMode::Hold)
       held_.emplace_back(endpoint, [answer, reply] { answer(reply); });

@@ -1,5 +1,6 @@
-// For play scripts: a transport around the game's own that can hold, drop, lose, refuse or garble the
-// requests to one endpoint or to all, counts what was posted and keeps each endpoint's latest form.
+// For play scripts: a transport around the game's own that can hold, drop, lose (always or once), refuse or
+// garble the requests to one endpoint or to all, counts what was posted and keeps each endpoint's latest
+// form.
 #pragma once
 
 #include <deque>
@@ -12,7 +13,8 @@
 
 namespace app {
 
-enum class NetMode { Normal, Hold, Drop, Lose, Refuse, Garble };
+// LoseOne loses the next reply as Lose does, and then lets them come again.
+enum class NetMode { Normal, Hold, Drop, Lose, Refuse, Garble, LoseOne };
 
 class NetControl : public platform::Http {
  public:

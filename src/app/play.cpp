@@ -449,19 +449,22 @@ class Player {
       }
       if (w.size() == 1) account();
     } else if (cmd == "seed") {
-      // The device's random source for the launches that follow, as --seed gives it.
+      // The device's random source for the launch to come, as --seed gives it.
       need(2, "seed N");
       if (app_) throw Failure{"seed comes before the launch"};
-      options_.seed = static_cast<std::uint32_t>(game::toInt(w[1]).value_or(1));
+      const auto n = game::toInt(w[1]);
+      if (!n || *n < 0) throw Failure{"usage: seed N (a number)"};
+      options_.seed = static_cast<std::uint32_t>(*n);
     } else if (cmd == "other") {
       need(2, "other NAME [key]");
       if (app_) throw Failure{"other comes before the launch"};
       otherBoutique(w[1], w.size() > 2 && w[2] == "key");
     } else if (cmd == "net") {
-      need(2, "net hold|drop|lose|refuse|garble|normal [ENDPOINT]");
+      need(2, "net hold|drop|lose|loseone|refuse|garble|normal [ENDPOINT]");
       static const std::map<std::string, NetMode> modes = {
           {"normal", NetMode::Normal}, {"hold", NetMode::Hold},     {"drop", NetMode::Drop},
-          {"lose", NetMode::Lose},     {"refuse", NetMode::Refuse}, {"garble", NetMode::Garble}};
+          {"lose", NetMode::Lose},     {"refuse", NetMode::Refuse}, {"garble", NetMode::Garble},
+          {"loseone", NetMode::LoseOne}};
       auto it = modes.find(w[1]);
       if (it == modes.end() || !net_) throw Failure{"net needs a running game and one of its modes"};
       net_->setMode(w.size() > 2 ? w[2] : "", it->second);
@@ -481,13 +484,6 @@ class Player {
       backend::postMail(
           db, {static_cast<std::int64_t>(std::stoll(account())), int(*typ), int(*subtyp), *reward, w[4]},
           serverClock());
-    } else if (cmd == "seed") {
-      // The device's random source for the launch to come, as --seed gives it.
-      need(2, "seed N");
-      if (app_) throw Failure{"seed comes before the launch"};
-      const auto n = game::toInt(w[1]);
-      if (!n || *n < 0) throw Failure{"usage: seed N (a number)"};
-      options_.seed = static_cast<std::uint32_t>(*n);
     } else if (cmd == "launch") {
       launch(w.size() > 1 ? w[1] : "");
     } else if (cmd == "enter") {

@@ -64,6 +64,10 @@ constexpr const char* schema[] = {
     // up. The active one is also in the player's record, which the load returns.
     "CREATE TABLE IF NOT EXISTS quests(sn INTEGER PRIMARY KEY AUTOINCREMENT, uid INTEGER NOT NULL,"
     " kind INTEGER NOT NULL, created TEXT NOT NULL, ended INTEGER NOT NULL DEFAULT 0)",
+    // The replies to the requests that carry an id, by account, endpoint and id (replies.cpp).
+    "CREATE TABLE IF NOT EXISTS request_replies(uid INTEGER NOT NULL, call TEXT NOT NULL, rq TEXT NOT NULL,"
+    " at TEXT NOT NULL, reply TEXT NOT NULL, PRIMARY KEY(uid, call, rq))",
+    "CREATE INDEX IF NOT EXISTS request_replies_by_age ON request_replies(at)",
 };
 
 }  // namespace

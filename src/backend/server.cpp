@@ -7,8 +7,10 @@
 #include "backend/call.h"
 #include "backend/database.h"
 #include "backend/endpoints.h"
+#include "backend/replies.h"
 #include "backend/sessions.h"
 #include "backend/settings.h"
+#include "record/request_ids.h"
 
 namespace backend {
 
@@ -64,7 +66,14 @@ Reply run(const Endpoint& endpoint, const Request& request, Database& db, const 
     auto value = request.form.find(rule.key);
     if (value == request.form.end() || !passes(rule.check, value->second)) return error(endpoint.badField);
   }
-  return endpoint.handle(call);
+  // A call that costs or gives something acts once for each request id: its re-sends get the first reply.
+  const auto id = request.form.find(record::requestIdField);
+  if (id == request.form.end() || !record::actsOnce(endpoint.name)) return endpoint.handle(call);
+  if (!requestIdWellFormed(id->second)) return error(endpoint.badField);
+  if (auto given = replyGiven(call, id->second)) return std::move(*given);
+  Reply reply = endpoint.handle(call);
+  if (!reply.failed()) keepReply(call, id->second, reply);
+  return reply;
 }
 
 // What the log says of a call: the endpoint, the player number and the outcome, never a key or a session.

@@ -76,13 +76,14 @@ void materialNumSet5(mainclip& game, Clip& host) {
 
 void materialBoxUpgradePriceSet5(mainclip& game, Clip& host) {
   Clip& button = host.child("btn_mboxupgrade5");
+  // Its words take the player's language at the largest box too, where only the price reads MAX.
+  game::languageFrame(game, button.child("mc_textclip"));
   if (game.materialBoxMaxNum >= data::currentMaterialBoxMaxNum) {
     button.gotoAndStop(1);
     button.child("txt_price").setText("MAX");
     return;
   }
   button.gotoAndStop(2);
-  game::languageFrame(game, button.child("mc_textclip"));
   button.child("txt_price").setText(n(static_cast<int>(rules::materialBoxUpgradePrice(game))));
 }
 

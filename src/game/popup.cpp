@@ -95,7 +95,7 @@ void armReleaseButton(stage::Clip& button, std::function<void()> fn) {
   button.onPress([weak](stage::PointerEvent&) {
     if (auto b = weak.lock()) squeeze(*b);
   });
-  button.onRelease([fn = std::move(fn)](stage::PointerEvent&) { fn(); });
+  button.onClick([fn = std::move(fn)](stage::PointerEvent&) { fn(); });
 }
 
 }  // namespace game

@@ -46,7 +46,8 @@ bool messageMCShows(const mainclip& game, std::string_view name);
 void armButton(stage::Clip& button, std::function<void()> fn);
 // A dialog's button: the squeeze, then the focus taken back, fn, and effect 1.
 void armDialogButton(mainclip& game, stage::Clip& button, std::function<void()> fn);
-// The same squeeze on the press, but fn runs on the release over the button.
+// The same squeeze on the press, but fn runs on the release over the button, and only for a finger that
+// came down on it: a press that opens a window under the finger must not also work that window's button.
 void armReleaseButton(stage::Clip& button, std::function<void()> fn);
 
 }  // namespace game

@@ -44,6 +44,8 @@ void guidanceWire(game::mainclip& game, TutorialOverlay& tutorial, StoryWindow& 
   f.bind("storyEventStoreStaffTrySubNum", game.storyEventStoreStaffTrySubNum);
   f.bind("storyEventAtelierStaffTryNum", game.storyEventAtelierStaffTryNum);
   f.bind("storyEventAtelierStaffTrySubNum", game.storyEventAtelierStaffTrySubNum);
+  f.bind("storyEventStoreStaffEmployNum", game.storyEventStoreStaffEmployNum);
+  f.bind("storyEventAtelierStaffEmployNum", game.storyEventAtelierStaffEmployNum);
 
   // The quests.
   game.questMC = &quest;

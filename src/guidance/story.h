@@ -3,6 +3,8 @@
 // its accept button, and the end that marks a once-only event done and saves the marks.
 #pragma once
 
+#include <cstdint>
+
 namespace game {
 struct mainclip;
 }
@@ -27,6 +29,9 @@ void storyEventAppearProc(game::mainclip& game, int category, int id);
 void storyEventRewardProc(game::mainclip& game, int category, int rewardTyp, int amount);
 // The event on show is a hire offer after a staff trial (category 3, its kind on trial).
 bool storyHireOffer(const game::mainclip& game);
+// What accepting a bonus item story gives at once: the lot of the consumable selected in the open shop, last
+// bought; 0 when the story gives no item now (it only leaves its offer for the shop).
+std::int64_t storyItemBonus(const game::mainclip& game);
 
 // ---- The end and the done marks (story_done.cpp)
 void storyEventDoneProc(game::mainclip& game, int category);

@@ -165,6 +165,14 @@ void doneMark(mainclip& g, int category) {
 
 }  // namespace
 
+std::int64_t storyItemBonus(const mainclip& g) {
+  // Only a consumable selected in the open shop can be given again: the lot last bought of it.
+  if (g.storyEventRewardTyp != 12 || g.storyEventRewardNum != 1 || g.gameMenuNum != 5 || g.shopItemTyp != 5 ||
+      g.shopItemNo < 1 || g.shopItemNo > 8)
+    return 0;
+  return g.shopItemBoughtNum > 0 ? g.shopItemBoughtNum : g.shopItemNum;
+}
+
 bool storyHireOffer(const mainclip& g) {
   return hirePlace(g) != 0;
 }
@@ -207,9 +215,7 @@ void storyEventRewardProc(mainclip& g, int category, int t, int a) {
       break;
     case 12:
       g.storyEventDiscountTypNum12 = 1;
-      // Only a consumable selected in the shop can be given again.
-      immediateDouble =
-          a == 1 && g.gameMenuNum == 5 && g.shopItemTyp == 5 && g.shopItemNo >= 1 && g.shopItemNo <= 8;
+      immediateDouble = storyItemBonus(g) > 0;
       break;
     case 18:
       storyMaterialsFill(g);
@@ -221,7 +227,7 @@ void storyEventRewardProc(mainclip& g, int category, int t, int a) {
   // The item bought in the open shop, given once more; its save's step ends the offer and the window's wait.
   if (immediateDouble) {
     storyMCMove(g, "storysaving");
-    rules::shopItemPlusProc(g, g.shopItemNo, g.shopItemBoughtNum > 0 ? g.shopItemBoughtNum : g.shopItemNum);
+    rules::shopItemPlusProc(g, g.shopItemNo, storyItemBonus(g));
   }
 
   doneMark(g, category);

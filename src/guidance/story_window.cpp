@@ -154,11 +154,11 @@ void StoryWindow::storyEventScriptProc() {
     reward.at("mc_rewardtyp.mc_icon").gotoAndStop(place == 1 ? 2 : place == 2 ? 3 : t);
     reward.child("txt_rewardnum")
         .setText(std::string(1, '+') += amountText(place != 0 ? 30 : g.storyEventRewardNum));
-  } else if (t == 12 && g.storyEventRewardNum == 1 && g.shopItemNo >= 1 && g.shopItemNo <= 8) {
+  } else if (const std::int64_t lot = storyItemBonus(g); lot > 0) {
     reward.setVisible(true);
     reward.child("mc_rewardtyp").gotoAndStop(2);
     reward.at("mc_rewardtyp.mc_icon").gotoAndStop(g.shopItemNo);
-    reward.child("txt_rewardnum").setText(std::string(1, '+') += amountText(g.shopItemNum));
+    reward.child("txt_rewardnum").setText(std::string(1, '+') += amountText(lot));
   }
 }
 

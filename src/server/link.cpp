@@ -1,14 +1,33 @@
 #include "server/link.h"
 
+#include <fmt/format.h>
+
+#include <random>
+
 #include "game/fields.h"
 #include "game/launch.h"
 #include "game/mainclip.h"
+#include "record/request_ids.h"
 #include "server/counted.h"
 
 namespace server {
 
+namespace {
+
+// Apart from the device's random source, so that ids never shift what a seed decides.
+std::string randomRunId() {
+  std::random_device device;
+  return fmt::format("{:08x}{:08x}", device(), device());
+}
+
+}  // namespace
+
 Link::Link(game::mainclip& game, platform::Http& http, std::string baseUrl)
-    : game_(game), http_(http), baseUrl_(std::move(baseUrl)) {}
+    : game_(game), http_(http), baseUrl_(std::move(baseUrl)), runId_(randomRunId()) {}
+
+std::string Link::nextRequestId() {
+  return fmt::format("{}-{}", runId_, ++requestsSent_);
+}
 
 std::string resultOf(const Json& reply) {
   if (!reply.is_object()) return {};
@@ -67,6 +86,8 @@ void Link::send(const CallKind& kind, const std::vector<std::string>& values, in
   if (kind.sendsUid) request.form.emplace_back("ud", std::to_string(game_.myUid));
   for (std::size_t i = 0; i < kind.fields.size(); ++i)
     request.form.emplace_back(std::string(kind.fields[i]), i < values.size() ? values[i] : std::string{});
+  if (record::actsOnce(kind.endpoint))
+    request.form.emplace_back(std::string(record::requestIdField), nextRequestId());
   Lane& lane = lanes_[std::string(kind.endpoint)];
   lane.waiting.push_back(std::move(request));
   if (!lane.out) start(lane);

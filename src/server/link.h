@@ -1,7 +1,9 @@
 // The one way the game talks to its server. A call kind is a row: its endpoint, its form fields in order and
 // its reply handler. Each request keeps its own values, so a re-send carries exactly what was first sent;
-// requests to one endpoint go out one at a time in the order sent, retries included. Replies are handled
-// from the transport's poll, never inside the call that sent them.
+// requests to one endpoint go out one at a time in the order sent, retries included. A request of a kind
+// that costs or gives something also carries an id of its own, so that the server acts on it only once
+// however often it goes out. Replies are handled from the transport's poll, never inside the call that
+// sent them.
 #pragma once
 
 #include <deque>
@@ -76,11 +78,16 @@ class Link {
   };
   void start(Lane& lane);
   void answered(Lane& lane, const platform::HttpReply& reply);
+  // A new id for a request of a kind that acts once (record/request_ids.h): this run's own random prefix
+  // and a count, so that no id of an earlier run comes back.
+  std::string nextRequestId();
 
   game::mainclip& game_;
   platform::Http& http_;
   std::string baseUrl_;
   std::map<std::string, Lane, std::less<>> lanes_;
+  std::string runId_;
+  std::uint64_t requestsSent_ = 0;
 };
 
 // "ok", "error", ... of a reply; "" when it has none.

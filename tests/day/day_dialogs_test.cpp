@@ -262,6 +262,20 @@ TEST_F(DayDialogsTest, TheBoxUpgradeAndPromotionPricesFollowTheStoryOffers) {
   EXPECT_GT(host().child("mc_guidemessage5_1").currentFrame(), 1);
 }
 
+TEST_F(DayDialogsTest, TheBoxUpgradeSpeaksThePlayersLanguageAtEverySize) {
+  for (const char* language : {"ko", "en"}) {
+    for (int box : {30, 200}) {
+      g().gameLanguage = language;
+      g().materialBoxMaxNum = box;
+      showPopup("gameready");
+      EXPECT_EQ(host().at("btn_mboxupgrade5.mc_textclip").currentFrame(),
+                language == std::string("en") ? 2 : 1)
+          << language << " " << box;
+      game::messageMCClose(g());
+    }
+  }
+}
+
 TEST_F(DayDialogsTest, BoostTogglesShowOnlyForHeldItems) {
   g().shopItemHoldInfoArray = {0, 0, 0, 0, 2, 0, 0, 0};
   g().salesShopItemSelect = {0, 0, 0, 0, 1, 1, 1, 1};

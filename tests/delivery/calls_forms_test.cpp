@@ -4,6 +4,7 @@
 #include "delivery/delivery_calls.h"
 #include "delivery_fixture.h"
 #include "game/delivery_board.h"
+#include "record/request_ids.h"
 #include "server/gift_save.h"
 
 namespace {
@@ -12,10 +13,11 @@ using delivery::Kind;
 
 class CallForms : public testing_support::DeliveryFixture {
  protected:
-  // The form of the latest request as "key=value" in order, `ud` included.
+  // The form of the latest request as "key=value" in order, `ud` included, the link's request id aside.
   std::vector<std::string> form() const {
     std::vector<std::string> out;
-    for (const auto& [k, v] : scripted.sent.back().form) out.push_back(k + "=" + v);
+    for (const auto& [k, v] : scripted.sent.back().form)
+      if (k != record::requestIdField) out.push_back(k + "=" + v);
     return out;
   }
 };

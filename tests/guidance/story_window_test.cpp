@@ -302,6 +302,57 @@ TEST_F(StoryWindowTest, TheShopBonusGivesTheSelectedItemAgainAtOnce) {
   EXPECT_EQ(at("txt_script2").text(), "구입한 만큼 더 획득 했어요!");
 }
 
+TEST_F(StoryWindowTest, TheFollowUpStoryOpenedByTheEndPagesYesKeepsItsFirstPage) {
+  // The next button stands where the yes button was: the finger that pressed yes lifts over it.
+  g().storyEventTyp2Proc = [this](game::mainclip& m, int id) {
+    followUps.push_back(id);
+    m.storyEventCategory = 2;
+    m.storyEventTyp = id;
+    m.storyEventScreenNum = 4;
+    m.storyEventCharTyp = "Pi";
+    m.storyEventScreenCheckCount = 1;
+    guidance::storyMCOpen(m);
+  };
+  show(3, 30, 2, 6, 50);
+  g().storyEventStaffEmploy = 1;
+  g().staffEmployTyp = 1;
+  g().staffEmploySub = 3;
+  guidance::storyMCMove(g(), "storyend");
+  steps(2);
+  tap("btn_yes2");
+  ASSERT_EQ(followUps, std::vector<int>{29});
+  EXPECT_EQ(frame(), "story");
+  EXPECT_EQ(g().storyEventScreenCheckCount, 1);
+  tap("btn_next");
+  EXPECT_EQ(g().storyEventScreenCheckCount, 2);
+}
+
+TEST_F(StoryWindowTest, TheItemTagShowsOnlyTheLotThatAcceptingGivesNow) {
+  // Three lots bought: the selection has fallen back to one lot, the story gives the three again.
+  g().gameMenuNum = 5;
+  g().shopItemTyp = 5;
+  g().shopItemNo = 2;
+  g().shopItemNum = 1;
+  g().shopItemBoughtNum = 3;
+  g().shopItemHoldInfoArray.assign(8, 0);
+  show(2, 50, 2, 12, 1);
+  toLastPage();
+  EXPECT_EQ(at("mc_rewardclip.txt_rewardnum").text(), "+3");
+  tap("btn_conduct");
+  EXPECT_EQ(g().shopItemHoldInfoArray[1], 3);
+  tap("btn_yes2");
+
+  // The same offer told on the map gives nothing at once: no tag of an item selected long ago.
+  g().gameMenuNum = 1;
+  show(4, 14, 2, 12, 1);
+  toLastPage();
+  EXPECT_FALSE(shown("mc_rewardclip"));
+  tap("btn_conduct");
+  EXPECT_EQ(g().isStoryModeNum, 0);
+  EXPECT_EQ(g().shopItemHoldInfoArray[1], 3);
+  EXPECT_EQ(g().storyEventDiscountTypNum12, 1);
+}
+
 class StoryEndWords : public testing_support::GameFixture {};
 
 TEST_F(StoryEndWords, TheEndPageNamesTheRewardAndItsAmount) {

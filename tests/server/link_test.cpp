@@ -101,6 +101,31 @@ TEST_F(LinkTest, AReSendCarriesItsOwnValuesAndOneEndpointKeepsItsOrder) {
   EXPECT_EQ(http.sent[0].url, "https://example.test/app/func_No16");
 }
 
+// A kind that costs or gives something sends a request id after its fields: the same on every re-send, a
+// new one for each request and for each run. Other kinds send none.
+TEST_F(LinkTest, ARequestThatActsOnceKeepsItsIdAcrossReSends) {
+  server::CallKind rename{.endpoint = "func_No50", .fields = {"ky", "nm"}, .reply = {}};
+  server::CallKind board{.endpoint = "func_No21", .fields = {}, .sendsUid = false, .reply = {}};
+  link->send(gold, {"100"});
+  http.answer(0);
+  http.answer(200, R"({"result":"ok"})");
+  link->send(gold, {"100"});
+  link->send(rename, {"key", "Velvet Bow"});
+  link->send(board, {});
+  ASSERT_EQ(http.sent.size(), 5u);
+  const std::string first = http.field(0, "rq");
+  EXPECT_EQ(first.size(), 18u) << first;
+  EXPECT_EQ(http.sent[0].form.back().first, "rq");
+  EXPECT_EQ(http.sent[1].form, http.sent[0].form);
+  EXPECT_NE(http.field(2, "rq"), first);
+  EXPECT_NE(http.field(3, "rq"), "?");
+  EXPECT_NE(http.field(3, "rq"), http.field(2, "rq"));
+  EXPECT_EQ(http.field(4, "rq"), "?");
+  server::Link again(g(), http, "https://example.test/app/");
+  again.send(gold, {"100"});
+  EXPECT_NE(http.sent.back().form.back().second.substr(0, 16), first.substr(0, 16)) << "a run of its own";
+}
+
 TEST_F(LinkTest, ServerOffOpensMaintenanceWithItsLink) {
   server::zgQuillaModeMyKeyCheck(*link, "abc");
   EXPECT_EQ(http.field(0, "mk"), "abc");

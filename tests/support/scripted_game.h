@@ -9,6 +9,7 @@
 #include "game/mainclip.h"
 #include "game/popup.h"
 #include "game/shell.h"
+#include "record/request_ids.h"
 #include "server/link.h"
 #include "support/game_fixture.h"
 #include "support/scripted_http.h"
@@ -41,11 +42,12 @@ class ScriptedGame : public GameFixture {
     for (std::size_t i = 0; i < scripted.sent.size(); ++i) out.push_back(endpoint(i));
     return out;
   }
-  // The fields of request i that hold something besides `ud`, as "key=value".
+  // The fields of request i that hold something besides `ud` and the request id the link adds (its own
+  // tests look at that one), as "key=value".
   std::vector<std::string> filled(std::size_t i) const {
     std::vector<std::string> out;
     for (const auto& [k, v] : scripted.sent.at(i).form)
-      if (k != "ud" && !v.empty()) out.push_back(k + "=" + v);
+      if (k != "ud" && k != record::requestIdField && !v.empty()) out.push_back(k + "=" + v);
     return out;
   }
   std::vector<std::string> lastFilled() const { return filled(scripted.sent.size() - 1); }
