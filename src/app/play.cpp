@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/dead_end.h"
 #include "app/game_app.h"
 #include "app/net_control.h"
 #include "atelier/atelier.h"
@@ -146,6 +147,7 @@ class Player {
     app_.reset();
     sceneStandIns_.clear();
     audio_ = std::make_unique<platform::RecordingAudio>();
+    audio_->synthesise = false;  // a script hears nothing
     device_ = std::make_unique<platform::FakeDevice>(options_.seed, lang.empty() ? "ko" : lang);
     store_ = std::make_unique<platform::Store>(dir_ / "settings.json");
     signIn_ = std::make_unique<platform::FakeSignIn>();
@@ -154,6 +156,7 @@ class Player {
     net_.reset();
     http_ = server_ ? std::unique_ptr<platform::Http>(std::make_unique<server::InProcessHttp>(*server_))
                     : platform::makeCurlHttp(10, 20, options_.caFile);
+    if (options_.wrapHttp) http_ = options_.wrapHttp(std::move(http_));
     net_ = std::make_unique<NetControl>(*http_, options_.trace ? &out_ : nullptr);
     app_->connect(*net_, server_ ? "built-in/" : options_.server);
     app_->launch();
@@ -392,8 +395,10 @@ class Player {
 
   void monkey(int n) {
     std::mt19937 rng(options_.seed);
+    deadEnd_.reset();
     for (int i = 0; i < n && !device_->quitRequested(); ++i) {
       game::mainclip& g = game();
+      watchDeadEnd(g);
       const int roll = static_cast<int>(rng() % 10);
       if (roll == 0) {
         // the back key, unless it would end the app
@@ -424,6 +429,23 @@ class Player {
       }
     }
   }
+
+  // A dead end stops the monkey, with what the player was left to tap.
+  void watchDeadEnd(game::mainclip& g) {
+    std::vector<stage::Clip*> targets;
+    collect(app_->stage.root(), targets);
+    std::string screen = "screen " + std::to_string(g.gameMenuNum) + ", dialog " +
+                         (g.isMessageNum ? g.messageMC->frameName() : std::string("none"));
+    std::string controls;
+    for (const stage::Clip* t : targets) controls += " " + t->name();
+    if (!deadEnd_.stuck(screen + ":" + controls, frames_)) return;
+    std::string reached;
+    for (stage::Clip* t : targets)
+      if (reach(*t)) reached += " " + t->name();
+    throw Failure{"dead end: " + screen + " has not changed for " + std::to_string(deadEnd_.inputs()) +
+                  " inputs; controls a finger reaches:" + (reached.empty() ? " none" : reached)};
+  }
+  DeadEndWatch deadEnd_;
 
   // Controls a finger could reach, except those that end the app.
   void collect(stage::Clip& c, std::vector<stage::Clip*>& out) {
@@ -494,8 +516,8 @@ class Player {
       if (w.size() > 2 && w[2].size() > 1 && w[2][0] == 'x') times = std::stoi(w[2].substr(1));
       for (int i = 0; i < times; ++i) tapAt(waitReachable(w[1]));
     } else if (cmd == "tapof" || cmd == "tapmoving") {
-      // tapof PATH VALUE: taps PATH followed by a value's text (an object number, a card); tapmoving PATH taps
-      // PATH. Neither waits for the clip to rest: a blinking object or what follows it never does.
+      // tapof PATH VALUE: taps PATH followed by a value's text (an object number, a card); tapmoving PATH
+      // taps PATH. Neither waits for the clip to rest: a blinking object or what follows it never does.
       need(cmd == "tapof" ? 3 : 2, cmd == "tapof" ? "tapof PATH VALUE" : "tapmoving PATH");
       tapAt(waitReachableMoving(cmd == "tapof" ? w[1] + value(w[2]) : w[1]));
     } else if (cmd == "press") {

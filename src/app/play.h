@@ -5,7 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
+
+namespace platform {
+class Http;
+}
 
 namespace app {
 
@@ -16,6 +21,8 @@ struct PlayOptions {
   bool trace = false;
   // Runs on the game as the script left it, once every line has passed (for benchmarks).
   std::function<void(class GameApp&)> atEnd;
+  // Wraps the game's transport at each launch, under the scripts' network controls (the reply fuzzer).
+  std::function<std::unique_ptr<platform::Http>(std::unique_ptr<platform::Http>)> wrapHttp;
 };
 
 // Runs one script; prints "FILE:LINE: ..." for the first failing line. True when all passed.

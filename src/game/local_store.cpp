@@ -64,6 +64,8 @@ template <class... F>
 struct Overload : F... {
   using F::operator()...;
 };
+template <class... F>
+Overload(F...) -> Overload<F...>;  // clang 14 deduces no aggregate's arguments by itself
 
 // Puts a stored value into its field; false, leaving the field alone, when the field cannot hold it.
 bool take(Field field, const StoreValue& value) {

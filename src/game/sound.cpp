@@ -51,7 +51,14 @@ void soundInitSet(mainclip& game) {
   std::vector<std::string> names = {trackName(1), trackName(2)};
   for (int n = 0; n <= 60; ++n) names.push_back(effectSoundName(n));
   for (int n : {191, 351}) names.push_back(effectSoundName(n));
-  for (const auto& name : names) game.audio.addMade(name, soundOf(name));
+  // One that nobody hears is only looked up.
+  for (const auto& name : names) {
+    auto make = soundOf(name);
+    if (game.audio.hears())
+      game.audio.addMade(name, std::move(make));
+    else
+      game.audio.add(name, platform::Pcm{});
+  }
 }
 
 void gameBgSoundPlay(mainclip& game, int track) {

@@ -108,6 +108,12 @@ void TutorialOverlay::armFrame() {
       pane->setSwallow(true);
       spot.addChild(pane);
     }
+    // The ring's margin, lit but not the control: a neighbour that reaches into it stays out of reach.
+    for (int k = 1; k <= 4; ++k) {
+      auto edge = Clip::make(game_.stage, "mc_edge" + std::to_string(k));
+      edge->setSwallow(true);
+      spot.addChild(edge);
+    }
     spot.addChild(Clip::make(game_.stage, "mc_ring"));
   }
 }
@@ -199,7 +205,17 @@ void TutorialOverlay::follow() {
   Rect lit{0, 0, 0, 0};
   if (!spotPath_.empty()) lit = anchorBounds(game_, spotPath_);
   if (!lit.empty()) {
+    const Rect own = lit;
     lit = grown(lit, spotMargin);
+    const Rect edges[4] = {{lit.x, lit.y, lit.w, own.y - lit.y},
+                           {lit.x, own.y + own.h, lit.w, lit.y + lit.h - own.y - own.h},
+                           {lit.x, own.y, own.x - lit.x, own.h},
+                           {own.x + own.w, own.y, lit.x + lit.w - own.x - own.w, own.h}};
+    for (int k = 0; k < 4; ++k) {
+      Clip& edge = spot.child("mc_edge" + std::to_string(k + 1));
+      edge.setPos(edges[k].x, edges[k].y);
+      edge.setHitArea({0, 0, edges[k].w, edges[k].h});
+    }
     spotRect_ = lit;
     spot.setVisible(true);
     // Dim panes above, below, left and right of the lit rectangle, the stage being 800 x 480.

@@ -23,6 +23,8 @@ class Audio {
   // A sound made when the player finds the time, away from the game's thread; a play asked for
   // before it is made starts once it is. Made at once unless the player says otherwise.
   virtual void addMade(std::string name, std::function<Pcm()> make) { add(std::move(name), make()); }
+  // False when the sounds handed to add() are never heard, so that they need not be made.
+  virtual bool hears() const { return true; }
   // Starts a sound looped `loops` more times (0: once) at a volume 0..1; returns a channel id, -1 if none.
   virtual int play(std::string_view name, double volume, int loops) = 0;
   virtual void stopChannel(int channel) = 0;
@@ -38,7 +40,11 @@ class RecordingAudio : public Audio {
     int channel;
   };
   void add(std::string name, Pcm) override { names.push_back(std::move(name)); }
+  // A recording keeps the names of sounds to be made, and makes none.
   void addMade(std::string name, std::function<Pcm()>) override { names.push_back(std::move(name)); }
+  bool hears() const override { return synthesise; }
+  // Scripts, which only ask what was played, set it false and skip making the sounds.
+  bool synthesise = true;
   int play(std::string_view name, double volume, int loops) override {
     calls.push_back({std::string(name), volume, loops, ++lastChannel});
     return lastChannel;

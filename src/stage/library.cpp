@@ -15,39 +15,23 @@ namespace stage {
 
 namespace {
 
-using Globals = std::map<std::string, std::string, std::less<>>;
-
-// The values a piece of art sees: its own, then those of the scopes around it, out to the files'
-// globals. A scope points at the one around it, so a template or a repeat costs what it sets rather
-// than a copy of everything it can see.
+// The values that ${} sees: those set in this scope (a template's use, one turn of a repeat), then those of
+// the scopes around it, out to the globals. A scope points at the one around it, which outlives it, so that
+// a use or a repeat costs its own few values and not a copy of all the others.
 class Env {
  public:
-  explicit Env(const Globals& globals) : globals_(&globals) {}
-  static Env inside(const Env& outer) {
-    Env e(*outer.globals_);
-    e.outer_ = &outer;
-    return e;
-  }
+  Env() = default;
+  explicit Env(const Env* outer) : outer_(outer) {}
   const std::string* find(std::string_view key) const {
     for (const Env* e = this; e; e = e->outer_)
-      for (const auto& [k, v] : e->own_)
-        if (k == key) return &v;
-    auto it = globals_->find(key);
-    return it == globals_->end() ? nullptr : &it->second;
+      if (auto it = e->own_.find(key); it != e->own_.end()) return &it->second;
+    return nullptr;
   }
-  void set(std::string key, std::string value) {
-    for (auto& [k, v] : own_)
-      if (k == key) {
-        v = std::move(value);
-        return;
-      }
-    own_.emplace_back(std::move(key), std::move(value));
-  }
+  std::string& operator[](const std::string& key) { return own_[key]; }
 
  private:
-  const Globals* globals_;
   const Env* outer_ = nullptr;
-  std::vector<std::pair<std::string, std::string>> own_;
+  std::map<std::string, std::string, std::less<>> own_;
 };
 
 struct Source {
@@ -149,11 +133,11 @@ class Expr {
     if (std::isalpha(static_cast<unsigned char>(s_[i_])) || s_[i_] == '_') {
       std::size_t j = i_;
       while (j < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[j])) || s_[j] == '_')) ++j;
-      const std::string* found = env_.find(s_.substr(i_, j - i_));
-      if (!found) return false;
+      const std::string* value = env_.find(s_.substr(i_, j - i_));
+      if (!value) return false;
       char* end = nullptr;
-      v = std::strtod(found->c_str(), &end);
-      if (found->empty() || *end) return false;
+      v = std::strtod(value->c_str(), &end);
+      if (value->empty() || *end) return false;
       i_ = j;
       return true;
     }
@@ -168,7 +152,7 @@ class Expr {
 
 struct Library::Impl {
   std::vector<std::unique_ptr<Source>> sources;
-  Globals globals;
+  Env globals;
   std::map<std::string, std::pair<pugi::xml_node, const Source*>, std::less<>> templates;
   std::map<std::string, std::unique_ptr<Symbol>, std::less<>> symbols;
   std::vector<std::unique_ptr<Symbol>> anonymous;
@@ -204,8 +188,8 @@ struct Library::Impl {
       }
       if (close >= text.size()) fail(src, n, "unclosed ${ in \"" + std::string(text) + "\"");
       const std::string inner = subst(text.substr(open + 2, close - open - 2), env, src, n);
-      if (const std::string* found = env.find(inner)) {
-        out += *found;
+      if (const std::string* value = env.find(inner)) {
+        out += *value;
       } else {
         double v;
         if (!Expr(inner, env).eval(v)) fail(src, n, "cannot work out ${" + std::string(inner) + "}");
@@ -247,8 +231,7 @@ struct Library::Impl {
 
   std::uint32_t colour(const std::string& v, const Source& src, const pugi::xml_node& n) {
     std::string c = v;
-    auto g = globals.find(c);
-    if (g != globals.end()) c = g->second;
+    if (const std::string* g = globals.find(c)) c = *g;
     if (c.size() == 7 && c[0] == '#')
       return static_cast<std::uint32_t>(std::strtoul(c.c_str() + 1, nullptr, 16));
     fail(src, n, "\"" + v + "\" is not a colour (#rrggbb or a palette name)");
@@ -271,8 +254,8 @@ struct Library::Impl {
     const int from = static_cast<int>(num(c, "from", env, src, 1));
     const int to = static_cast<int>(num(c, "to", env, src, 0));
     for (int k = from; k <= to; ++k) {
-      Env inner = Env::inside(env);
-      inner.set(var, std::to_string(k));
+      Env inner(&env);
+      inner[var] = std::to_string(k);
       fn(inner);
     }
   }
@@ -350,23 +333,23 @@ struct Library::Impl {
   // any other attribute of the use, and the values around the use; what the use says wins.
   Env templateEnv(const pugi::xml_node& c, const Env& env, const Source& src, const pugi::xml_node& tnode,
                   const Source& tsrc) {
-    Env inner = Env::inside(env);
+    Env inner(&env);
     std::istringstream ps(tnode.attribute("params").value());
     std::string p;
     while (ps >> p) {
       auto eq = p.find('=');
       std::string key = p.substr(0, eq);
       if (c.attribute(key.c_str()))
-        inner.set(key, attr(c, key.c_str(), env, src));
+        inner[key] = attr(c, key.c_str(), env, src);
       else if (eq != std::string::npos)
-        inner.set(key, subst(p.substr(eq + 1), inner, tsrc, tnode));
+        inner[key] = subst(p.substr(eq + 1), inner, tsrc, tnode);
       else
         fail(src, c,
              "the template \"" + std::string(tnode.attribute("name").value()) + "\" needs " + key + "=");
     }
     for (auto a : c.attributes()) {
       std::string k = a.name();
-      if (k != "template") inner.set(k, subst(a.value(), env, src, c));  // what the use says wins
+      if (k != "template") inner[k] = subst(a.value(), env, src, c);  // what the use says wins
     }
     return inner;
   }
@@ -664,17 +647,16 @@ void Library::build() {
         I.fail(*s, c, "a template needs a name of its own");
     }
   }
-  const Env top(I.globals);
-  for (auto& s : I.sources) I.readPictures(*this, s->doc.document_element(), top, *s);
+  for (auto& s : I.sources) I.readPictures(*this, s->doc.document_element(), I.globals, *s);
   // Pass 2: symbols.
-  for (auto& s : I.sources) I.readSymbols(s->doc.document_element(), top, *s, true);
+  for (auto& s : I.sources) I.readSymbols(s->doc.document_element(), I.globals, *s, true);
   // Additions to symbols of other files: a dialog's frames in the pop-up host, say.
   for (auto& s : I.sources) {
     for (auto c : s->doc.document_element().children("extend")) {
       auto it = I.symbols.find(std::string_view(c.attribute("symbol").value()));
       if (it == I.symbols.end())
         I.fail(*s, c, std::string("no symbol \"") + c.attribute("symbol").value() + "\" to extend");
-      I.readBody(*it->second, c, top, *s);
+      I.readBody(*it->second, c, I.globals, *s);
     }
   }
   // Every goto names a label of its clip, and no two children of one frame share a name.
@@ -767,8 +749,8 @@ std::shared_ptr<const Picture> Library::addPicture(std::string name, std::string
 }
 
 std::string Library::var(std::string_view name) const {
-  auto it = impl_->globals.find(name);
-  return it == impl_->globals.end() ? std::string{} : it->second;
+  const std::string* value = impl_->globals.find(name);
+  return value ? *value : std::string{};
 }
 
 std::string svgDocument(std::string_view body, const Rect& box) {

@@ -274,6 +274,13 @@ TEST_F(AtelierProductionTest, ATiredWorkerIsFullAgainAfterItsRefills) {
   EXPECT_EQ(scene().child("txt_shopitem1").text(), "7");
 }
 
+TEST_F(AtelierProductionTest, TheConsumableCountsFitBesideTheirIconsUpToFiveFigures) {
+  open();
+  for (int k = 1; k <= 3; ++k)
+    for (const char* count : {"9", "999", "1000", "2300", "99999"})
+      scene().child("txt_shopitem" + std::to_string(k)).setText(count);  // a count too wide is reported
+}
+
 TEST_F(AtelierProductionTest, TheCarrotNoteShowsFourTimesADayAndNeverOverItself) {
   open();
   g().salesShopItemNum[1] = 0;
@@ -463,3 +470,13 @@ TEST_F(AtelierProductionTest, TheCloseDropsWhatIsQueuedOrUnderWay) {
 }
 
 }  // namespace
+
+TEST_F(AtelierProductionTest, LargeConsumableCountsFitTheirPlaces) {
+  g().shopItemHoldInfoArray = {99999, 16100, 13200, 0, 0, 0, 0, 0};
+  open();
+  g().salesShopItemSet(g());
+  g().atelierShopItemSet(g());
+  steps(2);
+  EXPECT_EQ(scene().child("txt_shopitem1").text(), "99999");
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "data/limits.h"
 #include "day/boosts.h"
 #include "day/mission.h"
 #include "day/ready_dialog.h"
@@ -361,3 +362,12 @@ TEST_F(DayDialogsTest, EachLevelsPageCarriesItsOwnLinesInTheChosenLanguage) {
 }
 
 }  // namespace
+
+TEST_F(DayDialogsTest, AFullBoxOfTheLargestSizeFitsEveryCount) {
+  g().materialBoxMaxNum = data::currentMaterialBoxMaxNum;
+  g().materialHoldInfoArray.assign(14, data::currentMaterialBoxMaxNum);
+  showPopup("gameready");
+  ASSERT_EQ(popup(), "gameready");
+  EXPECT_EQ(host().child("txt_materialnum5_4").text(), "200/200");
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -87,6 +88,30 @@ TEST_F(Sound, LaunchMakesEverySoundAndTakesTheStoredVolumes) {
   for (const char* name : {"bgs_1", "bgs_2", "efs_intro", "efs_1", "efs_60", "efs_19_1", "efs_35_1"})
     EXPECT_EQ(std::count(audio.names.begin(), audio.names.end(), name), 1) << name;
   EXPECT_TRUE(audio.calls.empty());
+}
+
+TEST(SoundMaking, AnAudioThatHearsNothingGetsEveryNameButNoSound) {
+  struct Kept : platform::Audio {
+    void add(std::string name, platform::Pcm pcm) override { frames[name] = pcm.samples.size(); }
+    int play(std::string_view, double, int) override { return -1; }
+    void stopChannel(int) override {}
+    bool hears() const override { return heard; }
+    bool heard = true;
+    std::map<std::string, std::size_t> frames;
+  };
+  for (const bool heard : {true, false}) {
+    stage::Stage stage;
+    stage::Library art{stage};
+    platform::FakeDevice device;
+    Kept audio;
+    audio.heard = heard;
+    testing_support::TempDir dir;
+    platform::Store store(dir.path() / "settings.json");
+    game::mainclip g{game::Services{stage, art, device, audio, store}};
+    game::soundInitSet(g);
+    EXPECT_EQ(audio.frames.size(), 65u) << heard;
+    for (const auto& [name, frames] : audio.frames) EXPECT_EQ(frames > 0, heard) << name;
+  }
 }
 
 TEST_F(Sound, EffectNumbersNameTheirSounds) {

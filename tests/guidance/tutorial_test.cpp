@@ -151,6 +151,32 @@ TEST_F(TutorialTest, WhileItWaitsOnlyWhatThePageLightsTakesTheScreensTouches) {
   guidance::tutoMCClose(g());
 }
 
+TEST_F(TutorialTest, AControlReachingIntoTheLitRingsMarginStaysOutOfReach) {
+  // The asked control and a neighbour whose edge lies inside the ring drawn around it.
+  std::vector<std::string> pressed;
+  for (auto [name, x] : {std::pair{"t_asked", 200.0}, {"t_beside", 262.0}}) {
+    auto c = Clip::make(app->stage, name);
+    c->setHitArea({-30, -30, 60, 60});
+    c->setPos(x, 240);
+    c->onPress([&pressed, name](stage::PointerEvent&) { pressed.push_back(name); });
+    g().mc_menuloadclip->addChild(c);
+  }
+  guidance::tutoMCOpen(g(), 3);
+  steps(2);
+  auto* window = dynamic_cast<guidance::TutorialOverlay*>(g().tutoMC);
+  ASSERT_NE(window, nullptr);
+  window->highlight(10, "mc_menuloadclip.t_asked");
+  window->waitState(true);
+  steps(1);
+  // the neighbour's edge in the margin, past it, then the asked control's own edge
+  for (const stage::Point p : {stage::Point{234, 240}, stage::Point{250, 240}, stage::Point{228, 240}}) {
+    press(p);
+    release(p);
+  }
+  EXPECT_EQ(pressed, std::vector<std::string>{"t_asked"});
+  guidance::tutoMCClose(g());
+}
+
 TEST_F(TutorialTest, OkPaysEachTutorialsGiftAndTheDayItemsInOneSave) {
   struct Row {
     int tutorial;
