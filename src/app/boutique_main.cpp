@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <iostream>
+#include <vector>
 
 #include "app/game_app.h"
 #include "game/device_events.h"
@@ -68,6 +69,9 @@ int main(int argc, char** argv) {
   }
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  // With the software renderer the window takes its pixels straight from memory (on X11 through shared
+  // memory), rather than through an OpenGL texture that a software OpenGL would copy again.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Window* window = SDL_CreateWindow("My Little Boutique", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         1280, 768, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
@@ -94,6 +98,13 @@ int main(int argc, char** argv) {
 
     SDL_Texture* tex = nullptr;
     int texW = 0, texH = 0;
+    std::vector<std::uint32_t> frame;  // the window's picture as last drawn
+    bool wholeCopy = true;             // the window needs all of it again
+    // The software renderer draws straight into the window, which keeps what it was given; others
+    // may hand back any buffer, so they are given the whole picture each time.
+    SDL_RendererInfo info{};
+    const bool keepsWhatIsDrawn =
+        SDL_GetRendererInfo(sdl, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
     Uint64 last = SDL_GetPerformanceCounter();
     double owed = 0;
     bool textOn = false;
@@ -144,6 +155,7 @@ int main(int argc, char** argv) {
           if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) deactivate();
           if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) activate();
           app.stage.markDirty();
+          wholeCopy = true;
           break;
         case SDL_APP_WILLENTERBACKGROUND:
           deactivate();
@@ -176,21 +188,26 @@ int main(int argc, char** argv) {
       if (steps == 4) owed = 0;
       int pw, ph;
       SDL_GetRendererOutputSize(sdl, &pw, &ph);
-      if (app.stage.dirty() || pw != texW || ph != texH) {
+      if (app.stage.dirty() || pw != texW || ph != texH || wholeCopy) {
         if (pw != texW || ph != texH) {
           if (tex) SDL_DestroyTexture(tex);
-          tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pw, ph);
+          // Opaque pixels as Cairo lays them out, which the window takes without converting them.
+          tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, pw, ph);
           texW = pw, texH = ph;
+          frame.assign(static_cast<std::size_t>(pw) * ph, 0);
+          wholeCopy = true;
         }
-        void* pixels;
-        int pitch;
-        if (SDL_LockTexture(tex, nullptr, &pixels, &pitch) == 0) {
-          renderer.draw(app.stage, static_cast<std::uint32_t*>(pixels), pw, ph, pitch);
-          SDL_UnlockTexture(tex);
-        }
+        // Only what changed is drawn and handed on; a screen where nothing moves costs nothing.
+        const auto changed = renderer.drawChanges(app.stage, frame.data(), pw, ph, pw * 4);
         app.stage.clearDirty();
-        SDL_RenderCopy(sdl, tex, nullptr, nullptr);
-        SDL_RenderPresent(sdl);
+        for (const auto& r : changed) {
+          const SDL_Rect box{int(r.x), int(r.y), int(r.w), int(r.h)};
+          SDL_UpdateTexture(tex, &box, frame.data() + box.y * pw + box.x, pw * 4);
+          if (keepsWhatIsDrawn && !wholeCopy) SDL_RenderCopy(sdl, tex, &box, &box);
+        }
+        if (wholeCopy || (!keepsWhatIsDrawn && !changed.empty())) SDL_RenderCopy(sdl, tex, nullptr, nullptr);
+        if (!changed.empty() || wholeCopy) SDL_RenderPresent(sdl);
+        wholeCopy = false;
         if (timeFirstPicture) {
           timeFirstPicture = false;
           std::fprintf(stderr, "boutique: first picture %.0f ms after the start\n", msSinceProcessStart());

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <future>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -26,15 +26,12 @@ bool isTrack(int track) {
   return track == 1 || track == 2;
 }
 
-// A sound made from its score; made on a thread of its own, as the scores do not depend on each other. One
-// that nobody hears is only looked up.
-std::future<platform::Pcm> soundOf(const std::string& name, bool heard) {
-  return std::async(heard ? std::launch::async : std::launch::deferred,
-                    [path = fmt::format("sound/{}.score", name), heard] {
-                      const auto score = assets::find(path);
-                      if (score.empty()) throw std::runtime_error(path + ": no such score");
-                      return heard ? platform::synthesise(path, score) : platform::Pcm{};
-                    });
+// A sound made from its score, when the sound player gets to it.
+std::function<platform::Pcm()> soundOf(const std::string& name) {
+  const std::string path = fmt::format("sound/{}.score", name);
+  const auto score = assets::find(path);
+  if (score.empty()) throw std::runtime_error(path + ": no such score");
+  return [path, score] { return platform::synthesise(path, score); };
 }
 
 }  // namespace
@@ -54,9 +51,14 @@ void soundInitSet(mainclip& game) {
   std::vector<std::string> names = {trackName(1), trackName(2)};
   for (int n = 0; n <= 60; ++n) names.push_back(effectSoundName(n));
   for (int n : {191, 351}) names.push_back(effectSoundName(n));
-  std::vector<std::future<platform::Pcm>> sounds;
-  for (const auto& name : names) sounds.push_back(soundOf(name, game.audio.hears()));
-  for (std::size_t i = 0; i < names.size(); ++i) game.audio.add(names[i], sounds[i].get());
+  // One that nobody hears is only looked up.
+  for (const auto& name : names) {
+    auto make = soundOf(name);
+    if (game.audio.hears())
+      game.audio.addMade(name, std::move(make));
+    else
+      game.audio.add(name, platform::Pcm{});
+  }
 }
 
 void gameBgSoundPlay(mainclip& game, int track) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@ class Audio {
  public:
   virtual ~Audio() = default;
   virtual void add(std::string name, Pcm pcm) = 0;
+  // A sound made when the player finds the time, away from the game's thread; a play asked for
+  // before it is made starts once it is. Made at once unless the player says otherwise.
+  virtual void addMade(std::string name, std::function<Pcm()> make) { add(std::move(name), make()); }
   // False when the sounds handed to add() are never heard, so that they need not be made.
   virtual bool hears() const { return true; }
   // Starts a sound looped `loops` more times (0: once) at a volume 0..1; returns a channel id, -1 if none.
@@ -36,6 +40,8 @@ class RecordingAudio : public Audio {
     int channel;
   };
   void add(std::string name, Pcm) override { names.push_back(std::move(name)); }
+  // A recording keeps the names of sounds to be made, and makes none.
+  void addMade(std::string name, std::function<Pcm()>) override { names.push_back(std::move(name)); }
   bool hears() const override { return synthesise; }
   // Scripts, which only ask what was played, set it false and skip making the sounds.
   bool synthesise = true;

@@ -4,6 +4,7 @@
 #include <librsvg/rsvg.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <list>
@@ -11,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "stage/clip.h"
 #include "stage/stage.h"
@@ -19,7 +21,10 @@ namespace platform {
 
 namespace {
 
-constexpr std::size_t kCacheBytes = 192u << 20;
+// Rasters kept for reuse: enough for a busy screen and the tweens on it.
+constexpr std::size_t kCacheBytes = 24u << 20;
+// Fitted sizes and drawn extents of texts kept for reuse.
+constexpr std::size_t kMostTextFits = 4096;
 constexpr const char* kFamilies = "NanumSquareRound,NanumGothic,DejaVu Sans";
 
 void setColour(cairo_t* cr, std::uint32_t rgb, double alpha) {
@@ -86,6 +91,32 @@ struct Renderer::Impl {
   std::list<std::uint64_t> lru;
   std::size_t bytes = 0;
   std::map<std::uint64_t, bool> broken;  // pictures that failed to draw, reported once
+
+  // A text's fitted size and where its ink may fall around its box (local space), by what decides them.
+  struct TextFit {
+    double size;
+    bool wrapped;
+    stage::Rect extent;
+  };
+  std::unordered_map<std::string, TextFit> fits;
+
+  // One thing drawn, as the last picture held it: a picture or a text under a transform, an
+  // alpha and a clip, and the pixels it may touch.
+  struct Drawn {
+    std::uint64_t picture = 0;  // 0 for a text
+    std::string text;           // what decides a text's look
+    stage::Matrix m;
+    double alpha = 1;
+    stage::Rect clip;
+    stage::Rect bounds;
+    bool operator==(const Drawn& o) const {
+      return picture == o.picture && alpha == o.alpha && m.a == o.m.a && m.b == o.m.b && m.c == o.m.c &&
+             m.d == o.m.d && m.tx == o.m.tx && m.ty == o.m.ty && clip.x == o.clip.x && clip.y == o.clip.y &&
+             clip.w == o.clip.w && clip.h == o.clip.h && text == o.text;
+    }
+  };
+  std::vector<Drawn> drawn;  // the last picture drawChanges made
+  int drawnW = 0, drawnH = 0;
 
   ~Impl() {
     for (auto& [k, c] : cache) cairo_surface_destroy(c.surface);
@@ -197,6 +228,55 @@ struct Renderer::Impl {
     cairo_restore(cr);
   }
 
+  static std::string textKey(const std::string& text, const stage::TextBox& tb, bool focused) {
+    const stage::TextStyle& st = tb.style;
+    std::string k = text;
+    k += '\0';
+    for (double v : {tb.box.x, tb.box.y, tb.box.w, tb.box.h, st.size, st.minSize, st.outlineWidth}) {
+      k.append(reinterpret_cast<const char*>(&v), sizeof v);
+    }
+    for (std::uint32_t v : {st.color, st.outline}) k.append(reinterpret_cast<const char*>(&v), sizeof v);
+    k += '\0';
+    k += tb.composition;
+    k += static_cast<char>(st.bold | st.wrap << 1 | st.vcenter << 2 | tb.input << 3 | tb.clipped << 4 |
+                           focused << 5 | static_cast<int>(st.align) << 6);
+    return k;
+  }
+
+  const TextFit& fitOf(const std::string& key, const std::string& text, const stage::TextBox& tb,
+                       stage::TextMeasure& measure) {
+    auto it = fits.find(key);
+    if (it != fits.end()) return it->second;
+    if (fits.size() >= kMostTextFits) fits.clear();
+    TextFit f{tb.style.size, false, tb.box};
+    if (!tb.input) {
+      if (auto fit = stage::fitText(measure, text, tb.style, tb.box))
+        f.size = fit->size, f.wrapped = fit->wrapped;
+      else
+        f.size = tb.style.minSize, f.wrapped = tb.style.wrap;
+    }
+    // Where the ink may go: the box, or the laid-out lines wherever they overflow it, with room for
+    // the outline, the caret and glyphs that reach past their advance.
+    PangoLayout* l = layout(measureContext, text, tb.style, f.size, f.wrapped ? tb.box.w : 0);
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(l, &ink, &logical);
+    g_object_unref(l);
+    double x = tb.box.x, y = tb.box.y;
+    if (!f.wrapped) {
+      if (tb.style.align == stage::Align::Center) x += (tb.box.w - logical.width) / 2;
+      if (tb.style.align == stage::Align::Right) x += tb.box.w - logical.width;
+      if (tb.input && logical.width > tb.box.w) x = tb.box.x + tb.box.w - logical.width - 4;
+    }
+    if (tb.style.vcenter && !(tb.clipped && logical.height > tb.box.h)) y += (tb.box.h - logical.height) / 2;
+    const stage::Rect inkBox{x + ink.x, y + ink.y, double(ink.width), double(ink.height)};
+    const stage::Rect lines{x + logical.x, y + logical.y, logical.width + 3.0,
+                            std::max<double>(logical.height, f.size)};
+    const stage::Rect r = tb.box.united(inkBox).united(lines);
+    const double margin = tb.style.outlineWidth + 4;
+    f.extent = {r.x - margin, r.y - margin, r.w + 2 * margin, r.h + 2 * margin};
+    return fits.emplace(key, f).first->second;
+  }
+
   void drawText(cairo_t* cr, stage::Clip& c, const stage::Matrix& m, double alpha, stage::Stage& st,
                 stage::TextMeasure& measure) {
     const stage::TextBox& tb = *c.textBox();
@@ -204,14 +284,10 @@ struct Renderer::Impl {
     const bool focused = st.focused() == &c;
     if (tb.input) text += tb.composition;
     if (text.empty() && !focused) return;
-    double size = tb.style.size;
-    bool wrapped = false;
-    if (!tb.input) {
-      if (auto fit = stage::fitText(measure, text, tb.style, tb.box))
-        size = fit->size, wrapped = fit->wrapped;
-      else
-        size = tb.style.minSize, wrapped = tb.style.wrap;
-    }
+    const TextFit& fit = fitOf(textKey(text, tb, focused), text, tb, measure);
+    if (!m.applyRect(fit.extent).overlaps(target)) return;
+    const double size = fit.size;
+    const bool wrapped = fit.wrapped;
     cairo_save(cr);
     cairo_matrix_t cm = toCairo(m);
     cairo_transform(cr, &cm);
@@ -282,7 +358,84 @@ struct Renderer::Impl {
     for (auto& child : c.children()) drawClip(cr, *child, m, base, a, st, measure);
     if (masked) cairo_restore(cr);
   }
+
+  // What drawClip would draw, in order, with the pixels each may touch.
+  void collect(std::vector<Drawn>& out, stage::Clip& c, const stage::Matrix& parent,
+               const stage::Matrix& base, double alpha, const stage::Rect& clip, stage::Stage& st,
+               stage::TextMeasure& measure) {
+    if (!c.visible() || c.isMask()) return;
+    const double a = alpha * c.alpha();
+    if (a <= 0.001) return;
+    const stage::Matrix m = parent * c.localMatrix();
+    stage::Rect inside = clip;
+    if (c.mask()) inside = intersect(clip, base.applyRect(c.mask()->stageBounds()));
+    auto add = [&](Drawn d, const stage::Rect& local) {
+      d.m = m, d.alpha = a, d.clip = inside;
+      d.bounds = intersect(inside, m.applyRect(local));
+      if (d.bounds.empty()) return;
+      // Smoothing reaches a pixel beyond the edges.
+      d.bounds = {d.bounds.x - 2, d.bounds.y - 2, d.bounds.w + 4, d.bounds.h + 4};
+      out.push_back(std::move(d));
+    };
+    if (const auto& p = c.picture(); p && m.scale() > 0 && !p->box.empty()) {
+      Drawn d;
+      d.picture = p->id;
+      add(std::move(d), p->box);
+    }
+    if (const stage::TextBox* tb = c.textBox()) {
+      std::string text = c.text();
+      const bool focused = st.focused() == &c;
+      if (tb->input) text += tb->composition;
+      if (!text.empty() || focused) {
+        Drawn d;
+        d.text = textKey(text, *tb, focused);
+        const stage::Rect extent = fitOf(d.text, text, *tb, measure).extent;
+        add(std::move(d), extent);
+      }
+    }
+    for (auto& child : c.children()) collect(out, *child, m, base, a, inside, st, measure);
+  }
+
+  static stage::Rect intersect(const stage::Rect& a, const stage::Rect& b) {
+    const double x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const double x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
 };
+
+namespace {
+
+// Whole pixels covering r, inside the picture.
+stage::Rect pixelsOf(const stage::Rect& r, int width, int height) {
+  const double x0 = std::max(0.0, std::floor(r.x)), y0 = std::max(0.0, std::floor(r.y));
+  const double x1 = std::min<double>(width, std::ceil(r.x + r.w)),
+               y1 = std::min<double>(height, std::ceil(r.y + r.h));
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Joins boxes that overlap, or lie so near that one box costs little more, into a few: always the two
+// whose join adds the least.
+std::vector<stage::Rect> merged(std::vector<stage::Rect> boxes) {
+  constexpr std::size_t kMost = 16;
+  auto area = [](const stage::Rect& r) { return r.w * r.h; };
+  while (boxes.size() > 1) {
+    std::size_t bi = 0, bj = 1;
+    double best = 1e300;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        const double added = area(boxes[i].united(boxes[j])) - area(boxes[i]) - area(boxes[j]);
+        if (added < best) best = added, bi = i, bj = j;
+      }
+    if (boxes.size() <= kMost && best > 2048) break;
+    boxes[bi] = boxes[bi].united(boxes[bj]);
+    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(bj));
+  }
+  return boxes;
+}
+
+}  // namespace
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {
   PangoFontMap* map = pango_cairo_font_map_get_default();
@@ -324,6 +477,81 @@ void Renderer::draw(stage::Stage& s, std::uint32_t* pixels, int width, int heigh
   cairo_destroy(cr);
   cairo_surface_flush(surf);
   cairo_surface_destroy(surf);
+}
+
+std::vector<stage::Rect> Renderer::drawChanges(stage::Stage& s, std::uint32_t* pixels, int width, int height,
+                                               int stride) {
+  auto& I = *impl_;
+  const stage::Rect vp = viewport(width, height);
+  const double sc = vp.w / stage::kWidth;
+  const stage::Matrix base{sc, 0, 0, sc, vp.x, vp.y};
+  std::vector<Impl::Drawn> now;
+  now.reserve(I.drawn.size() + 16);
+  I.collect(now, s.root(), base, base, 1.0, {0, 0, double(width), double(height)}, s, *this);
+  std::vector<stage::Rect> boxes;
+  if (width != I.drawnW || height != I.drawnH) {
+    boxes.push_back({0, 0, double(width), double(height)});
+  } else {
+    // A pixel that no changed thing touches shows the same things in the same order as before: the
+    // things only one of the two pictures has, and those whose order changed, mark what is redrawn.
+    std::unordered_multimap<std::uint64_t, std::size_t> before;
+    auto hash = [](const Impl::Drawn& d) {
+      return d.picture * 1000003u ^ std::hash<std::string>{}(d.text) ^ std::hash<double>{}(d.m.tx) * 31 ^
+             std::hash<double>{}(d.m.ty) * 17;
+    };
+    for (std::size_t i = 0; i < I.drawn.size(); ++i) before.emplace(hash(I.drawn[i]), i);
+    std::vector<char> keptOld(I.drawn.size(), 0), keptNew(now.size(), 0);
+    for (std::size_t i = 0; i < now.size(); ++i) {
+      auto [lo, hi] = before.equal_range(hash(now[i]));
+      for (auto it = lo; it != hi; ++it)
+        if (!keptOld[it->second] && I.drawn[it->second] == now[i]) {
+          keptOld[it->second] = 1, keptNew[i] = 1;
+          before.erase(it);
+          break;
+        }
+    }
+    for (std::size_t i = 0; i < I.drawn.size(); ++i)
+      if (!keptOld[i]) boxes.push_back(I.drawn[i].bounds);
+    for (std::size_t i = 0; i < now.size(); ++i)
+      if (!keptNew[i]) boxes.push_back(now[i].bounds);
+    std::size_t i = 0, j = 0;
+    for (;;) {
+      while (i < I.drawn.size() && !keptOld[i]) ++i;
+      while (j < now.size() && !keptNew[j]) ++j;
+      if (i >= I.drawn.size() || j >= now.size()) break;
+      if (!(I.drawn[i] == now[j])) boxes.push_back(I.drawn[i].bounds), boxes.push_back(now[j].bounds);
+      ++i, ++j;
+    }
+  }
+  I.drawn = std::move(now);
+  I.drawnW = width, I.drawnH = height;
+  for (auto& b : boxes) b = pixelsOf(b, width, height);
+  boxes.erase(std::remove_if(boxes.begin(), boxes.end(), [](const stage::Rect& b) { return b.empty(); }),
+              boxes.end());
+  boxes = merged(std::move(boxes));
+  if (boxes.empty()) return boxes;
+
+  cairo_surface_t* surf = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
+                                                              CAIRO_FORMAT_ARGB32, width, height, stride);
+  cairo_t* cr = cairo_create(surf);
+  stage::Rect all;
+  for (const auto& b : boxes) {
+    cairo_rectangle(cr, b.x, b.y, b.w, b.h);
+    all = all.united(b);
+  }
+  cairo_clip(cr);
+  setColour(cr, 0x3a2530, 1);
+  cairo_paint(cr);
+  I.target = Impl::intersect(all, vp);
+  cairo_rectangle(cr, vp.x, vp.y, vp.w, vp.h);
+  cairo_clip(cr);
+  setColour(cr, 0xfff8ee, 1);
+  cairo_paint(cr);
+  if (!I.target.empty()) I.drawClip(cr, s.root(), base, base, 1.0, s, *this);
+  cairo_destroy(cr);
+  cairo_surface_flush(surf);
+  cairo_surface_destroy(surf);
+  return boxes;
 }
 
 bool Renderer::savePng(stage::Stage& s, const std::string& file, int width, int height) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "stage/geometry.h"
 #include "stage/text.h"
@@ -25,6 +26,10 @@ class Renderer : public stage::TextMeasure {
 
   // Draws the whole stage, letterboxed, into 32-bit premultiplied ARGB pixels.
   void draw(stage::Stage& s, std::uint32_t* pixels, int width, int height, int stride);
+  // Draws into the same pixels only what changed since the last call, and says where (whole pixels);
+  // nothing when nothing did. The first call, or one at another size, draws everything.
+  std::vector<stage::Rect> drawChanges(stage::Stage& s, std::uint32_t* pixels, int width, int height,
+                                       int stride);
   // Saves the stage, or one clip on a plain ground, as a PNG; false when the file cannot be written.
   bool savePng(stage::Stage& s, const std::string& file, int width, int height);
   bool saveClipPng(stage::Clip& c, const std::string& file, double scale);

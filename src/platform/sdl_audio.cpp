@@ -1,12 +1,22 @@
 // The sound player on SDL_mixer. Sounds stay in memory as PCM and play on as many mixing
 // channels as are needed at once; a channel id handed out names one play, so stopping it never
-// stops a later sound that happens to reuse the same mixing channel.
+// stops a later sound that happens to reuse the same mixing channel. Sounds handed over to be made
+// are made by two workers at a low priority, those asked for first; a play asked for earlier starts
+// when its sound is ready.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/audio.h"
 
@@ -16,11 +26,13 @@ namespace {
 
 constexpr int kFirstChannels = 16;
 constexpr int kMostChannels = 256;
+constexpr int kMakers = 2;
 
 // A machine without a sound device.
 class SilentAudio : public Audio {
  public:
   void add(std::string, Pcm) override {}
+  void addMade(std::string, std::function<Pcm()>) override {}
   int play(std::string_view, double, int) override { return -1; }
   void stopChannel(int) override {}
 };
@@ -29,6 +41,13 @@ class SdlAudio : public Audio {
  public:
   SdlAudio() { Mix_AllocateChannels(kFirstChannels); }
   ~SdlAudio() override {
+    {
+      std::lock_guard lock(mutex_);
+      closing_ = true;
+      queue_.clear();
+    }
+    wake_.notify_all();
+    for (auto& t : makers_) t.join();
     Mix_HaltChannel(-1);
     for (auto& [name, sound] : sounds_) Mix_FreeChunk(sound.chunk);
     Mix_CloseAudio();
@@ -36,31 +55,37 @@ class SdlAudio : public Audio {
   }
 
   void add(std::string name, Pcm pcm) override {
-    auto old = sounds_.find(name);
-    if (old != sounds_.end()) {
-      haltPlaysOf(old->second.chunk);
-      Mix_FreeChunk(old->second.chunk);
-      sounds_.erase(old);
-    }
-    Sound& s = sounds_[name];
-    s.pcm = std::move(pcm);
-    s.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.pcm.samples.data()),
-                                static_cast<Uint32>(s.pcm.samples.size() * sizeof(std::int16_t)));
+    std::lock_guard lock(mutex_);
+    install(name, std::move(pcm));
+  }
+
+  void addMade(std::string name, std::function<Pcm()> make) override {
+    std::lock_guard lock(mutex_);
+    makes_[name] = std::move(make);
+    queue_.push_back(std::move(name));
+    while (makers_.size() < kMakers) makers_.emplace_back([this] { makeSounds(); });
+    wake_.notify_one();
   }
 
   int play(std::string_view name, double volume, int loops) override {
-    auto s = sounds_.find(name);
-    if (s == sounds_.end() || !s->second.chunk) return -1;
-    const int channel = freeChannel();
-    if (channel < 0) return -1;
-    // The volume is set while the channel is still silent, so no sample plays at an old volume.
-    Mix_Volume(channel, static_cast<int>(SDL_clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME + 0.5));
-    if (Mix_PlayChannel(channel, s->second.chunk, loops) < 0) return -1;
-    plays_[channel] = {++lastPlay_, s->second.chunk};
-    return lastPlay_;
+    std::lock_guard lock(mutex_);
+    if (sounds_.find(name) == sounds_.end() && makes_.count(name)) {
+      // Not made yet: it is made next, and starts then.
+      waiting_.push_back({std::string(name), volume, loops, ++lastPlay_});
+      for (auto it = queue_.begin(); it != queue_.end(); ++it)
+        if (*it == name) {
+          queue_.erase(it);
+          queue_.push_front(std::string(name));
+          break;
+        }
+      return lastPlay_;
+    }
+    return start(name, volume, loops, ++lastPlay_);
   }
 
   void stopChannel(int id) override {
+    std::lock_guard lock(mutex_);
+    std::erase_if(waiting_, [&](const Waiting& w) { return w.id == id; });
     for (auto& [channel, p] : plays_)
       if (p.id == id) {
         Mix_HaltChannel(channel);
@@ -77,6 +102,79 @@ class SdlAudio : public Audio {
     int id;
     Mix_Chunk* chunk;
   };
+  struct Waiting {
+    std::string name;
+    double volume;
+    int loops;
+    int id;
+  };
+
+  void install(const std::string& name, Pcm pcm) {
+    auto old = sounds_.find(name);
+    if (old != sounds_.end()) {
+      haltPlaysOf(old->second.chunk);
+      Mix_FreeChunk(old->second.chunk);
+      sounds_.erase(old);
+    }
+    makes_.erase(name);
+    Sound& s = sounds_[name];
+    s.pcm = std::move(pcm);
+    s.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.pcm.samples.data()),
+                                static_cast<Uint32>(s.pcm.samples.size() * sizeof(std::int16_t)));
+  }
+
+  int start(std::string_view name, double volume, int loops, int id) {
+    auto s = sounds_.find(name);
+    if (s == sounds_.end() || !s->second.chunk) return -1;
+    const int channel = freeChannel();
+    if (channel < 0) return -1;
+    // The volume is set while the channel is still silent, so no sample plays at an old volume.
+    Mix_Volume(channel, static_cast<int>(SDL_clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME + 0.5));
+    if (Mix_PlayChannel(channel, s->second.chunk, loops) < 0) return -1;
+    plays_[channel] = {id, s->second.chunk};
+    return id;
+  }
+
+  // A worker: makes the sounds in the queue's order, at a lower priority than the game's thread.
+  void makeSounds() {
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [&] { return closing_ || !queue_.empty(); });
+      if (closing_) return;
+      const std::string name = std::move(queue_.front());
+      queue_.pop_front();
+      auto make = makes_.find(name);
+      if (make == makes_.end()) continue;
+      auto fn = make->second;
+      lock.unlock();
+      Pcm pcm;
+      bool made = true;
+      try {
+        pcm = fn();
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "sound: %s\n", e.what());
+        made = false;
+      }
+      lock.lock();
+      if (closing_) return;
+      if (!made) {
+        makes_.erase(name);
+        std::erase_if(waiting_, [&](const Waiting& w) { return w.name == name; });
+        continue;
+      }
+      if (makes_.count(name)) install(name, std::move(pcm));
+      for (auto it = waiting_.begin(); it != waiting_.end();)
+        if (it->name == name) {
+          start(it->name, it->volume, it->loops, it->id);
+          it = waiting_.erase(it);
+        } else {
+          ++it;
+        }
+      // What making left behind goes back to the system once everything is made.
+      if (queue_.empty()) malloc_trim(0);
+    }
+  }
 
   int freeChannel() {
     int channel = Mix_GroupAvailable(-1);
@@ -93,6 +191,13 @@ class SdlAudio : public Audio {
       if (p.chunk == chunk && Mix_GetChunk(channel) == chunk) Mix_HaltChannel(channel);
   }
 
+  std::mutex mutex_;  // guards everything below: the workers install what they make
+  std::condition_variable wake_;
+  std::vector<std::thread> makers_;
+  std::deque<std::string> queue_;  // names to make, the next first
+  std::map<std::string, std::function<Pcm()>, std::less<>> makes_;
+  std::vector<Waiting> waiting_;  // plays asked for before their sound was made
+  bool closing_ = false;
   std::map<std::string, Sound, std::less<>> sounds_;
   std::map<int, Play> plays_;  // the latest play of each mixing channel
   int lastPlay_ = 0;

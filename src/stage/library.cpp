@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include "stage/stage.h"
 #include "stage/symbol.h"
@@ -665,14 +666,22 @@ void Library::build() {
         if (!a.label.empty() && !sym.labels.count(a.label))
           throw ArtError(sym.file + ":" + std::to_string(sym.line) + ": " + sym.name +
                          " goes to the label \"" + a.label + "\", which it does not have");
+    // Children by name, each name's in order, so that a clip of many children is checked quickly.
+    if (sym.placements.size() < 2) return;
+    std::unordered_map<std::string_view, std::vector<std::size_t>> byName;
     for (std::size_t i = 0; i < sym.placements.size(); ++i)
-      for (std::size_t j = i + 1; j < sym.placements.size(); ++j) {
-        const auto &a = sym.placements[i], &b = sym.placements[j];
-        if (!a.name.empty() && a.name == b.name && a.from <= b.to && b.from <= a.to)
+      if (!sym.placements[i].name.empty()) byName[sym.placements[i].name].push_back(i);
+    for (std::size_t i = 0; i < sym.placements.size(); ++i) {
+      const auto& a = sym.placements[i];
+      if (a.name.empty()) continue;
+      for (std::size_t j : byName[a.name]) {
+        const auto& b = sym.placements[j];
+        if (j > i && a.from <= b.to && b.from <= a.to)
           throw ArtError(sym.file + ":" + std::to_string(sym.line) + ": " + sym.name +
                          " has two children named " + a.name + " on frame " +
                          std::to_string(std::max(a.from, b.from)));
       }
+    }
   };
   for (auto& [n, sym] : I.symbols) checkSymbol(*sym);
   for (auto& sym : I.anonymous) checkSymbol(*sym);
@@ -686,6 +695,11 @@ void Library::build() {
   }
   I.pending.clear();
   I.pendingIndex.clear();
+  I.pending.shrink_to_fit();
+  I.pendingIndex.shrink_to_fit();
+  // The timelines stay as long as the game: what their growth left spare goes back.
+  for (auto& [n, sym] : I.symbols) sym->placements.shrink_to_fit();
+  for (auto& sym : I.anonymous) sym->placements.shrink_to_fit();
   for (auto& s : I.sources) s->doc.reset();
 }
 

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <future>
 #include <set>
+#include <stdexcept>
+#include <thread>
 
 #include "platform/audio.h"
 
@@ -32,6 +36,42 @@ TEST(SdlAudio, NoSoundDeviceMeansSilenceAndNoError) {
   audio->add("long", tone(1));
   EXPECT_EQ(audio->play("long", 1, 99998), -1);
   audio->stopChannel(-1);
+}
+
+TEST(SdlAudio, SoundsAreMadeAwayFromTheCallerAndPlaysAskedForEarlierWait) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto audio = platform::makeSdlAudio();
+  std::promise<void> gate;
+  auto opened = gate.get_future().share();
+  std::promise<std::thread::id> maker;
+  const auto start = std::chrono::steady_clock::now();
+  audio->addMade("later", [&, opened] {
+    maker.set_value(std::this_thread::get_id());
+    opened.wait();
+    return tone(1);
+  });
+  audio->addMade("broken", []() -> platform::Pcm { throw std::runtime_error("a broken score"); });
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1))
+      << "handing over does not wait";
+  const int early = audio->play("later", 1, 0);
+  const int stopped = audio->play("later", 1, 0);
+  EXPECT_NE(early, -1);
+  EXPECT_NE(stopped, early);
+  audio->stopChannel(stopped);
+  EXPECT_NE(maker.get_future().get(), std::this_thread::get_id());
+  gate.set_value();
+  // A sound that cannot be made is silent once it has failed, and nothing else breaks.
+  bool silent = false;
+  for (int i = 0; i < 500 && !silent; ++i) {
+    silent = audio->play("broken", 1, 0) == -1;
+    if (!silent) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(silent);
+  const int later = audio->play("later", 1, 0);
+  EXPECT_NE(later, -1);
+  EXPECT_GT(later, early);
+  audio->stopChannel(early);
+  audio->stopChannel(later);
 }
 
 }  // namespace

@@ -1,0 +1,115 @@
+// The window draws only what changed: the pixels it keeps must always equal a whole drawing.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/renderer.h"
+#include "stage/clip.h"
+#include "stage/library.h"
+#include "stage/stage.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+constexpr int kW = 1280, kH = 768;
+
+// Pixels that differ by more than the rounding of a turned or scaled picture, which steps across its
+// source from where the drawn part begins: a missed change leaves stale pixels far off the right ones.
+int differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+  int n = 0;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    for (int shift = 0; shift < 32; shift += 8)
+      if (std::abs(int((a[i] >> shift) & 255) - int((b[i] >> shift) & 255)) > 2) {
+        ++n;
+        break;
+      }
+  return n;
+}
+
+std::shared_ptr<stage::Picture> square(stage::Stage& st, const char* fill) {
+  auto p = std::make_shared<stage::Picture>();
+  p->box = {0, 0, 40, 40};
+  p->svg =
+      stage::svgDocument(std::string("<rect width=\"40\" height=\"40\" fill=\"") + fill + "\"/>", p->box);
+  p->id = st.nextPictureId();
+  return p;
+}
+
+bool covers(const std::vector<stage::Rect>& rects, const stage::Rect& r) {
+  for (const auto& c : rects)
+    if (c.x <= r.x && c.y <= r.y && c.x + c.w >= r.x + r.w && c.y + c.h >= r.y + r.h) return true;
+  return false;
+}
+
+TEST(DrawnChanges, OnlyWhatMovedIsDrawnAgainAndTheResultIsTheWholePicture) {
+  stage::Stage st;
+  platform::Renderer renderer;
+  st.setTextMeasure(&renderer);
+  auto a = stage::Clip::make(st, "a"), b = stage::Clip::make(st, "b");
+  a->setPicture(square(st, "#c04060"));
+  b->setPicture(square(st, "#4060c0"));
+  a->setPos(100, 100), b->setPos(120, 110);
+  st.root().addChild(a), st.root().addChild(b);
+  std::vector<std::uint32_t> kept(kW * kH), whole(kW * kH);
+  auto changes = [&] { return renderer.drawChanges(st, kept.data(), kW, kH, kW * 4); };
+  auto matches = [&] {
+    renderer.draw(st, whole.data(), kW, kH, kW * 4);
+    return differing(kept, whole);
+  };
+  const auto first = changes();
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].w * first[0].h, double(kW) * kH);
+  EXPECT_TRUE(changes().empty()) << "nothing changed, nothing is drawn";
+  a->setPos(300, 200);  // the stage is drawn 1.6 times larger: old and new places in window pixels
+  const auto moved = changes();
+  EXPECT_TRUE(covers(moved, {160, 160, 64, 64}) && covers(moved, {480, 320, 64, 64}));
+  double area = 0;
+  for (const auto& r : moved) area += r.w * r.h;
+  EXPECT_LT(area, kW * kH / 20.0);
+  EXPECT_EQ(matches(), 0);
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"hidden", [&] { b->setVisible(false); }},
+      {"shown again", [&] { b->setVisible(true); }},
+      {"overlapping, then the order turned",
+       [&] { a->setPos(110, 105), changes(), st.root().swapChildren(*a, *b); }},
+      {"faded", [&] { b->setAlpha(0.4); }},
+      {"another picture", [&] { a->setPicture(square(st, "#40c060")); }},
+      {"turned", [&] { a->setRotation(30); }},
+      {"taken away", [&] { a->removeFromParent(); }},
+  };
+  for (const auto& c : cases) {
+    c.change();
+    changes();
+    EXPECT_EQ(matches(), 0) << c.what;
+    EXPECT_TRUE(changes().empty()) << c.what;
+  }
+}
+
+class DrawnGame : public testing_support::GameFixture {};
+
+TEST_F(DrawnGame, TheAnimatedTitleKeptFromChangesEqualsItsWholeDrawing) {
+  platform::Renderer renderer;
+  std::vector<std::uint32_t> kept(kW * kH), whole(kW * kH);
+  std::size_t partial = 0;
+  for (int i = 1; i <= 96; ++i) {
+    steps(1);
+    const auto rects = renderer.drawChanges(app->stage, kept.data(), kW, kH, kW * 4);
+    double area = 0;
+    for (const auto& r : rects) area += r.w * r.h;
+    partial += area < double(kW) * kH / 2;
+    if (i % 12 == 0) {
+      renderer.draw(app->stage, whole.data(), kW, kH, kW * 4);
+      ASSERT_EQ(differing(kept, whole), 0) << "after step " << i;
+    }
+  }
+  EXPECT_GT(partial, 48u) << "most steps of the title draw a small part of it";
+}
+
+}  // namespace
