@@ -21,6 +21,14 @@ using stage::Clip;
 
 class StoryWindowTest : public testing_support::ScriptedGame {
  protected:
+  // The shop's item tab open with item `no` chosen in lots of `num`, none held yet.
+  void inShopWithItem(int no, int num) {
+    g().gameMenuNum = 5;
+    g().shopItemTyp = 5;
+    g().shopItemNo = no;
+    g().shopItemNum = num;
+    g().shopItemHoldInfoArray.assign(8, 0);
+  }
   void SetUp() override {
     ScriptedGame::SetUp();
     g().mapStoreMenuNum = 1;
@@ -285,11 +293,7 @@ TEST_F(StoryWindowTest, TooLittleGoldForTheMaterialsShowsTheShortagePage) {
 }
 
 TEST_F(StoryWindowTest, TheShopBonusGivesTheSelectedItemAgainAtOnce) {
-  g().gameMenuNum = 5;
-  g().shopItemTyp = 5;
-  g().shopItemNo = 4;
-  g().shopItemNum = 2;
-  g().shopItemHoldInfoArray.assign(8, 0);
+  inShopWithItem(4, 2);
   show(2, 46, 2, 12, 1);
   toLastPage();
   EXPECT_FALSE(shown("btn_noconduct"));
@@ -329,12 +333,8 @@ TEST_F(StoryWindowTest, TheFollowUpStoryOpenedByTheEndPagesYesKeepsItsFirstPage)
 
 TEST_F(StoryWindowTest, TheItemTagShowsOnlyTheLotThatAcceptingGivesNow) {
   // Three lots bought: the selection has fallen back to one lot, the story gives the three again.
-  g().gameMenuNum = 5;
-  g().shopItemTyp = 5;
-  g().shopItemNo = 2;
-  g().shopItemNum = 1;
+  inShopWithItem(2, 1);
   g().shopItemBoughtNum = 3;
-  g().shopItemHoldInfoArray.assign(8, 0);
   show(2, 50, 2, 12, 1);
   toLastPage();
   EXPECT_EQ(at("mc_rewardclip.txt_rewardnum").text(), "+3");

@@ -48,6 +48,25 @@ class TutorialTest : public testing_support::ScriptedGame {
     release(p);
   }
   bool shown(const std::string& path) { return at(path).visible() && at(path).x() > -1000; }
+  // Two controls of the screen below the window, the asked one at x 200 and `other` at `x`, each noting its
+  // presses in `pressed`; tutorial 3 then waits with a spot on the asked one.
+  void waitOnAskedBeside(const std::string& other, double x) {
+    for (auto [name, cx] : {std::pair<std::string, double>{"t_asked", 200.0}, {other, x}}) {
+      auto c = Clip::make(app->stage, name);
+      c->setHitArea({-30, -30, 60, 60});
+      c->setPos(cx, 240);
+      c->onPress([this, name](stage::PointerEvent&) { pressed.push_back(name); });
+      g().mc_menuloadclip->addChild(c);
+    }
+    guidance::tutoMCOpen(g(), 3);
+    steps(2);
+    auto* window = dynamic_cast<guidance::TutorialOverlay*>(g().tutoMC);
+    ASSERT_NE(window, nullptr);
+    window->highlight(10, "mc_menuloadclip.t_asked");
+    window->waitState(true);
+    steps(1);
+  }
+  std::vector<std::string> pressed;
   // The tutorial's flags as the last facility save sent them.
   std::string sentFlags() {
     for (std::size_t i = scripted.sent.size(); i-- > 0;)
@@ -122,22 +141,9 @@ TEST_F(TutorialTest, APressOnTheTargetTurnsOnePageAndItsReleaseFiresNothingBenea
 }
 
 TEST_F(TutorialTest, WhileItWaitsOnlyWhatThePageLightsTakesTheScreensTouches) {
-  // Two controls of the screen below the window: the one a page asks for, and the way out beside it.
-  std::vector<std::string> pressed;
-  for (auto [name, x] : {std::pair{"t_asked", 200.0}, {"t_wayout", 400.0}}) {
-    auto c = Clip::make(app->stage, name);
-    c->setHitArea({-30, -30, 60, 60});
-    c->setPos(x, 240);
-    c->onPress([&pressed, name](stage::PointerEvent&) { pressed.push_back(name); });
-    g().mc_menuloadclip->addChild(c);
-  }
-  guidance::tutoMCOpen(g(), 3);
-  steps(2);
-  auto* window = dynamic_cast<guidance::TutorialOverlay*>(g().tutoMC);
-  ASSERT_NE(window, nullptr);
-  window->highlight(10, "mc_menuloadclip.t_asked");
-  window->waitState(true);
-  steps(1);
+  // The control a page asks for, and the way out beside it.
+  waitOnAskedBeside("t_wayout", 400);
+  ASSERT_FALSE(HasFatalFailure());
   for (const stage::Point p : {stage::Point{200, 240}, stage::Point{400, 240}}) {
     press(p);
     release(p);
@@ -153,21 +159,8 @@ TEST_F(TutorialTest, WhileItWaitsOnlyWhatThePageLightsTakesTheScreensTouches) {
 
 TEST_F(TutorialTest, AControlReachingIntoTheLitRingsMarginStaysOutOfReach) {
   // The asked control and a neighbour whose edge lies inside the ring drawn around it.
-  std::vector<std::string> pressed;
-  for (auto [name, x] : {std::pair{"t_asked", 200.0}, {"t_beside", 262.0}}) {
-    auto c = Clip::make(app->stage, name);
-    c->setHitArea({-30, -30, 60, 60});
-    c->setPos(x, 240);
-    c->onPress([&pressed, name](stage::PointerEvent&) { pressed.push_back(name); });
-    g().mc_menuloadclip->addChild(c);
-  }
-  guidance::tutoMCOpen(g(), 3);
-  steps(2);
-  auto* window = dynamic_cast<guidance::TutorialOverlay*>(g().tutoMC);
-  ASSERT_NE(window, nullptr);
-  window->highlight(10, "mc_menuloadclip.t_asked");
-  window->waitState(true);
-  steps(1);
+  waitOnAskedBeside("t_beside", 262);
+  ASSERT_FALSE(HasFatalFailure());
   // the neighbour's edge in the margin, past it, then the asked control's own edge
   for (const stage::Point p : {stage::Point{234, 240}, stage::Point{250, 240}, stage::Point{228, 240}}) {
     press(p);
