@@ -13,12 +13,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
+struct Played {
   bool passed;
   std::string out;
 };
 
-Run play(const std::string& script) {
+Played play(const std::string& script) {
   std::ostringstream out;
   const bool passed = app::runPlayScript("t.play", script, {}, out);
   return {passed, out.str()};
@@ -40,7 +40,7 @@ TEST(PlayRepeat, IncludesRepeatsAndConditionsRunTheirLinesAsOftenAsTheySay) {
     std::string script;
     bool passes;
     int rounds;
-    const char* says;  // in the failure's message
+    std::string says;  // in the failure's message
   } cases[] = {
       {"include " + f, true, 1, ""},
       {"include " + f + " x3", true, 3, ""},
@@ -53,17 +53,17 @@ TEST(PlayRepeat, IncludesRepeatsAndConditionsRunTheirLinesAsOftenAsTheySay) {
       {"repeat " + f + " until app.quit == 0", true, 0, ""},
       {"repeat " + f + " until app.quit == 1 within 4", false, 4,
        "repeated " + f + " 4 times, and app.quit == \"1\" still does not hold (found \"0\")"},
-      {"repeat " + f + " until app.quit == 1", false, 100, "100 times"},
+      {"repeat " + f + " until app.quit == 1", false, 100, "repeated " + f + " 100 times"},
       {"repeat " + f + " while app.quit == 1", false, 0, "usage: repeat FILE until"},
       {"include /no/such.steps", false, 0, "cannot read /no/such.steps"},
   };
   for (const auto& c : cases) {
-    const Run r = play(c.script + "\n");
+    const Played r = play(c.script + "\n");
     EXPECT_EQ(r.passed, c.passes) << c.script << "\n" << r.out;
     EXPECT_EQ(rounds(r.out), c.rounds) << c.script;
-    if (*c.says)
-      EXPECT_NE(r.out.find(std::string("t.play:1: ") + c.says), std::string::npos) << c.script << "\n"
-                                                                                   << r.out;
+    if (!c.says.empty()) {
+      EXPECT_NE(r.out.find("t.play:1: " + c.says), std::string::npos) << c.script << "\n" << r.out;
+    }
   }
   fs::remove(steps);
 }
