@@ -563,8 +563,7 @@ class Player {
       enter(w.size() > 1 ? w[1] : "");
     } else if (cmd == "tap") {
       need(2, "tap PATH [xN]");
-      int times = 1;
-      if (w.size() > 2 && w[2].size() > 1 && w[2][0] == 'x') times = std::stoi(w[2].substr(1));
+      const int times = w.size() > 2 ? count(w[2], 'x', "tap PATH [xN]") : 1;
       for (int i = 0; i < times; ++i) tapAt(waitReachable(w[1]));
     } else if (cmd == "tapof" || cmd == "tapmoving") {
       // tapof PATH VALUE: taps PATH followed by a value's text (an object number, a card); tapmoving PATH

@@ -56,6 +56,7 @@ TEST(PlayRepeat, IncludesRepeatsAndConditionsRunTheirLinesAsOftenAsTheySay) {
       {"repeat " + f + " until app.quit == 1", false, 100, "repeated " + f + " 100 times"},
       {"repeat " + f + " while app.quit == 1", false, 0, "usage: repeat FILE until"},
       {"include /no/such.steps", false, 0, "cannot read /no/such.steps"},
+      {"tap menuMC1.mc_menuclip5 xq", false, 0, "usage: tap PATH [xN]"},
   };
   for (const auto& c : cases) {
     const Played r = play(c.script + "\n");
