@@ -240,6 +240,8 @@ struct mainclip : ShellState,
   // The shop's and research's wait dialogs: a refused or broken reply that one of them waits for ends the
   // wait with a notice of the failure; true when a wait dialog took it (else the connection error opens).
   std::function<bool(mainclip&)> waitDialogFailProc;
+  // A boutique upgrade whose save the server refused: the upgrade and its price go back to the player.
+  std::function<void(mainclip&)> shopUpgradeRefusedProc;
 
   // The business day: may deactivation pause it now, and the pause itself.
   std::function<bool(mainclip&)> salesDayPausable;

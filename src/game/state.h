@@ -710,6 +710,12 @@ struct ShopPurchaseState {
   // What the last consumable purchase granted: the shop's selection falls back to one lot once it is
   // bought, and a story that gives the purchase again gives this.
   std::int64_t shopItemBoughtNum = 0;
+  // The boutique upgrade (tab 6 row) whose save the server has yet to answer, its level before and the
+  // price paid for it (1 brooches, 2 gold), given back if the server refuses the save; 0: none waits.
+  int shopUpgradeWaitNo = 0;
+  int shopUpgradeLevelBefore = 0;
+  int shopUpgradePaidTyp = 0;
+  std::int64_t shopUpgradePaid = 0;
 };
 
 // A visit to another boutique: what the server sent of it (its owner, size, furnishing and staff, as the

@@ -75,8 +75,10 @@ bool waitFailShown(const mainclip& game, const std::string& n) {
   return fail && fail->visible();
 }
 
-// A refused purchase gives no result and runs no end step: the shop shows what the player holds.
+// A refused purchase gives no result and runs no end step: the shop shows what the player holds (a refused
+// upgrade is back where it was, its price given back), and no save waits for the wait any more.
 void shopWaitFailDone(mainclip& game) {
+  game.dataShopInfoTypNum = 0;
   game::messageMCClose(game);
   game::topUiPointSet(game);
   if (game.gameMenuNum == 5 && game.shopItemInfoViewProc) game.shopItemInfoViewProc(game);
@@ -113,6 +115,7 @@ bool waitDialogFailProc(mainclip& game) {
 
 void addShopDialogs(mainclip& game) {
   game.waitDialogFailProc = waitDialogFailProc;
+  game.shopUpgradeRefusedProc = rules::shopItemUpgradeRefused;
   game::PopupHost& host = *game.messageMC;
 
   host.add({"shopitembuy",

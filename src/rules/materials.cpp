@@ -67,10 +67,11 @@ void materialAllPlusProc(mainclip& game) {
   saveHoldings(game);
 }
 
-void materialBoxUpgradeProc(mainclip& game) {
+void materialBoxUpgradeProc(mainclip& game, int saveTag) {
   game.materialBoxMaxNum =
       std::min(game.materialBoxMaxNum + data::materialBoxUpgradeStep, data::currentMaterialBoxMaxNum);
-  server::zgQuillaModeMaterialInfoSave(game, {{"materialBoxMaxNum", std::to_string(game.materialBoxMaxNum)}});
+  server::zgQuillaModeMaterialInfoSave(game, {{"materialBoxMaxNum", std::to_string(game.materialBoxMaxNum)}},
+                                       saveTag);
 }
 
 std::int64_t materialTenPrice(int kind) {

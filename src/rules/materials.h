@@ -15,8 +15,8 @@ namespace rules {
 void materialPlusProc(game::mainclip& game, int kind, std::int64_t amount);
 // Fills every kind to the capacity and saves the holdings.
 void materialAllPlusProc(game::mainclip& game);
-// Five more units of room for every kind; saves the capacity.
-void materialBoxUpgradeProc(game::mainclip& game);
+// Five more units of room for every kind; saves the capacity (`saveTag` goes with the save).
+void materialBoxUpgradeProc(game::mainclip& game, int saveTag = 0);
 
 // What ten units, or the room left in a kind, or the room left in every kind cost in gold. The whole box
 // costs half under the story's half-price materials.

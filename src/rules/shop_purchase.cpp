@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "data/limits.h"
 #include "data/shop.h"
@@ -12,6 +13,7 @@
 #include "rules/achievements.h"
 #include "rules/materials.h"
 #include "rules/wallet.h"
+#include "server/block_save.h"
 #include "server/facility_save.h"
 #include "server/item_save.h"
 #include "server/rack_save.h"
@@ -79,6 +81,8 @@ constexpr std::array<Upgrade, 9> upgrades = {{
      data::currentWareHouseSundryRackMaxNum, UpgradeSave::Facility},
 }};
 constexpr int sundryMannequinUpgrade = 6;
+// The reason that a brooch refund carries to the server's ledger.
+constexpr std::string_view refundReason = "구매환불";
 constexpr int materialBoxSpace = 1;
 
 // The story events of category 2 that a purchase of this tab tries, in order.
@@ -248,6 +252,9 @@ void shopItemBuyProc(mainclip& game) {
       researchProgressPlusProc(game, achieveItemsBought, 1);  // one a purchase, whatever the quantity
       break;
     case 6:
+      // What was paid goes back should the server refuse the upgrade's save.
+      game.shopUpgradePaidTyp = game.shopItemPriceTyp;
+      game.shopUpgradePaid = game.shopItemPrice;
       shopItemUpgradeProc(game, game.shopItemNo);
       break;
     case 8:
@@ -292,12 +299,14 @@ void shopItemPackagePlusProc(mainclip& game, int kind1, std::int64_t amount1, in
 
 void shopItemUpgradeProc(mainclip& game, int item) {
   if (item < 1 || item > static_cast<int>(upgrades.size())) return;
-  if (item == materialBoxSpace) {
-    materialBoxUpgradeProc(game);  // five more, up to the box's limit, and its save
-    return;
-  }
   const Upgrade& u = upgrades[item - 1];
   int& level = game.*u.field;
+  game.shopUpgradeWaitNo = item;
+  game.shopUpgradeLevelBefore = level;
+  if (item == materialBoxSpace) {
+    materialBoxUpgradeProc(game, server::upgradeSaveTag);  // five more, up to the box's limit, and its save
+    return;
+  }
   if (u.opens)
     level = 1;
   else
@@ -305,11 +314,24 @@ void shopItemUpgradeProc(mainclip& game, int item) {
   if (u.limit > 0) level = std::min(level, u.limit);
   const server::SaveValues values = {{u.key, std::to_string(level)}};
   if (u.save == UpgradeSave::StoreRack) {
-    server::zgQuillaModeStoreRackSave(game, values);
+    server::zgQuillaModeStoreRackSave(game, values, server::upgradeSaveTag);
   } else {
     game.dataShopInfoTypNum = 1;
-    server::zgQuillaModeShopInfoSave(game, values);
+    server::zgQuillaModeShopInfoSave(game, values, server::upgradeSaveTag);
   }
+}
+
+void shopItemUpgradeRefused(mainclip& game) {
+  const int item = game.shopUpgradeWaitNo;
+  if (item < 1 || item > static_cast<int>(upgrades.size())) return;
+  game.shopUpgradeWaitNo = 0;
+  game.*upgrades[item - 1].field = game.shopUpgradeLevelBefore;
+  const std::int64_t paid = std::exchange(game.shopUpgradePaid, 0);
+  if (paid <= 0) return;
+  if (game.shopUpgradePaidTyp == static_cast<int>(data::PriceTyp::Brooch))
+    broochPlusProc(game, paid, refundReason);
+  else if (game.shopUpgradePaidTyp == static_cast<int>(data::PriceTyp::Gold))
+    goldPlusProc(game, paid);
 }
 
 void shopItemPackageProc(mainclip& game, int item) {

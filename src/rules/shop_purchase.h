@@ -32,7 +32,11 @@ void shopItemPlusProc(game::mainclip& game, int kind, std::int64_t amount);
 void shopItemPackagePlusProc(game::mainclip& game, int kind1, std::int64_t amount1, int kind2,
                              std::int64_t amount2, int kind3, std::int64_t amount3);
 // Upgrade 1..9 of tab 6, up to its limit, and its save (sent at the limit too, so the dialog moves on).
+// Until the save's answer the upgrade waits with its level before and what shopUpgradePaid holds.
 void shopItemUpgradeProc(game::mainclip& game, int item);
+// The server refused the waiting upgrade's save and holds neither it nor its price: the level goes back to
+// what it was and what was paid comes back with one gain.
+void shopItemUpgradeRefused(game::mainclip& game);
 // Package 1..3 of tab 8.
 void shopItemPackageProc(game::mainclip& game, int item);
 

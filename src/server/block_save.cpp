@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game/mainclip.h"
 #include "record/record.h"
 
 namespace server {
@@ -13,7 +14,7 @@ CallKind blockSaveKind(std::string_view endpoint,
   return kind;
 }
 
-void sendBlockSave(Link& link, const CallKind& kind, const SaveValues& values) {
+void sendBlockSave(Link& link, const CallKind& kind, const SaveValues& values, int tag) {
   std::vector<std::string> form(kind.fields.size());
   for (const auto& [key, value] : values) {
     std::size_t i = 0;
@@ -22,13 +23,20 @@ void sendBlockSave(Link& link, const CallKind& kind, const SaveValues& values) {
       throw std::logic_error(std::string(kind.endpoint) + " has no field " + std::string(key));
     form[i] = value;
   }
-  link.send(kind, form);
+  link.send(kind, form, tag);
 }
 
 std::string sentValue(const Request& sent, std::string_view key) {
   for (const auto& [name, value] : sent.form)
     if (name == key) return value;
   return {};
+}
+
+void upgradeSaveAnswered(game::mainclip& game, const Json& reply, const Request& sent) {
+  if (sent.tag != upgradeSaveTag || game.shopUpgradeWaitNo == 0) return;
+  if (resultOf(reply) != "ok" && game.shopUpgradeRefusedProc) game.shopUpgradeRefusedProc(game);
+  game.shopUpgradeWaitNo = 0;
+  game.shopUpgradePaid = 0;
 }
 
 }  // namespace server

@@ -9,6 +9,10 @@
 
 #include "server/link.h"
 
+namespace game {
+struct mainclip;
+}
+
 namespace server {
 
 // Form key and value of the fields a sender changes.
@@ -19,9 +23,17 @@ CallKind blockSaveKind(std::string_view endpoint,
                        std::function<void(Link&, const Json& reply, const Request& sent)> reply);
 // Sends the save with `values` in their places and "" everywhere else. A key that the save's form does not
 // hold is an error of the caller.
-void sendBlockSave(Link& link, const CallKind& kind, const SaveValues& values);
+// `tag` goes with the request and its re-sends (Request::tag).
+void sendBlockSave(Link& link, const CallKind& kind, const SaveValues& values, int tag = 0);
 
 // The value that a request sent under a form key, "" when it holds none.
 std::string sentValue(const Request& sent, std::string_view key);
+
+// The tag of the save that a boutique upgrade bought in the shop or a day scene sends (the facility, floor
+// rack or material save).
+constexpr int upgradeSaveTag = 1;
+// Any answer of such a save ends the upgrade's wait for it; a refusal (the server kept nothing) first hands
+// the upgrade and its price back (mainclip::shopUpgradeRefusedProc).
+void upgradeSaveAnswered(game::mainclip& game, const Json& reply, const Request& sent);
 
 }  // namespace server

@@ -64,6 +64,8 @@ bool purchaseWaits(const mainclip& game, const CurrencyRow& row) {
     return false;
   if (game.isGameResultLevelUpNum != 0 || hostFrame(game) != "shopitembuying") return false;
   if (game.gameMenuNum != 5 && !game::dayScene(game)) return false;
+  // An upgrade of the boutique waits on its own save, never on a gain (a refused one's refund among them).
+  if (game.shopItemTyp == 6) return false;
   return row.gainFollowUp != GainFollowUp::CountOrPurchaseNotOverseas || game.gameMenuNum != 7;
 }
 

@@ -23,6 +23,7 @@ const CallKind& kind() {
   static const CallKind k = [] {
     CallKind c = blockSaveKind("func_No2", [](Link& link, const Json& reply, const Request& sent) {
       mainclip& game = link.game();
+      upgradeSaveAnswered(game, reply, sent);
       if (!okReply(link, reply, sent)) return;
       if (upgradeWaits(game)) {
         game.messageMC->moveTo("shopitembuyend");
@@ -44,8 +45,8 @@ const CallKind& kind() {
 
 }  // namespace
 
-void zgQuillaModeShopInfoSave(mainclip& game, const SaveValues& values) {
-  sendBlockSave(*game.link, kind(), values);
+void zgQuillaModeShopInfoSave(mainclip& game, const SaveValues& values, int tag) {
+  sendBlockSave(*game.link, kind(), values, tag);
 }
 
 }  // namespace server

@@ -12,6 +12,7 @@ struct mainclip;
 namespace server {
 
 // zgQuillaModeShopInfoSave: sends `values` and "" for every other field of the block.
-void zgQuillaModeShopInfoSave(game::mainclip& game, const SaveValues& values);
+// `tag` goes with the request (a shop upgrade's save is tagged upgradeSaveTag).
+void zgQuillaModeShopInfoSave(game::mainclip& game, const SaveValues& values, int tag = 0);
 
 }  // namespace server

@@ -95,6 +95,7 @@ const CallKind& materialKind() {
   static const CallKind k = [] {
     CallKind c = blockSaveKind("func_No4", [](Link& link, const Json& reply, const Request& sent) {
       mainclip& game = link.game();
+      upgradeSaveAnswered(game, reply, sent);
       if (!okReply(link, reply, sent)) return;
       if (!dayCloseSaving(game, sent)) materialFollowUps(game);
     });
@@ -132,8 +133,8 @@ void zgQuillaModeClothHoldInfoSave(mainclip& game, const SaveValues& values) {
   sendBlockSave(*game.link, clothKind(), values);
 }
 
-void zgQuillaModeMaterialInfoSave(mainclip& game, const SaveValues& values) {
-  sendBlockSave(*game.link, materialKind(), values);
+void zgQuillaModeMaterialInfoSave(mainclip& game, const SaveValues& values, int tag) {
+  sendBlockSave(*game.link, materialKind(), values, tag);
 }
 
 }  // namespace server

@@ -12,9 +12,10 @@ struct mainclip;
 
 namespace server {
 
-// zgQuillaModeClothHoldInfoSave and zgQuillaModeMaterialInfoSave: `values` and "" for the other fields.
+// zgQuillaModeClothHoldInfoSave and zgQuillaModeMaterialInfoSave: `values` and "" for the other fields
+// (`tag` goes with the request: a shop upgrade's save is tagged upgradeSaveTag).
 void zgQuillaModeClothHoldInfoSave(game::mainclip& game, const SaveValues& values);
-void zgQuillaModeMaterialInfoSave(game::mainclip& game, const SaveValues& values);
+void zgQuillaModeMaterialInfoSave(game::mainclip& game, const SaveValues& values, int tag = 0);
 
 // The form key of a cloth type's list ("clothHoldInfoArray3"), and the list itself; type 1..7.
 std::string_view clothHoldKey(int type);

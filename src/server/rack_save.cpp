@@ -118,6 +118,7 @@ void reloadBoards(mainclip& game, bool expressToo) {
 
 void rackReply(Link& link, const Request& sent, Place place, const Json& reply) {
   mainclip& game = link.game();
+  upgradeSaveAnswered(game, reply, sent);
   const std::string result = resultOf(reply);
   if (result == "ok") {
     const bool waited = mannequinWaits(game);
@@ -184,8 +185,8 @@ void storedRackCopy(mainclip& game, std::string_view codesKey, std::vector<std::
   }
 }
 
-void zgQuillaModeStoreRackSave(mainclip& game, const SaveValues& values) {
-  sendBlockSave(*game.link, floorKind(), values);
+void zgQuillaModeStoreRackSave(mainclip& game, const SaveValues& values, int tag) {
+  sendBlockSave(*game.link, floorKind(), values, tag);
 }
 void zgQuillaModeAtelierRackSave(mainclip& game, const SaveValues& values) {
   sendBlockSave(*game.link, atelierKind(), values);

@@ -26,8 +26,9 @@ enum class RackUse : std::uint8_t {
 RackForm rackListString(const std::vector<std::string>& codes, const std::vector<std::string>& prices,
                         bool owned, RackUse use = RackUse::Rack);
 
-// func_No7, func_No8, func_No9 with the fields the sender changed ("" elsewhere).
-void zgQuillaModeStoreRackSave(game::mainclip& game, const SaveValues& values);
+// func_No7, func_No8, func_No9 with the fields the sender changed ("" elsewhere); `tag` goes with the
+// request (a shop upgrade's save is tagged upgradeSaveTag).
+void zgQuillaModeStoreRackSave(game::mainclip& game, const SaveValues& values, int tag = 0);
 void zgQuillaModeAtelierRackSave(game::mainclip& game, const SaveValues& values);
 void zgQuillaModeWareHouseRackSave(game::mainclip& game, const SaveValues& values);
 
