@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/mainclip.h"
+#include "server/facility_save.h"
 #include "support/scripted_game.h"
 
 namespace {
@@ -159,6 +160,68 @@ TEST_F(ShopPurchaseTest, UpgradesStepToTheirLimitsAndSaveOnlyTheirField) {
     EXPECT_EQ(g().dataShopInfoTypNum, r.waitsForFacilitySave) << at;
     answerAll();
   }
+}
+
+// Whatever the upgrade, a refused save leaves the player as the server holds things: the level it had and
+// the price back, with one gain; an accepted one keeps both and gives nothing back.
+TEST_F(ShopPurchaseTest, ARefusedUpgradeSaveGivesTheUpgradeAndItsPriceBack) {
+  struct Row {
+    int item;
+    int game::mainclip::*field;
+    int before, priceTyp;
+    std::int64_t price;
+    const char *spend, *save, *gain;
+  };
+  using M = game::mainclip;
+  const Row rows[] = {
+      {1, &M::materialBoxMaxNum, 30, 1, 10, "func_No11", "func_No4", "func_No10"},
+      {2, &M::warehouseHoldNum, 0, 2, 30000, "func_No17", "func_No2", "func_No16"},
+      {3, &M::warehouseClothRackHoldNum, 2, 1, 20, "func_No11", "func_No2", "func_No10"},
+      {4, &M::warehouseSundryRackHoldNum, 1, 1, 20, "func_No11", "func_No2", "func_No10"},
+      {5, &M::storeClothMannequinTyp, 0, 2, 100000, "func_No17", "func_No7", "func_No16"},
+      {6, &M::storeSundryMannequinTyp, 4, 1, 100, "func_No11", "func_No7", "func_No10"},
+      {7, &M::warehouseAddHoldNum, 0, 2, 100000, "func_No17", "func_No2", "func_No16"},
+      {8, &M::addWarehouseClothRackHoldNum, 5, 1, 20, "func_No11", "func_No2", "func_No10"},
+      {9, &M::addWarehouseSundryRackHoldNum, 1, 1, 20, "func_No11", "func_No2", "func_No10"},
+  };
+  for (const bool refused : {true, false}) {
+    for (const Row& r : rows) {
+      const std::string at = std::to_string(r.item) + (refused ? " refused" : " kept");
+      const std::int64_t held = 200000;
+      g().qmBroochNum = g().qmGoldNum = held;
+      g().*r.field = r.before;
+      const std::size_t from = scripted.sent.size();
+      select(6, r.item, r.priceTyp, r.price, 1);
+      rules::shopItemBuyProc(g());
+      const int bought = g().*r.field;
+      ASSERT_NE(bought, r.before) << at;
+      const std::string total = r.priceTyp == 1 ? "Brooch" : "Gold";
+      reply(R"({"result":"ok",")" + total + R"(":)" + std::to_string(held - r.price) + "}");
+      if (refused)
+        error();
+      else
+        ok();
+      std::int64_t& balance = r.priceTyp == 1 ? g().qmBroochNum : g().qmGoldNum;
+      EXPECT_EQ(g().*r.field, refused ? r.before : bought) << at;
+      EXPECT_EQ(balance, refused ? held : held - r.price) << at;
+      EXPECT_EQ(g().shopUpgradeWaitNo, 0) << at;
+      std::vector<std::string> sent = {r.spend, r.save};
+      if (refused) sent.emplace_back(r.gain);
+      EXPECT_EQ(endpointsFrom(from), sent) << at;
+      if (!refused) continue;
+      EXPECT_EQ(field(from + 2, r.priceTyp == 1 ? "bh" : "gd"), std::to_string(r.price)) << at;
+      reply(R"({"result":"ok",")" + total + R"(":)" + std::to_string(held) + "}");
+      EXPECT_EQ(balance, held) << at;
+      EXPECT_EQ(scripted.sent.size(), from + 3) << at << ": the refund goes once";
+    }
+  }
+  // A refusal of the facility save that no upgrade sent gives nothing back.
+  g().warehouseHoldNum = 1;
+  const std::size_t from = scripted.sent.size();
+  server::zgQuillaModeShopInfoSave(g(), {{"warehouseHoldNum", "1"}});
+  error();
+  EXPECT_EQ(endpointsFrom(from), std::vector<std::string>{"func_No2"});
+  EXPECT_EQ(g().warehouseHoldNum, 1);
 }
 
 TEST_F(ShopPurchaseTest, PackagesGrantTheirContents) {
