@@ -212,6 +212,8 @@ void levelUpLeave(mainclip& game) {
     return;
   }
   game::messageMCClose(game);
+  // Over the preparation that "another day" opened, the map under it is still silent.
+  if (game.mapStoreMenuNum == 1 && game.gameMenuNum == 1) mapWake(game, false);
 }
 
 void enterLevelUp(mainclip& game, Clip& host) {
