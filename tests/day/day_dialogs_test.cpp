@@ -351,6 +351,13 @@ TEST_F(DayDialogsTest, ALevelUpOverThePreparationOfAnotherDayLeavesTheMapWithIts
   tapHost("btn_yes6");
   EXPECT_EQ(m.isMessageNum, 0);
   EXPECT_EQ(m.isBgSoundNum, 1);
+  // A level-up over any other dialog leaves the map's music as it found it.
+  m.isBgSoundNum = 0;
+  showPopup("branch");
+  day::levelUpDialogOpen(m);
+  tapHost("btn_yes6");
+  EXPECT_EQ(m.isMessageNum, 0);
+  EXPECT_EQ(m.isBgSoundNum, 0);
 }
 
 TEST_F(DayDialogsTest, EachLevelsPageCarriesItsOwnLinesInTheChosenLanguage) {
