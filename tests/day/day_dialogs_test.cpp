@@ -353,8 +353,9 @@ TEST_F(DayDialogsTest, ALevelUpOverThePreparationOfAnotherDayLeavesTheMapWithIts
   EXPECT_EQ(m.isBgSoundNum, 1);
   // A level-up over any other dialog leaves the map's music as it found it.
   m.isBgSoundNum = 0;
-  showPopup("branch");
+  showPopup("googlelogout");
   day::levelUpDialogOpen(m);
+  ASSERT_EQ(popup(), "levelup");
   tapHost("btn_yes6");
   EXPECT_EQ(m.isMessageNum, 0);
   EXPECT_EQ(m.isBgSoundNum, 0);
