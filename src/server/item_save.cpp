@@ -136,9 +136,8 @@ const CallKind& researchKind() {
       game::topUiPointSet(game);
       if (game.researchItemInfoViewProc) game.researchItemInfoViewProc(game, game.dataResearchNoSaveNum);
     });
-    k.unusable = [](Link& link, const Request& sent) {
-      researchInputRefused(link.game(), researchInputAnswered(sent));
-    };
+    // A broken answer may follow a save that the server made: only a refusal takes the input back.
+    k.unusable = [](Link&, const Request& sent) { researchInputAnswered(sent); };
     return k;
   }();
   return kind;

@@ -29,8 +29,8 @@ struct ResearchInputTaken {
   bool luck = false;
   std::int64_t paid = 0;
 };
-// `taken`: a save that the server refuses (or answers broken) takes that input back and returns its
-// currency, so that the device holds what the server holds.
+// `taken`: a save that the server refuses takes that input back and returns its currency, so that the
+// device holds what the server holds.
 void researchInputSave(game::mainclip& game, ResearchInput input, int item,
                        const ResearchInputTaken& taken = {});
 // The passion (or luck) list of a research tab 1..8: what has been put into each of its items.
