@@ -47,6 +47,16 @@ struct MysteryRoom : testing_support::ArtFixture {
     b->removeFromParent();
     return b;
   }
+  // The board on the stage as the screen shows it, every object taking taps.
+  std::shared_ptr<stage::Clip> shownBoard() {
+    auto b = board();
+    st.root().addChild(b);
+    b->setPos(56, 48);
+    b->setScale(0.82);
+    for (int k = 1; k <= 41; ++k)
+      b->child("mc_object" + std::to_string(k)).onPress([](stage::PointerEvent&) {});
+    return b;
+  }
 };
 
 bool drawsPicture(const stage::Clip& c) {
@@ -88,12 +98,7 @@ TEST_F(MysteryRoom, TheBoardHoldsItsPiecesInDepthOrderAtTheirPlaces) {
 
 // Laid out as the screen shows it, every object takes a tap somewhere that no object in front covers.
 TEST_F(MysteryRoom, EveryObjectTakesATapWhereNothingInFrontCoversIt) {
-  auto b = board();
-  st.root().addChild(b);
-  b->setPos(56, 48);
-  b->setScale(0.82);
-  for (int k = 1; k <= 41; ++k)
-    b->child("mc_object" + std::to_string(k)).onPress([](stage::PointerEvent&) {});
+  auto b = shownBoard();
   for (int k = 1; k <= 41; ++k) {
     const Place p = place(k);
     bool found = false;
@@ -118,12 +123,7 @@ TEST_F(MysteryRoom, EveryObjectTakesATapWhereNothingInFrontCoversIt) {
 // On the screen's board (at 0.82) the small things still take a finger: the letter's tap area is some 36
 // by 36 points, and the jewel box takes taps across its front, beside the easel.
 TEST_F(MysteryRoom, SmallObjectsTakeAFingersTap) {
-  auto b = board();
-  st.root().addChild(b);
-  b->setPos(56, 48);
-  b->setScale(0.82);
-  for (int k = 1; k <= 41; ++k)
-    b->child("mc_object" + std::to_string(k)).onPress([](stage::PointerEvent&) {});
+  auto b = shownBoard();
   const auto at = [](double x, double y) { return stage::Point{56 + x * 0.82, 48 + y * 0.82}; };
   EXPECT_GE(tapArea(39).w * 0.82, 36);
   EXPECT_GE(tapArea(39).h * 0.82, 36);

@@ -29,6 +29,12 @@ class VisitTest : public BackendTest {
   Answer advertiser(const Player& p, std::int64_t owner) {
     return call("func_No54", {{"rd", std::to_string(p.uid)}, {"ud", std::to_string(owner)}}, p.cookie);
   }
+  // The owner's shop items saved with `boxes` gift boxes and nothing else.
+  Answer saveGiftBoxes(const Player& p, int boxes) {
+    backend::Form items = unchangedForm("func_No22");
+    items["shopItemHoldInfoArray"] = "0,0,0,0,0,0,0," + std::to_string(boxes) + ",0,0";
+    return save(p, "func_No22", items);
+  }
   static std::int64_t neighbour(int k) { return backend::firstNeighbour + k - 1; }  // k = 1 .. 12
 };
 
@@ -157,12 +163,9 @@ TEST_F(VisitTest, VisitorsAreCountedOnceADayUntilTheirGift) {
   EXPECT_EQ(loaded(load(owner), "visitUserNum"), 3);
 
   // A save of the items that is not the gift keeps the count; the gift's save clears it.
-  backend::Form items = unchangedForm("func_No22");
-  items["shopItemHoldInfoArray"] = "0,0,0,0,0,0,0,1,0,0";
-  EXPECT_EQ(save(owner, "func_No22", items).result(), "ok");
+  EXPECT_EQ(saveGiftBoxes(owner, 1).result(), "ok");
   EXPECT_EQ(loaded(load(owner), "visitUserNum"), 3);
-  items["shopItemHoldInfoArray"] = "0,0,0,0,0,0,0,4,0,0";
-  EXPECT_EQ(save(owner, "func_No22", items).result(), "ok");
+  EXPECT_EQ(saveGiftBoxes(owner, 4).result(), "ok");
   const Json after = load(owner);
   EXPECT_EQ(loaded(after, "visitUserNum"), 0);
   EXPECT_EQ(loaded(after, "shopItemHoldInfoArray"), "0,0,0,0,0,0,0,4,0,0");
@@ -182,13 +185,10 @@ TEST_F(VisitTest, AVisitorWhoCameAfterTheLoadWaitsForTheNextGift) {
   ASSERT_EQ(loaded(load(owner), "visitUserNum"), 2);
   ASSERT_EQ(pick(visitors[2], owner.uid).result(), "ok");
   ASSERT_EQ(logVisit(visitors[2], owner.uid).result(), "ok");
-  backend::Form items = unchangedForm("func_No22");
-  items["shopItemHoldInfoArray"] = "0,0,0,0,0,0,0,2,0,0";
-  ASSERT_EQ(save(owner, "func_No22", items).result(), "ok");
+  ASSERT_EQ(saveGiftBoxes(owner, 2).result(), "ok");
   EXPECT_EQ(loaded(load(owner), "visitUserNum"), 1);
   // That next gift is one box, and then the count is empty.
-  items["shopItemHoldInfoArray"] = "0,0,0,0,0,0,0,3,0,0";
-  ASSERT_EQ(save(owner, "func_No22", items).result(), "ok");
+  ASSERT_EQ(saveGiftBoxes(owner, 3).result(), "ok");
   EXPECT_EQ(loaded(load(owner), "visitUserNum"), 0);
 }
 
