@@ -75,9 +75,10 @@ class Loader {
 Reply load(Call& call) {
   const Loader loader(call);
   Reply reply = ok();
-  const std::string visitors = readValue(call.db, call.uid, "visitUserNum");
-  if (readValue(call.db, call.uid, visitorsShownKey) != visitors)
-    writeValue(call.db, call.uid, visitorsShownKey, visitors);
+  // The visitors this load shows are the ones its gift hands out (visits.cpp).
+  const std::int64_t visitors = readNumber(call.db, call.uid, "visitUserNum");
+  if (readNumber(call.db, call.uid, visitorsShownKey) != visitors)
+    writeValue(call.db, call.uid, visitorsShownKey, std::to_string(visitors));
   for (const record::GroupRow& group : record::groups()) {
     Json values = Json::object();
     for (const record::Key& key : record::keys())
