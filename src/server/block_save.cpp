@@ -13,7 +13,7 @@ CallKind blockSaveKind(std::string_view endpoint,
   return kind;
 }
 
-void sendBlockSave(Link& link, const CallKind& kind, const SaveValues& values) {
+void sendBlockSave(Link& link, const CallKind& kind, const SaveValues& values, int tag) {
   std::vector<std::string> form(kind.fields.size());
   for (const auto& [key, value] : values) {
     std::size_t i = 0;
@@ -22,7 +22,7 @@ void sendBlockSave(Link& link, const CallKind& kind, const SaveValues& values) {
       throw std::logic_error(std::string(kind.endpoint) + " has no field " + std::string(key));
     form[i] = value;
   }
-  link.send(kind, form);
+  link.send(kind, form, tag);
 }
 
 std::string sentValue(const Request& sent, std::string_view key) {

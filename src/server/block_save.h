@@ -19,7 +19,8 @@ CallKind blockSaveKind(std::string_view endpoint,
                        std::function<void(Link&, const Json& reply, const Request& sent)> reply);
 // Sends the save with `values` in their places and "" everywhere else. A key that the save's form does not
 // hold is an error of the caller.
-void sendBlockSave(Link& link, const CallKind& kind, const SaveValues& values);
+// `tag` goes with the request and its re-sends (Request::tag).
+void sendBlockSave(Link& link, const CallKind& kind, const SaveValues& values, int tag = 0);
 
 // The value that a request sent under a form key, "" when it holds none.
 std::string sentValue(const Request& sent, std::string_view key);
