@@ -427,6 +427,8 @@ struct ServerState {
   int isAreaMoveClothDone = 0;
   int isGameResultLevelUpNum = 0;  // a level-up result waits to be shown after the day's result
   int dataDrawNum = 0;             // a costume draw waits for the reply of its prize
+  // Record loads lost in a row on the way in, each of which starts the way in again from the key check.
+  int dataLoadLostNum = 0;
 };
 
 // The two delivery boards: the shared overseas board and the player's own express board.
