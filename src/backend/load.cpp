@@ -5,6 +5,7 @@
 #include "backend/daily.h"
 #include "backend/handlers.h"
 #include "backend/player_record.h"
+#include "backend/visits.h"
 #include "record/record.h"
 
 namespace backend {
@@ -74,6 +75,10 @@ class Loader {
 Reply load(Call& call) {
   const Loader loader(call);
   Reply reply = ok();
+  // The visitors this load shows are the ones its gift hands out (visits.cpp).
+  const std::int64_t visitors = readNumber(call.db, call.uid, "visitUserNum");
+  if (readNumber(call.db, call.uid, visitorsShownKey) != visitors)
+    writeValue(call.db, call.uid, visitorsShownKey, std::to_string(visitors));
   for (const record::GroupRow& group : record::groups()) {
     Json values = Json::object();
     for (const record::Key& key : record::keys())

@@ -23,7 +23,9 @@ std::string readValue(Database& db, std::int64_t uid, std::string_view key) {
   read.bind(1, uid);
   read.bind(2, std::string(key));
   if (read.executeStep()) return read.getColumn(0).getString();
-  return record::newGameWire(*record::find(key));
+  // A value the server keeps beside the record has no new-game value: none yet reads as "".
+  const record::Key* known = record::find(key);
+  return known ? record::newGameWire(*known) : std::string();
 }
 
 std::int64_t readNumber(Database& db, std::int64_t uid, std::string_view key) {

@@ -198,15 +198,29 @@ Reply pickup(Call& call) {
   return ok();
 }
 
+// The server day of the visitor's latest pick-up at the owner's boutique, today's or yesterday's (a log that
+// crossed midnight on its way still belongs to the visit), or "" when there is none.
+std::string pickupDay(Call& call, std::int64_t visitor, std::int64_t owner) {
+  auto& read = call.db.statement(
+      "SELECT day FROM pickups WHERE visitor = ? AND owner = ? AND day IN (?, date(?, '-1 day'))"
+      " ORDER BY day DESC LIMIT 1");
+  read.bind(1, visitor);
+  read.bind(2, owner);
+  read.bind(3, serverDay(call.now));
+  read.bind(4, serverDay(call.now));
+  return read.executeStep() ? read.getColumn(0).getString() : std::string();
+}
+
 // One visit a visitor, boutique and day counts among the owner's visitors, and only after a pick-up there.
 Reply visitLog(Call& call) {
   const std::int64_t owner = call.fields.number("fd");
-  if (owner == call.uid || !boutiqueExists(call.db, owner) || pickupsAt(call, call.uid, owner) == 0)
-    return error(missing);
+  if (owner == call.uid || !boutiqueExists(call.db, owner)) return error(missing);
+  const std::string day = pickupDay(call, call.uid, owner);
+  if (day.empty()) return error(missing);
   auto& logged =
       call.db.statement("INSERT INTO visit_log(visitor, day, owner) VALUES(?, ?, ?) ON CONFLICT DO NOTHING");
   logged.bind(1, call.uid);
-  logged.bind(2, serverDay(call.now));
+  logged.bind(2, day);
   logged.bind(3, owner);
   logged.exec();
   if (call.db.handle().getChanges() == 0) return error("OverFlow");
@@ -217,8 +231,8 @@ Reply visitLog(Call& call) {
 }
 
 // The shop items' save. The visitors' gift adds one gift box a visitor counted at the load and saves the
-// items at once: a save whose gift boxes rose by exactly the visitors counted is that gift, and the count
-// starts again.
+// items at once: a save whose gift boxes rose by exactly the visitors that load showed is that gift, and
+// the count goes down by as many (visitors who came since the load wait for the next gift).
 Reply itemSave(Call& call) {
   constexpr std::size_t giftBox = 7;  // entry of shop item 8
   const auto boxes = [](const std::string& list) -> std::int64_t {
@@ -232,10 +246,15 @@ Reply itemSave(Call& call) {
   };
   const std::string& sent = call.fields.text("shopItemHoldInfoArray");
   const std::int64_t visitors = readNumber(call.db, call.uid, "visitUserNum");
-  const bool gift = !sent.empty() && visitors > 0 &&
-                    boxes(sent) - boxes(readValue(call.db, call.uid, "shopItemHoldInfoArray")) == visitors;
+  const std::int64_t shown = readNumber(call.db, call.uid, visitorsShownKey);
+  const bool gift = !sent.empty() && visitors > 0 && shown > 0 &&
+                    boxes(sent) - boxes(readValue(call.db, call.uid, "shopItemHoldInfoArray")) == shown;
   Reply reply = blockSave(call);
-  if (gift) writeValue(call.db, call.uid, "visitUserNum", "0");
+  if (gift) {
+    writeValue(call.db, call.uid, "visitUserNum",
+               std::to_string(std::max<std::int64_t>(0, visitors - shown)));
+    writeValue(call.db, call.uid, visitorsShownKey, "0");
+  }
   return reply;
 }
 

@@ -128,6 +128,21 @@ void failed(mainclip& game, Kind kind) {
   if (onTop(game, kind)) guideTextPlay(game, kind, "typ4");
 }
 
+// A load that failed while the screen shows nothing of its board (an opening): the board as it was last
+// loaded comes back, its cool-down panel or its orders, rather than an empty screen. Its taps still go to
+// the server, whose answers have the last word.
+void heldBoardShow(mainclip& game, Kind kind) {
+  DeliveryScreen* screen = screenOf(game, kind);
+  if (!screen || !onTop(game, kind)) return;
+  stage::Clip& panel = screen->clip().child("mc_timerclip");
+  if (screen->orderView(1).visible() || panel.visible() || screen->plane().visible()) return;
+  const DeliveryBoard& board = boardOf(game, kind);
+  if (board.isTimer == 1)
+    screen->initSet();
+  else if (board.hasOrders() && !board.allClear())
+    screen->viewSet();
+}
+
 void timerStopAndReset(mainclip& game, Kind kind) {
   stage::Timer* timer = kind == Kind::Overseas ? game.foreignDeliveryTimer : game.expressDeliveryTimer;
   if (timer) timer->reset();
@@ -283,6 +298,7 @@ void loadReply(mainclip& game, const CallTwin& t, const Json& reply) {
       board.gostraightNum = 0;
       if (DeliveryScreen* screen = screenOf(game, t.kind)) screen->gostraightCheckNum = 0;
     }
+    heldBoardShow(game, t.kind);
     failed(game, t.kind);
   }
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "delivery/delivery_calls.h"
@@ -13,6 +14,7 @@
 #include "game/shell.h"
 #include "game/sound.h"
 #include "platform/device.h"
+#include "platform/store.h"
 #include "rules/achievements.h"
 #include "rules/levels.h"
 #include "rules/magazine.h"
@@ -69,6 +71,24 @@ void magazineItemReceive(mainclip& game, int page, int item) {
 
 int draw(mainclip& game, int n) {
   return static_cast<int>(game.device.random01() * n);
+}
+
+// The serial of the last board paid is kept on the device as well: a game closed between the all-clear and
+// its done save finds the same full board at its next load, and must not pay and mail it again.
+const char* paidKey(Kind kind) {
+  return kind == Kind::Overseas ? "foreignDeliveryAllClearPaidSNum" : "expressDeliveryAllClearPaidSNum";
+}
+
+bool paidBefore(mainclip& game, Kind kind, const game::DeliveryBoard& b) {
+  if (b.allClearPaidSNum == b.sNum) return true;
+  const auto kept = game.zgQuillaModeData.get(paidKey(kind));
+  const std::string* serial = kept ? std::get_if<std::string>(&*kept) : nullptr;
+  return serial && *serial == b.sNum;
+}
+
+void paidMark(mainclip& game, Kind kind, game::DeliveryBoard& b) {
+  b.allClearPaidSNum = b.sNum;
+  game.zgQuillaModeData.set(paidKey(kind), b.sNum);  // a failed write still leaves the mark in memory
 }
 
 void story2(mainclip& game, int kind) {
@@ -130,9 +150,9 @@ void DeliveryScreen::allClearProc() {
 
   // A board loaded again before its done save (a second load in flight, a reopening) still leaves, but
   // pays and mails only once.
-  const bool pay = b.allClearPaidSNum != b.sNum;
+  const bool pay = !paidBefore(game, twin.kind, b);
   if (pay) {
-    b.allClearPaidSNum = b.sNum;
+    paidMark(game, twin.kind, b);
     if (ct.allClearMagazine > 0 && draw(game, ct.allClearMagazine) == 0) receiveMagazineItemProc();
     rules::goldPlusProc(game, b.allClearRewardGoldNum);
     rules::passionPlusProc(game, b.allClearRewardPassionNum);

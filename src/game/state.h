@@ -427,6 +427,8 @@ struct ServerState {
   int isAreaMoveClothDone = 0;
   int isGameResultLevelUpNum = 0;  // a level-up result waits to be shown after the day's result
   int dataDrawNum = 0;             // a costume draw waits for the reply of its prize
+  // Record loads lost in a row on the way in, each of which starts the way in again from the key check.
+  int dataLoadLostNum = 0;
 };
 
 // The two delivery boards: the shared overseas board and the player's own express board.
@@ -673,6 +675,7 @@ struct DayDialogState {
   int isGameResultDoneNum = 0;
   int isLevelUpResultReturnNum = 0;
   std::int64_t salesResultPromotionCost = 0;  // the promotions' cost the result showed first
+  int isLevelUpReadyReturnNum = 0;            // the level-up shown replaced the preparation over the map
 };
 
 // The boutique's rename on the options screen: the currency the player pays in and the name asked for,

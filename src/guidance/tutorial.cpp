@@ -27,7 +27,10 @@ using stage::Rect;
 
 constexpr double parkedX = -2000;
 constexpr double spotMargin = 6;
-constexpr double targetMin = 44;           // a touch target is never smaller than a finger
+constexpr double targetMin = 44;  // a touch target is never smaller than a finger
+// The pointing hand's extent about its fingertip, pointing down, with its bob (the art's `tuto.cursor`):
+// the text box keeps clear of the hand as well as of the control it points at.
+constexpr stage::Rect handExtent{-24, -89, 52, 91};
 constexpr int missingFramesReported = 48;  // a control still missing after two seconds is a fault
 
 TutorialOverlay* overlayOf(mainclip& g) {
@@ -270,6 +273,13 @@ void TutorialOverlay::follow() {
                        " is not on the stage");
   }
   aimRect_ = aim;
+  if (!aim.empty()) {
+    const bool up = pointerWay_ == PointerWay::Up;
+    const Rect hand{cursor.x() + handExtent.x,
+                    up ? cursor.y() - handExtent.y - handExtent.h : cursor.y() + handExtent.y, handExtent.w,
+                    handExtent.h};
+    aimRect_ = aim.united(hand);
+  }
   placeText();
 }
 

@@ -94,15 +94,9 @@ void gainReply(Link& link, const CurrencyRow& row, const Json& reply, const Requ
   if (row.drawWaits && game.dataDrawNum == 1 && game.clothDrawDataEndProc) game.clothDrawDataEndProc(game);
 }
 
-void useReply(Link& link, const CurrencyRow& row, const Json& reply) {
-  mainclip& game = link.game();
-  if (resultOf(reply) != "ok") return;
-  if (auto total = replyNumber(reply, wireOf(row.currency).total)) game.*row.balance = *total;
-  const std::int64_t total = game.*row.balance;
-  // The server let the balance go below 0: a gain of the difference, around the wallet, brings it back.
-  if (total < 0)
-    zgQuillaModeCurrencyPlus(game, row.currency, -total,
-                             row.currency == Currency::Brooch ? "브로치마이너스해결" : "");
+// The totals on show follow the balance after a spend's reply, whatever it was: a refused or broken one
+// keeps the local change, and the screens show that, not the total from before the spend.
+void useRedraw(mainclip& game, const CurrencyRow& row) {
   switch (row.currency) {
     case Currency::ShopPoint:
       if ((game.gameMenuNum == 14 || game.gameMenuNum == 16) && game.shopPointSet)
@@ -115,6 +109,19 @@ void useReply(Link& link, const CurrencyRow& row, const Json& reply) {
     default:
       game::topUiSet(game);
   }
+}
+
+void useReply(Link& link, const CurrencyRow& row, const Json& reply) {
+  mainclip& game = link.game();
+  if (resultOf(reply) == "ok") {
+    if (auto total = replyNumber(reply, wireOf(row.currency).total)) game.*row.balance = *total;
+    const std::int64_t total = game.*row.balance;
+    // The server let the balance go below 0: a gain of the difference, around the wallet, brings it back.
+    if (total < 0)
+      zgQuillaModeCurrencyPlus(game, row.currency, -total,
+                               row.currency == Currency::Brooch ? "브로치마이너스해결" : "");
+  }
+  useRedraw(game, row);
 }
 
 struct Kinds {
@@ -137,6 +144,7 @@ void build(Kinds& out) {
     use.endpoint = wire.spend;
     use.fields = {wire.amount};
     use.reply = [&row](Link& link, const Json& reply, const Request&) { useReply(link, row, reply); };
+    use.unusable = [&row](Link& link, const Request&) { useRedraw(link.game(), row); };
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 
 #include "game/fields.h"
@@ -10,6 +11,7 @@
 #include "game/shell.h"
 #include "game/top_bar.h"
 #include "server/counted.h"
+#include "server/currency.h"
 
 namespace server {
 
@@ -29,7 +31,8 @@ bool magazinePurchaseWaits(const mainclip& game) {
 
 // The mystery house's prize (a magazine item or consumables) waits on its screen for this save.
 bool mysteryPrizeWaits(const mainclip& game) {
-  return (game.shopItemSaveTypNum == 5 || game.shopItemSaveTypNum == 6) && game.isMysteryHouseRewardWaiting == 1;
+  return (game.shopItemSaveTypNum == 5 || game.shopItemSaveTypNum == 6) &&
+         game.isMysteryHouseRewardWaiting == 1;
 }
 
 // A purchase on its wait frame, a costume draw's consolation and a mystery house prize wait for this save.
@@ -88,13 +91,55 @@ const CallKind& itemKind() {
   return kind;
 }
 
+// The research inputs whose save is out, by the tag that goes with the save and its re-sends.
+std::map<int, ResearchInputTaken>& researchInputsOut() {
+  static std::map<int, ResearchInputTaken> out;
+  return out;
+}
+
+ResearchInputTaken researchInputAnswered(const Request& sent) {
+  auto& out = researchInputsOut();
+  const auto it = out.find(sent.tag);
+  if (it == out.end()) return {};
+  const ResearchInputTaken taken = it->second;
+  out.erase(it);
+  return taken;
+}
+
+// A refused input is not on the server: its item gives back what it put in, and its currency comes back.
+void researchInputRefused(mainclip& game, const ResearchInputTaken& taken) {
+  if (taken.tab < 1 || taken.tab > 8 || taken.item < 1) return;
+  std::vector<int>& list =
+      researchProgressList(game, taken.tab, taken.luck ? ResearchInput::Luck : ResearchInput::Passion);
+  if (static_cast<std::size_t>(taken.item) <= list.size()) {
+    int& put = list[static_cast<std::size_t>(taken.item - 1)];
+    put = std::max(0, put - taken.added);
+  }
+  if (taken.paid > 0) {
+    const Currency currency = taken.luck ? Currency::Luck : Currency::Passion;
+    balanceOf(game, currency) += taken.paid;
+    zgQuillaModeCurrencyPlus(game, currency, taken.paid);
+  }
+  game::topUiPointSet(game);
+  if (game.researchItemInfoViewProc) game.researchItemInfoViewProc(game, taken.item);
+}
+
 const CallKind& researchKind() {
-  static const CallKind kind = blockSaveKind("func_No23", [](Link& link, const Json& reply, const Request&) {
-    mainclip& game = link.game();
-    if (resultOf(reply) != "ok") return;
-    game::topUiPointSet(game);
-    if (game.researchItemInfoViewProc) game.researchItemInfoViewProc(game, game.dataResearchNoSaveNum);
-  });
+  static const CallKind kind = [] {
+    CallKind k = blockSaveKind("func_No23", [](Link& link, const Json& reply, const Request& sent) {
+      mainclip& game = link.game();
+      const auto taken = researchInputAnswered(sent);
+      if (resultOf(reply) != "ok") {
+        researchInputRefused(game, taken);
+        return;
+      }
+      game::topUiPointSet(game);
+      if (game.researchItemInfoViewProc) game.researchItemInfoViewProc(game, game.dataResearchNoSaveNum);
+    });
+    // A broken answer may follow a save that the server made: only a refusal takes the input back.
+    k.unusable = [](Link&, const Request& sent) { researchInputAnswered(sent); };
+    return k;
+  }();
   return kind;
 }
 
@@ -145,7 +190,7 @@ void fashionMagazinePageSave(mainclip& game, int page) {
   zgQuillaModeItemInfoSave(game, {{keys[page - 1], game::joinList(game.*magazinePages[page - 1])}});
 }
 
-void researchInputSave(mainclip& game, ResearchInput input, int item) {
+void researchInputSave(mainclip& game, ResearchInput input, int item, const ResearchInputTaken& taken) {
   static const std::array<std::array<std::string, 2>, 8> keys = [] {
     std::array<std::array<std::string, 2>, 8> k;
     for (int t = 1; t <= 8; ++t)
@@ -158,7 +203,10 @@ void researchInputSave(mainclip& game, ResearchInput input, int item) {
   for (std::size_t t = 0; t < researchTabs.size(); ++t)
     values.emplace_back(keys[t][side], game::joinList(game.*researchTabs[t][side]));
   game.dataResearchNoSaveNum = item;
-  zgQuillaModeResearchInfoSave(game, values);
+  static int lastTag = 0;
+  const int tag = ++lastTag;
+  if (taken.tab != 0) researchInputsOut()[tag] = taken;
+  sendBlockSave(*game.link, researchKind(), values, tag);
 }
 
 std::vector<int>& researchProgressList(mainclip& game, int tab, ResearchInput input) {

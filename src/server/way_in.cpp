@@ -89,6 +89,7 @@ const CallKind dataLoad{
     .reply =
         [](Link& link, const Json& reply, const Request&) {
           game::mainclip& game = link.game();
+          game.dataLoadLostNum = 0;
           if (resultOf(reply) != "ok") {
             game::connectionErrorProc(game);
             return;
@@ -102,8 +103,19 @@ const CallKind dataLoad{
           heldKindsSave(game);
           versionCheckAndOpen(game);
         },
-    // A lost load starts the way in again from the key check.
-    .lost = [](Link& link, const Request&) { zgQuillaModeMyKeyCheck(link, link.game().googlePlayIDString); },
+    // A lost load starts the way in again from the key check. The key check's reply, and any other on the
+    // way, resets the shared retry count, so the way in counts its lost loads itself: a load that never
+    // arrives ends in the connection error instead of a title that loads for ever.
+    .lost =
+        [](Link& link, const Request&) {
+          game::mainclip& game = link.game();
+          if (++game.dataLoadLostNum >= game.dataConnectCheckMaxNum) {
+            game.dataLoadLostNum = 0;
+            game::connectionErrorProc(game);
+            return;
+          }
+          zgQuillaModeMyKeyCheck(link, game.googlePlayIDString);
+        },
 };
 
 bool noQuest(const Json& reply) {

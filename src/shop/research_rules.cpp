@@ -92,7 +92,9 @@ void researchPassionLuckInputProc(mainclip& game, ResearchInput which, int tab, 
     }
   }
   put = static_cast<int>(put + added);
-  server::researchInputSave(game, which, item);
+  server::researchInputSave(
+      game, which, item,
+      {.tab = tab, .item = item, .added = static_cast<int>(added), .luck = !passion, .paid = amount});
   const int quest = passion ? questPassion : questLuck;
   if (game.questTypNum == quest && game.questProgressNumPlus) game.questProgressNumPlus(game, quest, amount);
   if (game.storyEventTyp2Proc) game.storyEventTyp2Proc(game, storyResearchInput);

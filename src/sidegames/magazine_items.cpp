@@ -2,6 +2,7 @@
 
 #include "data/magazine.h"
 #include "game/mainclip.h"
+#include "game/menu_slide.h"
 #include "game/popup.h"
 #include "game/shell.h"
 #include "game/sound.h"
@@ -83,6 +84,9 @@ void MagazineScreen::fashionMagazineItemInfoSet() {
     return;
   }
   effect.gotoAndPlay(2);
+  Clip& star = effect.child("mc_stareffect");
+  game::armStarEffect(game, star);
+  star.gotoAndPlay(2);
   const std::vector<int>& costumes = game.clothHoldInfoArray5;
   const auto c = static_cast<std::size_t>(p - 1);
   if (c >= costumes.size() || costumes[c] == 0) fashionMagazineGainProc(game, p);

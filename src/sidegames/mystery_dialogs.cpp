@@ -45,13 +45,17 @@ void showCloth(mainclip& game, Clip& host, const std::string& n, int number) {
 }
 
 // A refused prize save ends the wait on the screen, not in the connection error. The special costume's save
-// may fail after the player has left the house: the costume stays held here and the wait is forgotten.
+// may fail after the player has left the house, before its notice was ever shown: the costume is not the
+// player's yet, so the device lets go of it as the server did, and it may be won again.
 bool rewardWaitFail(mainclip& game) {
   if (game.isMysteryHouseRewardWaiting == 0) return false;
   if (game.gameMenuNum != mysteryMenuNum) {
     if (game.isMysteryHouseRewardWaiting != 2) return false;
     game.isMysteryHouseRewardWaiting = 0;
     if (game.dataIsClothHoldTypNum == 7) game.dataIsClothHoldTypNum = 0;
+    auto& held = game.clothHoldInfoArray7;
+    const auto i = static_cast<std::size_t>(game.mysteryHouseReceiveSpecialClothNum - 1);
+    if (game.mysteryHouseReceiveSpecialClothNum >= 1 && i < held.size()) held[i] = 0;
     return true;
   }
   if (auto* m = mystery(game)) m->rewardSaveFailed();

@@ -11,6 +11,7 @@
 #include "game/popup.h"
 #include "game/shell.h"
 #include "game/sound.h"
+#include "platform/store.h"
 #include "rules/wallet.h"
 #include "stage/clip.h"
 #include "stage/library.h"
@@ -32,6 +33,7 @@ constexpr int tutorialMailbox = 15;
 constexpr std::int64_t demoMailGold = 500;
 constexpr const char* oneReason = "우편함";
 constexpr const char* allReason = "우편함한번에받기";
+constexpr const char* refusedDeletesKey = "mailboxRefusedDeletes";
 
 // The demo mail that tutorial 15 shows: Aunt Margot's gold, never on the server.
 const Mail demoMail{"", "1", "4", "500", "Thank you!"};
@@ -217,7 +219,42 @@ void MailboxScreen::receive(const Mail& mail, const char* broochReason) {
   receipts_[mail.sn] = receipt;
   deletedSerials.insert(mail.sn);
   mailRewardGrant(game, mail, broochReason);
+  deletesOut_.insert(mail.sn);
   zgQuillaModeGiftboxDeleteSave(game, mail.sn);
+}
+
+std::vector<std::string> MailboxScreen::refusedDeletes() const {
+  const auto kept = game.zgQuillaModeData.get(refusedDeletesKey);
+  const auto* list = kept ? std::get_if<std::vector<std::string>>(&*kept) : nullptr;
+  return list ? *list : std::vector<std::string>{};
+}
+
+void MailboxScreen::keepRefusedDelete(const std::string& serial, bool refused) {
+  if (serial.empty()) return;
+  std::vector<std::string> kept = refusedDeletes();
+  const auto it = std::find(kept.begin(), kept.end(), serial);
+  if (refused == (it != kept.end())) return;
+  if (refused)
+    kept.push_back(serial);
+  else
+    kept.erase(it);
+  game.zgQuillaModeData.set(refusedDeletesKey, kept);
+}
+
+// A fresh list: a granted mail whose delete was refused, here or in an earlier run, is deleted again and
+// left out; a kept serial that the list no longer holds is gone from the server and forgotten.
+void MailboxScreen::resendRefusedDeletes() {
+  const std::vector<std::string> kept = refusedDeletes();
+  if (kept.empty()) return;
+  std::vector<std::string> still;
+  for (const std::string& sn : kept) {
+    if (std::find(game.mailboxSNArray.begin(), game.mailboxSNArray.end(), sn) == game.mailboxSNArray.end())
+      continue;
+    still.push_back(sn);
+    deletedSerials.insert(sn);
+    if (deletesOut_.insert(sn).second) zgQuillaModeGiftboxDeleteSave(game, sn);
+  }
+  if (still != kept) game.zgQuillaModeData.set(refusedDeletesKey, still);
 }
 
 void MailboxScreen::mailboxItemAllReceive() {
@@ -259,6 +296,7 @@ void MailboxScreen::dropSentMails() {
 }
 
 void MailboxScreen::mailboxListSet() {
+  resendRefusedDeletes();
   dropSentMails();
   if (game.gameMenuNum != mailboxMenuNum || game.menuMC[mailboxMenuNum] != this) return;
   clip_->child("mc_textdataload").setVisible(false);
@@ -286,15 +324,22 @@ void MailboxScreen::mailboxLoadFailed() {
 }
 
 void MailboxScreen::mailDeleteAnswered(const std::string& serial, bool ok) {
+  deletesOut_.erase(serial);
+  keepRefusedDelete(serial, !ok);
   auto it = receipts_.find(serial);
+  // The repeat of a delete refused before: its mail's receipt was shown, or the refusal freed the screen.
+  if (it == receipts_.end()) {
+    dropSentMails();
+    return;
+  }
   if (ok) {
-    if (it != receipts_.end()) static_cast<game::MailReceiveState&>(game) = it->second;
-    if (it != receipts_.end()) receipts_.erase(it);
+    static_cast<game::MailReceiveState&>(game) = it->second;
+    receipts_.erase(it);
     game::messageMCOpen(game, "mailboxreceive");
     zgQuillaModeGiftboxDataLoad(game);
     return;
   }
-  if (it != receipts_.end()) receipts_.erase(it);
+  receipts_.erase(it);
   // No list follows a refused delete: the mail leaves the rows now, its reward granted.
   dropSentMails();
   if (game.gameMenuNum == mailboxMenuNum && game.menuMC[mailboxMenuNum] == this) freeScreen();

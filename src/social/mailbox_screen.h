@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "game/screen.h"
 #include "game/state.h"
@@ -75,11 +76,18 @@ class MailboxScreen : public game::Screen {
   void receive(const Mail& mail, const char* broochReason);
   void dropSentMails();
   void freeScreen();
+  // A delete the server refused: its mail was granted, so the device keeps its serial between runs and
+  // sends the delete again whenever a list still holds that mail, which is then never offered again.
+  std::vector<std::string> refusedDeletes() const;
+  void keepRefusedDelete(const std::string& serial, bool refused);
+  void resendRefusedDeletes();
 
   bool demoMail_ = false;
   bool dragListening_ = false;
   // What each sent delete received, for its "mailboxreceive".
   std::map<std::string, game::MailReceiveState> receipts_;
+  // The serials whose delete is out, awaiting its answer.
+  std::set<std::string> deletesOut_;
 };
 
 // Puts a mail's picture clip on the frame "dp<type>_<sub type>"; a mail without a picture of its own shows

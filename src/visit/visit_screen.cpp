@@ -107,7 +107,10 @@ void VisitScreen::gotoStoreLoadFailed() {
   // No boutique stands in the room: its posts and the owner's card are emptied.
   for (int k = 1; k <= 5; ++k) store().child("mc_staff" + std::to_string(k)).gotoAndStop("staff0");
   storeStaffNum = {};
-  for (const char* text : {"txt_level", "txt_area", "txt_shopname"}) clip_->child(text).setText("");
+  // The card's "Level" and "Area" stand over a dash rather than over nothing.
+  clip_->child("txt_level").setText("-");
+  clip_->child("txt_area").setText("-");
+  clip_->child("txt_shopname").setText("");
   const std::string lang = game.gameLanguage == "en" ? "en" : "ko";
   clip_->child("txt_guide").setText(game.stage.words().get("visit.loadfailed", lang));
   clip_->child("mc_failed").setVisible(true);

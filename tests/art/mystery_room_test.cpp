@@ -24,6 +24,20 @@ Place place(int k) {
   return sidegames::mysterySpot(k);
 }
 
+// The objects whose tap area is not their rectangle: the letter 39 reaches round its small drawing.
+struct TapArea {
+  int k;
+  stage::Rect hit;
+};
+constexpr TapArea ownTapAreas[] = {{39, {-10, -10, 46, 44}}};
+
+stage::Rect tapArea(int k) {
+  for (const TapArea& t : ownTapAreas)
+    if (t.k == k) return t.hit;
+  const Place p = place(k);
+  return {0, 0, static_cast<double>(p.width), static_cast<double>(p.height)};
+}
+
 struct MysteryRoom : testing_support::ArtFixture {
   std::shared_ptr<stage::Clip> sheet;
   // The board as the contact sheet lays it out with the screen's template.
@@ -31,6 +45,16 @@ struct MysteryRoom : testing_support::ArtFixture {
     sheet = art.create("sheet.mysteryroom");
     auto b = sheet->child("mc_board").ptr();
     b->removeFromParent();
+    return b;
+  }
+  // The board on the stage as the screen shows it, every object taking taps.
+  std::shared_ptr<stage::Clip> shownBoard() {
+    auto b = board();
+    st.root().addChild(b);
+    b->setPos(56, 48);
+    b->setScale(0.82);
+    for (int k = 1; k <= 41; ++k)
+      b->child("mc_object" + std::to_string(k)).onPress([](stage::PointerEvent&) {});
     return b;
   }
 };
@@ -59,10 +83,11 @@ TEST_F(MysteryRoom, TheBoardHoldsItsPiecesInDepthOrderAtTheirPlaces) {
     EXPECT_EQ(o.x(), p.x) << k;
     EXPECT_EQ(o.y(), p.y) << k;
     const stage::Rect hit = o.ownBounds();  // an object's own bounds are its tap area
-    EXPECT_EQ(hit.x, 0) << k;
-    EXPECT_EQ(hit.y, 0) << k;
-    EXPECT_EQ(hit.w, p.width) << k;
-    EXPECT_EQ(hit.h, p.height) << k;
+    const stage::Rect want = tapArea(k);
+    EXPECT_EQ(hit.x, want.x) << k;
+    EXPECT_EQ(hit.y, want.y) << k;
+    EXPECT_EQ(hit.w, want.w) << k;
+    EXPECT_EQ(hit.h, want.h) << k;
   }
   for (const char* parked : {"mc_diamond1", "mc_diamond5", "mc_eventitem", "mc_effect"}) {
     EXPECT_EQ(b->child(parked).x(), -100) << parked;
@@ -73,12 +98,7 @@ TEST_F(MysteryRoom, TheBoardHoldsItsPiecesInDepthOrderAtTheirPlaces) {
 
 // Laid out as the screen shows it, every object takes a tap somewhere that no object in front covers.
 TEST_F(MysteryRoom, EveryObjectTakesATapWhereNothingInFrontCoversIt) {
-  auto b = board();
-  st.root().addChild(b);
-  b->setPos(56, 48);
-  b->setScale(0.82);
-  for (int k = 1; k <= 41; ++k)
-    b->child("mc_object" + std::to_string(k)).onPress([](stage::PointerEvent&) {});
+  auto b = shownBoard();
   for (int k = 1; k <= 41; ++k) {
     const Place p = place(k);
     bool found = false;
@@ -87,7 +107,9 @@ TEST_F(MysteryRoom, EveryObjectTakesATapWhereNothingInFrontCoversIt) {
         bool covered = false;
         for (int j = k + 1; j <= 41; ++j) {
           const Place q = place(j);
-          covered = covered || (x >= q.x - 1 && x <= q.x + q.width && y >= q.y - 1 && y <= q.y + q.height);
+          const stage::Rect t = tapArea(j);
+          const double qx = q.x + t.x, qy = q.y + t.y;
+          covered = covered || (x >= qx - 1 && x <= qx + t.w && y >= qy - 1 && y <= qy + t.h);
         }
         if (covered) continue;
         found = true;
@@ -95,6 +117,21 @@ TEST_F(MysteryRoom, EveryObjectTakesATapWhereNothingInFrontCoversIt) {
       }
     EXPECT_TRUE(found) << k;
   }
+  b->removeFromParent();
+}
+
+// On the screen's board (at 0.82) the small things still take a finger: the letter's tap area is some 36
+// by 36 points, and the jewel box takes taps across its front, beside the easel.
+TEST_F(MysteryRoom, SmallObjectsTakeAFingersTap) {
+  auto b = shownBoard();
+  const auto at = [](double x, double y) { return stage::Point{56 + x * 0.82, 48 + y * 0.82}; };
+  EXPECT_GE(tapArea(39).w * 0.82, 36);
+  EXPECT_GE(tapArea(39).h * 0.82, 36);
+  for (const auto& [x, y] : {std::pair{426.0, 403.0}, {466.0, 442.0}, {447.0, 423.0}})
+    EXPECT_EQ(st.hitTop(at(x, y)), &b->child("mc_object39")) << x << "," << y;
+  for (const auto& [x, y] : {std::pair{421.0, 240.0}, {430.0, 258.0}, {445.0, 235.0}})
+    EXPECT_EQ(st.hitTop(at(x, y)), &b->child("mc_object24")) << x << "," << y;
+  EXPECT_EQ(st.hitTop(at(390, 270)), &b->child("mc_object25"));  // the easel keeps its own
   b->removeFromParent();
 }
 

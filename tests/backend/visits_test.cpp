@@ -29,6 +29,12 @@ class VisitTest : public BackendTest {
   Answer advertiser(const Player& p, std::int64_t owner) {
     return call("func_No54", {{"rd", std::to_string(p.uid)}, {"ud", std::to_string(owner)}}, p.cookie);
   }
+  // The owner's shop items saved with `boxes` gift boxes and nothing else.
+  Answer saveGiftBoxes(const Player& p, int boxes) {
+    backend::Form items = unchangedForm("func_No22");
+    items["shopItemHoldInfoArray"] = "0,0,0,0,0,0,0," + std::to_string(boxes) + ",0,0";
+    return save(p, "func_No22", items);
+  }
   static std::int64_t neighbour(int k) { return backend::firstNeighbour + k - 1; }  // k = 1 .. 12
 };
 
@@ -146,17 +152,44 @@ TEST_F(VisitTest, VisitorsAreCountedOnceADayUntilTheirGift) {
   ASSERT_EQ(pick(visitor, owner.uid).result(), "ok");
   EXPECT_EQ(logVisit(visitor, owner.uid).result(), "ok");
   EXPECT_EQ(loaded(load(owner), "visitUserNum"), 2);
+  // A log that reaches the server just after midnight counts for the visit of the day before, once.
+  const Player late = newPlayer("Late", "c3d4");
+  ASSERT_EQ(pick(late, owner.uid).result(), "ok");
+  now = "2024-05-03 00:00:02";
+  EXPECT_EQ(logVisit(late, owner.uid).result(), "ok");
+  EXPECT_EQ(logVisit(late, owner.uid).message(), "OverFlow");
+  now = "2024-05-04 00:00:02";
+  EXPECT_EQ(logVisit(late, owner.uid).message(), "NotInputParamter");  // two days on, no visit stands
+  EXPECT_EQ(loaded(load(owner), "visitUserNum"), 3);
 
   // A save of the items that is not the gift keeps the count; the gift's save clears it.
-  backend::Form items = unchangedForm("func_No22");
-  items["shopItemHoldInfoArray"] = "0,0,0,0,0,0,0,1,0,0";
-  EXPECT_EQ(save(owner, "func_No22", items).result(), "ok");
-  EXPECT_EQ(loaded(load(owner), "visitUserNum"), 2);
-  items["shopItemHoldInfoArray"] = "0,0,0,0,0,0,0,3,0,0";
-  EXPECT_EQ(save(owner, "func_No22", items).result(), "ok");
+  EXPECT_EQ(saveGiftBoxes(owner, 1).result(), "ok");
+  EXPECT_EQ(loaded(load(owner), "visitUserNum"), 3);
+  EXPECT_EQ(saveGiftBoxes(owner, 4).result(), "ok");
   const Json after = load(owner);
   EXPECT_EQ(loaded(after, "visitUserNum"), 0);
-  EXPECT_EQ(loaded(after, "shopItemHoldInfoArray"), "0,0,0,0,0,0,0,3,0,0");
+  EXPECT_EQ(loaded(after, "shopItemHoldInfoArray"), "0,0,0,0,0,0,0,4,0,0");
+}
+
+// The gift hands out the visitors its load showed; one who came between that load and the gift's save is
+// not lost with them but waits for the next gift.
+TEST_F(VisitTest, AVisitorWhoCameAfterTheLoadWaitsForTheNextGift) {
+  const Player owner = newPlayer("Chez Lune", "e5f6");
+  std::vector<Player> visitors;
+  for (int v = 0; v < 3; ++v)
+    visitors.push_back(newPlayer("Visitor " + std::to_string(v), "v" + std::to_string(v)));
+  for (int v = 0; v < 2; ++v) {
+    ASSERT_EQ(pick(visitors[v], owner.uid).result(), "ok");
+    ASSERT_EQ(logVisit(visitors[v], owner.uid).result(), "ok");
+  }
+  ASSERT_EQ(loaded(load(owner), "visitUserNum"), 2);
+  ASSERT_EQ(pick(visitors[2], owner.uid).result(), "ok");
+  ASSERT_EQ(logVisit(visitors[2], owner.uid).result(), "ok");
+  ASSERT_EQ(saveGiftBoxes(owner, 2).result(), "ok");
+  EXPECT_EQ(loaded(load(owner), "visitUserNum"), 1);
+  // That next gift is one box, and then the count is empty.
+  ASSERT_EQ(saveGiftBoxes(owner, 3).result(), "ok");
+  EXPECT_EQ(loaded(load(owner), "visitUserNum"), 0);
 }
 
 TEST_F(VisitTest, AFullCountOfVisitorsWaitsForTheGift) {

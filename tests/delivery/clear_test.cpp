@@ -204,6 +204,28 @@ TEST_F(Clear, AFullBoardPaysOncePerSerial) {
   EXPECT_EQ(okCount("func_No40"), 5u);
 }
 
+// The mark of a paid board outlives the run: a game started again before the done save went out loads the
+// same full board, and it leaves without paying or mailing a second time.
+TEST_F(Clear, APaidBoardStaysPaidAfterARestart) {
+  for (Kind kind : {Kind::Overseas, Kind::Express}) {
+    delivery::DeliveryScreen* screen = kind == Kind::Overseas ? overseas.get() : express.get();
+    loadBoard(kind, "31", true);
+    screen->allClearProc();
+    EXPECT_EQ(okCount("func_No40"), 5u);
+    const std::int64_t gold = g().qmGoldNum;
+    loadBoard(kind, "31", true).allClearPaidSNum.clear();  // what a new run holds in memory
+    screen->allClearProc();
+    EXPECT_EQ(g().qmGoldNum, gold);
+    EXPECT_EQ(okCount("func_No40"), 0u);
+    EXPECT_EQ(okCount("func_No16"), 1u);  // the first all-clear's gold alone
+    loadBoard(kind, "32", true);
+    screen->allClearProc();
+    EXPECT_EQ(g().qmGoldNum, gold + 300);
+    EXPECT_EQ(okCount("func_No40"), 5u);
+    okAll("func_No16");
+  }
+}
+
 // The express find: one of the page-8 items not yet held, marked and saved; none when all are held.
 TEST_F(Clear, TheExpressFindTakesAMissingItem) {
   g().fashionMagazineItemInfoArray8.assign(14, 1);

@@ -55,6 +55,22 @@ TEST_F(WalletTest, SpendsAndGainsSendSignedAmounts) {
   EXPECT_EQ(lastField("lg"), "광고");
 }
 
+// The magazine and the mystery house show their own shop points: a spend's reply redraws them, a refused or
+// broken one too, so that they show the balance the spend left and not the one before it.
+TEST_F(WalletTest, ASpendsReplyOfAnyKindRedrawsTheShopPointsOnShow) {
+  int redrawn = 0;
+  g().shopPointSet = [&redrawn](game::mainclip&, int) { ++redrawn; };
+  g().gameMenuNum = 14;
+  for (const char* body :
+       {R"({"result":"ok","ShopPoint":40})", R"({"result":"error","message":"NotValueScope"})", "{broken"}) {
+    const int before = redrawn;
+    rules::shopPointMinusProc(g(), 5);
+    scripted.answer(200, body);
+    EXPECT_EQ(redrawn, before + 1) << body;
+  }
+  g().shopPointSet = nullptr;
+}
+
 TEST_F(WalletTest, TheServersTotalWinsAndANegativeOneIsRepaired) {
   g().qmGoldNum = 300;
   rules::goldMinusProc(g(), 500);

@@ -143,3 +143,37 @@ TEST_F(ItemSaveTest, AResearchAnswerRedrawsItsItemOnlyWhenSaved) {
 }
 
 }  // namespace
+
+// A refused research input is taken back: the item holds what the server holds, the currency paid comes back
+// with a gain sent for it, and the panel is drawn again; an input that was saved stays.
+TEST_F(ItemSaveTest, ARefusedResearchInputIsTakenBackAndItsCurrencyReturned) {
+  const struct {
+    server::ResearchInput input;
+    std::int64_t game::mainclip::*balance;
+    std::vector<int> game::ResearchState::*list;
+    const char* gain;
+  } rows[] = {
+      {server::ResearchInput::Passion, &game::mainclip::qmPassionNum,
+       &game::ResearchState::researchClothProgressTyp2_1, "func_No12"},
+      {server::ResearchInput::Luck, &game::mainclip::qmLuckNum,
+       &game::ResearchState::researchClothProgressTyp2_2, "func_No14"},
+  };
+  for (const auto& r : rows) {
+    g().*r.balance = 40;
+    auto& list = g().*r.list;
+    list.assign(10, 0);
+    const bool luck = r.input == server::ResearchInput::Luck;
+    list[2] = 30;  // two inputs of 10 and 20 (the story offer doubled the second)
+    server::researchInputSave(g(), r.input, 3, {.tab = 2, .item = 3, .added = 10, .luck = luck, .paid = 10});
+    server::researchInputSave(g(), r.input, 3, {.tab = 2, .item = 3, .added = 20, .luck = luck, .paid = 10});
+    calls.clear();
+    scripted.answer(200, R"({"result":"ok"})");
+    EXPECT_EQ(list[2], 30);
+    scripted.answer(200, R"({"result":"error"})");
+    EXPECT_EQ(list[2], 10) << r.gain;
+    EXPECT_EQ(g().*r.balance, 50) << r.gain;
+    EXPECT_EQ(lastUrl(), std::string("https://example.test/app/") + r.gain);
+    EXPECT_EQ(calls, "item 3;item 3;");
+    scripted.answer(200, R"({"result":"ok"})");
+  }
+}

@@ -188,7 +188,7 @@ TEST_F(MysteryScreenTest, TheEventItemAwardsASpecialCostumeAfterThePrize) {
   EXPECT_EQ(popup(), "mysteryhousereceivespecialcloth");
 }
 
-TEST_F(MysteryScreenTest, ASpecialCostumeSaveRefusedAfterLeavingKeepsTheCostumeAndTheGame) {
+TEST_F(MysteryScreenTest, ASpecialCostumeSaveRefusedAfterLeavingLetsTheCostumeGoAndKeepsTheGame) {
   g().eventNum[2] = 1;
   start(5);
   answerWallet();
@@ -208,9 +208,10 @@ TEST_F(MysteryScreenTest, ASpecialCostumeSaveRefusedAfterLeavingKeepsTheCostumeA
   EXPECT_EQ(popup(), "");  // no connection error, which would end the game
   EXPECT_EQ(g().isMysteryHouseRewardWaiting, 0);
   EXPECT_EQ(g().dataIsClothHoldTypNum, 0);
+  // Its notice was never shown and the server holds no such costume: the device agrees with the server.
   const int won = g().mysteryHouseReceiveSpecialClothNum;
   ASSERT_GE(won, 1);
-  EXPECT_EQ(g().clothHoldInfoArray7[static_cast<std::size_t>(won - 1)], 1);
+  EXPECT_EQ(g().clothHoldInfoArray7[static_cast<std::size_t>(won - 1)], 0);
 }
 
 TEST_F(MysteryScreenTest, AStartShortOfItsPriceShowsItsShortageAndPaysNothing) {

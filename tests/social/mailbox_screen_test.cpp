@@ -191,6 +191,36 @@ TEST_F(MailboxScreenTest, ReceiveAllTakesTheLastMailFirstAndNeverOneAlreadyDelet
   EXPECT_EQ(g().qmGoldNum, 10);
 }
 
+// A refused delete leaves a granted mail on the server: the device remembers it, so that after a restart the
+// mail is not offered again, its delete goes out once more, and an "ok" to it forgets it without a receipt.
+TEST_F(MailboxScreenTest, ARefusedDeleteIsSentAgainAfterARestartAndItsMailNeverGrantedTwice) {
+  openWith(goldMails(1, 3));
+  tap(ok(2));
+  answerTo("func_No41", R"({"result":"error"})");
+  EXPECT_EQ(g().qmGoldNum, 2);
+  // The restart: a new screen and an empty cache; the server still lists mail 2.
+  game::menuProc(g(), 1);
+  steps(2);
+  g().menuMC[12] = nullptr;
+  screen = std::make_unique<social::MailboxScreen>(g());
+  g().menuMC[12] = screen.get();
+  for (auto* l : {&g().mailboxSNArray, &g().mailboxTypArray, &g().mailboxSubTypArray, &g().mailboxNumArray,
+                  &g().mailboxMessageArray})
+    l->clear();
+  openWith(goldMails(1, 3));
+  EXPECT_EQ(g().mailboxSNArray, (std::vector<std::string>{"1", "3"}));
+  EXPECT_EQ(rowsShown(), 2);
+  EXPECT_EQ(deletes(), (std::vector<std::string>{"2", "2"}));
+  answerTo("func_No41", R"({"result":"ok"})");
+  steps(30);
+  EXPECT_NE(g().messageMC->frameName(), "mailboxreceive");
+  EXPECT_EQ(g().qmGoldNum, 2);
+  // Forgotten once deleted: the list that comes next sends no delete for it.
+  g().mailboxSNArray = {"1", "2", "3"};
+  screen->mailboxListSet();
+  EXPECT_EQ(deletes().size(), 2u);
+}
+
 TEST_F(MailboxScreenTest, TheListDragsAsFarAsItsRowsAndADragOrAnotherRowReceivesNothing) {
   const struct {
     int mails;

@@ -118,6 +118,8 @@ TEST_F(VisitLoad, AFailedLoadFreesTheScreenWithANote) {
     EXPECT_EQ(g().isMessageNum, 0) << body;
     EXPECT_TRUE(at("mc_guidecard").visible()) << body;
     EXPECT_EQ(at("txt_shopname").text(), "") << body;  // no owner stands in the empty room
+    EXPECT_EQ(at("txt_level").text(), "-") << body;
+    EXPECT_EQ(at("txt_area").text(), "-") << body;
     EXPECT_EQ(room("mc_staff1").currentLabel(), "staff0") << body;
   }
   const std::size_t before = loads();
