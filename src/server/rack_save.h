@@ -32,8 +32,8 @@ void zgQuillaModeStoreRackSave(game::mainclip& game, const SaveValues& values, i
 void zgQuillaModeAtelierRackSave(game::mainclip& game, const SaveValues& values);
 void zgQuillaModeWareHouseRackSave(game::mainclip& game, const SaveValues& values);
 
-// The stored lists of the rack whose code list is saved under `codesKey` ("warehouseClothRackInfoArray9"); a
-// key of no rack is an error of the caller.
+// The stored lists of the rack whose code list is saved under `codesKey` ("warehouseClothRackInfoArray9"); a key
+// of no rack is an error of the caller.
 struct StoredRack {
   std::vector<std::string>& codes;
   std::vector<std::string>& prices;
