@@ -160,7 +160,6 @@ class Player {
     sweepSettling_ = true;
     const std::string ep = options_.sweepEndpoint;
     const std::string at = where_;
-    const int okBefore = net_ ? net_->okReplies(ep) : 0;
     std::vector<std::string> dialogs;
     std::string fault;
     bool quit = false;
@@ -179,7 +178,7 @@ class Player {
         if (g.isMessageNum) {
           quiet = 0;
           if (++shownFor >= stage::kFps / 2) {
-            if (auto p = dialogButton(g)) {
+            if (auto p = dialogButton(g, g.messageMC->clip()); p || (p = dialogButton(g, *g.mc_storyloadclip))) {
               if (dialogs.size() >= 30) throw Failure{"dialogs keep coming: " + g.messageMC->frameName()};
               dialogs.push_back(g.messageMC->frameName());
               shownFor = 0;
@@ -222,12 +221,13 @@ class Player {
       outcome = "dialog";
       for (auto& d : dialogs) outcome += (outcome.size() > 6 && outcome.ends_with(d) ? "" : " " + d);
       if (quit) outcome += " (quit; started again)";
-    } else if (net_->okReplies(ep) > okBefore)
+    } else if (net_->okReplies(ep) > 0)
       outcome = "recovered";
     else
       outcome = "silent";
     std::string differs;
-    if (fault.empty() && !quit) {
+    // Before the way in has made or found a boutique there is no record to hold against the server's.
+    if (fault.empty() && !quit && app_ && app_->game->myUid > 0) {
       try {
         differs = recordDiffers();
       } catch (const Failure& e) {
@@ -1145,14 +1145,15 @@ class Player {
   }
 
   // A button of the open dialog that a finger reaches: one that closes it (no, close, back) first.
-  std::optional<stage::Point> dialogButton(game::mainclip& g) {
+  // (A story or tutorial window over the dialog is answered first.)
+  std::optional<stage::Point> dialogButton(game::mainclip&, stage::Clip& host) {
     std::vector<stage::Clip*> buttons;
     std::function<void(stage::Clip&)> gather = [&](stage::Clip& c) {
       if (!c.visible()) return;
       if (c.interactive() && !c.swallows() && c.name().rfind("btn_", 0) == 0) buttons.push_back(&c);
       for (auto& ch : c.children()) gather(*ch);
     };
-    gather(g.messageMC->clip());
+    gather(host);
     for (const char* first : {"btn_no", "btn_close", "btn_yes", "btn_"})
       for (stage::Clip* b : buttons)
         if (b->name().rfind(first, 0) == 0)
