@@ -168,7 +168,7 @@ class Player {
       for (int f = 0; f < 120 * stage::kFps; ++f) {
         if (!sweepLifted_ && f >= 30 * stage::kFps) {
           sweepLifted_ = true;
-          net_->setMode(ep, NetMode::Normal);
+          net_->setMode("", NetMode::Normal);  // the script's own net lines too
         }
         if (device_->quitRequested()) {
           quit = true;
@@ -178,7 +178,9 @@ class Player {
         if (g.isMessageNum) {
           quiet = 0;
           if (++shownFor >= stage::kFps / 2) {
-            if (auto p = dialogButton(g, g.messageMC->clip()); p || (p = dialogButton(g, *g.mc_storyloadclip))) {
+            auto p = dialogButton(g.messageMC->clip());
+            if (!p) p = dialogButton(*g.mc_storyloadclip);
+            if (p) {
               if (dialogs.size() >= 30) throw Failure{"dialogs keep coming: " + g.messageMC->frameName()};
               dialogs.push_back(g.messageMC->frameName());
               shownFor = 0;
@@ -1146,7 +1148,7 @@ class Player {
 
   // A button of the open dialog that a finger reaches: one that closes it (no, close, back) first.
   // (A story or tutorial window over the dialog is answered first.)
-  std::optional<stage::Point> dialogButton(game::mainclip&, stage::Clip& host) {
+  std::optional<stage::Point> dialogButton(stage::Clip& host) {
     std::vector<stage::Clip*> buttons;
     std::function<void(stage::Clip&)> gather = [&](stage::Clip& c) {
       if (!c.visible()) return;
