@@ -241,16 +241,21 @@ void play(const std::string& line) {
   for (const char* a : allowed) ok = ok || line.starts_with(a);
   if (!ok || line.find('\n') != std::string::npos) return;
   checked(playLines(line));
-  theGame = runningGame();
+  theGame = runningGame();  // none after a kill, until a launch or the next action
+}
+
+// The other actions need a game: one killed and not launched again is entered again.
+bool ensureGame() {
   if (!theGame) {
-    // killed, or never launched again: the input's other actions need a game
     checked(playLines("kill\nenter"));
     theGame = runningGame();
   }
+  return theGame != nullptr;
 }
 
 // The connection error ends the game at its only button; the next input starts on a fresh game.
 void restart() {
+  if (!ensureGame()) return;
   game::mainclip& g = *theGame->game;
   if (!(g.isMessageNum && g.messageMC->frameName() == "connectionerror")) return;
   play("kill");
@@ -258,7 +263,6 @@ void restart() {
 
 int oneInput(const std::uint8_t* data, std::size_t size) {
   if (size > 1 << 14) return -1;
-  if (!theGame) std::abort();
   restart();
   const std::string text(reinterpret_cast<const char*>(data), size);
   std::vector<std::string> actions;
@@ -278,7 +282,8 @@ int oneInput(const std::uint8_t* data, std::size_t size) {
   if (actions.empty())
     actions.push_back("monkey " + std::to_string(std::hash<std::string>{}(text)&0xffffff) + " 30");
   for (const std::string& a : actions) {
-    if (ended()) break;
+    if (!a.starts_with("play ") && !ensureGame()) break;
+    if (theGame && ended()) break;
     if (a.starts_with("tap ")) {
       if (stage::Clip* c = game::clipAt(*theGame->game, a.substr(4)); c && c->visible()) {
         const stage::Rect b = c->stageBounds();
@@ -298,6 +303,7 @@ int oneInput(const std::uint8_t* data, std::size_t size) {
       monkey(seed, std::clamp(n, 0, 200));
     }
   }
+  if (!ensureGame()) std::abort();
   step(72);
   edits.clear();
   checked(playLines("wait 1f"));  // any stage error of the input's frames

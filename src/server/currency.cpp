@@ -148,12 +148,14 @@ void build(Kinds& out) {
     plus.fields = {wire.amount};
     if (!wire.reason.empty()) plus.fields.push_back(wire.reason);
     plus.waitedOn = [&row](const mainclip& game) { return gainWaitedOn(game, row); };
+    plus.resendsBroken = true;
     plus.reply = [&row](Link& link, const Json& reply, const Request& sent) {
       gainReply(link, row, reply, sent);
     };
     CallKind& use = out.use[i];
     use.endpoint = wire.spend;
     use.fields = {wire.amount};
+    use.resendsBroken = true;
     use.reply = [&row](Link& link, const Json& reply, const Request& sent) {
       useReply(link, row, reply, sent);
     };

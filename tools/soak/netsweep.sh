@@ -48,7 +48,8 @@ done | xargs -P "$jobs" -L 1 sh -c '
 # 3. The table: a difference the control run does not have is a loss.
 awk -F' [|] ' '
   { split($1, h, " "); ep = h[2]; fault = h[3]; res = substr($1, length(h[1] h[2] h[3]) + 4)
-    d = $3; sub(/^differs:/, "", d); eps[ep] = 1; r[ep, fault] = res; diff[ep, fault] = d }
+    d = $3; sub(/^differs:/, "", d); if (d ~ /^ \(/) d = ""  # a note of the check itself, no key
+    eps[ep] = 1; r[ep, fault] = res; diff[ep, fault] = d }
   END {
     printf "%-12s %-26s %-26s %-26s %-26s %-26s\n", "endpoint", "hold", "drop", "lose", "refuse", "garble"
     n = split("hold drop lose refuse garble", fs, " ")
