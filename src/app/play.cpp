@@ -17,6 +17,7 @@
 
 #include "app/dead_end.h"
 #include "app/game_app.h"
+#include "app/in_process_http.h"
 #include "app/net_control.h"
 #include "atelier/atelier.h"
 #include "atelier/production.h"
@@ -44,7 +45,6 @@
 #include "platform/store.h"
 #include "record/currencies.h"
 #include "record/record.h"
-#include "app/in_process_http.h"
 #include "sidegames/mystery_screen.h"
 #include "sidegames/workshop_screen.h"
 #include "stage/clip.h"
@@ -125,16 +125,7 @@ class Player {
       if (w.empty()) continue;
       where_ = file + ":" + std::to_string(n);
       expandValues(w);
-      if (w[0] == "include") {
-        if (w.size() < 2 || depth > 8) throw Failure{"include FILE"};
-        std::ifstream f(w[1]);
-        if (!f) throw Failure{"cannot read " + w[1]};
-        std::string t((std::istreambuf_iterator<char>(f)), {});
-        run(w[1], t, depth + 1);
-        continue;
-      }
-      command(w);
-      checkErrors();
+      runLine(w, depth);
     }
   }
   const std::string& where() const { return where_; }
@@ -240,6 +231,60 @@ class Player {
          << " | differs:" << differs << "\n";
   }
 
+ private:
+  // A line of a script: `include FILE [xN]`, `repeat FILE until VALUE OP TEXT [within N]` (FILE again and
+  // again until the condition holds, checked before each round, at most N rounds, 100 unless told),
+  // `if VALUE OP TEXT LINE` (the rest of the line, only while the condition holds), or a command.
+  void runLine(const std::vector<std::string>& w, int depth) {
+    if (w[0] == "if") {
+      if (w.size() < 5) throw Failure{"usage: if VALUE OP TEXT LINE"};
+      if (compare(value(w[1]), w[2], w[3])) runLine({w.begin() + 4, w.end()}, depth);
+      return;
+    }
+    if (w[0] == "include") {
+      if (w.size() < 2) throw Failure{"usage: include FILE [xN]"};
+      const int times = w.size() > 2 ? count(w[2], 'x', "include FILE [xN]") : 1;
+      for (int i = 0; i < times; ++i) runFile(w[1], depth);
+      return;
+    }
+    if (w[0] == "repeat") {
+      const char* usage = "repeat FILE until VALUE OP TEXT [within N]";
+      if (w.size() < 6 || w[2] != "until") throw Failure{std::string("usage: ") + usage};
+      const int rounds = w.size() > 7 && w[6] == "within" ? count(w[7], 0, usage) : 100;
+      const std::string here = where_;
+      for (int i = 0;; ++i) {
+        const std::string got = value(w[3]);
+        if (compare(got, w[4], w[5])) return;
+        if (i >= rounds) {
+          where_ = here;
+          throw Failure{"repeated " + w[1] + " " + std::to_string(rounds) + " times, and " + w[3] + " " +
+                        w[4] + " \"" + w[5] + "\" still does not hold (found \"" + got + "\")"};
+        }
+        runFile(w[1], depth);
+      }
+    }
+    command(w);
+    checkErrors();
+  }
+
+  void runFile(const std::string& file, int depth) {
+    if (depth > 8) throw Failure{"includes nest too deep at " + file};
+    std::ifstream f(file);
+    if (!f) throw Failure{"cannot read " + file};
+    const std::string text((std::istreambuf_iterator<char>(f)), {});
+    run(file, text, depth + 1);
+  }
+
+  // A positive count, like 3 or, after a prefix letter, x3.
+  static int count(const std::string& t, char prefix, const char* usage) {
+    const std::string digits = prefix && !t.empty() && t[0] == prefix ? t.substr(1) : t;
+    const auto n = game::toInt(digits);
+    if ((prefix && (t.empty() || t[0] != prefix)) || !n || *n < 1)
+      throw Failure{std::string("usage: ") + usage};
+    return static_cast<int>(*n);
+  }
+
+ public:
   // Hands the running game to a benchmark once the script has passed.
   void atEnd(const std::function<void(GameApp&)>& f) {
     game();
@@ -459,6 +504,12 @@ class Player {
       throw Failure{"the latest " + v.substr(5, dot - 5) + " has no field " + v.substr(dot + 1)};
     }
     game::mainclip& g = game();
+    // PATH.reachable: 1 while a finger reaches the clip (it exists, shows on the stage and nothing covers
+    // it).
+    if (const std::string r = ".reachable"; v.size() > r.size() && v.ends_with(r)) {
+      stage::Clip* c = find(v.substr(0, v.size() - r.size()));
+      return c && reach(*c) ? "1" : "0";
+    }
     for (const char* prop : {".text", ".frame", ".label", ".visible", ".x", ".y"}) {
       const std::string p = prop;
       if (v.size() > p.size() && v.compare(v.size() - p.size(), p.size(), p) == 0) {
@@ -622,8 +673,7 @@ class Player {
       enter(w.size() > 1 ? w[1] : "");
     } else if (cmd == "tap") {
       need(2, "tap PATH [xN]");
-      int times = 1;
-      if (w.size() > 2 && w[2].size() > 1 && w[2][0] == 'x') times = std::stoi(w[2].substr(1));
+      const int times = w.size() > 2 ? count(w[2], 'x', "tap PATH [xN]") : 1;
       for (int i = 0; i < times; ++i) tapAt(waitReachable(w[1]));
     } else if (cmd == "tapof" || cmd == "tapmoving") {
       // tapof PATH VALUE: taps PATH followed by a value's text (an object number, a card); tapmoving PATH

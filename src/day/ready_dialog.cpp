@@ -149,14 +149,7 @@ void gameLanguageSet5(mainclip& game, Clip& host) {
 // Cancel and the back key: back to the map with its music and, for an active quest, its icon.
 void readyCancel(mainclip& game) {
   game::messageMCClose(game);
-  game::gameBgSoundPlay(game, 1);
-  if (game.questTypNum > 0 && game.menuMC[1]) {
-    if (Clip* quest = game.menuMC[1]->clip().find("mc_questicon")) {
-      quest->setVisible(true);
-      quest->child("mc_book").gotoAndPlay(2);
-    }
-    if (game.questDoneCheckProc) game.questDoneCheckProc(game);
-  }
+  mapWake(game, true);
 }
 
 void bubble(mainclip& game, Clip& note, double x, double y) {
@@ -295,6 +288,18 @@ void enterUpgrade(mainclip& game, Clip& host, const std::shared_ptr<ReadyState>&
 }
 
 }  // namespace
+
+void mapWake(mainclip& game, bool always) {
+  game::gameBgSoundPlay(game, 1);
+  if (game.questTypNum == 0 || !game.menuMC[1]) return;
+  Clip* quest = game.menuMC[1]->clip().find("mc_questicon");
+  if (!always && (!quest || quest->visible())) return;
+  if (quest) {
+    quest->setVisible(true);
+    quest->child("mc_book").gotoAndPlay(2);
+  }
+  if (game.questDoneCheckProc) game.questDoneCheckProc(game);
+}
 
 std::int64_t materialRoom(const mainclip& game, int kind) {
   const auto& list = game.materialHoldInfoArray;

@@ -15,6 +15,10 @@ void addReadyDialogs(game::mainclip& game);
 // What the map's boutique opens.
 void salesReadyOpen(game::mainclip& game);
 
+// The map under a closing pop-up that it opened with (after "another day") starts its music and shows its
+// quest icon; `always` wakes an icon that already shows as well (the preparation's cancel).
+void mapWake(game::mainclip& game, bool always);
+
 // The room a material kind (1..14) has left in the box, never below 0.
 std::int64_t materialRoom(const game::mainclip& game, int kind);
 // The gold each promotion costs the day: the set price, half while the story's offer stands.

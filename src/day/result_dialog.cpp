@@ -209,6 +209,10 @@ void levelUpLeave(mainclip& game) {
     return;
   }
   game::messageMCClose(game);
+  // The preparation it replaced had stopped the map's music (and, after "another day", the map had
+  // started none and kept its quest icon hidden): the map comes back as the preparation's cancel leaves it.
+  if (game.isLevelUpReadyReturnNum == 1 && game.mapStoreMenuNum == 1) mapWake(game, false);
+  game.isLevelUpReadyReturnNum = 0;
 }
 
 void enterLevelUp(mainclip& game, Clip& host) {
@@ -242,6 +246,7 @@ int levelUpRewardPage(int level) {
 void levelUpDialogOpen(mainclip& game) {
   // A level-up paid by the result (the mission's experience) leads back to the result.
   if (game::messageMCShows(game, "gameresult")) game.isLevelUpResultReturnNum = 1;
+  game.isLevelUpReadyReturnNum = game::messageMCShows(game, "gameready") ? 1 : 0;
   game::messageMCOpen(game, "levelup");
 }
 

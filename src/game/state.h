@@ -673,6 +673,7 @@ struct DayDialogState {
   int isGameResultDoneNum = 0;
   int isLevelUpResultReturnNum = 0;
   std::int64_t salesResultPromotionCost = 0;  // the promotions' cost the result showed first
+  int isLevelUpReadyReturnNum = 0;            // the level-up shown replaced the preparation over the map
 };
 
 // The boutique's rename on the options screen: the currency the player pays in and the name asked for,

@@ -159,6 +159,7 @@ MapExtras::MapExtras(mainclip& game, Clip& map)
       rewardButton_(fill(game, reward_, "rewardclip")),
       keywordChar_(fill(game, keyword_, "dailykeywordchar")) {
   giftBox_.setVisible(false);
+  map.child("mc_adveroutput").setMask(&map.child("mc_advermask"));
   // The banner's clocks: a step every three frames, a new text every seventy.
   adverMove_.setFrameScript(5, [this] {
     adverMoveProc();

@@ -175,7 +175,10 @@ void DecorationScreen::decoInfoViewProc(int item) {
 
   const auto& words = game.stage.words();
   std::string title = words.get(row->titleKey, game.gameLanguage);
-  if (!row->titleWordKey.empty()) title += " " + words.get(row->titleWordKey, game.gameLanguage);
+  if (!row->titleWordKey.empty()) {
+    title += ' ';
+    title += words.get(row->titleWordKey, game.gameLanguage);
+  }
   game.decoItemTyp = c;
   game.decoItemSub = k;
   game.decoItemNum = item;

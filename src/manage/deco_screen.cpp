@@ -168,6 +168,9 @@ void DecorationScreen::varInit() {
   decoInfoSet(2);
   categoryMenuSet(1);
   widgets::storeRoomLayoutSet(store, game.storeSizeTypNum);
+  // The largest store's front row would lie under the lower panel: its packing stand and counter are
+  // previewed one ring further in, where the smallest store has them.
+  if (game.storeSizeTypNum == 3) widgets::storeRoomFrontRowPlace(store, 1);
   previewPlace(store, game.storeSizeTypNum);
   if (game.tutorialDataInfoArray.size() > 5 && game.tutorialDataInfoArray[5] == 0 &&
       game.isTutorialModeNum == 0 && game.tutoMCOpen)

@@ -1,6 +1,7 @@
 #include "widgets/store_room.h"
 
 #include <string>
+#include <string_view>
 
 #include "stage/clip.h"
 #include "stage/library.h"
@@ -103,6 +104,14 @@ void storeRoomLayoutSet(Clip& room, int size) {
     if (Clip* c = room.find(name)) c->setVisible(size >= 2);
   for (const char* name : {"mc_sundryrack2", "btn_blank_sundryrack2"})
     if (Clip* c = room.find(name)) c->setVisible(size == 3);
+}
+
+void storeRoomFrontRowPlace(Clip& room, int size) {
+  if (!isStoreSize(size)) return;
+  const auto i = static_cast<std::size_t>(size - 1);
+  for (const SizedPiece& p : sizedPieces)
+    if (std::string_view(p.name) == "mc_packingstand1" || std::string_view(p.name) == "mc_counter1")
+      room.child(p.name).setPos(p.at[i].x, p.at[i].y);
 }
 
 void storeFloorAddClip(stage::Library& art, Clip& room, int tile, int t) {

@@ -22,6 +22,8 @@ int storeRoomSundryRacks(int storeSize);
 // size's frame and moves the pieces that stand elsewhere in a larger store (those the room holds); another
 // size changes nothing.
 void storeRoomLayoutSet(stage::Clip& room, int storeSize);
+// Moves the packing stand and the counter alone to where a store of `storeSize` has them.
+void storeRoomFrontRowPlace(stage::Clip& room, int storeSize);
 
 // The builders: each adds one new picture of theme t (1..28) on top of its holder's layer and removes
 // nothing; any other t adds nothing.

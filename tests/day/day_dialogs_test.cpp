@@ -338,6 +338,29 @@ TEST_F(DayDialogsTest, TheResultPaysTheMissionOnceThroughALevelUpOverIt) {
   EXPECT_EQ(m.qmGoldNum, 160);
 }
 
+TEST_F(DayDialogsTest, ALevelUpOverThePreparationOfAnotherDayLeavesTheMapWithItsMusic) {
+  auto& m = g();
+  m.qmGameBgSoundNum = 1;
+  m.isBgSoundNum = 0;  // the map came back under the open pop-up and started nothing
+  m.mapStoreMenuNum = 1;
+  m.gameMenuNum = 1;
+  showPopup("gameready");
+  m.qmGameLevelNum = 6;
+  day::levelUpDialogOpen(m);
+  ASSERT_EQ(popup(), "levelup");
+  tapHost("btn_yes6");
+  EXPECT_EQ(m.isMessageNum, 0);
+  EXPECT_EQ(m.isBgSoundNum, 1);
+  // A level-up over any other dialog leaves the map's music as it found it.
+  m.isBgSoundNum = 0;
+  showPopup("googlelogout");
+  day::levelUpDialogOpen(m);
+  ASSERT_EQ(popup(), "levelup");
+  tapHost("btn_yes6");
+  EXPECT_EQ(m.isMessageNum, 0);
+  EXPECT_EQ(m.isBgSoundNum, 0);
+}
+
 TEST_F(DayDialogsTest, EachLevelsPageCarriesItsOwnLinesInTheChosenLanguage) {
   // Level and number of lines; the levels left out announce nothing.
   const std::pair<int, int> pages[] = {

@@ -44,6 +44,8 @@ TEST_F(RackPopupTest, ARackTapSlidesThePanelInAndTheCloseButtonOut) {
   steps(1);
   EXPECT_EQ(panel().x(), 0);
   EXPECT_EQ(floor->clothrack.isMove, 0);
+  // Open, the panel leaves the day clock (and its pause button) in view.
+  EXPECT_FALSE(panel().stageBounds().overlaps(floor->clip().child("mc_salestimer").stageBounds()));
   EXPECT_EQ(panelShown(), (Strings{"c21", "c4120", "c51", "", "", "", "", "", ""}));
   EXPECT_EQ(price(2), "20");
   EXPECT_TRUE(slotTapShown(3));

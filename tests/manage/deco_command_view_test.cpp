@@ -46,4 +46,15 @@ TEST_F(DecoCommandViewTest, TheCommandKeysStandClearOfTheTopBarAtEveryStoreSize)
     }
 }
 
+TEST_F(DecoCommandViewTest, TheLargestStoresPackingStandAndCounterShowAboveTheLowerPanel) {
+  storeSize(3);
+  openDeco();
+  const double panelTop = deco->uimenu().stageBounds().y;
+  for (const char* piece : {"mc_packingstand1", "mc_counter1"}) {
+    const stage::Rect r = deco->viewclip1().at(std::string(piece) + ".mc_load").stageBounds();
+    EXPECT_LE(r.y + r.h, panelTop + 8) << piece;
+  }
+  deco->leave(g());
+}
+
 }  // namespace
