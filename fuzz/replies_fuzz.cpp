@@ -6,6 +6,10 @@
 //   back             the device's back key, unless it would end the game
 //   wait N           N frames
 //   monkey SEED N    N random taps, drags, back keys and waits
+//   play LINE        a play script's kill, launch, enter, device, other, seed, mail, clock, tap, type,
+//                    until or wait line (its tap waits for the control to rest),
+//                    so that the way in (a new device, a moved boutique, the title's load), the mailbox's
+//                    mails and the coupons' and keyword's settings meet rewritten replies too
 //
 // and any other line rewrites one reply: "@ENDPOINT EDIT" the next reply of that endpoint, a bare EDIT the
 // next reply of any endpoint, in the order the lines come. An EDIT is
@@ -19,8 +23,9 @@
 //
 // An input without taps or waits gets a monkey of 30 inputs, seeded by its bytes. After the input, three
 // seconds pass so that its replies come, and edits left over are dropped. It stops on a crash, a
-// sanitizer report or a hang (libFuzzer's -timeout). With BOUTIQUE_FUZZ_TRACE set, it prints every reply's
-// endpoint and each rewritten reply.
+// sanitizer report, a stage error or a hang (libFuzzer's -timeout). A game left on the connection error
+// (whose only button ends it) is started again, entered to the map, before the next input. With
+// BOUTIQUE_FUZZ_TRACE set, it prints every reply's endpoint and each rewritten reply.
 #include <unistd.h>
 
 #include <cstdint>
@@ -146,6 +151,8 @@ class RewritingHttp : public platform::Http {
 };
 
 app::GameApp* theGame = nullptr;
+std::function<std::string(const std::string&)> playLines;
+std::function<app::GameApp*()> runningGame;
 
 bool ended() {
   return theGame->game->device.quitRequested();
@@ -218,14 +225,51 @@ void monkey(std::uint32_t seed, int n) {
   }
 }
 
+// A stage error is a fault of the game, whatever the replies were; any other failure of a line (a wait
+// that a rewritten reply keeps from ending) is not.
+void checked(const std::string& failure) {
+  if (failure.rfind("stage error", 0) != 0) return;
+  std::fprintf(stderr, "replies fuzz: %s\n", failure.c_str());
+  std::abort();
+}
+
+// Plays one of the allowed script lines, and picks up the game it leaves running.
+void play(const std::string& line) {
+  static const char* allowed[] = {"kill",  "launch", "enter", "device ", "other ", "seed ",
+                                  "mail ", "clock ", "tap ",  "type ",   "until ", "wait "};
+  bool ok = false;
+  for (const char* a : allowed) ok = ok || line.starts_with(a);
+  if (!ok || line.find('\n') != std::string::npos) return;
+  checked(playLines(line));
+  theGame = runningGame();  // none after a kill, until a launch or the next action
+}
+
+// The other actions need a game: one killed and not launched again is entered again.
+bool ensureGame() {
+  if (!theGame) {
+    checked(playLines("kill\nenter"));
+    theGame = runningGame();
+  }
+  return theGame != nullptr;
+}
+
+// The connection error ends the game at its only button; the next input starts on a fresh game.
+void restart() {
+  if (!ensureGame()) return;
+  game::mainclip& g = *theGame->game;
+  if (!(g.isMessageNum && g.messageMC->frameName() == "connectionerror")) return;
+  play("kill");
+}
+
 int oneInput(const std::uint8_t* data, std::size_t size) {
   if (size > 1 << 14) return -1;
+  restart();
   const std::string text(reinterpret_cast<const char*>(data), size);
   std::vector<std::string> actions;
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) {
     if (line.starts_with("tap ") || line == "back" || line.starts_with("wait ") ||
-        line.starts_with("monkey "))
+        line.starts_with("monkey ") || line.starts_with("play "))
       actions.push_back(line);
     else if (line.starts_with("@")) {
       const std::size_t space = line.find(' ');
@@ -238,12 +282,15 @@ int oneInput(const std::uint8_t* data, std::size_t size) {
   if (actions.empty())
     actions.push_back("monkey " + std::to_string(std::hash<std::string>{}(text)&0xffffff) + " 30");
   for (const std::string& a : actions) {
-    if (ended()) break;
+    if (!a.starts_with("play ") && !ensureGame()) break;
+    if (theGame && ended()) break;
     if (a.starts_with("tap ")) {
       if (stage::Clip* c = game::clipAt(*theGame->game, a.substr(4)); c && c->visible()) {
         const stage::Rect b = c->stageBounds();
         tapAt({b.x + b.w / 2, b.y + b.h / 2});
       }
+    } else if (a.starts_with("play ")) {
+      play(a.substr(5));
     } else if (a == "back") {
       back();
       step(2);
@@ -256,8 +303,10 @@ int oneInput(const std::uint8_t* data, std::size_t size) {
       monkey(seed, std::clamp(n, 0, 200));
     }
   }
+  if (!ensureGame()) std::abort();
   step(72);
   edits.clear();
+  checked(playLines("wait 1f"));  // any stage error of the input's frames
   if (ended()) {
     // Only a quitter ends the game, and the monkey never taps one: an input that got there is a fault.
     std::fprintf(stderr, "replies fuzz: the game ended\n");
@@ -274,12 +323,18 @@ int main(int argc, char** argv) {
   options.wrapHttp = [](std::unique_ptr<platform::Http> inner) -> std::unique_ptr<platform::Http> {
     return std::make_unique<RewritingHttp>(std::move(inner));
   };
-  options.atEnd = [&](app::GameApp& game) {
-    theGame = &game;
+  options.atEndPlay = [&](const std::function<std::string(const std::string&)>& lines,
+                          const std::function<app::GameApp*()>& game) {
+    playLines = lines;
+    runningGame = game;
+    theGame = game();
     std::exit(LLVMFuzzerRunDriver(&argc, &argv, oneInput));
   };
+  // Coupons, the keyword and the event are on, and the mailbox holds mails of several kinds.
   const char* setup =
       "player qmGoldNum=5000000 qmBroochNum=50000 qmPassionNum=5000 qmLuckNum=5000 qGameLevelNum=20\n"
+      "settings fuzz/server-settings.json\n"
+      "mail 1 4 300 Hello\nmail 1 2 5 Passion\nmail 2 1 3 Carrots\nmail 100 1 1 Overseas\n"
       "enter\n";
   if (!app::runPlayScript("setup", setup, options, std::cerr)) return 2;
   return 0;

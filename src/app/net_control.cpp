@@ -36,6 +36,11 @@ const platform::Form* NetControl::last(const std::string& endpoint) const {
   return it == last_.end() ? nullptr : &it->second;
 }
 
+int NetControl::okReplies(const std::string& endpoint) const {
+  auto it = oks_.find(endpoint);
+  return it == oks_.end() ? 0 : it->second;
+}
+
 bool NetControl::post(const std::string& url, const platform::Form& form,
                       std::function<void(const platform::HttpReply&)> done) {
   const std::string endpoint = url.substr(url.rfind('/') + 1);
@@ -44,6 +49,7 @@ bool NetControl::post(const std::string& url, const platform::Form& form,
   if (trace_) *trace_ << "> " << endpoint << " " << platform::formBody(form) << "\n";
   auto answer = [this, endpoint, done](platform::HttpReply reply) {
     if (trace_) *trace_ << "< " << endpoint << " " << reply.status << " " << reply.body << "\n";
+    if (reply.status == 200 && reply.body.find(R"("result":"ok")") != std::string::npos) ++oks_[endpoint];
     done(reply);
   };
   switch (modeOf(endpoint)) {

@@ -23,6 +23,8 @@ class NetControl : public platform::Http {
   void setMode(const std::string& endpoint, NetMode mode);
   int posts(const std::string& endpoint) const;
   const platform::Form* last(const std::string& endpoint) const;
+  // How many "ok" replies to the endpoint the game has been handed (the failure sweep's recovery).
+  int okReplies(const std::string& endpoint) const;
 
   bool post(const std::string& url, const platform::Form& form,
             std::function<void(const platform::HttpReply&)> done) override;
@@ -39,6 +41,7 @@ class NetControl : public platform::Http {
   std::map<std::string, NetMode> modes_;
   std::map<std::string, int> posts_;
   std::map<std::string, platform::Form> last_;
+  std::map<std::string, int> oks_;
   std::deque<Done> ready_;                         // replies made here, for the next poll
   std::deque<std::pair<std::string, Done>> held_;  // replies that wait for "normal"
 };

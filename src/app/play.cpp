@@ -17,6 +17,7 @@
 
 #include "app/dead_end.h"
 #include "app/game_app.h"
+#include "app/in_process_http.h"
 #include "app/net_control.h"
 #include "atelier/atelier.h"
 #include "atelier/production.h"
@@ -44,7 +45,6 @@
 #include "platform/store.h"
 #include "record/currencies.h"
 #include "record/record.h"
-#include "app/in_process_http.h"
 #include "sidegames/mystery_screen.h"
 #include "sidegames/workshop_screen.h"
 #include "stage/clip.h"
@@ -55,6 +55,9 @@ namespace app {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The failure sweep's signal: the script has brought the game to its first post to the swept endpoint.
+struct SweepReached {};
 
 struct Failure {
   std::string message;
@@ -127,6 +130,107 @@ class Player {
   }
   const std::string& where() const { return where_; }
 
+  // More lines on this player once its script has passed (PlayOptions::atEndPlay).
+  std::string playMore(const std::string& text) {
+    try {
+      run("more", text);
+      return {};
+    } catch (const Failure& f) {
+      return f.message;
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+  }
+  GameApp* running() { return app_ && !device_->quitRequested() ? app_.get() : nullptr; }
+
+  // The failure sweep once the game has posted to its endpoint (PlayOptions::sweepEndpoint): the fault
+  // holds for 30 s and lifts; each dialog that opens is closed by a tap on its button; the game must then
+  // come to rest within two minutes with no dialog left, no request and no screen waiting, something to
+  // tap, and the record as it shows it matching the server's. One line says how it ended.
+  void sweep() {
+    sweepSettling_ = true;
+    const std::string ep = options_.sweepEndpoint;
+    const std::string at = where_;
+    std::vector<std::string> dialogs;
+    std::string fault;
+    bool quit = false;
+    int quiet = 0, shownFor = 0;
+    try {
+      for (int f = 0; f < 120 * stage::kFps; ++f) {
+        if (!sweepLifted_ && f >= 30 * stage::kFps) {
+          sweepLifted_ = true;
+          net_->setMode("", NetMode::Normal);  // the script's own net lines too
+        }
+        if (device_->quitRequested()) {
+          quit = true;
+          break;
+        }
+        game::mainclip& g = game();
+        if (g.isMessageNum) {
+          quiet = 0;
+          if (++shownFor >= stage::kFps / 2) {
+            auto p = dialogButton(g.messageMC->clip());
+            if (!p) p = dialogButton(*g.mc_storyloadclip);
+            if (p) {
+              if (dialogs.size() >= 30) throw Failure{"dialogs keep coming: " + g.messageMC->frameName()};
+              dialogs.push_back(g.messageMC->frameName());
+              shownFor = 0;
+              tapAt(*p);
+              continue;
+            }
+          }
+        } else {
+          shownFor = 0;
+          if (sweepLifted_ && net_->inFlight() == 0 && ++quiet > 5 * stage::kFps) break;
+        }
+        step();
+      }
+      if (quit) {
+        // The connection error's button ends the game; it must start again from what the server holds.
+        sweepSettling_ = false;
+        options_.sweepEndpoint.clear();
+        launch(lang_);
+        step(15 * stage::kFps);
+      } else {
+        game::mainclip& g = game();
+        if (g.isMessageNum)
+          fault = "a dialog stays open: " + g.messageMC->frameName();
+        else if (net_->inFlight() > 0)
+          fault = "requests still wait";
+        else if (std::string w = waitingFlags(g); !w.empty())
+          fault = "still waits:" + w;
+        else if (!anythingToTap())
+          fault = "nothing left to tap";
+      }
+    } catch (const Failure& e) {
+      fault = e.message;
+    } catch (const std::exception& e) {
+      fault = e.what();
+    }
+    std::string outcome;
+    if (!fault.empty())
+      outcome = "FAULT " + fault;
+    else if (!dialogs.empty()) {
+      outcome = "dialog";
+      for (auto& d : dialogs) outcome += (outcome.size() > 6 && outcome.ends_with(d) ? "" : " " + d);
+      if (quit) outcome += " (quit; started again)";
+    } else if (net_->okReplies(ep) > 0)
+      outcome = "recovered";
+    else
+      outcome = "silent";
+    std::string differs;
+    // Before the way in has made or found a boutique there is no record to hold against the server's.
+    if (fault.empty() && !quit && app_ && app_->game->myUid > 0) {
+      try {
+        differs = recordDiffers();
+      } catch (const Failure& e) {
+        differs = " (" + e.message + ")";
+      }
+    }
+    out_ << "SWEEP " << ep << " " << options_.sweepFault << " " << outcome << " | at " << at
+         << " | differs:" << differs << "\n";
+  }
+
  private:
   // A line of a script: `include FILE [xN]`, `repeat FILE until VALUE OP TEXT [within N]` (FILE again and
   // again until the condition holds, checked before each round, at most N rounds, 100 unless told),
@@ -195,7 +299,8 @@ class Player {
     audio_->synthesise = false;  // a script hears nothing
     device_ = std::make_unique<platform::FakeDevice>(options_.seed, lang.empty() ? "ko" : lang);
     store_ = std::make_unique<platform::Store>(dir_ / "settings.json");
-    signIn_ = std::make_unique<platform::FakeSignIn>();
+    signIn_ = signInId_.empty() ? std::make_unique<platform::FakeSignIn>()
+                                : std::make_unique<platform::FakeSignIn>(signInId_);
     app_ = std::make_unique<GameApp>(*device_, *audio_, *store_, *signIn_, renderer(),
                                      [this](const std::string& m) { errors_.push_back(m); });
     net_.reset();
@@ -203,6 +308,8 @@ class Player {
                     : platform::makeCurlHttp(10, 20, options_.caFile);
     if (options_.wrapHttp) http_ = options_.wrapHttp(std::move(http_));
     net_ = std::make_unique<NetControl>(*http_, options_.trace ? &out_ : nullptr);
+    lang_ = lang;
+    if (!options_.sweepEndpoint.empty() && !sweepLifted_) net_->setMode(options_.sweepEndpoint, sweepMode());
     app_->connect(*net_, server_ ? "built-in/" : options_.server);
     app_->launch();
     checkErrors();
@@ -247,6 +354,9 @@ class Player {
       app_->step();
       checkErrors();
       if (!server_) networkFrame();
+      if (!options_.sweepEndpoint.empty() && !sweepSettling_ && net_ &&
+          net_->posts(options_.sweepEndpoint) > 0)
+        throw SweepReached{};
     }
   }
 
@@ -535,8 +645,8 @@ class Player {
     } else if (cmd == "net") {
       need(2, "net hold|drop|lose|loseone|refuse|garble|normal [ENDPOINT]");
       static const std::map<std::string, NetMode> modes = {
-          {"normal", NetMode::Normal}, {"hold", NetMode::Hold},     {"drop", NetMode::Drop},
-          {"lose", NetMode::Lose},     {"refuse", NetMode::Refuse}, {"garble", NetMode::Garble},
+          {"normal", NetMode::Normal},  {"hold", NetMode::Hold},     {"drop", NetMode::Drop},
+          {"lose", NetMode::Lose},      {"refuse", NetMode::Refuse}, {"garble", NetMode::Garble},
           {"loseone", NetMode::LoseOne}};
       auto it = modes.find(w[1]);
       if (it == modes.end() || !net_) throw Failure{"net needs a running game and one of its modes"};
@@ -613,6 +723,13 @@ class Player {
       step();
     } else if (cmd == "kill") {
       app_.reset();
+    } else if (cmd == "device") {
+      // device ID: before the launch, another phone: nothing in its store, and its sign-in gives ID.
+      need(2, "device ID");
+      if (app_) throw Failure{"device comes before the launch"};
+      std::error_code ec;
+      fs::remove(dir_ / "settings.json", ec);
+      signInId_ = w[1];
     } else if (cmd == "wait") {
       need(2, "wait 3s");
       step(framesOf(w[1]));
@@ -1070,6 +1187,89 @@ class Player {
     if (r.value("result", "") != "ok") throw Failure{"cannot set " + name + ": " + r.dump()};
   }
 
+  NetMode sweepMode() const {
+    static const std::map<std::string, NetMode> modes = {
+        {"normal", NetMode::Normal}, {"hold", NetMode::Hold},     {"drop", NetMode::Drop},
+        {"lose", NetMode::Lose},     {"refuse", NetMode::Refuse}, {"garble", NetMode::Garble}};
+    auto it = modes.find(options_.sweepFault);
+    if (it == modes.end()) throw Failure{"the sweep's fault is one of normal hold drop lose refuse garble"};
+    return it->second;
+  }
+
+  // A button of the open dialog that a finger reaches: one that closes it (no, close, back) first.
+  // (A story or tutorial window over the dialog is answered first.)
+  std::optional<stage::Point> dialogButton(stage::Clip& host) {
+    std::vector<stage::Clip*> buttons;
+    std::function<void(stage::Clip&)> gather = [&](stage::Clip& c) {
+      if (!c.visible()) return;
+      if (c.interactive() && !c.swallows() && c.name().rfind("btn_", 0) == 0) buttons.push_back(&c);
+      for (auto& ch : c.children()) gather(*ch);
+    };
+    gather(host);
+    for (const char* first : {"btn_no", "btn_close", "btn_yes", "btn_"})
+      for (stage::Clip* b : buttons)
+        if (b->name().rfind(first, 0) == 0)
+          if (auto p = reach(*b)) return p;
+    return std::nullopt;
+  }
+
+  // The game's own marks of a wait on the server that should have ended.
+  static std::string waitingFlags(const game::mainclip& g) {
+    std::string w;
+    auto mark = [&w](const char* name, int v) {
+      if (v != 0) w += std::string(" ") + name;
+    };
+    mark("dataDrawNum", g.dataDrawNum);
+    mark("giftBoxUseNum", g.giftBoxUseNum);
+    mark("dataShopInfoTypNum", g.dataShopInfoTypNum);
+    mark("questRegistrationWaitNum", g.questRegistrationWaitNum);
+    mark("isAreaMoving", g.isAreaMoving);
+    mark("isMysteryHouseRewardWaiting", g.isMysteryHouseRewardWaiting);
+    return w;
+  }
+
+  bool anythingToTap() {
+    std::vector<stage::Clip*> targets;
+    collect(app_->stage.root(), targets);
+    for (stage::Clip* t : targets)
+      if (reach(*t)) return true;
+    return false;
+  }
+
+  // The record's keys whose value the game shows otherwise than the server now holds.
+  std::string recordDiffers() {
+    const nlohmann::json saved = loadRecord();
+    game::mainclip& g = game();
+    std::string out;
+    for (const record::Key& k : record::keys()) {
+      const auto mine = g.fields->get(std::string(k.name));
+      if (!mine) continue;
+      std::string theirs;
+      try {
+        theirs = wireOf(saved, k);
+      } catch (const std::exception&) {
+        continue;
+      }
+      if (k.kind == record::Kind::Rack && theirs == record::emptyRack) theirs.clear();
+      const auto a = game::toNumber(*mine), b = game::toNumber(theirs);
+      if (a && b ? *a == *b : *mine == theirs) continue;
+      if (k.kind == record::Kind::List || k.kind == record::Kind::Rack) {
+        auto x = record::splitList(*mine), y = record::splitList(theirs);
+        bool same = x.size() == y.size();
+        for (std::size_t i = 0; same && i < x.size(); ++i) {
+          const auto p = game::toNumber(x[i]), q = game::toNumber(y[i]);
+          same = p && q ? *p == *q : x[i] == y[i];
+        }
+        if (same) continue;
+      }
+      out += " " + std::string(k.name);
+    }
+    return out;
+  }
+
+  std::string lang_, signInId_;
+  bool sweepSettling_ = false, sweepLifted_ = false;
+
   PlayOptions options_;
   std::ostream& out_;
   fs::path dir_;
@@ -1099,7 +1299,17 @@ bool runPlayScript(const std::string& file, const std::string& text, const PlayO
   Player p(options, out);
   try {
     p.run(file, text);
+    if (!options.sweepEndpoint.empty()) {
+      out << "SWEEP " << options.sweepEndpoint << " " << options.sweepFault << " unreached | at " << p.where()
+          << " | differs:\n";
+      return true;
+    }
     if (options.atEnd) p.atEnd(options.atEnd);
+    if (options.atEndPlay)
+      options.atEndPlay([&p](const std::string& t) { return p.playMore(t); }, [&p] { return p.running(); });
+    return true;
+  } catch (const SweepReached&) {
+    p.sweep();
     return true;
   } catch (const Failure& f) {
     out << p.where() << ": " << f.message << "\n";

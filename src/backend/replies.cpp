@@ -47,7 +47,7 @@ void keepReply(Call& call, std::string_view id, const Reply& reply) {
   keep.bind(2, std::string(call.endpoint));
   keep.bind(3, std::string(id));
   keep.bind(4, call.now);
-  keep.bind(5, reply.body.dump());
+  keep.bind(5, reply.body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   keep.exec();
   auto& many = call.db.statement(
       "DELETE FROM request_replies WHERE rowid IN (SELECT rowid FROM request_replies WHERE uid = ?1"

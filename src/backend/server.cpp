@@ -197,7 +197,9 @@ Response Server::handle(const Request& request) {
       reply = error("ServerError");
     }
   }
-  response.body = reply.body.dump();
+  // A stored text that is no UTF-8 (an old record, a hand-edited database) goes out replaced, never as a
+  // thrown reply.
+  response.body = reply.body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   if (!reply.session.empty()) response.setCookie = sessionSetCookie(reply.session);
   if (options_.log) options_.log(logLine(request, response, reply.body));
   return response;

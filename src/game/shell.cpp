@@ -64,6 +64,15 @@ void messageLayerAboveStory(mainclip& game, bool above) {
   if (now != above) game.root->swapChildren(message, story);
 }
 
+// The daily bonus layer lies above the dialogs; a dialog of the server's state must come above it too, or
+// the connection error would wait under the bonus board where no finger reaches its button.
+void messageLayerAboveDailyBonus(mainclip& game, bool above) {
+  stage::Clip& bonus = *game.mc_dailybonusloadclip;
+  stage::Clip& message = *game.mc_messageloadclip;
+  const bool now = game.root->childIndex(message) > game.root->childIndex(bonus);
+  if (now != above) game.root->swapChildren(message, bonus);
+}
+
 bool aboveEverything(std::string_view name) {
   return name == "connectionerror" || name == "versionup" || name == "servermaintenance";
 }
@@ -76,11 +85,15 @@ void messageMCOpen(mainclip& game, const std::string& name) {
   // The name is recorded first: the opening motion ends on the name of that moment.
   game.isMessageFrame = name;
   overlayOpen(*game.mc_messageloadclip, host, "ready" + name, game.isMessageNum);
-  if (aboveEverything(name)) messageLayerAboveStory(game, true);
+  if (aboveEverything(name)) {
+    messageLayerAboveStory(game, true);
+    messageLayerAboveDailyBonus(game, true);
+  }
 }
 
 void messageMCClose(mainclip& game) {
   overlayClose(game.messageMC->clip(), game.isMessageNum);
+  if (aboveEverything(game.isMessageFrame)) messageLayerAboveDailyBonus(game, false);
   if (aboveEverything(game.isMessageFrame) && game.isIntroMcNum == 0) messageLayerAboveStory(game, false);
   game.isMessageFrame.clear();
 }

@@ -42,21 +42,23 @@ void dairyBonusSet(mainclip& game) {
 
 data::DailyBonusPosition dairyBonusReceiveProc(mainclip& game) {
   const data::DailyBonusPosition taken = dailyBonusPosition(game);
-  const data::Grant today = data::dailyBonusDay(taken.set, taken.day)->grant;
-  grantPay(game, {today.currency, today.item, game.dairyBonusReceiveNum}, dailyBonusReason);
-  if (taken.day == data::dailyBonusDayCount) {
-    const data::Grant extra = data::dailyBonusSpecial(taken.set)->grant;
-    grantPay(game, extra, dailyBonusReason);
-  }
-  game.qmGameDailyBonusNum = 1;
   const data::DailyBonusPosition next = data::dailyBonusNext(taken);
+  game.qmGameDailyBonusNum = 1;
   game.qmGameDairyBonusTypNum = next.set;
   game.qmGameDairyBonusLevelNum = next.day;
-  server::zgQuillaModeDailyBounsSave(game);
-  server::SaveValues position;
-  if (next.set != taken.set) position.emplace_back("qmGameDairyBonusTypNum", std::to_string(next.set));
-  position.emplace_back("qmGameDairyBonusLevelNum", std::to_string(next.day));
-  server::zgQuillaModeShopInfoSave(game, position);
+  // The reward and the ladder's new place go to the server once it has marked today's bonus taken: a bonus
+  // whose mark never arrived is offered again at the next start, and must not have been paid already.
+  const std::int64_t amount = game.dairyBonusReceiveNum;
+  server::zgQuillaModeDailyBounsSave(game, [taken, next, amount](mainclip& g) {
+    const data::Grant today = data::dailyBonusDay(taken.set, taken.day)->grant;
+    grantPay(g, {today.currency, today.item, amount}, dailyBonusReason);
+    if (taken.day == data::dailyBonusDayCount)
+      grantPay(g, data::dailyBonusSpecial(taken.set)->grant, dailyBonusReason);
+    server::SaveValues position;
+    if (next.set != taken.set) position.emplace_back("qmGameDairyBonusTypNum", std::to_string(next.set));
+    position.emplace_back("qmGameDairyBonusLevelNum", std::to_string(next.day));
+    server::zgQuillaModeShopInfoSave(g, position);
+  });
   return taken;
 }
 

@@ -21,7 +21,8 @@ data::DailyBonusPosition dailyBonusPosition(const game::mainclip& game);
 void dairyBonusSet(game::mainclip& game);
 
 // Pays today's reward (dairyBonusReceiveNum of the day's kind) and, on day 10, the set's extra; moves the
-// ladder on and tells the server both the bonus and the new position. Answers the position it paid.
+// ladder on and tells the server both the bonus and the new position, paying once the server has taken
+// the bonus. Answers the position it pays.
 data::DailyBonusPosition dairyBonusReceiveProc(game::mainclip& game);
 
 // The visitors' gift: one gift box for each visit paid to the boutique, saved, and its notice.

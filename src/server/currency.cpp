@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/fields.h"
 #include "game/mainclip.h"
 #include "game/popup.h"
 #include "game/shell.h"
@@ -74,8 +75,25 @@ bool gainWaitedOn(const mainclip& game, const CurrencyRow& row) {
   return purchaseWaits(game, row) || (row.drawWaits && game.dataDrawNum == 1);
 }
 
+// A request whose amount the game had already counted into its balance (the wallet's).
+constexpr int countedHere = 1;
+
+void sendGain(mainclip& game, Currency currency, std::int64_t amount, std::string_view reason, int tag);
+
+// The server refused the call and acted on nothing: the balance goes back to what it holds, so that what
+// the player sees is what comes back after a restart.
+void undoRefused(mainclip& game, const CurrencyRow& row, const Json& reply, const Request& sent) {
+  if (sent.tag != countedHere || resultOf(reply).empty() || resultOf(reply) == "ok") return;
+  const std::string_view field = wireOf(row.currency).amount;
+  for (const auto& [key, value] : sent.form)
+    if (key == field)
+      if (auto amount = game::toInt(value)) game.*row.balance -= *amount;
+  game::topUiSet(game);
+}
+
 void gainReply(Link& link, const CurrencyRow& row, const Json& reply, const Request& sent) {
   mainclip& game = link.game();
+  undoRefused(game, row, reply, sent);
   if (!okReply(link, reply, sent)) return;
   // A reply without its total keeps the local balance.
   if (auto total = replyNumber(reply, wireOf(row.currency).total)) game.*row.balance = *total;
@@ -94,8 +112,9 @@ void gainReply(Link& link, const CurrencyRow& row, const Json& reply, const Requ
   if (row.drawWaits && game.dataDrawNum == 1 && game.clothDrawDataEndProc) game.clothDrawDataEndProc(game);
 }
 
-// The totals on show follow the balance after a spend's reply, whatever it was: a refused or broken one
-// keeps the local change, and the screens show that, not the total from before the spend.
+// The totals on show follow the balance after a spend's reply, whatever it was: a refused one puts back
+// what the server holds, a broken one keeps the local change, and the screens show that, not the total from
+// before the spend.
 void useRedraw(mainclip& game, const CurrencyRow& row) {
   switch (row.currency) {
     case Currency::ShopPoint:
@@ -111,15 +130,16 @@ void useRedraw(mainclip& game, const CurrencyRow& row) {
   }
 }
 
-void useReply(Link& link, const CurrencyRow& row, const Json& reply) {
+void useReply(Link& link, const CurrencyRow& row, const Json& reply, const Request& sent) {
   mainclip& game = link.game();
-  if (resultOf(reply) == "ok") {
+  if (resultOf(reply) != "ok") {
+    undoRefused(game, row, reply, sent);  // the form carries a spend as a negative amount
+  } else {
     if (auto total = replyNumber(reply, wireOf(row.currency).total)) game.*row.balance = *total;
     const std::int64_t total = game.*row.balance;
     // The server let the balance go below 0: a gain of the difference, around the wallet, brings it back.
     if (total < 0)
-      zgQuillaModeCurrencyPlus(game, row.currency, -total,
-                               row.currency == Currency::Brooch ? "브로치마이너스해결" : "");
+      sendGain(game, row.currency, -total, row.currency == Currency::Brooch ? "브로치마이너스해결" : "", 0);
   }
   useRedraw(game, row);
 }
@@ -137,13 +157,17 @@ void build(Kinds& out) {
     plus.fields = {wire.amount};
     if (!wire.reason.empty()) plus.fields.push_back(wire.reason);
     plus.waitedOn = [&row](const mainclip& game) { return gainWaitedOn(game, row); };
+    plus.resendsBroken = true;
     plus.reply = [&row](Link& link, const Json& reply, const Request& sent) {
       gainReply(link, row, reply, sent);
     };
     CallKind& use = out.use[i];
     use.endpoint = wire.spend;
     use.fields = {wire.amount};
-    use.reply = [&row](Link& link, const Json& reply, const Request&) { useReply(link, row, reply); };
+    use.resendsBroken = true;
+    use.reply = [&row](Link& link, const Json& reply, const Request& sent) {
+      useReply(link, row, reply, sent);
+    };
     use.unusable = [&row](Link& link, const Request&) { useRedraw(link.game(), row); };
   }
 }
@@ -156,6 +180,13 @@ const Kinds& kinds() {
   return k;
 }
 
+void sendGain(mainclip& game, Currency currency, std::int64_t amount, std::string_view reason, int tag) {
+  const CallKind& kind = kinds().plus[static_cast<std::size_t>(currency)];
+  std::vector<std::string> values{std::to_string(amount)};
+  if (kind.fields.size() > 1) values.emplace_back(reason);
+  game.link->send(kind, values, tag);
+}
+
 }  // namespace
 
 std::int64_t& balanceOf(mainclip& game, Currency currency) {
@@ -164,14 +195,12 @@ std::int64_t& balanceOf(mainclip& game, Currency currency) {
 
 void zgQuillaModeCurrencyPlus(mainclip& game, Currency currency, std::int64_t amount,
                               std::string_view reason) {
-  const CallKind& kind = kinds().plus[static_cast<std::size_t>(currency)];
-  std::vector<std::string> values{std::to_string(amount)};
-  if (kind.fields.size() > 1) values.emplace_back(reason);
-  game.link->send(kind, values);
+  sendGain(game, currency, amount, reason, countedHere);
 }
 
 void zgQuillaModeCurrencyUse(mainclip& game, Currency currency, std::int64_t negativeAmount) {
-  game.link->send(kinds().use[static_cast<std::size_t>(currency)], {std::to_string(negativeAmount)});
+  game.link->send(kinds().use[static_cast<std::size_t>(currency)], {std::to_string(negativeAmount)},
+                  countedHere);
 }
 
 }  // namespace server

@@ -1,6 +1,9 @@
 // The daily bonus save: tells the server that today's reward was taken, so that the next load names
-// today as the day of the last bonus. Its reply changes nothing here.
+// today as the day of the last bonus. The server takes one a server day; the call acts once per request,
+// so a re-sent one is answered as the first.
 #pragma once
+
+#include <functional>
 
 namespace game {
 struct mainclip;
@@ -8,6 +11,8 @@ struct mainclip;
 
 namespace server {
 
-void zgQuillaModeDailyBounsSave(game::mainclip& game);
+// `taken` runs once the server has answered "ok", and never when it refuses (the day was already taken):
+// what the bonus pays goes out only then, so that a bonus the server never marked is not paid twice.
+void zgQuillaModeDailyBounsSave(game::mainclip& game, std::function<void(game::mainclip&)> taken);
 
 }  // namespace server

@@ -125,7 +125,17 @@ void Link::answered(Lane& lane, const platform::HttpReply& reply) {
     }
   } else {
     Json body = Json::parse(reply.body, nullptr, false);
-    if (body.is_discarded() || !body.is_object()) {
+    if ((body.is_discarded() || !body.is_object()) && kind.resendsBroken) {
+      if (game_.dataConnectCheckNum < game_.dataConnectCheckMaxNum) {
+        ++game_.dataConnectCheckNum;
+        lane.waiting.push_front(sent);
+      } else {
+        const bool waits = kind.waited || (sent.dayClose && game_.isGameResulting == 1) ||
+                           (kind.waitedOn && kind.waitedOn(game_));
+        unusableReply(*this, sent);
+        if (!waits) game::connectionErrorProc(game_);
+      }
+    } else if (body.is_discarded() || !body.is_object()) {
       unusableReply(*this, sent);
     } else {
       if (!kind.countsOnlyOk || resultOf(body) == "ok") game_.dataConnectCheckNum = 0;

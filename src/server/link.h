@@ -58,6 +58,11 @@ struct CallKind {
   std::function<void(Link&, const Request& sent)> unusable = {};
   // Only an "ok" reply sets the counter back to 0 (the account creation's answers).
   bool countsOnlyOk = false;
+  // A broken reply (no JSON object) says nothing of whether the server acted: for a kind that acts once
+  // per request id, the same request goes out again under the retry rule, and its answer is the first
+  // one's. At the limit the reply is unusable, and with nothing waiting on it the connection error opens,
+  // so that the game never shows a balance the server may not hold.
+  bool resendsBroken = false;
 };
 
 class Link {

@@ -81,3 +81,12 @@ TEST_F(MailboxTest, AMailPostedBesideTheServerDoesNotLockIt) {
 }
 
 }  // namespace
+
+TEST_F(MailboxTest, AStoredTitleThatIsNoUtf8StillListsTheMailbox) {
+  const Player rose = newPlayer();
+  post(rose, 1, 2, 5, "Pa\x8c\x8cssion");
+  const Answer list = save(rose, "func_No39", {});
+  EXPECT_EQ(list.message(), "");
+  ASSERT_EQ(list.body.at("mail").size(), 1u);
+  EXPECT_EQ(list.body.at("mail").at(0).at("title"), "Pa\xef\xbf\xbd\xef\xbf\xbdssion");
+}

@@ -46,6 +46,8 @@ class CallReplies : public testing_support::DeliveryFixture {
       const std::string e = endpoint(scripted.open.front());
       if (e == "func_No35" || e == "func_No58")
         reply(boardReply(5, ""));
+      else if (e == "func_No11")
+        reply(R"({"result":"ok"})");  // the brooches taken (a refused spend would give them back)
       else
         reply(R"({"result":"error","message":"Later"})");
     }

@@ -69,40 +69,40 @@ class DailyBonusTest : public testing_support::ScriptedGame {
 TEST_F(DailyBonusTest, EachDayPaysItsRewardAndTheLadderMovesOn) {
   struct Row {
     int set, day;
-    Strings sent;  // after the stamp has landed
+    Strings sent;  // after the stamp has landed: the day's mark, and once it is answered what it pays
     int nextSet, nextDay;
   };
   const std::string carrots = "func_No22 shopItemHoldInfoArray=1000,0,0,0,0,0,0,0,0,0";
   const std::string sprees = "func_No22 shopItemHoldInfoArray=0,0,0,0,0,12,0,0,0,0";
   const std::string doubles = "func_No22 shopItemHoldInfoArray=0,0,0,12,0,0,0,0,0,0";
   const Row rows[] = {
-      {1, 1, {"func_No16 gd=300", "func_No38", "func_No2 qmGameDairyBonusLevelNum=2"}, 1, 2},
-      {1, 2, {carrots, "func_No38", "func_No2 qmGameDairyBonusLevelNum=3"}, 1, 3},
-      {1, 4, {"func_No10 bh=5 lg=데일리보너스", "func_No38", "func_No2 qmGameDairyBonusLevelNum=5"}, 1, 5},
-      {2, 3, {"func_No12 ps=5", "func_No38", "func_No2 qmGameDairyBonusLevelNum=4"}, 2, 4},
-      {3, 2, {"func_No14 lc=5", "func_No38", "func_No2 qmGameDairyBonusLevelNum=3"}, 3, 3},
-      {2, 9, {sprees, "func_No38", "func_No2 qmGameDairyBonusLevelNum=10"}, 2, 10},
+      {1, 1, {"func_No38", "func_No16 gd=300", "func_No2 qmGameDairyBonusLevelNum=2"}, 1, 2},
+      {1, 2, {"func_No38", carrots, "func_No2 qmGameDairyBonusLevelNum=3"}, 1, 3},
+      {1, 4, {"func_No38", "func_No10 bh=5 lg=데일리보너스", "func_No2 qmGameDairyBonusLevelNum=5"}, 1, 5},
+      {2, 3, {"func_No38", "func_No12 ps=5", "func_No2 qmGameDairyBonusLevelNum=4"}, 2, 4},
+      {3, 2, {"func_No38", "func_No14 lc=5", "func_No2 qmGameDairyBonusLevelNum=3"}, 3, 3},
+      {2, 9, {"func_No38", sprees, "func_No2 qmGameDairyBonusLevelNum=10"}, 2, 10},
       // Day 10 adds the set's extra and opens the next set; after the third comes the first.
       {1,
        10,
-       {doubles, "func_No18 sp=50", "func_No38",
+       {"func_No38", doubles, "func_No18 sp=50",
         "func_No2 qmGameDairyBonusTypNum=2 qmGameDairyBonusLevelNum=1"},
        2,
        1},
       {2,
        10,
-       {doubles, "func_No14 lc=50", "func_No38",
+       {"func_No38", doubles, "func_No14 lc=50",
         "func_No2 qmGameDairyBonusTypNum=3 qmGameDairyBonusLevelNum=1"},
        3,
        1},
       {3,
        10,
-       {doubles, "func_No18 sp=50", "func_No38",
+       {"func_No38", doubles, "func_No18 sp=50",
         "func_No2 qmGameDairyBonusTypNum=1 qmGameDairyBonusLevelNum=1"},
        1,
        1},
       // A position the record cannot hold starts the ladder again.
-      {4, 0, {"func_No16 gd=300", "func_No38", "func_No2 qmGameDairyBonusLevelNum=2"}, 1, 2},
+      {4, 0, {"func_No38", "func_No16 gd=300", "func_No2 qmGameDairyBonusLevelNum=2"}, 1, 2},
   };
   for (const Row& r : rows) {
     const std::size_t from = scripted.sent.size();
@@ -117,6 +117,8 @@ TEST_F(DailyBonusTest, EachDayPaysItsRewardAndTheLadderMovesOn) {
     steps(24);
     EXPECT_EQ(gain(shown).currentFrame(), 20);
     EXPECT_TRUE(screen().child("btn_next").visible());
+    EXPECT_EQ(sentSince(from), Strings{"func_No38"}) << "nothing is paid before the server marks the day";
+    ok();
     EXPECT_EQ(sentSince(from), r.sent) << r.set << "/" << r.day;
     EXPECT_EQ(g().qmGameDairyBonusTypNum, r.nextSet);
     EXPECT_EQ(g().qmGameDairyBonusLevelNum, r.nextDay);
@@ -196,7 +198,9 @@ TEST_F(DailyBonusTest, TheBackKeyWhileTheStampFallsStillPaysTheDayOnce) {
   game::_onKeyDown(g(), game::Key::Back);
   EXPECT_EQ(g().isDailybonusNum, 0);
   EXPECT_EQ(g().isBgSoundNum, 1);
-  EXPECT_EQ(sentSince(0), (Strings{"func_No16 gd=300", "func_No38", "func_No2 qmGameDairyBonusLevelNum=2"}));
+  EXPECT_EQ(sentSince(0), (Strings{"func_No38"}));
+  ok();
+  EXPECT_EQ(sentSince(0), (Strings{"func_No38", "func_No16 gd=300", "func_No2 qmGameDairyBonusLevelNum=2"}));
   steps(30);
   EXPECT_EQ(scripted.sent.size(), 3u);
   EXPECT_EQ(g().qmGameDairyBonusLevelNum, 2);

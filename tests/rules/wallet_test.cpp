@@ -49,7 +49,7 @@ TEST_F(WalletTest, SpendsAndGainsSendSignedAmounts) {
     EXPECT_EQ(lastField("ud"), "42");
     EXPECT_EQ(lastField(r.key), r.sent) << r.endpoint;
     scripted.answer(200, R"({"result":"error","message":"NotMember"})");
-    EXPECT_EQ(g().*r.balance, r.after) << "an error keeps the local change";
+    EXPECT_EQ(g().*r.balance, 300) << "a refusal puts back what the server holds";
   }
   rules::broochPlusProc(g(), 2, "광고");
   EXPECT_EQ(lastField("lg"), "광고");
@@ -61,14 +61,36 @@ TEST_F(WalletTest, ASpendsReplyOfAnyKindRedrawsTheShopPointsOnShow) {
   int redrawn = 0;
   g().shopPointSet = [&redrawn](game::mainclip&, int) { ++redrawn; };
   g().gameMenuNum = 14;
-  for (const char* body :
-       {R"({"result":"ok","ShopPoint":40})", R"({"result":"error","message":"NotValueScope"})", "{broken"}) {
+  // A broken reply goes out again until the retries run out; only its last answer is final.
+  const int retries = g().dataConnectCheckMaxNum;
+  const std::pair<const char*, int> cases[] = {{R"({"result":"ok","ShopPoint":40})", 1},
+                                               {R"({"result":"error","message":"NotValueScope"})", 1},
+                                               {"{broken", retries + 1}};
+  for (const auto& [body, answers] : cases) {
     const int before = redrawn;
     rules::shopPointMinusProc(g(), 5);
-    scripted.answer(200, body);
+    for (int k = 0; k < answers; ++k) scripted.answer(200, body);
     EXPECT_EQ(redrawn, before + 1) << body;
   }
   g().shopPointSet = nullptr;
+}
+
+TEST_F(WalletTest, ABrokenReplyGoesOutAgainAsItWasAndAtTheLimitEndsInTheConnectionError) {
+  g().qmGoldNum = 300;
+  rules::goldPlusProc(g(), 100);
+  const std::size_t first = scripted.sent.size() - 1;
+  scripted.answer(200, R"({"result":"ok",)");
+  ASSERT_EQ(scripted.sent.size(), first + 2);
+  EXPECT_EQ(scripted.sent[first + 1].form, scripted.sent[first].form) << "the same request id";
+  scripted.answer(200, R"({"result":"ok","Gold":400})");
+  EXPECT_EQ(g().qmGoldNum, 400);
+  EXPECT_EQ(g().dataConnectCheckNum, 0);
+  rules::goldMinusProc(g(), 50);
+  for (int k = 0; k < g().dataConnectCheckMaxNum; ++k) scripted.answer(200, "<html>");
+  EXPECT_EQ(g().isMessageNum, 0);
+  scripted.answer(200, "<html>");
+  EXPECT_EQ(g().isMessageNum, 1);
+  EXPECT_EQ(g().isMessageFrame, "connectionerror");
 }
 
 TEST_F(WalletTest, TheServersTotalWinsAndANegativeOneIsRepaired) {

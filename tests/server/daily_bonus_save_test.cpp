@@ -1,4 +1,5 @@
-// The daily bonus save: the player number alone, sent again when lost, and an answer changes nothing.
+// The daily bonus save: the player number and its request id, sent again as it was when lost; only an "ok"
+// answer pays the bonus, once.
 #include "server/daily_bonus_save.h"
 
 #include <gtest/gtest.h>
@@ -10,20 +11,38 @@ namespace {
 
 using DailyBonusSaveTest = testing_support::ScriptedGame;
 
-TEST_F(DailyBonusSaveTest, CarriesThePlayerAloneAndALostOneGoesOutAgain) {
-  g().qmGameDairyBonusLevelNum = 5;
-  server::zgQuillaModeDailyBounsSave(g());
-  ASSERT_EQ(scripted.sent.size(), 1u);
-  EXPECT_EQ(endpoint(0), "func_No38");
-  EXPECT_EQ(scripted.sent[0].form, (platform::Form{{"ud", "42"}}));
-  scripted.answer(0);
-  ASSERT_EQ(scripted.sent.size(), 2u);
-  EXPECT_EQ(scripted.sent[1].form, scripted.sent[0].form);
-  EXPECT_EQ(g().dataConnectCheckNum, 1);
-  reply(R"({"result":"error","message":"Exist"})");
-  EXPECT_EQ(g().dataConnectCheckNum, 0);
-  EXPECT_EQ(g().qmGameDairyBonusLevelNum, 5);
-  EXPECT_EQ(g().isMessageNum, 0);
+TEST_F(DailyBonusSaveTest, ALostOneGoesOutAgainAndOnlyAnOkAnswerPaysOnce) {
+  struct Case {
+    const char* answer;
+    int paid;
+  };
+  const Case cases[] = {
+      {R"({"result":"ok"})", 1},
+      {R"({"result":"error","message":"Exist"})", 0},  // the day was taken already
+      {R"({"result":"error","message":"NotMember"})", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    const std::size_t from = scripted.sent.size();
+    int paid = 0;
+    g().qmGameDairyBonusLevelNum = 5;
+    server::zgQuillaModeDailyBounsSave(g(), [&paid](game::mainclip&) { ++paid; });
+    ASSERT_EQ(scripted.sent.size(), from + 1);
+    EXPECT_EQ(endpoint(from), "func_No38");
+    ASSERT_EQ(scripted.sent[from].form.size(), 2u);
+    EXPECT_EQ(scripted.sent[from].form[0], (std::pair<std::string, std::string>{"ud", "42"}));
+    EXPECT_EQ(scripted.sent[from].form[1].first, "rq");
+    scripted.answer(0);
+    ASSERT_EQ(scripted.sent.size(), from + 2);
+    EXPECT_EQ(scripted.sent[from + 1].form, scripted.sent[from].form);
+    EXPECT_EQ(g().dataConnectCheckNum, 1);
+    EXPECT_EQ(paid, 0);
+    reply(c.answer);
+    EXPECT_EQ(g().dataConnectCheckNum, 0);
+    EXPECT_EQ(paid, c.paid);
+    EXPECT_EQ(g().qmGameDairyBonusLevelNum, 5);
+    EXPECT_EQ(g().isMessageNum, 0);
+  }
 }
 
 }  // namespace
