@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/fields.h"
 #include "game/mainclip.h"
 #include "game/popup.h"
 #include "game/shell.h"
 #include "game/top_bar.h"
 #include "record/currencies.h"
+#include "server/block_save.h"
 #include "server/counted.h"
 #include "server/link.h"
 
@@ -74,7 +76,14 @@ bool gainWaitedOn(const mainclip& game, const CurrencyRow& row) {
 
 void gainReply(Link& link, const CurrencyRow& row, const Json& reply, const Request& sent) {
   mainclip& game = link.game();
-  if (!okReply(link, reply, sent)) return;
+  if (resultOf(reply) != "ok") {
+    // The server refused the gain (for good: a re-send of the request gets the same answer), so the
+    // wallet's grant is taken back and the device shows what the server holds; a wait ends as before.
+    game.*row.balance -= game::toInt(sentValue(sent, wireOf(row.currency).amount)).value_or(0);
+    if (row.currency != Currency::ShopPoint) game::topUiSet(game);
+    unusableReply(link, sent);
+    return;
+  }
   // A reply without its total keeps the local balance.
   if (auto total = replyNumber(reply, wireOf(row.currency).total)) game.*row.balance = *total;
   if (row.gainFollowUp == GainFollowUp::None) {

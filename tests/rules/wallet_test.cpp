@@ -30,16 +30,17 @@ TEST_F(WalletTest, SpendsAndGainsSendSignedAmounts) {
     const char* key;
     const char* sent;
     std::int64_t game::mainclip::*balance;
-    std::int64_t after;  // from a balance of 300
+    std::int64_t after;    // from a balance of 300
+    std::int64_t refused;  // after the server's "error": a spend stays spent, a gain is taken back
   };
   const Row rows[] = {
-      {rules::goldMinusProc, 500, "func_No17", "gd", "-500", &game::mainclip::qmGoldNum, -200},
-      {rules::goldPlusProc, 100, "func_No16", "gd", "100", &game::mainclip::qmGoldNum, 400},
-      {rules::broochMinusProc, 30, "func_No11", "bh", "-30", &game::mainclip::qmBroochNum, 270},
-      {rules::passionPlusProc, 50, "func_No12", "ps", "50", &game::mainclip::qmPassionNum, 350},
-      {rules::luckMinusProc, 5, "func_No15", "lc", "-5", &game::mainclip::qmLuckNum, 295},
-      {rules::shopPointPlusProc, 7, "func_No18", "sp", "7", &game::mainclip::qmShopPointNum, 307},
-      {rules::shopPointMinusProc, 7, "func_No19", "sp", "-7", &game::mainclip::qmShopPointNum, 293},
+      {rules::goldMinusProc, 500, "func_No17", "gd", "-500", &game::mainclip::qmGoldNum, -200, -200},
+      {rules::goldPlusProc, 100, "func_No16", "gd", "100", &game::mainclip::qmGoldNum, 400, 300},
+      {rules::broochMinusProc, 30, "func_No11", "bh", "-30", &game::mainclip::qmBroochNum, 270, 270},
+      {rules::passionPlusProc, 50, "func_No12", "ps", "50", &game::mainclip::qmPassionNum, 350, 300},
+      {rules::luckMinusProc, 5, "func_No15", "lc", "-5", &game::mainclip::qmLuckNum, 295, 295},
+      {rules::shopPointPlusProc, 7, "func_No18", "sp", "7", &game::mainclip::qmShopPointNum, 307, 300},
+      {rules::shopPointMinusProc, 7, "func_No19", "sp", "-7", &game::mainclip::qmShopPointNum, 293, 293},
   };
   for (const Row& r : rows) {
     g().*r.balance = 300;
@@ -49,7 +50,7 @@ TEST_F(WalletTest, SpendsAndGainsSendSignedAmounts) {
     EXPECT_EQ(lastField("ud"), "42");
     EXPECT_EQ(lastField(r.key), r.sent) << r.endpoint;
     scripted.answer(200, R"({"result":"error","message":"NotMember"})");
-    EXPECT_EQ(g().*r.balance, r.after) << "an error keeps the local change";
+    EXPECT_EQ(g().*r.balance, r.refused) << r.endpoint;
   }
   rules::broochPlusProc(g(), 2, "광고");
   EXPECT_EQ(lastField("lg"), "광고");
