@@ -27,10 +27,6 @@ constexpr double stripFrom = -210, stripTo = 0, stripY = 417;
 constexpr int tutorialAchieve = 12;  // the screen's own introduction
 constexpr int achieveMenu = 8, collectionMenu = 9;
 
-std::string n(std::int64_t v) {
-  return std::to_string(v);
-}
-
 }  // namespace
 
 AchieveScreen::AchieveScreen(game::mainclip& g) : game(g) {
@@ -45,7 +41,7 @@ AchieveScreen::AchieveScreen(game::mainclip& g) : game(g) {
 AchieveScreen::~AchieveScreen() = default;
 
 Clip& AchieveScreen::row(int step) {
-  return clip_->child("mc_achieveviewclip" + n(step));
+  return clip_->child("mc_achieveviewclip" + std::to_string(step));
 }
 
 void AchieveScreen::wire() {
@@ -59,7 +55,7 @@ void AchieveScreen::wire() {
   Clip& strip = s.child("mc_menuclip");
   for (int kind = 1; kind <= data::currentAchieveKindsMaxNum; ++kind)
     menuClip_->armSlot(
-        strip.child("btn_blank" + n(kind)), kind,
+        strip.child("btn_blank" + std::to_string(kind)), kind,
         [this](int k) {
           achieveMenuSet(k);
           game::gameEffectSound(game, 3);
@@ -103,8 +99,9 @@ void AchieveScreen::mcMenuclipMove(int menu) {
 void AchieveScreen::achieveMenuSet(int kind) {
   if (kind < 1 || kind > data::currentAchieveKindsMaxNum) return;
   Clip& strip = clip_->child("mc_menuclip");
-  for (int k = 1; k <= data::currentAchieveKindsMaxNum; ++k) strip.child("mc_dpbg" + n(k)).gotoAndStop(1);
-  strip.child("mc_dpbg" + n(kind)).gotoAndStop(2);
+  for (int k = 1; k <= data::currentAchieveKindsMaxNum; ++k)
+    strip.child("mc_dpbg" + std::to_string(k)).gotoAndStop(1);
+  strip.child("mc_dpbg" + std::to_string(kind)).gotoAndStop(2);
   achieveMenuNum = kind;
   achieveViewProc(kind);
 }
@@ -122,7 +119,7 @@ void AchieveScreen::achieveViewProc(int kind) {
     Clip& r = row(step);
     r.child("mc_dp").gotoAndStop(kind);
     r.child("txt_name").setText(achieveTaskText(words, language, kind, goal.target));
-    r.child("txt_challengenum").setText(n(goal.target));
+    r.child("txt_challengenum").setText(std::to_string(goal.target));
     Clip& reward = r.child("mc_rewardclip");
     reward.setVisible(state != AchieveStepState::Received);
     if (state == AchieveStepState::Received)
@@ -130,11 +127,11 @@ void AchieveScreen::achieveViewProc(int kind) {
     else if (state == AchieveStepState::Locked)
       r.child("txt_currentnum").setText(words.get("achieve.state.preparing", language));
     else
-      r.child("txt_currentnum").setText(n(count));
+      r.child("txt_currentnum").setText(std::to_string(count));
     if (state != AchieveStepState::Received) {
       game::languageFrame(game, reward.child("mc_textclip"));
       reward.child("mc_rewardtyp").gotoAndStop(static_cast<int>(goal.reward.kind));
-      reward.child("txt_rewardnum").setText(n(goal.reward.amount));
+      reward.child("txt_rewardnum").setText(std::to_string(goal.reward.amount));
     }
     Clip& button = r.child("btn_receive");
     button.gotoAndStop(static_cast<int>(state));

@@ -30,10 +30,6 @@ constexpr int slotSound = 4;
 constexpr stage::Rect obtainBox{18, 217, 204, 36};
 constexpr double obtainSize = 13;
 
-std::string n(int k) {
-  return std::to_string(k);
-}
-
 }  // namespace
 
 void CollectionScreen::wireInfo() {
@@ -43,7 +39,7 @@ void CollectionScreen::wireInfo() {
   priceSize = price.style.size;
   Clip& display = clip_->child("mc_collectiondpclip");
   for (int slot = 1; slot <= slotTaps; ++slot)
-    display.child("btn_blank" + n(slot)).onPress([this, slot](stage::PointerEvent&) {
+    display.child("btn_blank" + std::to_string(slot)).onPress([this, slot](stage::PointerEvent&) {
       mcCollectiondpclipBtnBlankProc(slot);
     });
 }
@@ -64,7 +60,7 @@ void CollectionScreen::collectionClothInfoProc(int position) {
   const std::string& lang = game.gameLanguage;
   const stage::Words& words = game.stage.words();
   Clip& view = clip_->child("mc_clothviewclip");
-  for (int k = 1; k <= 3; ++k) game::languageFrame(game, view.child("mc_textclip" + n(k)));
+  for (int k = 1; k <= 3; ++k) game::languageFrame(game, view.child("mc_textclip" + std::to_string(k)));
 
   widgets::showItemFrame(view.child("mc_clothclip"), type, number);
   view.child("txt_name").setText(words.get(data::itemNameKey(type, number), lang));
@@ -75,7 +71,7 @@ void CollectionScreen::collectionClothInfoProc(int position) {
   const bool held = count > 0;
   // A costume not held yet says so: "0" made (not the count of the costume shown before), and where it is
   // found in place of its price.
-  view.child("txt_makenum").setText(held ? n(count) : "0");
+  view.child("txt_makenum").setText(held ? std::to_string(count) : "0");
   // The price stands at the row's end after its coin; where the costume is found fills the row.
   Clip& price = view.child("txt_price");
   stage::TextBox box = *price.textBox();
@@ -95,8 +91,8 @@ void CollectionScreen::collectionClothInfoProc(int position) {
   view.child("txt_effect").setText(words.get(reward ? reward->effectKey : "collection.effect.empty", lang));
 
   Clip& display = clip_->child("mc_collectiondpclip");
-  for (int k = 1; k <= highlights; ++k) display.child("mc_dpbg" + n(k)).gotoAndStop(1);
-  display.child("mc_dpbg" + n(position)).gotoAndStop(2);
+  for (int k = 1; k <= highlights; ++k) display.child("mc_dpbg" + std::to_string(k)).gotoAndStop(1);
+  display.child("mc_dpbg" + std::to_string(position)).gotoAndStop(2);
 }
 
 }  // namespace album

@@ -28,10 +28,6 @@ constexpr int wholeCollectionStory = 111, wholeCollectionStoryFlag = 28;  // cat
 constexpr double stripStart = 13, stripEnd = -378, stripY = 411;
 constexpr int achievementsMenu = 8;
 
-std::string n(int v) {
-  return std::to_string(v);
-}
-
 // The tabs with more sets than the strip's window shows.
 bool stripDrags(int tab) {
   return tab == 2 || tab == 4 || tab == 6;
@@ -61,14 +57,14 @@ void CollectionScreen::wire() {
   icon.onPress([this](stage::PointerEvent&) { mcCategoryProc(); });
   game::armButton(s.child("btn_map"), [this] { btnMap(); });
   for (int tab = 1; tab <= tabCount; ++tab)
-    s.child("mc_menu" + n(tab)).onPress([this, tab](stage::PointerEvent&) { mcMenuProc(tab); });
+    s.child("mc_menu" + std::to_string(tab)).onPress([this, tab](stage::PointerEvent&) { mcMenuProc(tab); });
   // A set button answers its release, and only a tap; the press also starts the strip's drag.
   Clip& strip = s.child("mc_menuclip");
   auto focus = [this] { game::focus0(game); };
   for (int set = 1; set <= stripButtons; ++set)
     setStrip_->armSlot(
-        strip.child("btn_blank" + n(set)), set, [this](int tapped) { mcMenuclipBtnBlankUpProc(tapped); },
-        focus, focus);
+        strip.child("btn_blank" + std::to_string(set)), set,
+        [this](int tapped) { mcMenuclipBtnBlankUpProc(tapped); }, focus, focus);
 }
 
 void CollectionScreen::open(game::mainclip&) {
@@ -85,7 +81,8 @@ void CollectionScreen::varInit() {
   isCollectionVisitorLoadNum = 0;
   Clip& s = *clip_;
   s.child("mc_thematextclip").setVisible(false);
-  for (int k = 1; k <= slotCount; ++k) s.at("mc_collectiondpclip.mc_lock" + n(k)).setVisible(false);
+  for (int k = 1; k <= slotCount; ++k)
+    s.at("mc_collectiondpclip.mc_lock" + std::to_string(k)).setVisible(false);
   const auto& seen = game.tutorialDataInfoArray;
   if (seen.size() > collectionTutorial - 1 && seen[collectionTutorial - 1] == 0 &&
       game.isTutorialModeNum == 0 && game.tutoMCOpen)
@@ -112,14 +109,14 @@ void CollectionScreen::gameLanguageCollectionSet() {
         "mc_visitorviewclip.mc_textclip2"})
     game::languageFrame(game, s.at(text));
   for (int tab = 1; tab <= tabCount; ++tab)
-    game::languageFrame(game, s.at("mc_menu" + n(tab) + ".mc_textclip"));
+    game::languageFrame(game, s.at("mc_menu" + std::to_string(tab) + ".mc_textclip"));
 }
 
 void CollectionScreen::collectionMenuSet(int tab) {
   if (tab < 1 || tab > tabCount) return;
   Clip& s = *clip_;
-  for (int k = 1; k <= tabCount; ++k) s.child("mc_menu" + n(k)).gotoAndStop(1);
-  s.child("mc_menu" + n(tab)).gotoAndStop(2);
+  for (int k = 1; k <= tabCount; ++k) s.child("mc_menu" + std::to_string(k)).gotoAndStop(1);
+  s.child("mc_menu" + std::to_string(tab)).gotoAndStop(2);
   Clip& strip = s.child("mc_menuclip");
   if (tab != visitorTab) {
     if (collectionMenuNum == visitorTab) {
@@ -129,17 +126,19 @@ void CollectionScreen::collectionMenuSet(int tab) {
         s.child(shown).setVisible(true);
     }
     s.child("mc_visitortext").setVisible(false);
-    for (int set = 1; set <= stripButtons; ++set) strip.child("mc_dpbg" + n(set)).setVisible(true);
+    for (int set = 1; set <= stripButtons; ++set)
+      strip.child("mc_dpbg" + std::to_string(set)).setVisible(true);
     strip.gotoAndStop(collectionStripFrame(tab));
     // Every set name of the strip follows the language, on every tab.
     if (game.gameLanguage == "ko" || game.gameLanguage == "en")
       for (int set = 1; set <= collectionSetCount(tab); ++set)
-        game::languageFrame(game, strip.child("mc_textclip" + n(set)));
+        game::languageFrame(game, strip.child("mc_textclip" + std::to_string(set)));
     collectionMenuNum = tab;
     collectionSubNum = 1;
     collectionClothDpViewProc(1);
   } else {
-    for (int set = 1; set <= stripButtons; ++set) strip.child("mc_dpbg" + n(set)).setVisible(false);
+    for (int set = 1; set <= stripButtons; ++set)
+      strip.child("mc_dpbg" + std::to_string(set)).setVisible(false);
     s.child("mc_visitortext").setVisible(true);
     for (const char* hidden : {"mc_clothviewclip", "mc_collectiondpclip", "mc_menuclip",
                                "mc_collectiondoneeffect", "mc_collectionrewardclip"})

@@ -22,10 +22,6 @@ constexpr int rewardReceived = 2;
 constexpr int magazineTab = 7;
 constexpr double magazineScale = 0.7;
 
-std::string n(int v) {
-  return std::to_string(v);
-}
-
 int held(const std::vector<int>& list, int number) {
   return number >= 1 && number <= static_cast<int>(list.size()) ? list[static_cast<std::size_t>(number - 1)]
                                                                 : 0;
@@ -78,28 +74,28 @@ void CollectionScreen::collectionClothDpViewProc(int set) {
     collectionClothRemoveProc(clothClipRemoveNum);
     clothClipRemoveNum = 0;
   }
-  for (int k = 1; k <= slotCount; ++k) display.child("mc_clothdp" + n(k)).gotoAndStop(1);
+  for (int k = 1; k <= slotCount; ++k) display.child("mc_clothdp" + std::to_string(k)).gotoAndStop(1);
   collectionSubNum = set;
   const int first = collectionSetFirstNumber(tab, set);
   const int shown = collectionSetShownCount(game, tab, set);
   for (int k = 1; k <= slotCount; ++k) {
-    display.child("mc_lock" + n(k)).setVisible(false);
+    display.child("mc_lock" + std::to_string(k)).setVisible(false);
     // Only the set's own costumes have a card; the others stand empty.
-    display.child("mc_dpbg" + n(k)).setVisible(k <= shown);
-    display.child("mc_clothdp" + n(k)).setScale(tab == magazineTab ? magazineScale : 1);
+    display.child("mc_dpbg" + std::to_string(k)).setVisible(k <= shown);
+    display.child("mc_clothdp" + std::to_string(k)).setScale(tab == magazineTab ? magazineScale : 1);
   }
   const std::vector<int>& hold = *holdings(game, type);
   for (int k = 1; k <= shown; ++k) {
     const int number = first + k - 1;
     ++clothClipRemoveNum;
     collectionClothAddClip(tab, k, number);
-    display.child("mc_lock" + n(k)).setVisible(held(hold, number) <= 0);
+    display.child("mc_lock" + std::to_string(k)).setVisible(held(hold, number) <= 0);
   }
   collectionClothInfoProc(1);
   collectionDoneCheckProc();
   stage::Clip& strip = clip_->child("mc_menuclip");
-  for (int s = 1; s <= stripButtons; ++s) strip.child("mc_dpbg" + n(s)).gotoAndStop(1);
-  strip.child("mc_dpbg" + n(set)).gotoAndStop(2);
+  for (int s = 1; s <= stripButtons; ++s) strip.child("mc_dpbg" + std::to_string(s)).gotoAndStop(1);
+  strip.child("mc_dpbg" + std::to_string(set)).gotoAndStop(2);
 }
 
 }  // namespace album

@@ -24,10 +24,6 @@ using stage::Clip;
 constexpr double listX = 415, listTop = 106, listBottom = -265;
 constexpr int entrySound = 3;
 
-std::string n(int k) {
-  return std::to_string(k);
-}
-
 // The entries open in an area; an area that is none opens none.
 int openEntries(int mapAreaNum) {
   return mapAreaNum >= 1 && mapAreaNum <= data::currentAreaMaxNum ? data::visitorOpenCount(mapAreaNum) : 0;
@@ -44,13 +40,13 @@ void CollectionScreen::wireVisitors() {
   const auto focus = [this] { game::focus0(game); };
   for (int e = 1; e <= data::visitorCount; ++e)
     visitorList_->armSlot(
-        list.at("mc_entry" + n(e) + ".btn_blank" + n(e)), e,
+        list.at("mc_entry" + std::to_string(e) + ".btn_blank" + std::to_string(e)), e,
         [this](int entry) { mcCollectionVisitorDpclipBtnBlankUpProc(entry); }, focus, focus);
 
   game::Fields& f = *game.fields;
   f.bind("menuMC9.isCollectionVisitorLoadNum", isCollectionVisitorLoadNum);
   f.bind("menuMC9.collectionVisitorNum", collectionVisitorNum);
-  f.add("menuMC9.currentMenuBtnNum", [this] { return n(visitorList_->pressedSlot()); });
+  f.add("menuMC9.currentMenuBtnNum", [this] { return std::to_string(visitorList_->pressedSlot()); });
   f.add("menuMC9.menuOldYPos", [this] { return game::numberText(visitorList_->pressedAt()); });
 }
 
@@ -66,9 +62,9 @@ void CollectionScreen::collectionVisitorDpViewProc() {
   Clip& list = clip_->child("mc_collectionvisitordpclip");
   const int open = openEntries(game.mapAreaNum);
   for (int e = 1; e <= data::visitorCount; ++e)
-    list.at("mc_entry" + n(e) + ".mc_lock" + n(e)).setVisible(e > open);
+    list.at("mc_entry" + std::to_string(e) + ".mc_lock" + std::to_string(e)).setVisible(e > open);
   Clip& view = clip_->child("mc_visitorviewclip");
-  for (int k = 1; k <= 2; ++k) game::languageFrame(game, view.child("mc_textclip" + n(k)));
+  for (int k = 1; k <= 2; ++k) game::languageFrame(game, view.child("mc_textclip" + std::to_string(k)));
   game::languageFrame(game, clip_->child("mc_visitortext"));
   collectionVisitorNum = 1;
   collectionVisitorInfoProc(1);
@@ -78,7 +74,7 @@ void CollectionScreen::collectionVisitorDpViewProc() {
 // 6): a locked entry shows nothing.
 void CollectionScreen::mcCollectionVisitorDpclipBtnBlankUpProc(int entry) {
   Clip& list = clip_->child("mc_collectionvisitordpclip");
-  if (list.at("mc_entry" + n(entry) + ".mc_lock" + n(entry)).visible()) return;
+  if (list.at("mc_entry" + std::to_string(entry) + ".mc_lock" + std::to_string(entry)).visible()) return;
   collectionVisitorInfoProc(entry);
   game::gameEffectSound(game, entrySound);
 }
@@ -100,7 +96,7 @@ void CollectionScreen::collectionVisitorDpAddChild(int entry) {
   const auto row = data::visitorRow(entry);
   if (!row) return;
   // A fresh figure each time, walking towards the viewer as it comes.
-  const std::string figure = "customerdownclip" + n(row->customerKind);
+  const std::string figure = "customerdownclip" + std::to_string(row->customerKind);
   clip_->at("mc_visitorviewclip.mc_visitorclip").addChild(game.art.create(figure, figure));
   isCollectionVisitorLoadNum = 1;
 }

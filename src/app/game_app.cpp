@@ -68,7 +68,7 @@
 #include "rules/levels.h"
 #include "rules/rewarded_video.h"
 #include "rules/wallet.h"
-#include "server/in_process_http.h"
+#include "app/in_process_http.h"
 #include "server/link.h"
 #include "server/way_in.h"
 #include "shop/research_screen.h"
@@ -491,7 +491,7 @@ void GameApp::launch() {
         }
       }
       builtInServer_ = std::make_unique<backend::Server>(std::move(options));
-      ownHttp_ = std::make_unique<server::InProcessHttp>(*builtInServer_);
+      ownHttp_ = std::make_unique<app::InProcessHttp>(*builtInServer_);
     } else {
       ownHttp_ = platform::makeCurlHttp();
     }

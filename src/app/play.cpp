@@ -44,7 +44,7 @@
 #include "platform/store.h"
 #include "record/currencies.h"
 #include "record/record.h"
-#include "server/in_process_http.h"
+#include "app/in_process_http.h"
 #include "sidegames/mystery_screen.h"
 #include "sidegames/workshop_screen.h"
 #include "stage/clip.h"
@@ -154,7 +154,7 @@ class Player {
     app_ = std::make_unique<GameApp>(*device_, *audio_, *store_, *signIn_, renderer(),
                                      [this](const std::string& m) { errors_.push_back(m); });
     net_.reset();
-    http_ = server_ ? std::unique_ptr<platform::Http>(std::make_unique<server::InProcessHttp>(*server_))
+    http_ = server_ ? std::unique_ptr<platform::Http>(std::make_unique<app::InProcessHttp>(*server_))
                     : platform::makeCurlHttp(10, 20, options_.caFile);
     if (options_.wrapHttp) http_ = options_.wrapHttp(std::move(http_));
     net_ = std::make_unique<NetControl>(*http_, options_.trace ? &out_ : nullptr);

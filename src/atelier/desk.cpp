@@ -20,10 +20,6 @@ using stage::Clip;
 
 namespace {
 
-std::string n(int k) {
-  return std::to_string(k);
-}
-
 Clip& deskPanel(Atelier& a) {
   return a.clip().child("mc_clothdeskclip");
 }
@@ -45,10 +41,10 @@ void clothdeskClothAddChildProc(Atelier& a, int type, int count, int offset) {
 
 void clothdeskSubBtnReSet(Atelier& a) {
   Clip& panel = deskPanel(a);
-  for (int k = 1; k <= clothdeskSlotMaxNum; ++k) panel.child("mc_lock" + n(k)).setVisible(false);
+  for (int k = 1; k <= clothdeskSlotMaxNum; ++k) panel.child("mc_lock" + std::to_string(k)).setVisible(false);
   for (int c = 1; c <= data::currentClothdeskCategoryMaxNum; ++c) {
     for (int k = 1; k <= data::clothSubGroupCount(c); ++k) {
-      Clip& tab = panel.child("mc_sub" + n(c) + "_" + n(k));
+      Clip& tab = panel.child("mc_sub" + std::to_string(c) + "_" + std::to_string(k));
       tab.gotoAndStop(1);
       tab.setVisible(false);
     }
@@ -59,8 +55,9 @@ void clothdeskSubBtnSet(Atelier& a, int category) {
   clothdeskSubBtnReSet(a);
   Clip& panel = deskPanel(a);
   for (int k = 1; k <= data::clothSubGroupCount(category); ++k)
-    panel.child("mc_sub" + n(category) + "_" + n(k)).setVisible(true);
-  panel.child("mc_sub" + n(category) + "_" + n(a.clothdeskSubMenuNum)).gotoAndStop(2);
+    panel.child("mc_sub" + std::to_string(category) + "_" + std::to_string(k)).setVisible(true);
+  panel.child("mc_sub" + std::to_string(category) + "_" + std::to_string(a.clothdeskSubMenuNum))
+      .gotoAndStop(2);
   mcSubProc(a, category, 1);
 }
 
@@ -108,7 +105,7 @@ void clothdeskMoveStart(Atelier& a, int direction) {
   clothdestPriceViewVisibleFalse(a);
   clothdeskCategoryBtnSet(a, a.clothdeskCategoryNum);
   makeButtonIdle(a);
-  panel.child("txt_num").setText(n(static_cast<int>(a.clothWorkBoardTypArray.size())));
+  panel.child("txt_num").setText(std::to_string(static_cast<int>(a.clothWorkBoardTypArray.size())));
 }
 
 // ---- Categories and pages
@@ -124,11 +121,11 @@ void clothdeskCategoryBtnSet(Atelier& a, int category) {
   Clip& panel = deskPanel(a);
   materialClipFrameReset(a, 1);
   for (int c = 1; c <= data::currentClothdeskCategoryMaxNum; ++c)
-    panel.child("mc_clothcategory" + n(c)).gotoAndStop(1);
+    panel.child("mc_clothcategory" + std::to_string(c)).gotoAndStop(1);
   panel.child("btn_mannequin").gotoAndStop(1);
   a.clothdeskCategoryNum = category;
   a.clothdeskSubMenuNum = 1;
-  panel.child("mc_clothcategory" + n(category)).gotoAndStop(2);
+  panel.child("mc_clothcategory" + std::to_string(category)).gotoAndStop(2);
   clothdeskSubBtnSet(a, category);
 }
 
@@ -141,37 +138,38 @@ void mcSubProc(Atelier& a, int category, int page) {
   panel.child("btn_mannequin").gotoAndStop(1);
   panel.child("mc_popupimage").gotoAndStop(shortBoard(category) ? 2 : 1);
   for (int k = 9; k <= clothdeskSlotMaxNum; ++k)
-    panel.child("mc_dpbg" + n(k)).setVisible(!shortBoard(category));
+    panel.child("mc_dpbg" + std::to_string(k)).setVisible(!shortBoard(category));
   for (int k = 5; k <= clothdeskSlotMaxNum; ++k)
-    panel.child("btn_blank" + n(k)).setVisible(k <= pressAreasShown(category));
+    panel.child("btn_blank" + std::to_string(k)).setVisible(k <= pressAreasShown(category));
 
   const int count = data::clothSubGroupSize(category, page);
   const int offset = clothdeskDesignNum(category, page, 1) - 1;
   for (int i = 1; i <= count; ++i) {
-    Clip& tag = panel.child("mc_price" + n(i));
+    Clip& tag = panel.child("mc_price" + std::to_string(i));
     tag.setVisible(true);
     // The base price of the tier of pieces made; the costume and mystery sets add their finished sets' bonus.
     tag.child("txt_num").setText(std::to_string(rules::clothSalesPriceProc(game, category, offset + i)));
   }
   for (int k = 1; k <= data::clothSubGroupCount(category); ++k)
-    panel.child("mc_sub" + n(category) + "_" + n(k)).gotoAndStop(k == page ? 2 : 1);
+    panel.child("mc_sub" + std::to_string(category) + "_" + std::to_string(k)).gotoAndStop(k == page ? 2 : 1);
   clothdeskClothAddChildProc(a, category, count, offset);
   a.clothdeskSubMenuNum = page;
   // The starter line is owned whole; every other slot past the page's end stays unmarked.
   for (int j = 1; j <= clothdeskSlotMaxNum; ++j) {
     const bool locked = category != 1 && j <= count && !clothdeskOwned(game, category, offset + j);
-    panel.child("mc_lock" + n(j)).setVisible(locked);
+    panel.child("mc_lock" + std::to_string(j)).setVisible(locked);
   }
 }
 
 void clothdestPriceViewVisibleFalse(Atelier& a) {
   Clip& panel = deskPanel(a);
-  for (int k = 1; k <= clothdeskSlotMaxNum; ++k) panel.child("mc_price" + n(k)).setVisible(false);
+  for (int k = 1; k <= clothdeskSlotMaxNum; ++k)
+    panel.child("mc_price" + std::to_string(k)).setVisible(false);
 }
 
 void clothdestDpBgReset(Atelier& a) {
   Clip& panel = deskPanel(a);
-  for (int k = 1; k <= clothdeskSlotMaxNum; ++k) panel.child("mc_dpbg" + n(k)).gotoAndStop(1);
+  for (int k = 1; k <= clothdeskSlotMaxNum; ++k) panel.child("mc_dpbg" + std::to_string(k)).gotoAndStop(1);
   if (a.game.isTutorialModeNum == 0) makeButtonIdle(a);
 }
 
@@ -179,7 +177,7 @@ void clothdestDpBgReset(Atelier& a) {
 
 void clothDeskPopUpAddClip(Atelier& a, int type, int slot, int number) {
   if (slot < 1 || slot > clothdeskSlotMaxNum) return;
-  Clip& holder = deskPanel(a).child("mc_clothdp" + n(slot));
+  Clip& holder = deskPanel(a).child("mc_clothdp" + std::to_string(slot));
   widgets::addItemClip(a.game.art, {&holder}, data::ItemPicture::Large, widgets::ItemKinds::All, type,
                        number);
 }
@@ -187,7 +185,7 @@ void clothDeskPopUpAddClip(Atelier& a, int type, int slot, int number) {
 void clothDeskPopUpRemoveProc(Atelier& a) {
   Clip& panel = deskPanel(a);
   for (int k = 1; k <= a.clothdeskClothLengthNum && k <= clothdeskSlotMaxNum; ++k)
-    widgets::removeItemClip(panel.child("mc_clothdp" + n(k)));
+    widgets::removeItemClip(panel.child("mc_clothdp" + std::to_string(k)));
 }
 
 // ---- Run start, tear-down and words
@@ -216,12 +214,13 @@ void deskInitSet(Atelier& a) {
     game::gameEffectSound(a.game, 7);
   });
   for (int c = 1; c <= data::currentClothdeskCategoryMaxNum; ++c) {
-    game::armButton(panel.child("mc_clothcategory" + n(c)), [&a, c] {
+    game::armButton(panel.child("mc_clothcategory" + std::to_string(c)), [&a, c] {
       mcClothcategoryProc(a, c);
       game::gameEffectSound(a.game, 3);
     });
     for (int k = 1; k <= data::clothSubGroupCount(c); ++k)
-      game::armButton(panel.child("mc_sub" + n(c) + "_" + n(k)), [&a, c, k] { mcSubTab(a, c, k); });
+      game::armButton(panel.child("mc_sub" + std::to_string(c) + "_" + std::to_string(k)),
+                      [&a, c, k] { mcSubTab(a, c, k); });
   }
   deskMakeInitSet(a);
   materialBoxInitSet(a);
@@ -245,7 +244,7 @@ void deskLanguageSet(Atelier& a) {
   game::languageFrame(game, panel.child("mc_textclip1"));
   game::languageFrame(game, panel.child("mc_textclip2"));
   for (int c = 1; c <= data::currentClothdeskCategoryMaxNum; ++c)
-    game::languageFrame(game, panel.child("mc_clothcategory" + n(c)).child("mc_textclip"));
+    game::languageFrame(game, panel.child("mc_clothcategory" + std::to_string(c)).child("mc_textclip"));
   game::languageFrame(game, panel.child("btn_make").child("mc_textclip"));
   if (Clip* words = panel.child("btn_mannequin").find("mc_textclip")) game::languageFrame(game, *words);
   materialBoxLanguageSet(a);

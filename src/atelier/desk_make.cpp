@@ -26,10 +26,6 @@ namespace {
 
 constexpr std::size_t kFullOfMaterials = 7;  // the shop item that fills every material for the day
 
-std::string n(int k) {
-  return std::to_string(k);
-}
-
 Clip& deskPanel(Atelier& a) {
   return a.clip().child("mc_clothdeskclip");
 }
@@ -50,7 +46,7 @@ void buttonFrame(mainclip& game, Clip& button, int frame) {
 }
 
 void queueCountShow(Atelier& a) {
-  const std::string count = n(static_cast<int>(a.clothWorkBoardTypArray.size()));
+  const std::string count = std::to_string(static_cast<int>(a.clothWorkBoardTypArray.size()));
   Clip& board = a.atelierclip().child("mc_workboard");
   board.gotoAndStop(2);
   board.child("txt_num").setText(count);
@@ -99,11 +95,11 @@ void mcClothdeskclipBtnBlankProc(Atelier& a, int slot) {
   if (slot < 1 || slot > clothdeskSlotMaxNum) return;
   const int type = a.clothdeskCategoryNum;
   const int design = clothdeskDesignNum(type, a.clothdeskSubMenuNum, slot);
-  if (design == 0 || panel.child("mc_lock" + n(slot)).visible()) return;
+  if (design == 0 || panel.child("mc_lock" + std::to_string(slot)).visible()) return;
   game::gameEffectSound(game, 4);
   a.clothMakeMaterialNum = static_cast<int>(data::clothRecipe(type, design).size());
   clothMakeNeedMaterialProc(a, a.clothMakeMaterialNum, design);
-  panel.child("mc_dpbg" + n(slot)).gotoAndStop(2);
+  panel.child("mc_dpbg" + std::to_string(slot)).gotoAndStop(2);
 }
 
 void clothMakeNeedMaterialProc(Atelier& a, int count, int design) {
@@ -118,9 +114,9 @@ void clothMakeNeedMaterialProc(Atelier& a, int count, int design) {
     const int kind = recipe[static_cast<std::size_t>(i - 1)];
     const int units = held(game, kind);
     allHeld = allHeld && units > 0;
-    Clip& material = panel.child("mc_materialclip" + n(i));
-    material.gotoAndStop("m" + n(kind));
-    material.child("txt_num").setText(fullOfMaterials(game) ? "MAX" : n(units));
+    Clip& material = panel.child("mc_materialclip" + std::to_string(i));
+    material.gotoAndStop("m" + std::to_string(kind));
+    material.child("txt_num").setText(fullOfMaterials(game) ? "MAX" : std::to_string(units));
   }
   Clip& make = panel.child("btn_make");
   if (fullOfMaterials(game) || allHeld) {
@@ -154,7 +150,7 @@ void mcClothdeskclipMannequinBtnViewProc(Atelier& a, int type, int design) {
 void materialClipFrameReset(Atelier& a, int mode) {
   Clip& panel = deskPanel(a);
   for (int i = 1; i <= clothdeskMaterialMaxNum; ++i) {
-    Clip& material = panel.child("mc_materialclip" + n(i));
+    Clip& material = panel.child("mc_materialclip" + std::to_string(i));
     material.gotoAndStop(1);
     material.child("txt_num").setText("");
   }
@@ -172,7 +168,7 @@ void mcClothdeskclipBtnMake(Atelier& a) {
   game::gameEffectSound(game, 3);
   Clip& effect = panel.child("mc_effectclip");
   for (int i = 1; i <= a.clothMakeMaterialNum && i <= clothdeskMaterialMaxNum; ++i)
-    effect.child("mc_effect" + n(i)).gotoAndPlay(2);
+    effect.child("mc_effect" + std::to_string(i)).gotoAndPlay(2);
   buttonFrame(game, make, 1);
   // Its frame 2 makes the design, its frame 7 shows what is left.
   effect.gotoAndPlay(2);
@@ -191,8 +187,8 @@ void clothMakeProc(Atelier& a) {
       if (held(game, kind) <= 0) return;
     for (int kind : recipe) game.materialHoldInfoArray[static_cast<std::size_t>(kind - 1)] -= 1;
   }
-  a.clothWorkBoardTypArray.push_back(n(type));
-  a.clothWorkBoardSubNumArray.push_back(n(design));
+  a.clothWorkBoardTypArray.push_back(std::to_string(type));
+  a.clothWorkBoardSubNumArray.push_back(std::to_string(design));
   a.clothWorkBoardDivisionArray.push_back(data::isSundry(type, design) ? "g" : "c");
   a.clothWordBoardPriceArray.push_back(std::to_string(clothMakePrice(type, design)));
   queueCountShow(a);
@@ -226,7 +222,8 @@ void clothdeskMannequinBtnFrameSet(Atelier& a, int frame) {
 void deskMakeInitSet(Atelier& a) {
   Clip& panel = deskPanel(a);
   for (int k = 1; k <= clothdeskSlotMaxNum; ++k)
-    game::armButton(panel.child("btn_blank" + n(k)), [&a, k] { mcClothdeskclipBtnBlankProc(a, k); });
+    game::armButton(panel.child("btn_blank" + std::to_string(k)),
+                    [&a, k] { mcClothdeskclipBtnBlankProc(a, k); });
   game::armButton(panel.child("btn_make"), [&a] { mcClothdeskclipBtnMake(a); });
   game::armButton(panel.child("btn_mannequin"), [&a] { mcClothdeskclipBtnMannequin(a); });
   Clip& effect = panel.child("mc_effectclip");

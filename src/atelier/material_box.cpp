@@ -21,10 +21,6 @@ using stage::Clip;
 
 namespace {
 
-std::string n(std::int64_t k) {
-  return std::to_string(k);
-}
-
 Clip& boxPanel(Atelier& a) {
   return a.clip().child("mc_materialboxclip");
 }
@@ -34,7 +30,7 @@ void materialBuyPress(Atelier& a, int kind, const std::string& button, std::int6
                       void (*buy)(mainclip&, int)) {
   mainclip& game = a.game;
   game::focus0(game);
-  if (boxPanel(a).child(button + n(kind)).currentFrame() != 2) return;
+  if (boxPanel(a).child(button + std::to_string(kind)).currentFrame() != 2) return;
   if (day::materialRoom(game, kind) < roomNeeded) return;
   a.materialBuyKindNum = kind;
   buy(game, kind);
@@ -63,11 +59,12 @@ void materialBoxNumSet(Atelier& a) {
     const std::int64_t room = day::materialRoom(game, k);
     const auto& list = game.materialHoldInfoArray;
     const int units = static_cast<std::size_t>(k) <= list.size() ? list[static_cast<std::size_t>(k - 1)] : 0;
-    panel.child("btn_mplus5_" + n(k)).gotoAndStop(room >= 10 ? 2 : 1);
-    Clip& full = panel.child("btn_mfull5_" + n(k));
+    panel.child("btn_mplus5_" + std::to_string(k)).gotoAndStop(room >= 10 ? 2 : 1);
+    Clip& full = panel.child("btn_mfull5_" + std::to_string(k));
     full.gotoAndStop(room >= 1 ? 2 : 1);
     game::languageFrame(game, full.child("mc_textclip"));
-    panel.child("txt_materialnum5_" + n(k)).setText(n(units) + "/" + n(game.materialBoxMaxNum));
+    panel.child("txt_materialnum5_" + std::to_string(k))
+        .setText(std::to_string(units) + "/" + std::to_string(game.materialBoxMaxNum));
   }
 }
 
@@ -86,7 +83,7 @@ void atelierGoldShortageSet(Atelier& a) {
   Clip& panel = boxPanel(a);
   Clip& note = panel.child("mc_shortagegold");
   if (a.materialBuyKindNum >= 1 && a.materialBuyKindNum <= data::currentMaterialKindNum) {
-    const Clip& ten = panel.child("btn_mplus5_" + n(a.materialBuyKindNum));
+    const Clip& ten = panel.child("btn_mplus5_" + std::to_string(a.materialBuyKindNum));
     note.setPos(std::clamp(ten.x() + 30, 100.0, 496.0), ten.y() - 36);
   }
   note.gotoAndPlay(2);
@@ -104,8 +101,8 @@ void materialBoxInitSet(Atelier& a) {
     game::gameEffectSound(a.game, 1);
   });
   for (int k = 1; k <= data::currentMaterialKindNum; ++k) {
-    game::armButton(panel.child("btn_mplus5_" + n(k)), [&a, k] { btnMplusProc5(a, k); });
-    game::armButton(panel.child("btn_mfull5_" + n(k)), [&a, k] { btnMfullProc5(a, k); });
+    game::armButton(panel.child("btn_mplus5_" + std::to_string(k)), [&a, k] { btnMplusProc5(a, k); });
+    game::armButton(panel.child("btn_mfull5_" + std::to_string(k)), [&a, k] { btnMfullProc5(a, k); });
   }
 }
 
@@ -113,7 +110,7 @@ void materialBoxLanguageSet(Atelier& a) {
   Clip& panel = boxPanel(a);
   game::languageFrame(a.game, panel.child("mc_textclip"));
   for (int k = 1; k <= data::currentMaterialKindNum; ++k)
-    game::languageFrame(a.game, panel.child("btn_mfull5_" + n(k)).child("mc_textclip"));
+    game::languageFrame(a.game, panel.child("btn_mfull5_" + std::to_string(k)).child("mc_textclip"));
 }
 
 }  // namespace atelier

@@ -25,10 +25,6 @@ namespace {
 
 constexpr int kBoosts = 4;  // toggle j stands for shop item 3 + j
 
-std::string n(int k) {
-  return std::to_string(k);
-}
-
 Clip* shownHost(mainclip& game) {
   if (!game::messageMCShows(game, "gameready")) return nullptr;
   return &game.messageMC->clip();
@@ -62,11 +58,12 @@ void materialNumSet5(mainclip& game, Clip& host) {
     const auto& list = game.materialHoldInfoArray;
     const int units = static_cast<std::size_t>(k) <= list.size() ? list[static_cast<std::size_t>(k - 1)] : 0;
     const std::int64_t room = game.materialBoxMaxNum - units;
-    host.child("btn_mplus5_" + n(k)).gotoAndStop(room >= 10 ? 2 : 1);
-    Clip& full = host.child("btn_mfull5_" + n(k));
+    host.child("btn_mplus5_" + std::to_string(k)).gotoAndStop(room >= 10 ? 2 : 1);
+    Clip& full = host.child("btn_mfull5_" + std::to_string(k));
     full.gotoAndStop(room >= 1 ? 2 : 1);
     game::languageFrame(game, full.child("mc_textclip"));
-    host.child("txt_materialnum5_" + n(k)).setText(n(units) + "/" + n(game.materialBoxMaxNum));
+    host.child("txt_materialnum5_" + std::to_string(k))
+        .setText(std::to_string(units) + "/" + std::to_string(game.materialBoxMaxNum));
     anyRoom = anyRoom || room > 0;
   }
   Clip& all = host.child("btn_mallfull5");
@@ -84,11 +81,11 @@ void materialBoxUpgradePriceSet5(mainclip& game, Clip& host) {
     return;
   }
   button.gotoAndStop(2);
-  button.child("txt_price").setText(n(static_cast<int>(rules::materialBoxUpgradePrice(game))));
+  button.child("txt_price").setText(std::to_string(static_cast<int>(rules::materialBoxUpgradePrice(game))));
 }
 
 void promotionShow(mainclip& game, Clip& host, int k, bool on) {
-  Clip& button = host.child("btn_promotion5_" + n(k));
+  Clip& button = host.child("btn_promotion5_" + std::to_string(k));
   button.gotoAndStop(on ? 2 : 1);
   rules::salesPromotionCheck(game, k, on ? 1 : 0);
   if (on) button.child("mc_effect").gotoAndPlay(2);
@@ -99,7 +96,7 @@ void salesPromotionSet5(mainclip& game, Clip& host, bool keep) {
   host.child("mc_adverallselect").gotoAndStop(all ? 2 : 1);
   for (int k = 1; k <= 3; ++k) {
     const bool on = keep ? game.isSalesPromotionNum[static_cast<std::size_t>(k)] > 0 : all;
-    Clip& button = host.child("btn_promotion5_" + n(k));
+    Clip& button = host.child("btn_promotion5_" + std::to_string(k));
     button.gotoAndStop(on ? 2 : 1);
     rules::salesPromotionCheck(game, k, on ? 1 : 0);
     if (on && !keep) button.child("mc_effect").gotoAndPlay(2);
@@ -108,7 +105,8 @@ void salesPromotionSet5(mainclip& game, Clip& host, bool keep) {
 
 void salesPromotionPriceSet5(mainclip& game, Clip& host) {
   for (int k = 1; k <= 3; ++k)
-    host.at("btn_promotion5_" + n(k) + ".txt_price").setText(n(static_cast<int>(salesPromotionPrice(game))));
+    host.at("btn_promotion5_" + std::to_string(k) + ".txt_price")
+        .setText(std::to_string(static_cast<int>(salesPromotionPrice(game))));
 }
 
 void itemAllSelectShow(mainclip& game, Clip& host) {
@@ -127,8 +125,8 @@ void holdItemViewSet5(mainclip& game, Clip& host) {
   Clip& panel = host.child("mc_useitemclip5");
   for (int j = 1; j <= kBoosts; ++j) {
     const std::int64_t held = heldItem(game, 3 + j);
-    panel.child("txt_num" + n(j)).setText(std::to_string(held));
-    Clip& toggle = host.child("mc_apply5_" + n(j));
+    panel.child("txt_num" + std::to_string(j)).setText(std::to_string(held));
+    Clip& toggle = host.child("mc_apply5_" + std::to_string(j));
     if (held > 0) {
       toggle.setVisible(true);
       toggle.gotoAndStop(boostChoice(game, j) == 1 ? 2 : 1);
@@ -144,7 +142,8 @@ void gameLanguageSet5(mainclip& game, Clip& host) {
   game::languageFrame(game, host.child("mc_textclip5_1"));
   game::languageFrame(game, host.child("mc_textclip5_2"));
   game::languageFrame(game, host.at("mc_useitemclip5.mc_textclip"));
-  for (int k = 1; k <= 3; ++k) game::languageFrame(game, host.at("btn_promotion5_" + n(k) + ".mc_textclip"));
+  for (int k = 1; k <= 3; ++k)
+    game::languageFrame(game, host.at("btn_promotion5_" + std::to_string(k) + ".mc_textclip"));
 }
 
 // Cancel and the back key: back to the map with its music and, for an active quest, its icon.
@@ -184,14 +183,14 @@ void armReady(mainclip& game, Clip& host, const std::shared_ptr<ReadyState>& sta
   for (int k = 1; k <= data::currentMaterialKindNum; ++k) {
     // The room is tested at the tap: a tap before the last purchase's save has answered buys no more
     // than the box takes.
-    Clip& ten = host.child("btn_mplus5_" + n(k));
+    Clip& ten = host.child("btn_mplus5_" + std::to_string(k));
     game::armButton(ten, [&game, &ten, k] {
       game::focus0(game);
       if (!enabled(ten) || materialRoom(game, k) < 10) return;
       rules::materialTenBuy(game, k, 10);
       game::gameEffectSound(game, 15);
     });
-    Clip& full = host.child("btn_mfull5_" + n(k));
+    Clip& full = host.child("btn_mfull5_" + std::to_string(k));
     game::armButton(full, [&game, &full, k] {
       game::focus0(game);
       if (!enabled(full) || materialRoom(game, k) < 1) return;
@@ -219,7 +218,7 @@ void armReady(mainclip& game, Clip& host, const std::shared_ptr<ReadyState>& sta
     }
   });
   for (int k = 1; k <= 3; ++k) {
-    Clip& button = host.child("btn_promotion5_" + n(k));
+    Clip& button = host.child("btn_promotion5_" + std::to_string(k));
     game::armButton(button, [&game, &host, &button, k] {
       game::focus0(game);
       game::gameEffectSound(game, 17);
@@ -236,7 +235,7 @@ void armReady(mainclip& game, Clip& host, const std::shared_ptr<ReadyState>& sta
     game.isSalesPromotionAllNum = on ? 1 : 0;
   });
   for (int j = 1; j <= kBoosts; ++j) {
-    Clip& toggle = host.child("mc_apply5_" + n(j));
+    Clip& toggle = host.child("mc_apply5_" + std::to_string(j));
     game::armButton(toggle, [&game, &toggle, j] {
       game::focus0(game);
       if (!toggle.visible()) return;
@@ -254,7 +253,7 @@ void armReady(mainclip& game, Clip& host, const std::shared_ptr<ReadyState>& sta
     for (int j = 1; j <= kBoosts; ++j) {
       if (heldItem(game, 3 + j) <= 0) continue;
       boostChoice(game, j) = choose ? 1 : 0;
-      host.child("mc_apply5_" + n(j)).gotoAndStop(choose ? 2 : 1);
+      host.child("mc_apply5_" + std::to_string(j)).gotoAndStop(choose ? 2 : 1);
     }
     allItems.gotoAndStop(choose ? 1 : 2);
     game::gameEffectSound(game, 15);
@@ -291,7 +290,7 @@ void enterUpgrade(mainclip& game, Clip& host, const std::shared_ptr<ReadyState>&
     game.messageMC->moveTo("gameready");
     game::gameEffectSound(game, 1);
   });
-  host.child("txt_price50").setText(n(game.materialBoxUpgradePriceNum));
+  host.child("txt_price50").setText(std::to_string(game.materialBoxUpgradePriceNum));
   game::languageFrame(game, host.child("mc_textclip50"));
 }
 
@@ -341,7 +340,7 @@ void addReadyDialogs(mainclip& game) {
       // Under the button, over the hint line: further left it would leave the stage.
       bubble(g, h->child("mc_guidemessage5"), all.x(), all.y() + 36);
     } else {
-      const Clip& ten = h->child("btn_mplus5_" + n(kind));
+      const Clip& ten = h->child("btn_mplus5_" + std::to_string(kind));
       bubble(g, h->child("mc_guidemessage5"), ten.x(), ten.y() - 40);
     }
   };

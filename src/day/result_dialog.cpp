@@ -26,10 +26,6 @@ namespace {
 constexpr int kBranchLines = 17;
 constexpr int kLevelMax = 200;
 
-std::string n(std::int64_t k) {
-  return std::to_string(k);
-}
-
 bool tutorialSeen(const mainclip& game, int k) {
   const auto& list = game.tutorialDataInfoArray;
   return static_cast<std::size_t>(k) <= list.size() && list[static_cast<std::size_t>(k - 1)] != 0;
@@ -75,17 +71,17 @@ void missionRewardShow(mainclip& game, Clip& host) {
   if (game.salesMissionOk != 1) return;
   Clip& icon1 = panel.child("mc_ptyp1");
   if (game.salesMissionRewardTyp1 == 6)
-    icon1.gotoAndStop("item_" + n(game.salesMissionRewardItemTyp1));
+    icon1.gotoAndStop("item_" + std::to_string(game.salesMissionRewardItemTyp1));
   else
     icon1.gotoAndStop(game.salesMissionRewardTyp1);
-  panel.child("txt_num1").setText(n(game.salesMissionRewardNum1));
+  panel.child("txt_num1").setText(std::to_string(game.salesMissionRewardNum1));
   panel.child("mc_ptyp2").gotoAndStop(game.salesMissionRewardTyp2);
-  panel.child("txt_num2").setText(n(game.salesMissionRewardNum2));
+  panel.child("txt_num2").setText(std::to_string(game.salesMissionRewardNum2));
 }
 
 // The day's figure in a record panel; its effect plays when the day made (or matched) the record.
 void recordShow(Clip& panel, std::int64_t record, std::int64_t today) {
-  panel.child("txt_num").setText(n(record));
+  panel.child("txt_num").setText(std::to_string(record));
   Clip& effect = panel.child("mc_effect");
   if (today > 0 && today >= record)
     effect.gotoAndPlay(2);
@@ -94,16 +90,16 @@ void recordShow(Clip& panel, std::int64_t record, std::int64_t today) {
 }
 
 void salesResultSet6(mainclip& game, Clip& host, bool firstEntry) {
-  for (int k = 1; k <= 3; ++k) host.child("mc_item4effect6_" + n(k)).setVisible(false);
+  for (int k = 1; k <= 3; ++k) host.child("mc_item4effect6_" + std::to_string(k)).setVisible(false);
   const std::array<std::int64_t, 4> takings{game.salesStoreClothAmount, game.salesStoreSundryAmount,
                                             game.salesStorePackingAmount, game.salesDeliveryAmount};
   const std::array<std::int64_t, 4> bonuses{game.salesStoreGoldBonusNum, game.salesStorePassionBonusNum,
                                             game.salesStoreLuckBonusNum, game.salesStoreShopPointBonusNum};
   std::int64_t goods = 0;
   for (std::size_t i = 0; i < takings.size(); ++i) {
-    const std::string k = n(static_cast<std::int64_t>(i) + 1);
-    host.child("txt_num1_" + k + "6").setText(n(takings[i]));
-    host.child("txt_num2_" + k + "6").setText(n(bonuses[i]));
+    const std::string k = std::to_string(static_cast<std::int64_t>(i) + 1);
+    host.child("txt_num1_" + k + "6").setText(std::to_string(takings[i]));
+    host.child("txt_num2_" + k + "6").setText(std::to_string(bonuses[i]));
     goods += takings[i];
   }
   // The half-price offer is used up by the day it was shown for, with promotions or without; a second
@@ -114,27 +110,28 @@ void salesResultSet6(mainclip& game, Clip& host, bool firstEntry) {
     game.salesResultPromotionCost = salesPromotionPrice(game) * promotions;
     game.storyEventDiscountTypNum19 = 0;
   }
-  host.child("txt_num3_16").setText(n(game.salesResultPromotionCost));
+  host.child("txt_num3_16").setText(std::to_string(game.salesResultPromotionCost));
   if (game.salesShopItemSelect[4] == 1)
     for (int k = 1; k <= 3; ++k) {
-      Clip& effect = host.child("mc_item4effect6_" + n(k));
+      Clip& effect = host.child("mc_item4effect6_" + std::to_string(k));
       effect.setVisible(true);
       effect.gotoAndPlay(2);
     }
-  host.child("txt_amount6").setText(n(game.currentTopAmountNum));
-  host.child("txt_profit6").setText(n(game.currentTopSalesNum));
+  host.child("txt_amount6").setText(std::to_string(game.currentTopAmountNum));
+  host.child("txt_profit6").setText(std::to_string(game.currentTopSalesNum));
   host.child("mc_resulttext6").gotoAndStop(salesResultGrade(goods));
-  host.child("txt_exp6").setText(n(game.salesStoreExpNum));
+  host.child("txt_exp6").setText(std::to_string(game.salesStoreExpNum));
 
   Clip& branches = host.child("mc_branch6");
   branches.setVisible(game.mapAreaNum > 1);
   if (game.mapAreaNum > 1) {
     const bool ko = game.gameLanguage == "ko";
     for (int k = 1; k <= kBranchLines; ++k) {
-      const std::string name = game.stage.words().get("area." + n(k) + ".name", ko ? "ko" : "en");
-      branches.child("txt_branch6_" + n(k))
+      const std::string name =
+          game.stage.words().get("area." + std::to_string(k) + ".name", ko ? "ko" : "en");
+      branches.child("txt_branch6_" + std::to_string(k))
           .setText(name + (ko ? " 수익 : " : " Revenue : ") +
-                   n(game.branchAmount[static_cast<std::size_t>(k)]));
+                   std::to_string(game.branchAmount[static_cast<std::size_t>(k)]));
     }
   }
   recordShow(host.child("mc_topamount"), game.topSalesAmountNum, game.currentTopAmountNum);
@@ -145,7 +142,7 @@ void salesResultSet6(mainclip& game, Clip& host, bool firstEntry) {
 
 void gameLanguageSet6(mainclip& game, Clip& host) {
   for (int k = 1; k <= 15; ++k)
-    if (Clip* words = host.find("mc_textclip6_" + n(k))) game::languageFrame(game, *words);
+    if (Clip* words = host.find("mc_textclip6_" + std::to_string(k))) game::languageFrame(game, *words);
   game::languageFrame(game, host.at("mc_branch6.mc_textclip"));
   game::languageFrame(game, host.at("mc_topamount.mc_textclip"));
   game::languageFrame(game, host.at("mc_topscore.mc_textclip"));
@@ -193,9 +190,9 @@ void levelLanguageSet(const mainclip& game, Clip& page) {
 }
 
 void levelSet6_1(mainclip& game, Clip& host) {
-  host.child("txt_level").setText(n(game.qmGameLevelNum));
+  host.child("txt_level").setText(std::to_string(game.qmGameLevelNum));
   Clip& panel = host.child("mc_possibleclip6_1");
-  const std::string label = "lv" + n(game.qmGameLevelNum);
+  const std::string label = "lv" + std::to_string(game.qmGameLevelNum);
   if (game.qmGameLevelNum <= kLevelMax && panel.hasLabel(label)) {
     panel.gotoAndStop(label);
     levelLanguageSet(game, panel);

@@ -23,10 +23,6 @@ using stage::Clip;
 constexpr int storeSlots = 28;
 constexpr int atelierSlots = 18;
 
-std::string n(int k) {
-  return std::to_string(k);
-}
-
 // The first `count` entries of an applied list (a missing entry reads as no design).
 std::vector<int> firstEntries(const std::vector<int>& list, int count) {
   std::vector<int> out(static_cast<std::size_t>(std::max(count, 0)), 0);
@@ -37,7 +33,7 @@ std::vector<int> firstEntries(const std::vector<int>& list, int count) {
 // The atelier's labelled frames: a floor or wallpaper outside its designs shows none, a box or desk the
 // basic one.
 std::string atelierFrame(const char* prefix, int design, int count, int none) {
-  return prefix + n(design >= 1 && design <= count ? design : none);
+  return prefix + std::to_string(design >= 1 && design <= count ? design : none);
 }
 
 }  // namespace
@@ -54,12 +50,13 @@ void DecorationScreen::wirePanel() {
   for (int c = 1; c <= 2; ++c) {
     const int kinds = c == 1 ? data::currentStoreDecoKindsMaxNum : data::currentAtelierDecoKindsMaxNum;
     for (int k = 1; k <= kinds; ++k)
-      panel.child("mc_menu" + n(c) + "_" + n(k)).onPress([this, k](stage::PointerEvent&) {
-        // mcMenuProc1 and mcMenuProc2: the buttons shown are the category's own.
-        game::focus0(game);
-        subMenuSet(k);
-        game::gameEffectSound(game, 3);
-      });
+      panel.child("mc_menu" + std::to_string(c) + "_" + std::to_string(k))
+          .onPress([this, k](stage::PointerEvent&) {
+            // mcMenuProc1 and mcMenuProc2: the buttons shown are the category's own.
+            game::focus0(game);
+            subMenuSet(k);
+            game::gameEffectSound(game, 3);
+          });
   }
 }
 
@@ -87,9 +84,10 @@ void DecorationScreen::decoInfoSet(int category) {
   const int walls = data::decoCount(data::Place::Atelier, 2);
   const int fixtures = data::decoCount(data::Place::Atelier, 3);
   for (int k = 1; k <= std::max(game.currentAtelierFloorMaxNum, 36); ++k)
-    view.child("mc_floor" + n(k)).gotoAndStop(atelierFrame("fl", currentDecoNum2[1], floors, 0));
+    view.child("mc_floor" + std::to_string(k)).gotoAndStop(atelierFrame("fl", currentDecoNum2[1], floors, 0));
   for (int k = 1; k <= std::max(game.currentAtelierWallpaperMaxNum, 12); ++k)
-    view.child("mc_wallpaper" + n(k)).gotoAndStop(atelierFrame("wa", currentDecoNum2[2], walls, 0));
+    view.child("mc_wallpaper" + std::to_string(k))
+        .gotoAndStop(atelierFrame("wa", currentDecoNum2[2], walls, 0));
   view.child("mc_materialbox").gotoAndStop(atelierFrame("mb", currentDecoNum2[3], fixtures, 1));
   view.at("mc_clothdesk.mc_desk").gotoAndStop(atelierFrame("cd", currentDecoNum2[4], fixtures, 1));
 }
@@ -100,7 +98,8 @@ void DecorationScreen::decoFloorWallpaperInfoSet(int category, int kind) {
   const int count = floor ? game.currentStoreFloorMaxNum : game.currentStoreWallpaperMaxNum;
   Clip& view = viewclip1();
   for (int k = 1; k <= count; ++k)
-    widgets::storeRoomLayerClear(view.at((floor ? "mc_floor" : "mc_wallpaper") + n(k) + ".mc_load"));
+    widgets::storeRoomLayerClear(
+        view.at((floor ? "mc_floor" : "mc_wallpaper") + std::to_string(k) + ".mc_load"));
   if (floor) {
     storeFloorInfoUpdateProc();
     for (int k = 1; k <= count; ++k) decoFloorAddClip(k, currentDecoNum1_1[static_cast<std::size_t>(k - 1)]);
@@ -124,7 +123,7 @@ void DecorationScreen::storeWallpaperInfoUpdateProc() {
 void DecorationScreen::categoryMenuSet(int category) {
   categorySubMenuNum = 1;
   for (int tab = 1; tab <= 2; ++tab) {
-    Clip& t = clip_->child("mc_menu" + n(tab));
+    Clip& t = clip_->child("mc_menu" + std::to_string(tab));
     t.gotoAndStop(tab == category ? 2 : 1);
     game::languageFrame(game, t.child("mc_menutext"));
   }
@@ -140,7 +139,7 @@ void DecorationScreen::subMenuSet(int kind) {
   for (int c = 1; c <= 2; ++c) {
     const int kinds = c == 1 ? data::currentStoreDecoKindsMaxNum : data::currentAtelierDecoKindsMaxNum;
     for (int k = 1; k <= kinds; ++k) {
-      Clip& button = panel.child("mc_menu" + n(c) + "_" + n(k));
+      Clip& button = panel.child("mc_menu" + std::to_string(c) + "_" + std::to_string(k));
       button.gotoAndStop(c == categoryMenuNum && k == kind ? 2 : 1);
       button.setVisible(c == categoryMenuNum);
     }
@@ -252,10 +251,10 @@ void DecorationScreen::decoInfoViewProc(int item) {
   const int slots = c == 1 ? storeSlots : atelierSlots;
   const int designs = data::decoCount(place, k);
   for (int s = 1; s <= slots; ++s) {
-    Clip& card = strip.child("mc_dpbg" + n(s));
+    Clip& card = strip.child("mc_dpbg" + std::to_string(s));
     card.gotoAndStop(s == item ? 2 : 1);
     card.setVisible(s <= designs);
-    strip.child("btn_blank" + n(s)).setVisible(s <= designs);
+    strip.child("btn_blank" + std::to_string(s)).setVisible(s <= designs);
   }
 }
 

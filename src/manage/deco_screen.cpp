@@ -39,10 +39,6 @@ constexpr double parkedX = -460;       // a command clip while no command runs
 constexpr int levelMarks = 11;         // over store positions 3..12 (marks 1..10) and 14 (mark 11)
 constexpr int areas = 18;
 
-std::string n(int k) {
-  return std::to_string(k);
-}
-
 // The store preview's place and scale by store size (the command's code puts it back to these y).
 void previewPlace(Clip& view, int storeSize) {
   view.setPos(83, 30);
@@ -82,10 +78,10 @@ stage::Clip& DecorationScreen::viewclip2() {
   return clip_->child("mc_viewclip2");
 }
 stage::Clip& DecorationScreen::commandclip(int kind) {
-  return viewclip1().child("mc_commandclip" + n(kind));
+  return viewclip1().child("mc_commandclip" + std::to_string(kind));
 }
 stage::Clip& DecorationScreen::menuStrip(int list) {
-  return uimenu().child("mc_decomenuclip" + n(list));
+  return uimenu().child("mc_decomenuclip" + std::to_string(list));
 }
 widgets::DragList& DecorationScreen::menuClip(int list) {
   return *menuClipDrag_[static_cast<std::size_t>(list == 2 ? 2 : 1)];
@@ -94,7 +90,7 @@ widgets::DragList& DecorationScreen::menuClip(int list) {
 void DecorationScreen::wire() {
   Clip& c = *clip_;
   for (int tab = 1; tab <= 2; ++tab)
-    c.child("mc_menu" + n(tab)).onPress([this, tab](stage::PointerEvent&) { mcMenuProc(tab); });
+    c.child("mc_menu" + std::to_string(tab)).onPress([this, tab](stage::PointerEvent&) { mcMenuProc(tab); });
   game::armButton(c.child("mc_menu3"), [this] { mcMenuProc(3); });
   Clip& staffTab = c.child("mc_category2");
   staffTab.onPress([this](stage::PointerEvent&) { mcCategoryProc(); });
@@ -109,7 +105,7 @@ void DecorationScreen::wire() {
   for (int list = 1; list <= 2; ++list) {
     Clip& strip = menuStrip(list);
     for (int slot = 1; slot <= stripSlots[list]; ++slot) {
-      Clip& button = strip.child("btn_blank" + n(slot));
+      Clip& button = strip.child("btn_blank" + std::to_string(slot));
       button.onPress(
           [this, list, slot](stage::PointerEvent&) { mcDecomenuclipBtnBlankDownProc(list, slot); });
       button.onRelease(
@@ -185,9 +181,9 @@ void DecorationScreen::gameLanguagedecoManagementSet() {
   game::languageFrame(game, c.at("mc_category1.mc_textclip"));
   game::languageFrame(game, c.at("mc_category2.mc_menuicon"));
   for (int k = 1; k <= data::currentStoreDecoKindsMaxNum; ++k)
-    game::languageFrame(game, panel.at("mc_menu1_" + n(k) + ".mc_textclip"));
+    game::languageFrame(game, panel.at("mc_menu1_" + std::to_string(k) + ".mc_textclip"));
   for (int k = 1; k <= data::currentAtelierDecoKindsMaxNum; ++k)
-    game::languageFrame(game, panel.at("mc_menu2_" + n(k) + ".mc_textclip"));
+    game::languageFrame(game, panel.at("mc_menu2_" + std::to_string(k) + ".mc_textclip"));
   game::languageFrame(game, panel.at("btn_decoinfosave.mc_textclip"));
   game::languageFrame(game, panel.at("mc_hold.mc_textclip"));
 }
@@ -198,10 +194,10 @@ void DecorationScreen::decoUnlockLevelCheck() {
   for (int m = 1; m <= levelMarks; ++m) {
     const int position = m <= 10 ? m + 2 : 14;
     const int level = decoUnlockLevelOf(position);
-    Clip& mark = strip.child("mc_unlock_deco" + n(m));
+    Clip& mark = strip.child("mc_unlock_deco" + std::to_string(m));
     const bool shown = game.qmGameLevelNum < level;
     mark.setVisible(shown);
-    if (shown) mark.child("txt_level").setText(n(level));
+    if (shown) mark.child("txt_level").setText(std::to_string(level));
   }
 }
 
@@ -218,7 +214,7 @@ void DecorationScreen::mcMenuclipMove(int menu) {
 void DecorationScreen::mcMenuProc(int tab) {
   game::focus0(game);
   if (tab == 1 || tab == 2) {
-    if (clip_->child("mc_menu" + n(tab)).currentFrame() != 1) return;
+    if (clip_->child("mc_menu" + std::to_string(tab)).currentFrame() != 1) return;
     categoryMenuSet(tab);
     game::gameEffectSound(game, 18);
     return;

@@ -27,10 +27,6 @@ constexpr double largeStoreScale = storeViewScale * 0.8, largeStoreX = 133.2, la
 // The atelier's one size: its tiles, wall panels and designs (as its scene draws them).
 constexpr int atelierTiles = 36, atelierPanels = 12, atelierDesigns = 18, atelierFixtures = 10;
 
-std::string n(int v) {
-  return std::to_string(v);
-}
-
 int entryOf(const std::vector<int>& list, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)]
                                                                      : 0;
@@ -38,7 +34,7 @@ int entryOf(const std::vector<int>& list, int index) {
 
 // A post or seat shows "staff" + the person; a number its figure does not know shows it empty.
 void showPerson(Clip& figure, int person) {
-  const std::string label = "staff" + n(person);
+  const std::string label = "staff" + std::to_string(person);
   figure.gotoAndStop(figure.hasLabel(label) ? label : "staff0");
 }
 
@@ -53,15 +49,17 @@ int ownedLines(const game::mainclip& g) {
 
 Clip& StaffScreen::figure(int category, int kind) {
   if (category == 2 && kind >= 1 && kind <= 3)
-    return viewclip(2).child("mc_staff" + n(kind) + n(std::clamp(game.staffLineNum, 1, lineCount)));
-  return viewclip(category).child("mc_staff" + n(kind));
+    return viewclip(2).child("mc_staff" + std::to_string(kind) +
+                             std::to_string(std::clamp(game.staffLineNum, 1, lineCount)));
+  return viewclip(category).child("mc_staff" + std::to_string(kind));
 }
 
 void StaffScreen::staffInfoSet(int category) {
   if (category == 1) {
     for (int k = 1; k <= kindCount; ++k) {
       currentStaffNum1[static_cast<std::size_t>(k)] = entryOf(game.storeStaffEmployArray, k - 1);
-      showPerson(viewclip(1).child("mc_staff" + n(k)), currentStaffNum1[static_cast<std::size_t>(k)]);
+      showPerson(viewclip(1).child("mc_staff" + std::to_string(k)),
+                 currentStaffNum1[static_cast<std::size_t>(k)]);
     }
     return;
   }
@@ -72,12 +70,12 @@ void StaffScreen::staffInfoSet(int category) {
   const int owned = ownedLines(game);
   for (int line = 1; line <= lineCount; ++line) {
     for (int kind = 1; kind <= 3; ++kind) {
-      Clip& seat = view.child("mc_staff" + n(kind) + n(line));
+      Clip& seat = view.child("mc_staff" + std::to_string(kind) + std::to_string(line));
       showPerson(seat, currentStaffNum2[static_cast<std::size_t>(atelierSeatIndex(kind, line))]);
       seat.child("mc_vitalgage").setVisible(false);
       seat.setVisible(line <= owned);
     }
-    Clip& selector = view.child("mc_selectline" + n(line));
+    Clip& selector = view.child("mc_selectline" + std::to_string(line));
     selector.gotoAndStop(selectorFrames[owned - 1][line - 1]);
     if (selector.currentFrame() == 4) game::languageFrame(game, selector.child("mc_textclip"));
   }
@@ -127,14 +125,14 @@ void StaffScreen::mcSelectlineProc(int line) {
   game::focus0(game);
   if (line < 1 || line > lineCount) return;
   Clip& view = viewclip(2);
-  Clip& selector = view.child("mc_selectline" + n(line));
+  Clip& selector = view.child("mc_selectline" + std::to_string(line));
   if (selector.currentFrame() == 4) {
     game::messageMCOpen(game, "atelierlineadd");
     return;
   }
   if (selector.currentFrame() != 2) return;
   const int owned = ownedLines(game);
-  for (int l = 1; l <= owned; ++l) view.child("mc_selectline" + n(l)).gotoAndStop(2);
+  for (int l = 1; l <= owned; ++l) view.child("mc_selectline" + std::to_string(l)).gotoAndStop(2);
   selector.gotoAndStop(3);
   game.staffLineNum = line;
   game::gameEffectSound(game, 17);
@@ -175,22 +173,24 @@ void StaffScreen::atelierPreviewSet() {
   Clip& view = viewclip(2);
   const auto lay = [&](const char* holder, int count, const char* picture, int design) {
     if (design < 1 || design > atelierDesigns) return;
-    for (int k = 1; k <= count; ++k) view.child(holder + n(k)).addChild(game.art.create(picture + n(design)));
+    for (int k = 1; k <= count; ++k)
+      view.child(holder + std::to_string(k)).addChild(game.art.create(picture + std::to_string(design)));
   };
   lay("mc_floor", atelierTiles, "afloor", game.atelierFloorApplyNum);
   lay("mc_wallpaper", atelierPanels, "awallpaper", game.atelierWallpaperApplyNum);
   if (game.atelierMaterialBoxApplyNum >= 1 && game.atelierMaterialBoxApplyNum <= atelierFixtures)
-    view.child("mc_materialbox").gotoAndStop("mb" + n(game.atelierMaterialBoxApplyNum));
+    view.child("mc_materialbox").gotoAndStop("mb" + std::to_string(game.atelierMaterialBoxApplyNum));
   if (game.atelierClothDeskApplyNum >= 1 && game.atelierClothDeskApplyNum <= atelierFixtures)
-    view.child("mc_clothdesk").gotoAndStop("cd" + n(game.atelierClothDeskApplyNum));
+    view.child("mc_clothdesk").gotoAndStop("cd" + std::to_string(game.atelierClothDeskApplyNum));
 }
 
 // Every opening draws both rooms afresh into emptied layers, whichever way the screen was left.
 void StaffScreen::previewsClear() {
   widgets::storeRoomClear(viewclip(1), 3);
   Clip& atelierView = viewclip(2);
-  for (int k = 1; k <= atelierTiles; ++k) atelierView.child("mc_floor" + n(k)).clearChildren();
-  for (int k = 1; k <= atelierPanels; ++k) atelierView.child("mc_wallpaper" + n(k)).clearChildren();
+  for (int k = 1; k <= atelierTiles; ++k) atelierView.child("mc_floor" + std::to_string(k)).clearChildren();
+  for (int k = 1; k <= atelierPanels; ++k)
+    atelierView.child("mc_wallpaper" + std::to_string(k)).clearChildren();
 }
 
 }  // namespace manage

@@ -18,10 +18,6 @@ using stage::Clip;
 
 constexpr int slotCount = 5;
 
-std::string n(int v) {
-  return std::to_string(v);
-}
-
 }  // namespace
 
 void StaffScreen::staffInfoViewProc(int person) {
@@ -30,7 +26,7 @@ void StaffScreen::staffInfoViewProc(int person) {
   if (!row) return;
   Clip& s = *clip_;
   categoryItemNum = person;
-  s.child("mc_staffmenuclip" + n(c)).gotoAndStop(k);
+  s.child("mc_staffmenuclip" + std::to_string(c)).gotoAndStop(k);
 
   const std::string& lang = game.gameLanguage;
   game.staffEmployTyp = c;
@@ -42,9 +38,9 @@ void StaffScreen::staffInfoViewProc(int person) {
   game.staffEmployPrice = staffOfferPrice(game.storyEventDiscountTypNum8, c, k, row->price.amount);
   game.staffEmployExp = game.stage.words().get(row->expKey, lang);
 
-  Clip& picture = s.child("mc_staffdp" + n(c));
+  Clip& picture = s.child("mc_staffdp" + std::to_string(c));
   picture.gotoAndStop(k);
-  picture.child("mc_staff").gotoAndStop("staff" + n(person));
+  picture.child("mc_staff").gotoAndStop("staff" + std::to_string(person));
   s.child("txt_name").setText(game.staffEmployName);
   s.child("txt_exp").setText(game.staffEmployExp);
 
@@ -66,17 +62,17 @@ void StaffScreen::staffInfoViewProc(int person) {
 
 void StaffScreen::slotsHighlight(int person) {
   for (int slot = 1; slot <= slotCount; ++slot)
-    clip_->child("mc_dpbg" + n(slot)).gotoAndStop(slot == person ? 2 : 1);
+    clip_->child("mc_dpbg" + std::to_string(slot)).gotoAndStop(slot == person ? 2 : 1);
 }
 
 void StaffScreen::staffUnlockLevelCheck(int category, int kind) {
-  Clip& list = clip_->child("mc_staffmenuclip" + n(category));
+  Clip& list = clip_->child("mc_staffmenuclip" + std::to_string(category));
   const int level = game.qmGameLevelNum;
   const int count = data::staffCount(static_cast<data::Place>(category), kind);
   for (int person = 1; person <= count; ++person) {
     const int needed = staffLockLevel(category, kind, person);
     if (needed == 0) continue;
-    Clip& mark = list.child("mc_unlock_staff" + n(kind) + "_" + n(person));
+    Clip& mark = list.child("mc_unlock_staff" + std::to_string(kind) + "_" + std::to_string(person));
     mark.setVisible(level < needed);
     if (level < needed) mark.child("txt_level").setText(std::to_string(needed));
   }

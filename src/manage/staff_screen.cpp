@@ -23,10 +23,6 @@ constexpr int categoryCount = 2, kindCount = 5, slotCount = 5;
 constexpr int tutorialStaff = 5;        // the staff screen's own tutorial
 constexpr double restOverHeadY = -215;  // the rest button's place in the manager's figure, on the preview
 
-std::string n(int v) {
-  return std::to_string(v);
-}
-
 }  // namespace
 
 StaffScreen::StaffScreen(game::mainclip& g) : game(g) {
@@ -46,25 +42,24 @@ void StaffScreen::wire() {
   game::armMenuSlide(slide, game::MenuSlide::Decorate, *this);
   slide.onPress([this, &slide](stage::PointerEvent&) { game::pressMenuSlide(game, slide, *this, 3); });
   for (int c = 1; c <= categoryCount; ++c) {
-    s.child("mc_menu" + n(c)).onPress([this, c](stage::PointerEvent&) { mcMenuProc(c); });
+    s.child("mc_menu" + std::to_string(c)).onPress([this, c](stage::PointerEvent&) { mcMenuProc(c); });
     for (int k = 1; k <= kindCount; ++k)
-      game::armButton(s.child("mc_menu" + n(c) + "_" + n(k)), [this, k] {
+      game::armButton(s.child("mc_menu" + std::to_string(c) + "_" + std::to_string(k)), [this, k] {
         game::focus0(game);
         subMenuSet(k);
         game::gameEffectSound(game, 3);
       });
     // Both lists answer for the category shown, whichever of them took the tap.
     for (int slot = 1; slot <= slotCount; ++slot)
-      s.at("mc_staffmenuclip" + n(c) + ".btn_blank" + n(slot)).onPress([this, slot](stage::PointerEvent&) {
-        mcStaffmenuclipBtnBlankProc(slot);
-      });
+      s.at("mc_staffmenuclip" + std::to_string(c) + ".btn_blank" + std::to_string(slot))
+          .onPress([this, slot](stage::PointerEvent&) { mcStaffmenuclipBtnBlankProc(slot); });
   }
   game::armButton(s.child("mc_menu3"), [this] { mcMenuProc(3); });
   game::armButton(s.child("btn_employ"), [this] { btnEmploy(); });
   game::armButton(s.child("btn_employinfosave"), [this] { btnEmployInfoSave(); });
   Clip& atelierView = viewclip(2);
   for (int line = 1; line <= 3; ++line)
-    atelierView.child("mc_selectline" + n(line)).onPress([this, line](stage::PointerEvent&) {
+    atelierView.child("mc_selectline" + std::to_string(line)).onPress([this, line](stage::PointerEvent&) {
       mcSelectlineProc(line);
     });
   // The manager's rest button is drawn for the day's room; the preview shows the room at a third of its
@@ -82,9 +77,10 @@ void StaffScreen::languageSet() {
   game::languageFrame(game, s.at("mc_category1.mc_menuicon"));
   game::languageFrame(game, s.child("mc_textclip"));
   for (int c = 1; c <= categoryCount; ++c) {
-    game::languageFrame(game, s.at("mc_menu" + n(c) + ".mc_menutext"));
+    game::languageFrame(game, s.at("mc_menu" + std::to_string(c) + ".mc_menutext"));
     for (int k = 1; k <= kindCount; ++k)
-      game::languageFrame(game, s.at("mc_menu" + n(c) + "_" + n(k) + ".mc_textclip"));
+      game::languageFrame(game,
+                          s.at("mc_menu" + std::to_string(c) + "_" + std::to_string(k) + ".mc_textclip"));
   }
   game::languageFrame(game, s.at("btn_employinfosave.mc_textclip"));
 }
@@ -136,7 +132,7 @@ void StaffScreen::mcMenuProc(int which) {
     return;
   }
   if (which < 1 || which > categoryCount) return;
-  if (clip_->child("mc_menu" + n(which)).currentFrame() != 1) return;
+  if (clip_->child("mc_menu" + std::to_string(which)).currentFrame() != 1) return;
   categoryMenuSet(which);
   game::gameEffectSound(game, 18);
 }
@@ -150,13 +146,13 @@ void StaffScreen::categoryMenuSet(int category) {
   if (category < 1 || category > categoryCount) return;
   Clip& s = *clip_;
   for (int c = 1; c <= categoryCount; ++c) {
-    s.child("mc_menu" + n(c)).gotoAndStop(1);
+    s.child("mc_menu" + std::to_string(c)).gotoAndStop(1);
     viewclip(c).setVisible(false);
-    s.child("mc_staffdp" + n(c)).setVisible(false);
+    s.child("mc_staffdp" + std::to_string(c)).setVisible(false);
   }
   viewclip(category).setVisible(true);
-  s.child("mc_staffdp" + n(category)).setVisible(true);
-  Clip& tab = s.child("mc_menu" + n(category));
+  s.child("mc_staffdp" + std::to_string(category)).setVisible(true);
+  Clip& tab = s.child("mc_menu" + std::to_string(category));
   tab.gotoAndStop(2);
   game::languageFrame(game, tab.child("mc_menutext"));
   categoryMenuNum = category;
@@ -170,13 +166,13 @@ void StaffScreen::subMenuSet(int kind) {
   categoryItemNum = 1;
   for (int c = 1; c <= categoryCount; ++c) {
     for (int k = 1; k <= kindCount; ++k) {
-      Clip& tab = s.child("mc_menu" + n(c) + "_" + n(k));
+      Clip& tab = s.child("mc_menu" + std::to_string(c) + "_" + std::to_string(k));
       tab.gotoAndStop(1);
       tab.setVisible(c == categoryMenuNum);
     }
-    s.child("mc_staffmenuclip" + n(c)).setVisible(c == categoryMenuNum);
+    s.child("mc_staffmenuclip" + std::to_string(c)).setVisible(c == categoryMenuNum);
   }
-  s.child("mc_menu" + n(categoryMenuNum) + "_" + n(kind)).gotoAndStop(2);
+  s.child("mc_menu" + std::to_string(categoryMenuNum) + "_" + std::to_string(kind)).gotoAndStop(2);
   categorySubMenuNum = kind;
   staffInfoViewProc(1);
 }

@@ -31,10 +31,6 @@ constexpr int cardWaitFrame = 7;         // the drawn card waits here for the pr
 constexpr std::size_t drawCounter = 14;  // achievement 15, costume draws
 constexpr int drawCounterCeiling = 900;
 
-std::string n(int v) {
-  return std::to_string(v);
-}
-
 std::string words(const game::mainclip& game, const std::string& key) {
   return game.stage.words().get(key, game.gameLanguage);
 }
@@ -45,7 +41,8 @@ int drawsCounted(const game::mainclip& game) {
 
 // The name of a consolation prize: the shop's own item names, then the three currencies.
 std::string prizeName(const game::mainclip& game, int kind) {
-  return words(game, kind <= 7 ? "shop.5." + n(kind) + ".name" : "draw.prize." + n(kind));
+  return words(game,
+               kind <= 7 ? "shop.5." + std::to_string(kind) + ".name" : "draw.prize." + std::to_string(kind));
 }
 
 }  // namespace
@@ -55,7 +52,7 @@ Clip& ShopScreen::drawBoard() {
 }
 
 Clip& ShopScreen::drawCard(int card) {
-  return drawBoard().child("mc_clothselectclip" + n(card));
+  return drawBoard().child("mc_clothselectclip" + std::to_string(card));
 }
 
 void ShopScreen::wireDraw() {
@@ -88,8 +85,9 @@ void ShopScreen::wireDraw() {
   f.bind("menuMC5.clothDrawPrice", clothDrawPrice);
   f.bind("menuMC5.earnNum", earnNum);
   for (int k = 1; k <= cardCount; ++k) {
-    f.bind("menuMC5.clothDrawNum" + n(k), clothDrawNum[static_cast<std::size_t>(k)]);
-    f.bind("menuMC5.clothDrawAddChildNum" + n(k), clothDrawAddChildNum[static_cast<std::size_t>(k)]);
+    f.bind("menuMC5.clothDrawNum" + std::to_string(k), clothDrawNum[static_cast<std::size_t>(k)]);
+    f.bind("menuMC5.clothDrawAddChildNum" + std::to_string(k),
+           clothDrawAddChildNum[static_cast<std::size_t>(k)]);
   }
   BOUTIQUE_BIND_FIELDS(f, game, dataDrawNum, storyEventDiscountTypNum16, storyEventDiscountTypNum16_1,
                        storyEventRewardNum, storyEventClothDrawCount, storyEventGetClothCount,
@@ -135,8 +133,9 @@ void ShopScreen::clothDrawDeal() {
   const bool freeLeft = game.isClothDrawClothChangeNum > 0;
   button.child("mc_free").setVisible(freeLeft);
   button.child("mc_gold").setVisible(!freeLeft);
-  button.at("mc_free.txt_num").setText(n(game.isClothDrawClothChangeNum));
-  button.at("mc_gold.txt_price").setText(n(static_cast<int>(data::clothDrawClothChangePriceNum)));
+  button.at("mc_free.txt_num").setText(std::to_string(game.isClothDrawClothChangeNum));
+  button.at("mc_gold.txt_price")
+      .setText(std::to_string(static_cast<int>(data::clothDrawClothChangePriceNum)));
   clothDrawPrice = clothDrawBoardPrice(game);
   if (drawClothAddChildNum == 1) {
     widgets::removeItemClip(board.child("mc_cloth"));
@@ -168,7 +167,7 @@ void ShopScreen::clothDrawCardSet(int card) {
   c.setVisible(true);
   c.gotoAndStop(1);
   c.child("mc_icon").setVisible(true);
-  c.child("txt_price").setText(n(static_cast<int>(clothDrawPrice)));
+  c.child("txt_price").setText(std::to_string(static_cast<int>(clothDrawPrice)));
   c.child("mc_card").gotoAndPlay(2);
 }
 
@@ -262,7 +261,7 @@ void ShopScreen::clothDrawEndProc(int card) {
   }
   Clip& item = board.child("mc_item");
   item.setVisible(true);
-  item.gotoAndStop("dp_" + n(clothDrawItemEarnNum));
+  item.gotoAndStop("dp_" + std::to_string(clothDrawItemEarnNum));
   board.child("txt_earn2").setText("+" + std::to_string(earnNum));
   board.child("txt_earn").setText(prizeName(game, clothDrawItemEarnNum));
   clothDrawResultShow(3, "oops", "mc_oops", 47);

@@ -32,10 +32,6 @@ constexpr int tabCount = 8, rowCount = 5;
 constexpr int clothType = 3;
 constexpr int tutorialResearch = 8;
 
-std::string n(int v) {
-  return std::to_string(v);
-}
-
 int side(ResearchInput which) {
   return which == ResearchInput::Passion ? 1 : 2;
 }
@@ -57,17 +53,17 @@ void ResearchScreen::wire() {
   Clip& s = *clip_;
   game::armButton(s.child("btn_map"), [this] { btnMap(); });
   for (int t = 1; t <= tabCount; ++t)
-    game::armButton(s.child("mc_menu" + n(t)), [this, t] {
+    game::armButton(s.child("mc_menu" + std::to_string(t)), [this, t] {
       game::focus0(game);
       researchMenuSet(t);
       game::gameEffectSound(game, 3);
     });
   for (int r = 1; r <= rowCount; ++r)
-    s.at("mc_menuclip.btn_blank" + n(r)).onPress([this, r](stage::PointerEvent&) {
+    s.at("mc_menuclip.btn_blank" + std::to_string(r)).onPress([this, r](stage::PointerEvent&) {
       mcMenuclipBtnBlankProc(r);
     });
   for (ResearchInput which : {ResearchInput::Passion, ResearchInput::Luck}) {
-    const std::string k = n(side(which));
+    const std::string k = std::to_string(side(which));
     game::armButton(s.at("mc_touchclip" + k + ".btn_blank"),
                     [this, which] { mcTouchclipProc(which, false); });
     game::armButton(s.child("mc_touchallclip" + k), [this, which] { mcTouchclipProc(which, true); });
@@ -103,7 +99,8 @@ void ResearchScreen::gameLanguageResearchSet() {
   game::languageFrame(game, s.at("mc_needpluck.mc_textclip"));
   game::languageFrame(game, s.at("mc_touchallclip1.mc_textclip"));
   game::languageFrame(game, s.at("mc_touchallclip2.mc_textclip"));
-  for (int t = 1; t <= tabCount; ++t) game::languageFrame(game, s.at("mc_menu" + n(t) + ".mc_textclip"));
+  for (int t = 1; t <= tabCount; ++t)
+    game::languageFrame(game, s.at("mc_menu" + std::to_string(t) + ".mc_textclip"));
 }
 
 void ResearchScreen::open(game::mainclip& g) {
@@ -142,8 +139,8 @@ void ResearchScreen::btnMap() {
 void ResearchScreen::researchMenuSet(int tab) {
   if (tab < 1 || tab > tabCount) return;
   Clip& s = *clip_;
-  for (int t = 1; t <= tabCount; ++t) s.child("mc_menu" + n(t)).gotoAndStop(1);
-  s.child("mc_menu" + n(tab)).gotoAndStop(2);
+  for (int t = 1; t <= tabCount; ++t) s.child("mc_menu" + std::to_string(t)).gotoAndStop(1);
+  s.child("mc_menu" + std::to_string(tab)).gotoAndStop(2);
   researchItemNum = 1;
   researchMenuNum = tab;
   researchItemInfoViewProc(1);
@@ -165,14 +162,15 @@ void ResearchScreen::rowsSet() {
   const std::string& lang = game.gameLanguage;
   for (int r = 1; r <= rowCount; ++r) {
     const auto row = data::researchRow(researchMenuNum, r);
-    list.child("txt_name" + n(r)).setText(row ? game.stage.words().get(row->nameKey, lang) : "");
-    Clip& need = list.child("mc_need" + n(r));
+    list.child("txt_name" + std::to_string(r)).setText(row ? game.stage.words().get(row->nameKey, lang) : "");
+    Clip& need = list.child("mc_need" + std::to_string(r));
     need.setVisible(row.has_value());
     if (row) {
       need.child("txt_needp").setText(std::to_string(row->needPassion));
       need.child("txt_needl").setText(std::to_string(row->needLuck));
     }
-    list.child("mc_rowdone" + n(r)).setVisible(row && researchClothHeld(game, researchMenuNum, r));
+    list.child("mc_rowdone" + std::to_string(r))
+        .setVisible(row && researchClothHeld(game, researchMenuNum, r));
   }
 }
 
@@ -184,7 +182,7 @@ void ResearchScreen::researchUnlockLevelCheck() {
   const int level = data::researchCategoryUnlockLevel(tab);
   const bool locked = game.qmGameLevelNum < level;
   for (int r = 1; r <= data::researchItemCount(tab); ++r) {
-    Clip& mark = list.child("mc_unlock_research" + n(tab) + "_" + n(r));
+    Clip& mark = list.child("mc_unlock_research" + std::to_string(tab) + "_" + std::to_string(r));
     mark.setVisible(locked);
     if (locked) mark.child("txt_level").setText(std::to_string(level));
   }
@@ -202,10 +200,10 @@ void ResearchScreen::inputsHide() {
   Clip& s = *clip_;
   s.child("btn_earn").setVisible(false);
   for (int k = 1; k <= 2; ++k) {
-    Clip& ten = s.child("mc_touchclip" + n(k));
+    Clip& ten = s.child("mc_touchclip" + std::to_string(k));
     ten.child("mc_cursor").gotoAndStop(1);
     ten.setVisible(false);
-    s.child("mc_touchallclip" + n(k)).setVisible(false);
+    s.child("mc_touchallclip" + std::to_string(k)).setVisible(false);
   }
 }
 
@@ -247,7 +245,7 @@ void ResearchScreen::researchItemInfoViewProc(int item) {
   } else {
     researchProgressViewProc(researchMenuNum, item);
   }
-  for (int r = 1; r <= rowCount; ++r) s.child("mc_dpbg" + n(r)).gotoAndStop(r == item ? 2 : 1);
+  for (int r = 1; r <= rowCount; ++r) s.child("mc_dpbg" + std::to_string(r)).gotoAndStop(r == item ? 2 : 1);
 }
 
 void ResearchScreen::researchProgressViewProc(int tab, int item) {
@@ -273,11 +271,11 @@ void ResearchScreen::researchProgressViewProc(int tab, int item) {
   action.setVisible(true);
   s.at("mc_needpassion.txt_num").setText(std::to_string(p.passion) + "/" + std::to_string(p.needPassion));
   s.at("mc_needpluck.txt_num").setText(std::to_string(p.luck) + "/" + std::to_string(p.needLuck));
-  const std::string label = "a" + n(game.researchItemActionNum);
+  const std::string label = "a" + std::to_string(game.researchItemActionNum);
   action.gotoAndStop(action.hasLabel(label) ? label : "a1");
-  s.child("txt_per").setText(n(percent) + "%");
+  s.child("txt_per").setText(std::to_string(percent) + "%");
   for (ResearchInput which : {ResearchInput::Passion, ResearchInput::Luck}) {
-    const std::string k = n(side(which));
+    const std::string k = std::to_string(side(which));
     Clip& ten = s.child("mc_touchclip" + k);
     const bool tenOffered = researchInputAmount(game, which, false) > 0;
     ten.setVisible(tenOffered);
@@ -297,7 +295,7 @@ void ResearchScreen::mcTouchclipProc(ResearchInput which, bool all) {
   // What is missing now, and whether the player holds it: a reply may not have redrawn the panel yet.
   const std::int64_t amount = researchInputAmount(game, which, all);
   if (amount <= 0) return;
-  const std::string k = n(side(which));
+  const std::string k = std::to_string(side(which));
   s.child("mc_touchclip" + k).setVisible(false);
   if (all) s.child("mc_touchallclip" + k).setVisible(false);
   effect.gotoAndPlay(2);

@@ -32,10 +32,6 @@ std::string word(const mainclip& game, const std::string& key) {
   return key.empty() ? std::string{} : game.stage.words().get(key, game.gameLanguage);
 }
 
-std::string n(std::int64_t v) {
-  return std::to_string(v);
-}
-
 // A half-price offer: with the offers in this order, the first that names the tab decides, even where it
 // then leaves the row's price alone.
 bool halvedByOffer(const mainclip& game, int tab, int item) {
@@ -223,27 +219,27 @@ void ShopScreen::shopItemInfoViewProc(int item) {
     for (const char* b : {"mc_itemplus", "mc_itemminus", "mc_itemmax"}) panel.child(b).setVisible(false);
   }
   Clip& picture = panel.child("mc_dpclip");
-  picture.gotoAndStop("dp" + n(tab) + "_" + n(item));
+  picture.gotoAndStop("dp" + std::to_string(tab) + "_" + std::to_string(item));
   Clip& currency = panel.child("mc_pricetyp");
   currency.setVisible(p->priceTyp > 0);
   if (p->priceTyp > 0) currency.gotoAndStop(p->priceTyp);
-  panel.child("txt_price").setText(n(p->price));
+  panel.child("txt_price").setText(std::to_string(p->price));
   panel.child("txt_name").setText(p->name);
   panel.child("txt_exp").setText(p->exp);
   Clip& earn = panel.child("mc_earn");
   earn.setVisible(p->earnShown);
-  earn.child("txt_num").setText(n(p->amount));
+  earn.child("txt_num").setText(std::to_string(p->amount));
   game::languageFrame(game, earn.child("mc_textclip"));
   Clip& hold = panel.child("mc_hold");
   hold.setVisible(p->holdShown);
-  hold.child("txt_hold").setText(n(p->hold));
+  hold.child("txt_hold").setText(std::to_string(p->hold));
   game::languageFrame(game, hold.child("mc_textclip"));
   Clip& buy = panel.child("btn_itembuy");
   buy.setVisible(true);
   buy.gotoAndStop(p->label == ShopBuyLabel::Purchase ? 1 : 2);
   buy.child("txt_name").setText(word(game, labelKey(p->label)));
-  for (int k = 1; k <= highlights; ++k) s.child("mc_dpbg" + n(k)).gotoAndStop(1);
-  if (item >= 1 && item <= highlights) s.child("mc_dpbg" + n(item)).gotoAndStop(2);
+  for (int k = 1; k <= highlights; ++k) s.child("mc_dpbg" + std::to_string(k)).gotoAndStop(1);
+  if (item >= 1 && item <= highlights) s.child("mc_dpbg" + std::to_string(item)).gotoAndStop(2);
 }
 
 void ShopScreen::warehouseUnlockLevelCheck() {
@@ -252,7 +248,7 @@ void ShopScreen::warehouseUnlockLevelCheck() {
   const int level = firstLevel(2, 3);
   Clip& cover = list.child("mc_unlock_warehouse");
   cover.setVisible(game.qmGameLevelNum < level);
-  cover.child("txt_level").setText(n(level));
+  cover.child("txt_level").setText(std::to_string(level));
 }
 
 void ShopScreen::mannequinUnlockLevelCheck() {
@@ -262,7 +258,7 @@ void ShopScreen::mannequinUnlockLevelCheck() {
   for (const char* name : {"mc_unlock_clothmannequin", "mc_unlock_sundrymannequin"}) {
     Clip& cover = list.child(name);
     cover.setVisible(game.qmGameLevelNum < level);
-    cover.child("txt_level").setText(n(level));
+    cover.child("txt_level").setText(std::to_string(level));
   }
 }
 
@@ -298,8 +294,8 @@ void ShopScreen::itemPlusMinusProc(int step) {
     game.shopItemNum = shopQuantityAmount(firstEarn_, tempEarn, q);
   }
   quantityButtonsSet();
-  panel.at("mc_earn.txt_num").setText(n(game.shopItemNum));
-  panel.child("txt_price").setText(n(game.shopItemPrice));
+  panel.at("mc_earn.txt_num").setText(std::to_string(game.shopItemNum));
+  panel.child("txt_price").setText(std::to_string(game.shopItemPrice));
 }
 
 void ShopScreen::mcMenuclipBtnBlankProc(int slot) {

@@ -20,10 +20,6 @@ using stage::Clip;
 constexpr int firstTab = 2, drawTab = 7, highlights = 11, listSlots = 10;
 constexpr int tutorialShop = 7;
 
-std::string n(int v) {
-  return std::to_string(v);
-}
-
 }  // namespace
 
 ShopScreen::ShopScreen(game::mainclip& g) : game(g) {
@@ -38,7 +34,7 @@ void ShopScreen::wireShop() {
   Clip& s = *clip_;
   game::armButton(s.child("btn_map"), [this] { btnMap(); });
   for (int t = firstTab; t <= data::currentShopMenuKindsNum; ++t)
-    s.child("mc_menu" + n(t)).onPress([this, t](stage::PointerEvent&) { mcMenuProc(t); });
+    s.child("mc_menu" + std::to_string(t)).onPress([this, t](stage::PointerEvent&) { mcMenuProc(t); });
   // The panel's parts live on its frame 2, where it stays once armed.
   Clip& panel = s.child("mc_iteminfoclip");
   panel.gotoAndStop(2);
@@ -51,7 +47,9 @@ void ShopScreen::wireShop() {
   for (int t = firstTab; t <= data::currentShopMenuKindsNum; ++t) {
     list.gotoAndStop(t);
     for (int k = 1; k <= listSlots; ++k)
-      list.child("btn_blank" + n(k)).onPress([this, k](stage::PointerEvent&) { mcMenuclipBtnBlankProc(k); });
+      list.child("btn_blank" + std::to_string(k)).onPress([this, k](stage::PointerEvent&) {
+        mcMenuclipBtnBlankProc(k);
+      });
   }
   list.gotoAndStop(shopMenuNum);
 }
@@ -59,7 +57,7 @@ void ShopScreen::wireShop() {
 void ShopScreen::gameLanguageShopSet() {
   Clip& s = *clip_;
   for (int t = firstTab; t <= data::currentShopMenuKindsNum; ++t)
-    game::languageFrame(game, s.at("mc_menu" + n(t) + ".mc_textclip"));
+    game::languageFrame(game, s.at("mc_menu" + std::to_string(t) + ".mc_textclip"));
   game::languageFrame(game, s.at("mc_drawtext.mc_textclip"));
   Clip& board = s.child("mc_clothdrawclip");
   for (const char* text : {"mc_textclip1", "mc_textclip2"})
@@ -105,13 +103,14 @@ void ShopScreen::btnMap() {
 void ShopScreen::shopMenuSet(int tab) {
   if (tab < firstTab || tab > data::currentShopMenuKindsNum) return;
   Clip& s = *clip_;
-  for (int t = firstTab; t <= data::currentShopMenuKindsNum; ++t) s.child("mc_menu" + n(t)).gotoAndStop(1);
-  s.child("mc_menu" + n(tab)).gotoAndStop(2);
+  for (int t = firstTab; t <= data::currentShopMenuKindsNum; ++t)
+    s.child("mc_menu" + std::to_string(t)).gotoAndStop(1);
+  s.child("mc_menu" + std::to_string(tab)).gotoAndStop(2);
   // The board is put away whenever another tab takes its place.
   if (shopMenuNum == drawTab && tab != drawTab) clothDrawOutSet();
   const bool draw = tab == drawTab;
   for (const char* part : {"mc_menuclip", "mc_menubg", "mc_iteminfoclip"}) s.child(part).setVisible(!draw);
-  for (int k = 1; k <= highlights; ++k) s.child("mc_dpbg" + n(k)).setVisible(!draw);
+  for (int k = 1; k <= highlights; ++k) s.child("mc_dpbg" + std::to_string(k)).setVisible(!draw);
   s.child("mc_clothdrawclip").setVisible(draw);
   s.child("mc_drawtext").setVisible(draw);
   shopMenuNum = tab;

@@ -23,10 +23,6 @@ using stage::Clip;
 constexpr int tabSound = 3, mapSound = 7;
 constexpr int labelCount = 9;  // the seven tabs' words, the place and the boutique headings
 
-std::string n(int k) {
-  return std::to_string(k);
-}
-
 }  // namespace
 
 RankingScreen::RankingScreen(game::mainclip& g) : game(g) {
@@ -37,7 +33,7 @@ RankingScreen::RankingScreen(game::mainclip& g) : game(g) {
   list_ = std::make_shared<widgets::DragList>(list, widgets::DragList::Axis::Vertical, rankingListEnd,
                                               rankingListRest, rankingListX);
   for (int k = 1; k <= rankingMenuMaxNum; ++k)
-    game::armButton(clip_->child("btn_blank" + n(k)), [this, k] { btnRankingProc(k); });
+    game::armButton(clip_->child("btn_blank" + std::to_string(k)), [this, k] { btnRankingProc(k); });
   game::armButton(clip_->child("btn_map"), [this] { btnMap(); });
 
   game::Fields& f = *g.fields;
@@ -60,7 +56,8 @@ double RankingScreen::listPosition() const {
 }
 
 void RankingScreen::open(game::mainclip& g) {
-  for (int k = 1; k <= labelCount; ++k) game::languageFrame(g, clip_->child("mc_textclip" + n(k)));
+  for (int k = 1; k <= labelCount; ++k)
+    game::languageFrame(g, clip_->child("mc_textclip" + std::to_string(k)));
   game::languageFrame(g, clip_->at("mc_rankingtoptextclip.mc_textclip"));
   game::topUiPlusShow(g, false);
   guide(guideKey_);
@@ -88,15 +85,16 @@ void RankingScreen::btnRankingProc(int tab) {
   Clip& title = clip_->child("mc_rankingtoptextclip");
   title.gotoAndStop(tab);
   game::languageFrame(game, title.child("mc_textclip"));
-  for (int k = 1; k <= rankingMenuMaxNum; ++k) clip_->child("mc_dpbg" + n(k)).gotoAndStop(1);
-  clip_->child("mc_dpbg" + n(tab)).gotoAndStop(2);
+  for (int k = 1; k <= rankingMenuMaxNum; ++k) clip_->child("mc_dpbg" + std::to_string(k)).gotoAndStop(1);
+  clip_->child("mc_dpbg" + std::to_string(tab)).gotoAndStop(2);
 
   game.rankingNoArray.clear();
   game.rankingNameArray.clear();
   game.rankingNumArray.clear();
   Clip& list = clip_->child("mc_rankingclip");
   for (int i = 1; i <= rankingRowMaxNum; ++i)
-    for (const char* field : {"txt_no", "txt_name", "txt_num"}) list.child(field + n(i)).setText("");
+    for (const char* field : {"txt_no", "txt_name", "txt_num"})
+      list.child(field + std::to_string(i)).setText("");
   guide(nullptr);
 
   clip_->child("mc_textdataload").setVisible(true);

@@ -8,7 +8,7 @@
 
 #include "game/mainclip.h"
 #include "rules/levels.h"
-#include "server/in_process_http.h"
+#include "app/in_process_http.h"
 #include "server/link.h"
 #include "support/game_fixture.h"
 

@@ -17,7 +17,7 @@
 #include "platform/renderer.h"
 #include "platform/signin.h"
 #include "platform/store.h"
-#include "server/in_process_http.h"
+#include "app/in_process_http.h"
 #include "server/link.h"
 #include "stage/clip.h"
 #include "support/temp_dir.h"
@@ -76,7 +76,7 @@ class GameFixture : public ::testing::Test {
       backend::Options options;
       options.database = dir / "server.db";
       server = std::make_unique<backend::Server>(std::move(options));
-      http = std::make_unique<server::InProcessHttp>(*server);
+      http = std::make_unique<app::InProcessHttp>(*server);
     }
     app->connect(*http, "built-in/");
     app->launch();
@@ -114,7 +114,7 @@ class GameFixture : public ::testing::Test {
   std::unique_ptr<platform::Store> store;
   std::unique_ptr<platform::FakeSignIn> signIn;
   std::unique_ptr<backend::Server> server;
-  std::unique_ptr<server::InProcessHttp> http;
+  std::unique_ptr<app::InProcessHttp> http;
   std::unique_ptr<app::GameApp> app;
   std::vector<std::unique_ptr<LogScreen>> screens;
   std::vector<std::string> log;

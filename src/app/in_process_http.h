@@ -11,7 +11,7 @@ namespace backend {
 class Server;
 }
 
-namespace server {
+namespace app {
 
 class InProcessHttp : public platform::Http {
  public:
@@ -33,4 +33,4 @@ class InProcessHttp : public platform::Http {
   std::string cookie_;
 };
 
-}  // namespace server
+}  // namespace app

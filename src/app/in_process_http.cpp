@@ -1,8 +1,8 @@
-#include "server/in_process_http.h"
+#include "app/in_process_http.h"
 
 #include "backend/server.h"
 
-namespace server {
+namespace app {
 
 bool InProcessHttp::post(const std::string& url, const platform::Form& form,
                          std::function<void(const platform::HttpReply&)> done) {
@@ -27,4 +27,4 @@ void InProcessHttp::finish(std::chrono::milliseconds) {
   for (int round = 0; round < 64 && !pending_.empty(); ++round) poll();
 }
 
-}  // namespace server
+}  // namespace app
