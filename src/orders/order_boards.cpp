@@ -77,10 +77,6 @@ void putAtRest(game::mainclip& game, const BoardRow& row) {
 
 }  // namespace
 
-int orderBoardScene(OrderBoard board) {
-  return rowOf(board).scene;
-}
-
 void orderClothBoardViewProc(game::mainclip& game, OrderBoard board) {
   const BoardRow& row = rowOf(board);
   stage::Clip* scene = sceneClip(game, row);

@@ -15,9 +15,6 @@ inline constexpr OrderBoard orderBoardList[] = {OrderBoard::Atelier, OrderBoard:
                                                 OrderBoard::AddWarehouse};
 inline constexpr int orderBoardSlotMaxNum = 10;
 
-// The day scene (22, 23, 24) that carries the board.
-int orderBoardScene(OrderBoard board);
-
 // Redraws the board from the open orders. A warehouse's board draws only while the warehouse is held.
 void orderClothBoardViewProc(game::mainclip& game, OrderBoard board);
 // Empties the board: every slot back to its empty frame, without its picture.

@@ -591,8 +591,4 @@ stage::TextLayout Renderer::measure(std::string_view text, const stage::TextStyl
   return out;
 }
 
-std::size_t Renderer::cachedBytes() const {
-  return impl_->bytes;
-}
-
 }  // namespace platform

@@ -38,7 +38,6 @@ class Renderer : public stage::TextMeasure {
 
   stage::TextLayout measure(std::string_view text, const stage::TextStyle& style, double size,
                             double wrapWidth) override;
-  std::size_t cachedBytes() const;
 
  private:
   struct Impl;

@@ -111,11 +111,6 @@ stage::Clip& warehouseRackClip(Warehouse& w, int kind, int rack) {
                                  std::to_string(rack));
 }
 
-bool warehouseRackHasRoom(Warehouse& w, int kind, int rack) {
-  if (!validRack(kind, rack) || !warehouseRackClip(w, kind, rack).visible()) return false;
-  return static_cast<int>(codes(w, kind, rack).size()) < capacity(w, kind);
-}
-
 int Warehouse::receivingRack(int kind) const {
   if (!warehouseOwned(*this) || (kind != warehouseRackCloth && kind != warehouseRackSundry)) return 0;
   const auto w = static_cast<std::size_t>(number);

@@ -40,10 +40,8 @@ void warehouseRackCustomerAddClip(Warehouse& w, int kind, int type, int rack, in
 void warehouseRacksDaySet(Warehouse& w);
 // Once, when the scene is built: a released rack opens the panel on it, the panel's close button shuts it.
 void warehouseRackTapsArm(Warehouse& w);
-// The rack clip (mc_clothrack<n> / mc_sundryrack<n>) and whether it takes one more item: shown, and below
-// the capacity.
+// The rack clip (mc_clothrack<n> / mc_sundryrack<n>).
 stage::Clip& warehouseRackClip(Warehouse& w, int kind, int rack);
-bool warehouseRackHasRoom(Warehouse& w, int kind, int rack);
 
 // The panel's large picture of an item in panel slot 1..9 (any type 1..7, clothing and sundries alike).
 // Its clear, clothRackPopUpRemoveProc (panel.h), is kept with it in racks.cpp.
