@@ -295,6 +295,10 @@ struct mainclip : ShellState,
   platform::Advert* advert = nullptr;
   std::string rewardedVideoUnitId;
   std::function<void(mainclip&)> rewardedVideoSetup;  // loads a new video (a rule above this room)
+  // A priced request whose answer never came is settled once the full load has written the record (the
+  // rename) and once the advert board has been read (the advert).
+  std::function<void(mainclip&)> recordLoadedProc;
+  std::function<void(mainclip&)> advertBoardLoadedProc;
 
   BuildLinks links;
   std::unique_ptr<Fields> fields;  // every field by its name, for scripts

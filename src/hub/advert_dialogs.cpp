@@ -3,10 +3,12 @@
 #include <string>
 
 #include "data/adverts.h"
+#include "game/fields.h"
 #include "game/mainclip.h"
 #include "game/popup.h"
 #include "game/shell.h"
 #include "game/sound.h"
+#include "hub/owed_charge.h"
 #include "rules/price_check.h"
 #include "rules/prices.h"
 #include "rules/wallet.h"
@@ -23,6 +25,8 @@ using stage::Clip;
 namespace {
 
 constexpr int tutorialAdvert = 19;
+// Kept on the device while an advert waits for the board's answer: its price and its text.
+constexpr std::string_view owedAdvertKey = "advertOwed";
 
 std::string words(mainclip& game, const char* key) {
   return game.stage.words().get(key, game.gameLanguage);
@@ -145,6 +149,7 @@ const server::CallKind adRegistration{
     .reply =
         [](server::Link& link, const server::Json& reply, const server::Request&) {
           mainclip& game = link.game();
+          owedChargeDrop(game, owedAdvertKey);
           if (server::resultOf(reply) != "ok") {
             const bool full = server::resultOf(reply) == "error" && server::hasMessage(reply, "OverFlow");
             adverRefused(game, full ? "advert.overflow" : "advert.failed");
@@ -154,7 +159,8 @@ const server::CallKind adRegistration{
           if (game::messageMCShows(game, "advering")) game.messageMC->moveTo("adverend");
           server::zgQuillaModeAdDataLoad(game);
         },
-    // A reply that cannot be read places nothing that the player knows of: the dialog says so.
+    // A reply that cannot be read places nothing that the player knows of: the dialog says so. The server
+    // may still have placed it, so what it would cost stays kept.
     .unusable = [](server::Link& link,
                    const server::Request&) { adverRefused(link.game(), "advert.failed"); },
 };
@@ -169,8 +175,26 @@ bool adverTextMissing(const mainclip& game, const std::string& text) {
 }
 
 void zgQuillaModeAdRegistrationSave(mainclip& game, int length, const std::string& text) {
+  owedChargeKeep(game, owedAdvertKey, {std::to_string(game.adverUseBroochNum), text});
   game.link->send(adRegistration, {std::to_string(length), text});
 }
+
+namespace {
+
+// After the board has loaded: an advert whose answer never came is charged when the board runs it.
+void advertOwedSettle(mainclip& game) {
+  const std::vector<std::string> owed = owedCharge(game, owedAdvertKey);
+  if (owed.size() != 2 || game::messageMCShows(game, "advering")) return;
+  owedChargeDrop(game, owedAdvertKey);
+  const std::string uid = std::to_string(game.myUid);
+  for (std::size_t i = 0; i < game.adVerUserUidInfo.size() && i < game.adVerTextExpInfo.size(); ++i)
+    if (game.adVerUserUidInfo[i] == uid && game.adVerTextExpInfo[i] == owed[1]) {
+      rules::broochMinusProc(game, game::toInt(owed[0]).value_or(0));
+      return;
+    }
+}
+
+}  // namespace
 
 void addAdvertDialogs(mainclip& game) {
   game::PopupHost& host = *game.messageMC;
@@ -179,6 +203,7 @@ void addAdvertDialogs(mainclip& game) {
   host.add({"advering", {}, {}});  // waits for the board; the back key does nothing
   host.add({"adverend", adverEndEnter, adverEndConfirm});
   game.zgQuillaModeAdRegistrationSave = zgQuillaModeAdRegistrationSave;
+  game.advertBoardLoadedProc = advertOwedSettle;
 }
 
 }  // namespace hub

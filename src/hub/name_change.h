@@ -21,5 +21,7 @@ void boutiqueNameChangeProc(game::mainclip& game, const std::string& name);
 // The request: the account's transfer key and the new name. Its "ok" charges the price chosen, names the
 // boutique and shows "namechangedone"; a refusal returns to "namechange" with its reason.
 void zgQuillaModeNameCheangeSave(game::mainclip& game, const std::string& key, const std::string& name);
+// After a full load: a rename whose answer never came is charged when the record carries its name.
+void renameOwedSettle(game::mainclip& game);
 
 }  // namespace hub

@@ -49,6 +49,7 @@ void addOptionsDialogs(mainclip& game) {
   game::PopupHost& host = *game.messageMC;
   host.add({"namechange", nameChangeEnter, close});
   host.add({"namechanging", {}, {}});  // waits for the server; the back key does nothing
+  game.recordLoadedProc = renameOwedSettle;
 
   host.add({"namechangedone",
             [](mainclip& g, Clip& h) {

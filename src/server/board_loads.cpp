@@ -64,6 +64,7 @@ const CallKind adDataLoad{
               game.adverOutputExpCount >= static_cast<int>(game.adVerTextExpInfo.size()))
             game.adverOutputExpCount = 0;
           if (game.gameMenuNum == 1 && game.adverExpOutputStart) game.adverExpOutputStart(game);
+          if (game.advertBoardLoadedProc) game.advertBoardLoadedProc(game);
         },
 };
 

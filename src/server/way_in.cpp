@@ -101,6 +101,7 @@ const CallKind dataLoad{
           }
           recordGrowthSave(game, grown);
           heldKindsSave(game);
+          if (game.recordLoadedProc) game.recordLoadedProc(game);
           versionCheckAndOpen(game);
         },
     // A lost load starts the way in again from the key check. The key check's reply, and any other on the
