@@ -275,7 +275,9 @@ void TutorialOverlay::follow() {
     game_.stage.report("tutorial " + std::to_string(game_.tutorialTypNum) + " page " +
                        std::to_string(game_.tutorialScriptCountNum - 1) + ": " +
                        (lit.empty() && !spotPath_.empty() ? spotPath_ : pointerPath_) +
-                       " is not on the stage");
+                       " is not on the stage (pop-up \"" +
+                       (game_.messageMC ? game_.messageMC->frameName() : std::string()) + "\", menu " +
+                       std::to_string(game_.gameMenuNum) + ")");
   }
   aimRect_ = aim;
   if (!aim.empty()) {
