@@ -204,6 +204,11 @@ void TutorialOverlay::pageText(const std::string& text) {
 
 void TutorialOverlay::follow() {
   if (clip_->currentFrame() == 1) return;
+  // The connection error takes the pop-up host from under a page, and the game closes from it: the page
+  // steps aside so that nothing but the error speaks.
+  const bool lost = game::messageMCShows(game_, "connectionerror");
+  clip_->setVisible(!lost);
+  if (lost) return;
   Clip& spot = show().child("mc_spot");
   Rect lit{0, 0, 0, 0};
   if (!spotPath_.empty()) lit = anchorBounds(game_, spotPath_);
