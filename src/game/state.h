@@ -726,6 +726,8 @@ struct ShopPurchaseState {
   std::int64_t shopPurchasePaid = 0;
   std::vector<int> shopPurchaseItemsAdded;
   int shopPurchaseGrantSending = 0;
+  // 1 when that purchase is a card of the costume draw, whose board takes its own refusal.
+  int shopPurchaseDrawNum = 0;
 };
 
 // A visit to another boutique: what the server sent of it (its owner, size, furnishing and staff, as the

@@ -249,6 +249,7 @@ void shopItemBuyProc(mainclip& game) {
   const bool grants = game.shopItemTyp != 6;
   const std::vector<int> heldBefore = game.shopItemHoldInfoArray;
   if (grants) {
+    game.shopPurchaseDrawNum = 0;
     game.shopPurchasePaidTyp = game.shopItemPriceTyp;
     game.shopPurchasePaid = game.shopItemPrice;
     game.shopPurchaseGrantSending = 1;
@@ -360,6 +361,8 @@ void shopItemPurchaseRefused(mainclip& game) {
   for (std::size_t k = 0; k < added.size() && k < game.shopItemHoldInfoArray.size(); ++k)
     game.shopItemHoldInfoArray[k] = std::max(0, game.shopItemHoldInfoArray[k] - added[k]);
   refund(game, game.shopPurchasePaidTyp, std::exchange(game.shopPurchasePaid, 0));
+  if (std::exchange(game.shopPurchaseDrawNum, 0) == 1 && game.clothDrawRefusedProc)
+    game.clothDrawRefusedProc(game);
   // A day scene's boost items show what is held.
   if (game.mapStoreMenuNum >= 21 && game.mapStoreMenuNum <= 24) {
     if (game.salesShopItemSet) game.salesShopItemSet(game);
