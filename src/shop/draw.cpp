@@ -175,10 +175,9 @@ void ShopScreen::clothDrawCardSet(int card) {
 void ShopScreen::mcClothSelectclipProc(int card) {
   game::focus0(game);
   if (card < 1 || card > cardCount) return;
+  // The draw of the two-for-one offer is the free one: it needs no brooches.
   const bool twoForOne = clothDrawTwoForOne(game);
-  // The free second draw of the two-for-one needs no brooches.
-  const bool freeTurn = twoForOne && game.storyEventDiscountTypNum16_1 == 1;
-  if (!freeTurn && game.qmBroochNum < clothDrawPrice) {
+  if (!twoForOne && game.qmBroochNum < clothDrawPrice) {
     game::messageMCOpen(game, "broochshortage");
     return;
   }
@@ -193,15 +192,11 @@ void ShopScreen::mcClothSelectclipProc(int card) {
     if (game.storyEventTyp2Proc) game.storyEventTyp2Proc(game, 58);
   }
   if (twoForOne) {
-    if (freeTurn) {
-      // The second draw is the free one and ends the offer; the pay rule closes the free turn.
-      game.storyEventDiscountTypNum16 = 0;
-      clothDrawCheckProc(card);
-    } else {
-      // The first draw is paid as usual, and leaves the second one free.
-      clothDrawCheckProc(card);
-      game.storyEventDiscountTypNum16_1 = 1;
-    }
+    // The offer's first draw costs nothing and ends the offer, so the next one, paid as usual, is the
+    // second of two for the price of one; the pay rule closes the free turn.
+    game.storyEventDiscountTypNum16 = 0;
+    game.storyEventDiscountTypNum16_1 = 1;
+    clothDrawCheckProc(card);
   } else {
     if (game.storyEventDiscountTypNum16 == 1) game.storyEventDiscountTypNum16 = 0;
     clothDrawCheckProc(card);
