@@ -241,7 +241,7 @@ TEST_F(ShopPurchaseTest, ARefusedGrantGivesThePriceBackOnce) {
       {4, 1, 1, 20, 2000, "func_No16", {}},
       {5, 1, 2, 2000, 2000, "func_No22", {2000, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
       {5, 6, 1, 15, 12, "func_No22", {0, 0, 0, 0, 0, 12, 0, 0, 0, 0}},
-      {8, 1, 1, 270, 1, "func_No14", {}},  // the point package: one refused part undoes it all
+      {8, 1, 1, 270, 1, "func_No14", {}},  // the point package: a refused part gives the whole price back
       {8, 2, 1, 54, 1, "func_No22", {0, 0, 0, 12, 0, 12, 12, 0, 0, 0}},
   };
   for (const bool refused : {true, false}) {
