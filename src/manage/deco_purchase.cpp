@@ -12,6 +12,7 @@
 #include "manage/deco_screen.h"
 #include "rules/achievements.h"
 #include "rules/wallet.h"
+#include "server/currency.h"
 #include "server/deco_staff_save.h"
 
 namespace manage {
@@ -231,8 +232,10 @@ void decoPurchaseRefused(mainclip& game) {
   }
   game.decoBuyTypNum = 0;
   game.decoInstallTypNum = 0;
-  if (paid > 0 && game.decoItemPriceTyp == 1) rules::broochPlusProc(game, paid, refundReason);
-  if (paid > 0 && game.decoItemPriceTyp == 2) rules::goldPlusProc(game, paid);
+  if (paid > 0 && game.decoItemPriceTyp == 1)
+    server::zgQuillaModeCurrencyRefund(game, server::Currency::Brooch, paid, refundReason);
+  if (paid > 0 && game.decoItemPriceTyp == 2)
+    server::zgQuillaModeCurrencyRefund(game, server::Currency::Gold, paid);
   pointsShown(game);
 }
 
