@@ -90,6 +90,14 @@ TEST(DrawnChanges, OnlyWhatMovedIsDrawnAgainAndTheResultIsTheWholePicture) {
     EXPECT_EQ(matches(), 0) << c.what;
     EXPECT_TRUE(changes().empty()) << c.what;
   }
+  // An upright picture lies on whole pixels: a drift that does not reach the next one draws nothing, and
+  // the pixel it reaches at last is drawn (the stage is drawn 1.6 times larger: 192.32, then 192.64).
+  b->setX(120.2);
+  EXPECT_TRUE(changes().empty()) << "a fifth of a pixel";
+  EXPECT_EQ(matches(), 0);
+  b->setX(120.4);
+  EXPECT_TRUE(covers(changes(), {192, 176, 65, 64}));
+  EXPECT_EQ(matches(), 0);
 }
 
 class DrawnGame : public testing_support::GameFixture {};

@@ -1,0 +1,55 @@
+// What a screen left alone costs: the stage stepped at its 24 frames a second and each frame drawn as the
+// window draws it (only what changed), on the title, the map and a paused business day.
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/game_app.h"
+#include "app/play.h"
+#include "day_opening.h"
+#include "platform/renderer.h"
+#include "stage/stage.h"
+
+namespace {
+
+void still(benchmark::State& state, const std::string& script) {
+  constexpr int width = 1280, height = 768;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  app::PlayOptions options;
+  options.atEnd = [&](app::GameApp& a) {
+    platform::Renderer renderer;
+    auto frame = [&] {
+      a.step();
+      renderer.drawChanges(a.stage, pixels.data(), width, height, width * 4);
+      a.stage.clearDirty();
+    };
+    for (int i = 0; i < 2 * stage::kFps; ++i) frame();  // the pictures' first rasterising
+    for (auto _ : state) frame();
+  };
+  std::ostringstream out;
+  if (!app::runPlayScript("bench", script, options, out)) state.SkipWithError(out.str().c_str());
+  // The share of one core that the frames take at 24 a second.
+  state.counters["core_percent"] =
+      benchmark::Counter(1.0 / (100.0 * stage::kFps),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void StillTitle(benchmark::State& state) {
+  still(state, "launch\nuntil titleMC.frame == 131 within 8s\nwait 2s\n");
+}
+BENCHMARK(StillTitle)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+void StillMap(benchmark::State& state) {
+  still(state, "player qmGoldNum=5000 qGameLevelNum=5\nenter\nwait 2s\n");
+}
+BENCHMARK(StillMap)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+void StillPausedDay(benchmark::State& state) {
+  still(state, std::string(bench::dayOpening) +
+                   "wait 20s\ntap menuMC21.mc_salestimer\nexpect salesTimerMode == 0\nwait 2s\n");
+}
+BENCHMARK(StillPausedDay)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+}  // namespace
