@@ -46,6 +46,24 @@ void StillMap(benchmark::State& state) {
 }
 BENCHMARK(StillMap)->Unit(benchmark::kMillisecond)->MinTime(3);
 
+// A new player's first look at the map, the tutorial's speaker swaying over it.
+void StillFirstMap(benchmark::State& state) {
+  still(state, R"(launch
+until titleMC.frame == 131 within 8s
+until isIntroMcNum == 1
+tap introMC.mc_introclip.mc_languageselect.btn_blank2
+tap introMC.mc_introclip.mc_languageselect.btn_yes2
+tap introMC.mc_introclip.mc_languageselect.btn_yes3
+tap introMC.btn_next x4
+tap introMC.mc_introclip.btn_createnormal
+until isRecordLoadedNum == 1
+tap introMC.btn_next x2
+until isIntroMcNum == 0
+wait 3s
+)");
+}
+BENCHMARK(StillFirstMap)->Unit(benchmark::kMillisecond)->MinTime(3);
+
 void StillPausedDay(benchmark::State& state) {
   still(state, std::string(bench::dayOpening) +
                    "wait 20s\ntap menuMC21.mc_salestimer\nexpect salesTimerMode == 0\nwait 2s\n");

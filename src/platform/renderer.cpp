@@ -26,6 +26,11 @@ namespace {
 constexpr std::size_t kCacheBytes = 24u << 20;
 // Drawn texts kept for reuse: a screen's worth.
 constexpr std::size_t kTextCacheBytes = 4u << 20;
+// Turned pictures kept for reuse: a loop or two of a swinging figure.
+constexpr std::size_t kTurnedCacheBytes = 6u << 20;
+// Larger turned pictures are drawn as they are: a sway of a large figure seldom comes back to the same
+// places within what the cache holds.
+constexpr int kMostTurnedPixels = 160 * 160;
 // Fitted sizes and drawn extents of texts kept for reuse.
 constexpr std::size_t kMostTextFits = 4096;
 constexpr const char* kFamilies = "NanumSquareRound,NanumGothic,DejaVu Sans";
@@ -137,6 +142,7 @@ struct Renderer::Impl {
 
   Rasters<std::uint64_t> pictures{kCacheBytes};
   Rasters<std::string> texts{kTextCacheBytes};
+  Rasters<std::string> turned{kTurnedCacheBytes};
   std::map<std::uint64_t, bool> broken;  // pictures that failed to draw, reported once
 
   // A text's fitted size and where its ink may fall around its box (local space), by what decides them.
@@ -267,10 +273,40 @@ struct Renderer::Impl {
       cairo_restore(cr);
       return;
     }
+    // Turned, mirrored or stretched, it is filtered once into a raster of its own for this place between
+    // whole pixels and laid from there, the same pixels at a small part of the cost: a swing or a sway
+    // that loops comes back to the same places.
+    const stage::Rect reach = m.applyRect(p.box);
+    const double x0 = std::floor(reach.x) - 2, y0 = std::floor(reach.y) - 2;
+    const int w = static_cast<int>(std::ceil(reach.x + reach.w) - x0) + 2,
+              h = static_cast<int>(std::ceil(reach.y + reach.h) - y0) + 2;
+    const cairo_matrix_t local{m.a, m.b, m.c, m.d, m.tx - x0, m.ty - y0};
+    if (w * h > kMostTurnedPixels) return paintPicture(cr, p, surf, toCairo(m), alpha);
+    std::string k(reinterpret_cast<const char*>(&local), sizeof local);
+    const std::uint64_t id = key(p.id, rasterSize(p, scale).level);
+    k.append(reinterpret_cast<const char*>(&id), sizeof id);
+    cairo_surface_t* placed = turned.find(k);
+    if (!placed) {
+      placed = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+      cairo_t* tc = cairo_create(placed);
+      paintPicture(tc, p, surf, local, 1);
+      cairo_destroy(tc);
+      turned.add(k, placed);
+    }
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, placed, x0, y0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_FAST);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+  }
+
+  // Lays a picture's raster under a transform, filtered.
+  static void paintPicture(cairo_t* cr, const stage::Picture& p, cairo_surface_t* surf,
+                           const cairo_matrix_t& m, double alpha) {
     const double sw = cairo_image_surface_get_width(surf), sh = cairo_image_surface_get_height(surf);
     cairo_save(cr);
-    cairo_matrix_t cm = toCairo(m);
-    cairo_transform(cr, &cm);
+    cairo_transform(cr, &m);
     cairo_translate(cr, p.box.x, p.box.y);
     cairo_scale(cr, p.box.w / sw, p.box.h / sh);
     cairo_set_source_surface(cr, surf, 0, 0);
@@ -629,13 +665,18 @@ std::vector<stage::Rect> Renderer::drawChanges(stage::Stage& s, std::uint32_t* p
                                                               CAIRO_FORMAT_ARGB32, width, height, stride);
   cairo_t* cr = cairo_create(surf);
   I.targets.clear();
+  bool bars = false;  // some of it lies beside the stage
   for (const auto& b : boxes) {
     cairo_rectangle(cr, b.x, b.y, b.w, b.h);
-    if (const auto t = Impl::intersect(b, vp); !t.empty()) I.targets.push_back(t);
+    const auto t = Impl::intersect(b, vp);
+    if (!t.empty()) I.targets.push_back(t);
+    bars = bars || !(t.x == b.x && t.y == b.y && t.w == b.w && t.h == b.h);
   }
   cairo_clip(cr);
-  setColour(cr, 0x3a2530, 1);
-  cairo_paint(cr);
+  if (bars) {
+    setColour(cr, 0x3a2530, 1);
+    cairo_paint(cr);
+  }
   cairo_rectangle(cr, vp.x, vp.y, vp.w, vp.h);
   cairo_clip(cr);
   setColour(cr, 0xfff8ee, 1);

@@ -100,6 +100,25 @@ TEST(DrawnChanges, OnlyWhatMovedIsDrawnAgainAndTheResultIsTheWholePicture) {
   EXPECT_EQ(matches(), 0);
 }
 
+TEST(DrawnChanges, AWiderWindowKeepsItsBarsWhereAPictureLeftThem) {
+  constexpr int w = 1500, h = 768;  // bars of 110 pixels at either side
+  stage::Stage st;
+  platform::Renderer renderer;
+  st.setTextMeasure(&renderer);
+  auto a = stage::Clip::make(st, "a");
+  a->setPicture(square(st, "#c04060"));
+  a->setPos(-20, 100);  // half of it off the stage, over the left bar
+  st.root().addChild(a);
+  std::vector<std::uint32_t> kept(w * h), whole(w * h);
+  renderer.drawChanges(st, kept.data(), w, h, w * 4);
+  for (const stage::Point to : {stage::Point{300, 200}, stage::Point{-20, 300}, stage::Point{400, 100}}) {
+    a->setPos(to.x, to.y);
+    renderer.drawChanges(st, kept.data(), w, h, w * 4);
+    renderer.draw(st, whole.data(), w, h, w * 4);
+    EXPECT_EQ(differing(kept, whole), 0) << "at " << to.x << ", " << to.y;
+  }
+}
+
 class DrawnGame : public testing_support::GameFixture {};
 
 TEST_F(DrawnGame, TheAnimatedTitleKeptFromChangesEqualsItsWholeDrawing) {
