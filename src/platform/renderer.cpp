@@ -40,6 +40,16 @@ void setColour(cairo_t* cr, std::uint32_t rgb, double alpha) {
                         alpha);
 }
 
+// Lays a raster on whole pixels as it is, the quickest way there is.
+void layOn(cairo_t* cr, cairo_surface_t* raster, double x, double y, double alpha) {
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_source_surface(cr, raster, x, y);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_FAST);
+  cairo_paint_with_alpha(cr, alpha);
+  cairo_restore(cr);
+}
+
 cairo_matrix_t toCairo(const stage::Matrix& m) {
   cairo_matrix_t c;
   cairo_matrix_init(&c, m.a, m.b, m.c, m.d, m.tx, m.ty);
@@ -99,6 +109,17 @@ class Rasters {
     if (it == map_.end()) return nullptr;
     order_.splice(order_.begin(), order_, it->second.lru);
     return it->second.surface;
+  }
+  // The raster under k, drawn by draw(cr) into a new one of w x h pixels the first time.
+  template <class Draw>
+  cairo_surface_t* made(const Key& k, int w, int h, Draw draw) {
+    if (cairo_surface_t* kept = find(k)) return kept;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(surface);
+    draw(cr);
+    cairo_destroy(cr);
+    add(k, surface);
+    return surface;
   }
   // Takes the surface; it stays valid until the next add.
   void add(const Key& k, cairo_surface_t* surface) {
@@ -264,15 +285,7 @@ struct Renderer::Impl {
     const auto spot = onWholePixels(p, m);
     if (!inTargets(spot ? *spot : m.applyRect(p.box))) return;
     cairo_surface_t* surf = raster(p, scale, st);
-    if (spot) {
-      cairo_save(cr);
-      cairo_identity_matrix(cr);
-      cairo_set_source_surface(cr, surf, spot->x, spot->y);
-      cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_FAST);
-      cairo_paint_with_alpha(cr, alpha);
-      cairo_restore(cr);
-      return;
-    }
+    if (spot) return layOn(cr, surf, spot->x, spot->y, alpha);
     // Turned, mirrored or stretched, it is filtered once into a raster of its own for this place between
     // whole pixels and laid from there, the same pixels at a small part of the cost: a swing or a sway
     // that loops comes back to the same places.
@@ -285,20 +298,7 @@ struct Renderer::Impl {
     std::string k(reinterpret_cast<const char*>(&local), sizeof local);
     const std::uint64_t id = key(p.id, rasterSize(p, scale).level);
     k.append(reinterpret_cast<const char*>(&id), sizeof id);
-    cairo_surface_t* placed = turned.find(k);
-    if (!placed) {
-      placed = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-      cairo_t* tc = cairo_create(placed);
-      paintPicture(tc, p, surf, local, 1);
-      cairo_destroy(tc);
-      turned.add(k, placed);
-    }
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, placed, x0, y0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_FAST);
-    cairo_paint_with_alpha(cr, alpha);
-    cairo_restore(cr);
+    layOn(cr, turned.made(k, w, h, [&](cairo_t* tc) { paintPicture(tc, p, surf, local, 1); }), x0, y0, alpha);
   }
 
   // Lays a picture's raster under a transform, filtered.
@@ -391,21 +391,11 @@ struct Renderer::Impl {
     }
     const cairo_matrix_t local{m.a, m.b, m.c, m.d, m.tx - x0, m.ty - y0};
     key.append(reinterpret_cast<const char*>(&local), sizeof local);
-    cairo_surface_t* surf = texts.find(key);
-    if (!surf) {
-      surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-      cairo_t* tc = cairo_create(surf);
+    cairo_surface_t* laid = texts.made(key, w, h, [&](cairo_t* tc) {
       cairo_set_matrix(tc, &local);
       paintText(tc, text, tb, fit, focused, alpha);
-      cairo_destroy(tc);
-      texts.add(key, surf);
-    }
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, surf, x0, y0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_FAST);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    });
+    layOn(cr, laid, x0, y0, 1);
   }
 
   // Lays out and draws a text in the local space that cr is set to.
