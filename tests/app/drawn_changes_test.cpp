@@ -139,4 +139,36 @@ TEST_F(DrawnGame, TheAnimatedTitleKeptFromChangesEqualsItsWholeDrawing) {
   EXPECT_GT(partial, 48u) << "most steps of the title draw a small part of it";
 }
 
+// The window draws only when the stage says something changed: a step that marks nothing must change
+// nothing drawn, and most steps of the resting title (its loops coming round) mark something small.
+TEST_F(DrawnGame, TheTitleDrawnOnlyWhenMarkedEqualsItsWholeDrawing) {
+  platform::Renderer renderer;
+  std::vector<std::uint32_t> kept(kW * kH), whole(kW * kH);
+  renderer.drawChanges(app->stage, kept.data(), kW, kH, kW * 4);
+  app->stage.clearDirty();
+  for (int i = 1; i <= 240; ++i) {
+    steps(1);
+    if (app->stage.dirty()) {
+      renderer.drawChanges(app->stage, kept.data(), kW, kH, kW * 4);
+      app->stage.clearDirty();
+    }
+    if (i % 24 == 0) {
+      renderer.draw(app->stage, whole.data(), kW, kH, kW * 4);
+      ASSERT_EQ(differing(kept, whole), 0) << "after step " << i;
+    }
+  }
+}
+
+TEST(DrawnChanges, AFrameThatChangesNothingLeavesTheStageClean) {
+  stage::Stage st;
+  auto a = stage::Clip::make(st, "a");
+  st.root().addChild(a);
+  a->setPos(10, 20), a->setAlpha(0.5), a->setRotation(5), a->setScale(2);
+  st.clearDirty();
+  a->setPos(10, 20), a->setAlpha(0.5), a->setRotation(5), a->setScale(2);
+  EXPECT_FALSE(st.dirty()) << "the same values again";
+  a->setY(21);
+  EXPECT_TRUE(st.dirty());
+}
+
 }  // namespace
