@@ -44,11 +44,13 @@ void still(benchmark::State& state, const std::string& script) {
                          benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// A new device's title, the intro over it asking for the language.
 void StillTitle(benchmark::State& state) {
   still(state, "launch\nuntil titleMC.frame == 131 within 8s\nwait 2s\n");
 }
 BENCHMARK(StillTitle)->Unit(benchmark::kMillisecond)->Iterations(10 * stage::kFps);
 
+// A returning player's map.
 void StillMap(benchmark::State& state) {
   still(state, "player qmGoldNum=5000 qGameLevelNum=5\nenter\nwait 2s\n");
 }
