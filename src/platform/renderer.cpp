@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <list>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -23,6 +24,13 @@ namespace {
 
 // Rasters kept for reuse: enough for a busy screen and the tweens on it.
 constexpr std::size_t kCacheBytes = 24u << 20;
+// Drawn texts kept for reuse: a screen's worth.
+constexpr std::size_t kTextCacheBytes = 4u << 20;
+// Turned pictures kept for reuse: a loop or two of a swinging figure.
+constexpr std::size_t kTurnedCacheBytes = 6u << 20;
+// Larger turned pictures are drawn as they are: a sway of a large figure seldom comes back to the same
+// places within what the cache holds.
+constexpr int kMostTurnedPixels = 160 * 160;
 // Fitted sizes and drawn extents of texts kept for reuse.
 constexpr std::size_t kMostTextFits = 4096;
 constexpr const char* kFamilies = "NanumSquareRound,NanumGothic,DejaVu Sans";
@@ -30,6 +38,16 @@ constexpr const char* kFamilies = "NanumSquareRound,NanumGothic,DejaVu Sans";
 void setColour(cairo_t* cr, std::uint32_t rgb, double alpha) {
   cairo_set_source_rgba(cr, ((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0,
                         alpha);
+}
+
+// Lays a raster on whole pixels as it is, the quickest way there is.
+void layOn(cairo_t* cr, cairo_surface_t* raster, double x, double y, double alpha) {
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_source_surface(cr, raster, x, y);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_FAST);
+  cairo_paint_with_alpha(cr, alpha);
+  cairo_restore(cr);
 }
 
 cairo_matrix_t toCairo(const stage::Matrix& m) {
@@ -75,21 +93,77 @@ std::string keepKoreanWordsTogether(std::string_view text) {
   return out;
 }
 
+// Rasters kept for reuse under a byte bound, the least lately used given up first.
+template <class Key>
+class Rasters {
+ public:
+  explicit Rasters(std::size_t most) : most_(most) {}
+  ~Rasters() {
+    for (auto& [k, e] : map_) cairo_surface_destroy(e.surface);
+  }
+  Rasters(const Rasters&) = delete;
+  Rasters& operator=(const Rasters&) = delete;
+
+  cairo_surface_t* find(const Key& k) {
+    auto it = map_.find(k);
+    if (it == map_.end()) return nullptr;
+    order_.splice(order_.begin(), order_, it->second.lru);
+    return it->second.surface;
+  }
+  // The raster under k, drawn by draw(cr) into a new one of w x h pixels the first time.
+  template <class Draw>
+  cairo_surface_t* made(const Key& k, int w, int h, Draw draw) {
+    if (cairo_surface_t* kept = find(k)) return kept;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(surface);
+    draw(cr);
+    cairo_destroy(cr);
+    add(k, surface);
+    return surface;
+  }
+  // Takes the surface; it stays valid until the next add.
+  void add(const Key& k, cairo_surface_t* surface) {
+    const std::size_t b = static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) *
+                          cairo_image_surface_get_height(surface);
+    order_.push_front(k);
+    map_[k] = {surface, b, order_.begin()};
+    bytes_ += b;
+    while (bytes_ > most_ && order_.size() > 1) {
+      auto last = map_.find(order_.back());
+      bytes_ -= last->second.bytes;
+      cairo_surface_destroy(last->second.surface);
+      map_.erase(last);
+      order_.pop_back();
+    }
+  }
+
+ private:
+  struct Entry {
+    cairo_surface_t* surface;
+    std::size_t bytes;
+    typename std::list<Key>::iterator lru;
+  };
+  std::size_t most_, bytes_ = 0;
+  std::unordered_map<Key, Entry> map_;
+  std::list<Key> order_;
+};
+
 }  // namespace
 
 struct Renderer::Impl {
   PangoContext* measureContext = nullptr;
   cairo_font_options_t* fontOptions = nullptr;
-  stage::Rect target{0, 0, 1e9, 1e9};  // the pixels being drawn, for leaving out what falls outside
+  // The pixels being drawn, for leaving out what falls outside them all.
+  std::vector<stage::Rect> targets{{0, 0, 1e9, 1e9}};
+  bool inTargets(const stage::Rect& r) const {
+    for (const auto& t : targets)
+      if (r.overlaps(t)) return true;
+    return false;
+  }
 
-  struct Cached {
-    cairo_surface_t* surface;
-    std::size_t bytes;
-    std::list<std::uint64_t>::iterator lru;
-  };
-  std::unordered_map<std::uint64_t, Cached> cache;
-  std::list<std::uint64_t> lru;
-  std::size_t bytes = 0;
+  Rasters<std::uint64_t> pictures{kCacheBytes};
+  Rasters<std::string> texts{kTextCacheBytes};
+  Rasters<std::string> turned{kTurnedCacheBytes};
   std::map<std::uint64_t, bool> broken;  // pictures that failed to draw, reported once
 
   // A text's fitted size and where its ink may fall around its box (local space), by what decides them.
@@ -119,7 +193,6 @@ struct Renderer::Impl {
   int drawnW = 0, drawnH = 0;
 
   ~Impl() {
-    for (auto& [k, c] : cache) cairo_surface_destroy(c.surface);
     if (measureContext) g_object_unref(measureContext);
     if (fontOptions) cairo_font_options_destroy(fontOptions);
   }
@@ -152,19 +225,36 @@ struct Renderer::Impl {
     return (id << 20) | static_cast<std::uint64_t>(level + (1 << 19));
   }
 
+  // The raster a picture drawn at this scale uses: its scale to a thousandth and its pixels.
+  struct RasterSize {
+    int level, w, h;
+  };
+  static RasterSize rasterSize(const stage::Picture& p, double scale) {
+    const int level = static_cast<int>(std::lround(std::clamp(scale, 1e-3, 64.0) * 1000));
+    const double q = level / 1000.0;
+    return {level, std::clamp(static_cast<int>(std::ceil(p.box.w * q)), 1, 4096),
+            std::clamp(static_cast<int>(std::ceil(p.box.h * q)), 1, 4096)};
+  }
+
+  // Where an upright, unmirrored picture drawn at its raster's own size lies: on whole pixels, which is
+  // much the quickest, so that a move of less than half a pixel leaves its pixels as they were. Empty for
+  // one that is turned, mirrored or stretched.
+  static std::optional<stage::Rect> onWholePixels(const stage::Picture& p, const stage::Matrix& m) {
+    if (m.b != 0 || m.c != 0 || m.a <= 0 || m.a != m.d) return std::nullopt;
+    const RasterSize size = rasterSize(p, m.scale());
+    if (std::abs(size.w - p.box.w * m.a) >= 1.5 || std::abs(size.h - p.box.h * m.a) >= 1.5)
+      return std::nullopt;
+    return stage::Rect{std::round(m.a * p.box.x + m.tx), std::round(m.d * p.box.y + m.ty), double(size.w),
+                       double(size.h)};
+  }
+
   cairo_surface_t* raster(const stage::Picture& p, double scale, stage::Stage* st) {
     // A raster is made for the scale it is drawn at (to a thousandth), so that it can be laid on the
     // pixels as it is; the bounded cache keeps what tweens make.
-    const int level = static_cast<int>(std::lround(std::clamp(scale, 1e-3, 64.0) * 1000));
-    const double q = level / 1000.0;
-    const std::uint64_t k = key(p.id, level);
-    auto it = cache.find(k);
-    if (it != cache.end()) {
-      lru.splice(lru.begin(), lru, it->second.lru);
-      return it->second.surface;
-    }
-    const int w = std::clamp(static_cast<int>(std::ceil(p.box.w * q)), 1, 4096);
-    const int h = std::clamp(static_cast<int>(std::ceil(p.box.h * q)), 1, 4096);
+    const RasterSize size = rasterSize(p, scale);
+    const std::uint64_t k = key(p.id, size.level);
+    if (cairo_surface_t* kept = pictures.find(k)) return kept;
+    const int w = size.w, h = size.h;
     cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     GError* err = nullptr;
     RsvgHandle* handle =
@@ -183,18 +273,7 @@ struct Renderer::Impl {
       if (st) st->report("the picture " + p.name + " is not valid SVG: " + (err ? err->message : "?"));
     }
     if (err) g_error_free(err);
-    const std::size_t b = static_cast<std::size_t>(w) * h * 4;
-    lru.push_front(k);
-    cache[k] = {surf, b, lru.begin()};
-    bytes += b;
-    while (bytes > kCacheBytes && lru.size() > 1) {
-      auto last = lru.back();
-      auto& c = cache[last];
-      bytes -= c.bytes;
-      cairo_surface_destroy(c.surface);
-      cache.erase(last);
-      lru.pop_back();
-    }
+    pictures.add(k, surf);
     return surf;
   }
 
@@ -203,23 +282,31 @@ struct Renderer::Impl {
     const double scale = m.scale();
     if (scale <= 0 || p.box.empty()) return;
     // Nothing of a picture outside the target is drawn, nor rasterised.
-    if (!m.applyRect(p.box).overlaps(target)) return;
+    const auto spot = onWholePixels(p, m);
+    if (!inTargets(spot ? *spot : m.applyRect(p.box))) return;
     cairo_surface_t* surf = raster(p, scale, st);
+    if (spot) return layOn(cr, surf, spot->x, spot->y, alpha);
+    // Turned, mirrored or stretched, it is filtered once into a raster of its own for this place between
+    // whole pixels and laid from there, the same pixels at a small part of the cost: a swing or a sway
+    // that loops comes back to the same places.
+    const stage::Rect reach = m.applyRect(p.box);
+    const double x0 = std::floor(reach.x) - 2, y0 = std::floor(reach.y) - 2;
+    const int w = static_cast<int>(std::ceil(reach.x + reach.w) - x0) + 2,
+              h = static_cast<int>(std::ceil(reach.y + reach.h) - y0) + 2;
+    const cairo_matrix_t local{m.a, m.b, m.c, m.d, m.tx - x0, m.ty - y0};
+    if (w * h > kMostTurnedPixels) return paintPicture(cr, p, surf, toCairo(m), alpha);
+    std::string k(reinterpret_cast<const char*>(&local), sizeof local);
+    const std::uint64_t id = key(p.id, rasterSize(p, scale).level);
+    k.append(reinterpret_cast<const char*>(&id), sizeof id);
+    layOn(cr, turned.made(k, w, h, [&](cairo_t* tc) { paintPicture(tc, p, surf, local, 1); }), x0, y0, alpha);
+  }
+
+  // Lays a picture's raster under a transform, filtered.
+  static void paintPicture(cairo_t* cr, const stage::Picture& p, cairo_surface_t* surf,
+                           const cairo_matrix_t& m, double alpha) {
     const double sw = cairo_image_surface_get_width(surf), sh = cairo_image_surface_get_height(surf);
-    if (m.b == 0 && m.c == 0 && m.a > 0 && m.a == m.d && std::abs(sw - p.box.w * m.a) < 1.5 &&
-        std::abs(sh - p.box.h * m.a) < 1.5) {
-      // Upright and unmirrored: the raster is laid on whole pixels, which is much the quickest.
-      cairo_save(cr);
-      cairo_identity_matrix(cr);
-      cairo_set_source_surface(cr, surf, std::round(m.a * p.box.x + m.tx), std::round(m.d * p.box.y + m.ty));
-      cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_FAST);
-      cairo_paint_with_alpha(cr, alpha);
-      cairo_restore(cr);
-      return;
-    }
     cairo_save(cr);
-    cairo_matrix_t cm = toCairo(m);
-    cairo_transform(cr, &cm);
+    cairo_transform(cr, &m);
     cairo_translate(cr, p.box.x, p.box.y);
     cairo_scale(cr, p.box.w / sw, p.box.h / sh);
     cairo_set_source_surface(cr, surf, 0, 0);
@@ -284,13 +371,39 @@ struct Renderer::Impl {
     const bool focused = st.focused() == &c;
     if (tb.input) text += tb.composition;
     if (text.empty() && !focused) return;
-    const TextFit& fit = fitOf(textKey(text, tb, focused), text, tb, measure);
-    if (!m.applyRect(fit.extent).overlaps(target)) return;
+    std::string key = textKey(text, tb, focused);
+    const TextFit& fit = fitOf(key, text, tb, measure);
+    const stage::Rect reach = m.applyRect(fit.extent);
+    if (!inTargets(reach)) return;
+    // A still text, whole, is drawn once into a raster of its own and laid again from there: the same
+    // pixels, as the raster keeps the text's place between whole pixels. Fields being typed into and
+    // fading texts are drawn as they are.
+    const double x0 = std::floor(reach.x), y0 = std::floor(reach.y);
+    const int w = static_cast<int>(std::ceil(reach.x + reach.w) - x0),
+              h = static_cast<int>(std::ceil(reach.y + reach.h) - y0);
+    if (tb.input || alpha < 1 || w <= 0 || h <= 0 || w > 2048 || h > 2048) {
+      cairo_save(cr);
+      cairo_matrix_t cm = toCairo(m);
+      cairo_transform(cr, &cm);
+      paintText(cr, text, tb, fit, focused, alpha);
+      cairo_restore(cr);
+      return;
+    }
+    const cairo_matrix_t local{m.a, m.b, m.c, m.d, m.tx - x0, m.ty - y0};
+    key.append(reinterpret_cast<const char*>(&local), sizeof local);
+    cairo_surface_t* laid = texts.made(key, w, h, [&](cairo_t* tc) {
+      cairo_set_matrix(tc, &local);
+      paintText(tc, text, tb, fit, focused, alpha);
+    });
+    layOn(cr, laid, x0, y0, 1);
+  }
+
+  // Lays out and draws a text in the local space that cr is set to.
+  void paintText(cairo_t* cr, const std::string& text, const stage::TextBox& tb, const TextFit& fit,
+                 bool focused, double alpha) {
     const double size = fit.size;
     const bool wrapped = fit.wrapped;
     cairo_save(cr);
-    cairo_matrix_t cm = toCairo(m);
-    cairo_transform(cr, &cm);
     if (tb.input || tb.clipped) {
       cairo_rectangle(cr, tb.box.x, tb.box.y, tb.box.w, tb.box.h);
       cairo_clip(cr);
@@ -380,7 +493,14 @@ struct Renderer::Impl {
     if (const auto& p = c.picture(); p && m.scale() > 0 && !p->box.empty()) {
       Drawn d;
       d.picture = p->id;
-      add(std::move(d), p->box);
+      if (const auto spot = onWholePixels(*p, m)) {
+        // Its pixels are decided by the whole pixels it lands on, not by where between them it lies.
+        d.m = {m.a, 0, 0, m.d, spot->x, spot->y}, d.alpha = a, d.clip = inside;
+        d.bounds = intersect(inside, *spot);
+        if (!d.bounds.empty()) out.push_back(std::move(d));
+      } else {
+        add(std::move(d), p->box);
+      }
     }
     if (const stage::TextBox* tb = c.textBox()) {
       std::string text = c.text();
@@ -468,7 +588,7 @@ void Renderer::draw(stage::Stage& s, std::uint32_t* pixels, int width, int heigh
   const stage::Rect vp = viewport(width, height);
   const double sc = vp.w / stage::kWidth;
   const stage::Matrix base{sc, 0, 0, sc, vp.x, vp.y};
-  impl_->target = {vp.x, vp.y, vp.w, vp.h};
+  impl_->targets = {{vp.x, vp.y, vp.w, vp.h}};
   cairo_rectangle(cr, vp.x, vp.y, vp.w, vp.h);
   cairo_clip(cr);
   setColour(cr, 0xfff8ee, 1);
@@ -534,20 +654,24 @@ std::vector<stage::Rect> Renderer::drawChanges(stage::Stage& s, std::uint32_t* p
   cairo_surface_t* surf = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
                                                               CAIRO_FORMAT_ARGB32, width, height, stride);
   cairo_t* cr = cairo_create(surf);
-  stage::Rect all;
+  I.targets.clear();
+  bool bars = false;  // some of it lies beside the stage
   for (const auto& b : boxes) {
     cairo_rectangle(cr, b.x, b.y, b.w, b.h);
-    all = all.united(b);
+    const auto t = Impl::intersect(b, vp);
+    if (!t.empty()) I.targets.push_back(t);
+    bars = bars || !(t.x == b.x && t.y == b.y && t.w == b.w && t.h == b.h);
   }
   cairo_clip(cr);
-  setColour(cr, 0x3a2530, 1);
-  cairo_paint(cr);
-  I.target = Impl::intersect(all, vp);
+  if (bars) {
+    setColour(cr, 0x3a2530, 1);
+    cairo_paint(cr);
+  }
   cairo_rectangle(cr, vp.x, vp.y, vp.w, vp.h);
   cairo_clip(cr);
   setColour(cr, 0xfff8ee, 1);
   cairo_paint(cr);
-  if (!I.target.empty()) I.drawClip(cr, s.root(), base, base, 1.0, s, *this);
+  if (!I.targets.empty()) I.drawClip(cr, s.root(), base, base, 1.0, s, *this);
   cairo_destroy(cr);
   cairo_surface_flush(surf);
   cairo_surface_destroy(surf);
@@ -573,7 +697,7 @@ bool Renderer::saveClipPng(stage::Clip& c, const std::string& file, double scale
   setColour(cr, 0xfff8ee, 1);
   cairo_paint(cr);
   const stage::Matrix base{scale, 0, 0, scale, (4 - b.x) * scale, (4 - b.y) * scale};
-  impl_->target = {0, 0, double(w), double(h)};
+  impl_->targets = {{0, 0, double(w), double(h)}};
   impl_->drawClip(cr, c, base, base, 1.0, c.stage(), *this);
   cairo_destroy(cr);
   const bool ok = cairo_surface_write_to_png(surf, file.c_str()) == CAIRO_STATUS_SUCCESS;

@@ -30,32 +30,42 @@ std::string Clip::path() const {
 }
 
 void Clip::touch() const {
-  stage_->markDirty();
+  // Only what is on the stage is drawn: a clip that plays on while taken off it leaves the stage clean.
+  const Clip* top = this;
+  while (top->parent_) top = top->parent_;
+  if (top == stage_->root_.get()) stage_->markDirty();
 }
 
+// A property set to the value it has changes nothing drawn, and leaves the stage as clean as it was.
 void Clip::setX(double v) {
-  x_ = v, lockedProps_ |= PX, touch();
+  if (x_ != v) x_ = v, touch();
+  lockedProps_ |= PX;
 }
 void Clip::setY(double v) {
-  y_ = v, lockedProps_ |= PY, touch();
+  if (y_ != v) y_ = v, touch();
+  lockedProps_ |= PY;
 }
 void Clip::setPos(double x, double y) {
   setX(x), setY(y);
 }
 void Clip::setScaleX(double v) {
-  sx_ = v, lockedProps_ |= PSX, touch();
+  if (sx_ != v) sx_ = v, touch();
+  lockedProps_ |= PSX;
 }
 void Clip::setScaleY(double v) {
-  sy_ = v, lockedProps_ |= PSY, touch();
+  if (sy_ != v) sy_ = v, touch();
+  lockedProps_ |= PSY;
 }
 void Clip::setScale(double v) {
   setScaleX(v), setScaleY(v);
 }
 void Clip::setRotation(double v) {
-  rot_ = v, lockedProps_ |= PROT, touch();
+  if (rot_ != v) rot_ = v, touch();
+  lockedProps_ |= PROT;
 }
 void Clip::setAlpha(double v) {
-  alpha_ = v, lockedProps_ |= PALPHA, touch();
+  if (alpha_ != v) alpha_ = v, touch();
+  lockedProps_ |= PALPHA;
 }
 void Clip::setVisible(bool v) {
   if (visible_ != v) visible_ = v, touch();
@@ -277,8 +287,7 @@ void Clip::instantiate(const Symbol* sym) {
 }
 
 void Clip::enterFrame(int frame, bool runScripts) {
-  frame_ = frame;
-  touch();
+  frame_ = frame;  // the frame's number is not drawn: only what its placements change marks the stage
   applyPlacements(frame);
   if (runScripts && !dropped_) runFrameActions(frame);  // a dropped clip never fires again
 }
@@ -318,6 +327,7 @@ void Clip::applyPlacements(int frame) {
       fresh->parent_ = this;
       fresh->placementOf_ = static_cast<int>(i);
       children_.insert(children_.begin() + static_cast<long>(at), fresh);
+      touch();
       placed_[i] = fresh.get();
       c = fresh.get();
       if (p.text) c->setTextBox(*p.text);
@@ -337,10 +347,12 @@ void Clip::applyPlacements(int frame) {
     auto pick = [&](const std::optional<double>& a, const std::optional<double>& b, double& out,
                     unsigned bit) {
       if (c->lockedProps_ & bit) return;
+      const double was = out;
       if (a && b && k1)
         out = lerp(*a, *b, t);
       else if (a)
         out = *a;
+      if (out != was) c->touch();
     };
     pick(k0->x, k1 ? k1->x : std::nullopt, c->x_, PX);
     pick(k0->y, k1 ? k1->y : std::nullopt, c->y_, PY);

@@ -90,6 +90,33 @@ TEST(DrawnChanges, OnlyWhatMovedIsDrawnAgainAndTheResultIsTheWholePicture) {
     EXPECT_EQ(matches(), 0) << c.what;
     EXPECT_TRUE(changes().empty()) << c.what;
   }
+  // An upright picture lies on whole pixels: a drift that does not reach the next one draws nothing, and
+  // the pixel it reaches at last is drawn (the stage is drawn 1.6 times larger: 192.32, then 192.64).
+  b->setX(120.2);
+  EXPECT_TRUE(changes().empty()) << "a fifth of a pixel";
+  EXPECT_EQ(matches(), 0);
+  b->setX(120.4);
+  EXPECT_TRUE(covers(changes(), {192, 176, 65, 64}));
+  EXPECT_EQ(matches(), 0);
+}
+
+TEST(DrawnChanges, AWiderWindowKeepsItsBarsWhereAPictureLeftThem) {
+  constexpr int w = 1500, h = 768;  // bars of 110 pixels at either side
+  stage::Stage st;
+  platform::Renderer renderer;
+  st.setTextMeasure(&renderer);
+  auto a = stage::Clip::make(st, "a");
+  a->setPicture(square(st, "#c04060"));
+  a->setPos(-20, 100);  // half of it off the stage, over the left bar
+  st.root().addChild(a);
+  std::vector<std::uint32_t> kept(w * h), whole(w * h);
+  renderer.drawChanges(st, kept.data(), w, h, w * 4);
+  for (const stage::Point to : {stage::Point{300, 200}, stage::Point{-20, 300}, stage::Point{400, 100}}) {
+    a->setPos(to.x, to.y);
+    renderer.drawChanges(st, kept.data(), w, h, w * 4);
+    renderer.draw(st, whole.data(), w, h, w * 4);
+    EXPECT_EQ(differing(kept, whole), 0) << "at " << to.x << ", " << to.y;
+  }
 }
 
 class DrawnGame : public testing_support::GameFixture {};
@@ -110,6 +137,38 @@ TEST_F(DrawnGame, TheAnimatedTitleKeptFromChangesEqualsItsWholeDrawing) {
     }
   }
   EXPECT_GT(partial, 48u) << "most steps of the title draw a small part of it";
+}
+
+// The window draws only when the stage says something changed: a step that marks nothing must change
+// nothing drawn, and most steps of the resting title (its loops coming round) mark something small.
+TEST_F(DrawnGame, TheTitleDrawnOnlyWhenMarkedEqualsItsWholeDrawing) {
+  platform::Renderer renderer;
+  std::vector<std::uint32_t> kept(kW * kH), whole(kW * kH);
+  renderer.drawChanges(app->stage, kept.data(), kW, kH, kW * 4);
+  app->stage.clearDirty();
+  for (int i = 1; i <= 240; ++i) {
+    steps(1);
+    if (app->stage.dirty()) {
+      renderer.drawChanges(app->stage, kept.data(), kW, kH, kW * 4);
+      app->stage.clearDirty();
+    }
+    if (i % 24 == 0) {
+      renderer.draw(app->stage, whole.data(), kW, kH, kW * 4);
+      ASSERT_EQ(differing(kept, whole), 0) << "after step " << i;
+    }
+  }
+}
+
+TEST(DrawnChanges, AFrameThatChangesNothingLeavesTheStageClean) {
+  stage::Stage st;
+  auto a = stage::Clip::make(st, "a");
+  st.root().addChild(a);
+  a->setPos(10, 20), a->setAlpha(0.5), a->setRotation(5), a->setScale(2);
+  st.clearDirty();
+  a->setPos(10, 20), a->setAlpha(0.5), a->setRotation(5), a->setScale(2);
+  EXPECT_FALSE(st.dirty()) << "the same values again";
+  a->setY(21);
+  EXPECT_TRUE(st.dirty());
 }
 
 }  // namespace
