@@ -79,8 +79,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   SDL_SetWindowMinimumSize(window, 400, 240);
-  SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  // Every picture is drawn in memory at the window's own size and only changed boxes are copied out 1:1,
+  // so the software renderer is all the window needs; an OpenGL one would be software too on a machine
+  // without a graphics card (llvmpipe, a thread per core busy on each frame). Any other is the fallback.
+  SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!sdl) {
     std::cerr << "boutique: cannot draw into the window: " << SDL_GetError() << "\n";
     return 1;
