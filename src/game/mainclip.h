@@ -81,7 +81,8 @@ struct mainclip : ShellState,
                   VisitState,
                   MailReceiveState,
                   RankingState,
-                  MysteryRewardState {
+                  MysteryRewardState,
+                  OwedCallState {
   explicit mainclip(Services s);
   ~mainclip();
   mainclip(const mainclip&) = delete;
@@ -242,6 +243,8 @@ struct mainclip : ShellState,
   std::function<bool(mainclip&)> waitDialogFailProc;
   // A boutique upgrade whose save the server refused: the upgrade and its price go back to the player.
   std::function<void(mainclip&)> shopUpgradeRefusedProc;
+  // That upgrade's spend answered: true when the server took the price.
+  std::function<void(mainclip&, bool taken)> shopUpgradeSpendAnsweredProc;
 
   // The business day: may deactivation pause it now, and the pause itself.
   std::function<bool(mainclip&)> salesDayPausable;

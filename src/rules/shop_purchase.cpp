@@ -196,6 +196,14 @@ bool isItemKind(int kind) {
   return kind >= 1 && kind <= shopItemKinds;
 }
 
+// What a refused upgrade gives back, in the currency it was paid in.
+void upgradeRefund(mainclip& game, std::int64_t paid) {
+  if (game.shopUpgradePaidTyp == static_cast<int>(data::PriceTyp::Brooch))
+    broochPlusProc(game, paid, refundReason);
+  else if (game.shopUpgradePaidTyp == static_cast<int>(data::PriceTyp::Gold))
+    goldPlusProc(game, paid);
+}
+
 }  // namespace
 
 bool shopItemSelectSet(mainclip& game, int tab, int row, int quantity) {
@@ -228,10 +236,14 @@ bool warehouseOfferSelectSet(mainclip& game, int upgrade) {
 }
 
 void shopItemBuyProc(mainclip& game) {
+  // An upgrade's spend is answered on a lane of its own: a refused save gives the price back only once the
+  // server has taken it.
+  if (game.shopItemTyp == 6) game.shopUpgradeSpendWaitNum = 1;
   if (game.shopItemPriceTyp == static_cast<int>(data::PriceTyp::Brooch))
     broochMinusProc(game, game.shopItemPrice);
   else if (game.shopItemPriceTyp == static_cast<int>(data::PriceTyp::Gold))
     goldMinusProc(game, game.shopItemPrice);
+  if (game.shopUpgradeSpendWaitNum == 1) game.shopUpgradeSpendWaitNum = 0;  // nothing was spent
   const std::int64_t num = game.shopItemNum;
   switch (game.shopItemTyp) {
     case 2:
@@ -328,10 +340,21 @@ void shopItemUpgradeRefused(mainclip& game) {
   game.*upgrades[item - 1].field = game.shopUpgradeLevelBefore;
   const std::int64_t paid = std::exchange(game.shopUpgradePaid, 0);
   if (paid <= 0) return;
-  if (game.shopUpgradePaidTyp == static_cast<int>(data::PriceTyp::Brooch))
-    broochPlusProc(game, paid, refundReason);
-  else if (game.shopUpgradePaidTyp == static_cast<int>(data::PriceTyp::Gold))
-    goldPlusProc(game, paid);
+  if (game.shopUpgradeSpendWaitNum != 0) {
+    game.shopUpgradeRefundWaiting = paid;  // given back once the spend's answer says the server took it
+    return;
+  }
+  upgradeRefund(game, paid);
+}
+
+void shopUpgradeSpendAnswered(mainclip& game, bool taken) {
+  game.shopUpgradeSpendWaitNum = 0;
+  const std::int64_t waiting = std::exchange(game.shopUpgradeRefundWaiting, 0);
+  if (!taken) {
+    game.shopUpgradePaid = 0;  // nothing was taken, so a refused save has nothing to give back
+    return;
+  }
+  if (waiting > 0) upgradeRefund(game, waiting);
 }
 
 void shopItemPackageProc(mainclip& game, int item) {

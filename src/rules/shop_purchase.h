@@ -36,7 +36,11 @@ void shopItemPackagePlusProc(game::mainclip& game, int kind1, std::int64_t amoun
 void shopItemUpgradeProc(game::mainclip& game, int item);
 // The server refused the waiting upgrade's save and holds neither it nor its price: the level goes back to
 // what it was and what was paid comes back with one gain.
+// When the upgrade's spend is still unanswered, the price waits for that answer (shopUpgradeSpendAnswered).
 void shopItemUpgradeRefused(game::mainclip& game);
+// The upgrade's spend answered: `taken` when the server took the price. A refund that waited for it is paid
+// then; a spend that was not taken leaves nothing to give back.
+void shopUpgradeSpendAnswered(game::mainclip& game, bool taken);
 // Package 1..3 of tab 8.
 void shopItemPackageProc(game::mainclip& game, int item);
 

@@ -39,4 +39,12 @@ void upgradeSaveAnswered(game::mainclip& game, const Json& reply, const Request&
   game.shopUpgradePaid = 0;
 }
 
+bool upgradeSaveUnanswered(game::mainclip& game, const Request& sent) {
+  if (sent.tag != upgradeSaveTag || game.shopUpgradeWaitNo == 0) return false;
+  game.shopUpgradeWaitNo = 0;
+  game.shopUpgradePaid = 0;
+  game.shopUpgradeRefundWaiting = 0;
+  return true;
+}
+
 }  // namespace server

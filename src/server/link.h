@@ -74,7 +74,10 @@ class Link {
   void send(const CallKind& kind, const std::vector<std::string>& values);
   // The same, with the purpose the reply reads back from the request (Request::tag).
   void send(const CallKind& kind, const std::vector<std::string>& values, int tag);
-  void poll() { http_.poll(); }
+  // Answers what has come in, then sends again what the server has not taken (owed_calls.h).
+  void poll();
+  // A request whose form is already made (`ud`, the fields and any request id, as first sent).
+  void resend(const CallKind& kind, platform::Form form, int tag);
 
  private:
   struct Lane {
