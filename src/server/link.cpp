@@ -125,7 +125,9 @@ void Link::answered(Lane& lane, const platform::HttpReply& reply) {
   const Request sent = std::move(lane.waiting.front());
   lane.waiting.pop_front();
   const CallKind& kind = *sent.kind;
-  if (reply.status == 0) {
+  if (reply.status == 0 && kind.quiet) {
+    if (kind.lost) kind.lost(*this, sent);
+  } else if (reply.status == 0) {
     if (game_.dataConnectCheckNum >= game_.dataConnectCheckMaxNum) {
       owedKeep(game_, sent);  // the server may or may not have it: it goes again at the next start
       game::connectionErrorProc(game_);

@@ -63,6 +63,9 @@ struct CallKind {
   // one's. At the limit the reply is unusable, and with nothing waiting on it the connection error opens,
   // so that the game never shows a balance the server may not hold.
   bool resendsBroken = false;
+  // A request that goes again on its own (owed_calls.h): its losses go to `lost` alone, neither counted
+  // against the shared retry rule nor ever opening the connection error.
+  bool quiet = false;
 };
 
 class Link {

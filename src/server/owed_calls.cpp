@@ -116,6 +116,7 @@ const CallKind& resendKind(std::string_view endpoint) {
   if (it == kinds.end()) {
     it = kinds.emplace(std::string(endpoint), CallKind{}).first;
     it->second.endpoint = it->first;
+    it->second.quiet = true;
     it->second.lost = [](Link& link, const Request& lost) { owedKeep(link.game(), lost); };
   }
   return it->second;

@@ -159,6 +159,23 @@ TEST_F(OwedCallsTest, RoundsWaitForTheLoadAndForEachOther) {
   EXPECT_FALSE(server::owes(g()));
 }
 
+// A resend that gets no answer counts for nothing and opens nothing: it waits for the next round.
+TEST_F(OwedCallsTest, ALostResendWaitsQuietlyForTheNextRound) {
+  server::zgQuillaModeCollectionInfoSave(g(), {{"collectionDoneArray3", "1"}});
+  error();
+  g().dataConnectCheckNum = g().dataConnectCheckMaxNum;
+  const std::size_t from = scripted.sent.size();
+  nextRound();
+  scripted.answer(0);
+  EXPECT_EQ(popup(), "");
+  EXPECT_EQ(g().dataConnectCheckNum, g().dataConnectCheckMaxNum);
+  EXPECT_TRUE(server::owes(g()));
+  nextRound();
+  EXPECT_EQ(scripted.sent.size(), from + 2);
+  ok();
+  EXPECT_FALSE(server::owes(g()));
+}
+
 // At the next start the owed fields stand over the loaded record and the ended quest is no longer active;
 // another account's list is dropped.
 TEST_F(OwedCallsTest, TheLoadShowsWhatIsOwed) {
