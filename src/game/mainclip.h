@@ -245,6 +245,12 @@ struct mainclip : ShellState,
   std::function<void(mainclip&)> shopUpgradeRefusedProc;
   // That upgrade's spend answered: true when the server took the price.
   std::function<void(mainclip&, bool taken)> shopUpgradeSpendAnsweredProc;
+  // A shop purchase whose grant (a currency gain or the consumables' save) the server refused: its price
+  // comes back and the consumables it added go.
+  std::function<void(mainclip&)> shopPurchaseRefusedProc;
+  // The same for a card of the costume draw, once its price is back: the prize goes, the turning card stops
+  // with the notice of the refusal, and a new board is dealt.
+  std::function<void(mainclip&)> clothDrawRefusedProc;
 
   // The business day: may deactivation pause it now, and the pause itself.
   std::function<bool(mainclip&)> salesDayPausable;

@@ -117,6 +117,7 @@ void addShopDialogs(mainclip& game) {
   game.waitDialogFailProc = waitDialogFailProc;
   game.shopUpgradeRefusedProc = rules::shopItemUpgradeRefused;
   game.shopUpgradeSpendAnsweredProc = rules::shopUpgradeSpendAnswered;
+  game.shopPurchaseRefusedProc = rules::shopItemPurchaseRefused;
   game::PopupHost& host = *game.messageMC;
 
   host.add({"shopitembuy",

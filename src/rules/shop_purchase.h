@@ -41,6 +41,10 @@ void shopItemUpgradeRefused(game::mainclip& game);
 // The upgrade's spend answered: `taken` when the server took the price. A refund that waited for it is paid
 // then; a spend that was not taken leaves nothing to give back.
 void shopUpgradeSpendAnswered(game::mainclip& game, bool taken);
+// The server refused the grant of the last purchase of another tab or of a costume draw's card (a currency
+// gain, the consumables' or the costumes' save): what it added goes, and what it paid comes back with one
+// gain; a draw's board then takes its own refusal (mainclip::clothDrawRefusedProc).
+void shopItemPurchaseRefused(game::mainclip& game);
 // Package 1..3 of tab 8.
 void shopItemPackageProc(game::mainclip& game, int item);
 

@@ -80,10 +80,10 @@ bool gainWaitedOn(const mainclip& game, const CurrencyRow& row) {
 // A request whose amount the game had already counted into its balance (the wallet's); a boutique
 // upgrade's spend is one too, and its answer also tells the upgrade whether its price was taken.
 constexpr int countedHere = 1;
-constexpr int upgradeSpend = 2;
+constexpr int upgradeSpend = 8;  // a bit beside countedHere and the purchase's (block_save.h)
 
 void upgradeSpendAnswered(mainclip& game, const Request& sent, bool taken) {
-  if (sent.tag != upgradeSpend) return;
+  if ((sent.tag & upgradeSpend) == 0) return;
   if (game.shopUpgradeSpendAnsweredProc)
     game.shopUpgradeSpendAnsweredProc(game, taken);
   else
@@ -115,9 +115,7 @@ void totalFromReply(mainclip& game, const CurrencyRow& row, const Json& reply, c
 // The server refused the call and acted on nothing: the balance goes back to what it holds, so that what
 // the player sees is what comes back after a restart.
 void undoRefused(mainclip& game, const CurrencyRow& row, const Json& reply, const Request& sent) {
-  if ((sent.tag != countedHere && sent.tag != upgradeSpend) || resultOf(reply).empty() ||
-      resultOf(reply) == "ok")
-    return;
+  if ((sent.tag & countedHere) == 0 || resultOf(reply).empty() || resultOf(reply) == "ok") return;
   const std::string_view field = wireOf(row.currency).amount;
   for (const auto& [key, value] : sent.form)
     if (key == field)
@@ -128,9 +126,11 @@ void undoRefused(mainclip& game, const CurrencyRow& row, const Json& reply, cons
 void gainReply(Link& link, const CurrencyRow& row, const Json& reply, const Request& sent) {
   mainclip& game = link.game();
   undoRefused(game, row, reply, sent);
+  purchaseGrantAnswered(game, reply, sent);
   if (!okReply(link, reply, sent)) return;
   totalFromReply(game, row, reply, sent);
-  if (row.gainFollowUp == GainFollowUp::None) {
+  // A purchase's price given back moves nothing on: the notice of the refusal stays until it is read.
+  if (row.gainFollowUp == GainFollowUp::None || (sent.tag & purchaseRefundTag) != 0) {
     game::topUiSet(game);
     return;
   }
@@ -234,13 +234,20 @@ std::int64_t& balanceOf(mainclip& game, Currency currency) {
 
 void zgQuillaModeCurrencyPlus(mainclip& game, Currency currency, std::int64_t amount,
                               std::string_view reason) {
-  sendGain(game, currency, amount, reason, countedHere);
+  const int grant = game.shopPurchaseGrantSending == 1 ? purchaseGrantTag : 0;
+  sendGain(game, currency, amount, reason, countedHere | grant);
+}
+
+void zgQuillaModeCurrencyRefund(mainclip& game, Currency currency, std::int64_t amount,
+                                std::string_view reason) {
+  game.*rowOf(currency).balance += amount;
+  sendGain(game, currency, amount, reason, countedHere | purchaseRefundTag);
 }
 
 void zgQuillaModeCurrencyUse(mainclip& game, Currency currency, std::int64_t negativeAmount) {
   int tag = countedHere;
   if (game.shopUpgradeSpendWaitNum == 1) {
-    tag = upgradeSpend;
+    tag |= upgradeSpend;
     game.shopUpgradeSpendWaitNum = 2;
   }
   game.link->send(kinds().use[static_cast<std::size_t>(currency)], {std::to_string(negativeAmount)}, tag);
