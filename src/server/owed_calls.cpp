@@ -11,6 +11,7 @@
 #include "platform/store.h"
 #include "record/record.h"
 #include "server/block_save.h"
+#include "server/way_in.h"
 #include "stage/stage.h"
 
 namespace server {
@@ -242,20 +243,9 @@ void owedResend(Link& link) {
 
 namespace {
 
-// Where a record key's value sits in the load reply, for writing; null when its group is missing.
+// Where a record key's value sits in our own copy of the load reply, for writing; null when it is missing.
 Json* recordSlot(Json& reply, const record::Key& key) {
-  const record::GroupRow& group = record::group(key.group);
-  Json* holder = &reply;
-  if (group.shape == record::Shape::Row || group.shape == record::Shape::Optional) {
-    auto it = reply.find(std::string(group.name));
-    if (it == reply.end() || !it->is_array() || it->empty() || !(*it)[0].is_object()) return nullptr;
-    holder = &(*it)[0];
-  } else if (group.shape == record::Shape::Object) {
-    auto it = reply.find(std::string(group.name));
-    if (it == reply.end() || !it->is_object()) return nullptr;
-    holder = &*it;
-  }
-  return &(*holder)[std::string(key.name)];
+  return const_cast<Json*>(recordValue(reply, key));
 }
 
 std::string slotText(const Json* slot) {

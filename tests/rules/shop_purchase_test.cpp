@@ -279,6 +279,9 @@ TEST_F(ShopPurchaseTest, AnUpgradeGivesBackOnlyWhatTheServerTook) {
     EXPECT_TRUE(server::owes(g(), "func_No2")) << r.at;
     EXPECT_EQ(g().shopUpgradeWaitNo, 0) << r.at;
     g().zgQuillaModeData.set("owedCalls", std::vector<std::string>{});
+  }
+}
+
 // A purchase of another tab whose grant the server refuses (its currency gain, or the consumables' save)
 // after its price went through: the price comes back with one gain of its own, and what it added goes; a
 // grant taken keeps both and gives nothing back.
