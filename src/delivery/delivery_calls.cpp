@@ -143,6 +143,19 @@ void heldBoardShow(mainclip& game, Kind kind) {
     screen->viewSet();
 }
 
+// A full board whose done save failed after its reload too: the board as it left, full and at rest, rather
+// than an empty screen; the next opening sends it off again.
+void departedBoardShow(mainclip& game, Kind kind) {
+  DeliveryScreen* screen = screenOf(game, kind);
+  DeliveryBoard& board = boardOf(game, kind);
+  if (!screen || !onTop(game, kind) || board.hasOrders() || board.isTimer == 1) return;
+  DeliveryBoard left;
+  left.orders = board.departedOrders;
+  if (!left.allClear()) return;
+  board.orders = board.departedOrders;
+  screen->viewSet(false);
+}
+
 void timerStopAndReset(mainclip& game, Kind kind) {
   stage::Timer* timer = kind == Kind::Overseas ? game.foreignDeliveryTimer : game.expressDeliveryTimer;
   if (timer) timer->reset();
@@ -155,6 +168,7 @@ void reloadOnce(mainclip& game, Kind kind) {
   DeliveryBoard& board = boardOf(game, kind);
   loadingShow(game, kind, false);
   if (board.refusalReloadNum == 1) {
+    departedBoardShow(game, kind);
     if (onTop(game, kind)) guideTextPlay(game, kind, "typ4");
     return;
   }

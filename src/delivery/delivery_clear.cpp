@@ -166,6 +166,7 @@ void DeliveryScreen::allClearProc() {
     allClearEffect();
   }
 
+  b.departedOrders = b.orders;
   for (game::DeliveryOrder& o : b.orders) {
     std::string sid = std::move(o.sid);
     o = game::DeliveryOrder{};

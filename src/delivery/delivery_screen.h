@@ -46,7 +46,9 @@ class DeliveryScreen : public game::Screen {
   game::DeliveryBoard& board();
 
   // ----- Board view, map button, time-end pop-up, landing hand-over (delivery_view.cpp) -----
-  void viewSet();  // foreignDeliveryViewSet / expressDeliveryViewSet
+  // foreignDeliveryViewSet / expressDeliveryViewSet; a full board leaves at once unless `leaves` is false
+  // (one shown again as it left, whose done save failed).
+  void viewSet(bool leaves = true);
   void btnMap();
   void btnTimeend();     // overseas only
   void checkProc();      // foreignDeliveryCheckProc: the landed plane asks for new orders

@@ -113,7 +113,7 @@ void DeliveryScreen::orderViewSet(int k) {
   }
 }
 
-void DeliveryScreen::viewSet() {
+void DeliveryScreen::viewSet(bool leaves) {
   game::DeliveryBoard& b = board();
   clip_->child("mc_timerclip").setVisible(false);
   b.gostraightNum = 0;
@@ -137,8 +137,8 @@ void DeliveryScreen::viewSet() {
   setText(reward, "txt_shoppoint", std::to_string(b.allClearRewardShopPointNum));
 
   // A board that arrives full goes straight to its all-clear; a board without orders is not full.
-  if (b.allClear()) allClearProc();
-  clickNum = 1;
+  if (b.allClear() && leaves) allClearProc();
+  clickNum = leaves ? 1 : 2;
 
   // The screen's first tutorial, only while this screen is the one on top: a reply that arrives after
   // the player left must not open it over another screen and use it up.

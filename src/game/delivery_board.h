@@ -60,6 +60,8 @@ struct DeliveryBoard {
     return false;
   }
   std::string allClearPaidSNum;
+  // The full board as it left, shown again should its done save fail after the reload as well.
+  std::array<DeliveryOrder, deliveryOrderMaxNum> departedOrders{};
 };
 
 }  // namespace game

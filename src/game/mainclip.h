@@ -81,7 +81,8 @@ struct mainclip : ShellState,
                   VisitState,
                   MailReceiveState,
                   RankingState,
-                  MysteryRewardState {
+                  MysteryRewardState,
+                  OwedCallState {
   explicit mainclip(Services s);
   ~mainclip();
   mainclip(const mainclip&) = delete;
@@ -244,6 +245,8 @@ struct mainclip : ShellState,
   std::function<bool(mainclip&)> waitDialogFailProc;
   // A boutique upgrade whose save the server refused: the upgrade and its price go back to the player.
   std::function<void(mainclip&)> shopUpgradeRefusedProc;
+  // That upgrade's spend answered: true when the server took the price.
+  std::function<void(mainclip&, bool taken)> shopUpgradeSpendAnsweredProc;
   // A shop purchase whose grant (a currency gain or the consumables' save) the server refused: its price
   // comes back and the consumables it added go.
   std::function<void(mainclip&)> shopPurchaseRefusedProc;

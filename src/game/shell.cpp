@@ -54,23 +54,31 @@ void overlayClose(stage::Clip& overlay, int& flag) {
   flag = 0;
 }
 
+// The message layer above `layer` or back below it (the layers swap places).
+void messageLayerAbove(mainclip& game, stage::Clip& layer, bool above) {
+  stage::Clip& message = *game.mc_messageloadclip;
+  const bool now = game.root->childIndex(message) > game.root->childIndex(layer);
+  if (now != above) game.root->swapChildren(message, layer);
+}
+
 // The intro waits on the server, and a dialog that opens meanwhile (the connection error, a newer
 // version) must show above it; tutorials, which point at dialogs, need the story layer on top again. The
 // dialogs of the server's state must be answered whatever shows, so they always come above.
 void messageLayerAboveStory(mainclip& game, bool above) {
-  stage::Clip& story = *game.mc_storyloadclip;
-  stage::Clip& message = *game.mc_messageloadclip;
-  const bool now = game.root->childIndex(message) > game.root->childIndex(story);
-  if (now != above) game.root->swapChildren(message, story);
+  messageLayerAbove(game, *game.mc_storyloadclip, above);
 }
 
-// The daily bonus layer lies above the dialogs; a dialog of the server's state must come above it too, or
-// the connection error would wait under the bonus board where no finger reaches its button.
-void messageLayerAboveDailyBonus(mainclip& game, bool above) {
-  stage::Clip& bonus = *game.mc_dailybonusloadclip;
-  stage::Clip& message = *game.mc_messageloadclip;
-  const bool now = game.root->childIndex(message) > game.root->childIndex(bonus);
-  if (now != above) game.root->swapChildren(message, bonus);
+// The daily bonus layer and the quit dialog's lie above the dialogs; a dialog of the server's state must
+// come above them too, or the connection error would wait under the bonus board or the quit question where
+// no finger reaches its button.
+void messageLayerAboveTopLayers(mainclip& game, bool above) {
+  if (above) {
+    messageLayerAbove(game, *game.mc_dailybonusloadclip, true);
+    messageLayerAbove(game, *game.mc_gameendloadclip, true);
+  } else {
+    messageLayerAbove(game, *game.mc_gameendloadclip, false);
+    messageLayerAbove(game, *game.mc_dailybonusloadclip, false);
+  }
 }
 
 bool aboveEverything(std::string_view name) {
@@ -87,13 +95,13 @@ void messageMCOpen(mainclip& game, const std::string& name) {
   overlayOpen(*game.mc_messageloadclip, host, "ready" + name, game.isMessageNum);
   if (aboveEverything(name)) {
     messageLayerAboveStory(game, true);
-    messageLayerAboveDailyBonus(game, true);
+    messageLayerAboveTopLayers(game, true);
   }
 }
 
 void messageMCClose(mainclip& game) {
   overlayClose(game.messageMC->clip(), game.isMessageNum);
-  if (aboveEverything(game.isMessageFrame)) messageLayerAboveDailyBonus(game, false);
+  if (aboveEverything(game.isMessageFrame)) messageLayerAboveTopLayers(game, false);
   if (aboveEverything(game.isMessageFrame) && game.isIntroMcNum == 0) messageLayerAboveStory(game, false);
   game.isMessageFrame.clear();
 }

@@ -773,4 +773,18 @@ struct MysteryRewardState {
       0;  // 1 while the screen waits for its prize's save, 2 for the special costume's
 };
 
+// What the server has not taken yet goes out again (server/owed_calls.h): once the record is loaded, every
+// few seconds, one round at a time. A boutique upgrade's spend is answered on a lane of its own: its price
+// goes back on a refused save only once the server has taken the spend.
+struct OwedCallState {
+  int owedRecordLoaded = 0;
+  int owedResendsOut = 0;
+  std::int64_t owedNextResendMs = 0;
+  int shopUpgradeSpendWaitNum = 0;            // the upgrade's spend waits for its answer
+  std::int64_t shopUpgradeRefundWaiting = 0;  // what a refused upgrade gives back once its spend is taken
+  // Of each currency's calls (brooch, passion, luck, gold, shop points), the latest sent whose total the
+  // balance shows.
+  std::array<std::uint64_t, 5> currencyTotalOrder{};
+};
+
 }  // namespace game

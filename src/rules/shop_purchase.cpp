@@ -244,10 +244,14 @@ bool warehouseOfferSelectSet(mainclip& game, int upgrade) {
 }
 
 void shopItemBuyProc(mainclip& game) {
+  // An upgrade's spend is answered on a lane of its own: a refused save gives the price back only once the
+  // server has taken it.
+  if (game.shopItemTyp == 6) game.shopUpgradeSpendWaitNum = 1;
   if (game.shopItemPriceTyp == static_cast<int>(data::PriceTyp::Brooch))
     broochMinusProc(game, game.shopItemPrice);
   else if (game.shopItemPriceTyp == static_cast<int>(data::PriceTyp::Gold))
     goldMinusProc(game, game.shopItemPrice);
+  if (game.shopUpgradeSpendWaitNum == 1) game.shopUpgradeSpendWaitNum = 0;  // nothing was spent
   const std::int64_t num = game.shopItemNum;
   // Everything but an upgrade (which waits on its own save) notes what it paid and marks its grant, so
   // that a grant the server refuses gives the price back.
@@ -368,7 +372,22 @@ void shopItemUpgradeRefused(mainclip& game) {
       if (*redraw) (*redraw)(game);
     if (game.mapStoreMenuNum == 22 && game.materialBoxNumSet) game.materialBoxNumSet(game);
   }
+  if (paid <= 0) return;
+  if (game.shopUpgradeSpendWaitNum != 0) {
+    game.shopUpgradeRefundWaiting = paid;  // given back once the spend's answer says the server took it
+    return;
+  }
   refund(game, game.shopUpgradePaidTyp, paid);
+}
+
+void shopUpgradeSpendAnswered(mainclip& game, bool taken) {
+  game.shopUpgradeSpendWaitNum = 0;
+  const std::int64_t waiting = std::exchange(game.shopUpgradeRefundWaiting, 0);
+  if (!taken) {
+    game.shopUpgradePaid = 0;  // nothing was taken, so a refused save has nothing to give back
+    return;
+  }
+  refund(game, game.shopUpgradePaidTyp, waiting);
 }
 
 void shopItemPurchaseRefused(mainclip& game) {

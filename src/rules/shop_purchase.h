@@ -36,7 +36,11 @@ void shopItemPackagePlusProc(game::mainclip& game, int kind1, std::int64_t amoun
 void shopItemUpgradeProc(game::mainclip& game, int item);
 // The server refused the waiting upgrade's save and holds neither it nor its price: the level goes back to
 // what it was and what was paid comes back with one gain.
+// When the upgrade's spend is still unanswered, the price waits for that answer (shopUpgradeSpendAnswered).
 void shopItemUpgradeRefused(game::mainclip& game);
+// The upgrade's spend answered: `taken` when the server took the price. A refund that waited for it is paid
+// then; a spend that was not taken leaves nothing to give back.
+void shopUpgradeSpendAnswered(game::mainclip& game, bool taken);
 // The server refused the grant of the last purchase of another tab or of a costume draw's card (a currency
 // gain, the consumables' or the costumes' save): what it added goes, and what it paid comes back with one
 // gain; a draw's board then takes its own refusal (mainclip::clothDrawRefusedProc).

@@ -39,6 +39,14 @@ void upgradeSaveAnswered(game::mainclip& game, const Json& reply, const Request&
   game.shopUpgradePaid = 0;
 }
 
+bool upgradeSaveUnanswered(game::mainclip& game, const Request& sent) {
+  if (sent.tag != upgradeSaveTag || game.shopUpgradeWaitNo == 0) return false;
+  game.shopUpgradeWaitNo = 0;
+  game.shopUpgradePaid = 0;
+  game.shopUpgradeRefundWaiting = 0;
+  return true;
+}
+
 void purchaseGrantAnswered(game::mainclip& game, const Json& reply, const Request& sent) {
   if ((sent.tag & purchaseGrantTag) == 0) return;
   // A broken or lost answer says nothing of what the server did: only a refusal gives back.

@@ -35,6 +35,10 @@ constexpr int upgradeSaveTag = 1;
 // Any answer of such a save ends the upgrade's wait for it; a refusal (the server kept nothing) first hands
 // the upgrade and its price back (mainclip::shopUpgradeRefusedProc).
 void upgradeSaveAnswered(game::mainclip& game, const Json& reply, const Request& sent);
+// A broken answer of such a save (or one that could not go): the server may hold the upgrade, so nothing
+// goes back; the save stays owed until the server takes it (owed_calls.h) and the purchase ends as bought.
+// True when it was the waiting upgrade's save.
+bool upgradeSaveUnanswered(game::mainclip& game, const Request& sent);
 
 // The tag bits of a shop purchase's calls (currencies, consumables, packages): its grant (a currency gain or
 // the consumables' save), and the gain that gives its price back, whose answer is no purchase's result.

@@ -10,6 +10,7 @@
 #include "game/shell.h"
 #include "game/top_bar.h"
 #include "record/currencies.h"
+#include "record/request_ids.h"
 #include "server/block_save.h"
 #include "server/counted.h"
 #include "server/link.h"
@@ -76,10 +77,40 @@ bool gainWaitedOn(const mainclip& game, const CurrencyRow& row) {
   return purchaseWaits(game, row) || (row.drawWaits && game.dataDrawNum == 1);
 }
 
-// A request whose amount the game had already counted into its balance (the wallet's).
+// A request whose amount the game had already counted into its balance (the wallet's); a boutique
+// upgrade's spend is one too, and its answer also tells the upgrade whether its price was taken.
 constexpr int countedHere = 1;
+constexpr int upgradeSpend = 8;  // a bit beside countedHere and the purchase's (block_save.h)
+
+void upgradeSpendAnswered(mainclip& game, const Request& sent, bool taken) {
+  if ((sent.tag & upgradeSpend) == 0) return;
+  if (game.shopUpgradeSpendAnsweredProc)
+    game.shopUpgradeSpendAnsweredProc(game, taken);
+  else
+    game.shopUpgradeSpendWaitNum = 0;
+}
 
 void sendGain(mainclip& game, Currency currency, std::int64_t amount, std::string_view reason, int tag);
+
+// The count at the end of a request's id: requests take their ids in the order they are sent.
+std::uint64_t sentOrder(const Request& sent) {
+  const std::string id = sentValue(sent, record::requestIdField);
+  const auto dash = id.rfind('-');
+  return dash == std::string::npos ? 0 : std::strtoull(id.c_str() + dash + 1, nullptr, 10);
+}
+
+// The total a reply brings, unless a request sent after it has already brought one: replies on the gain's
+// and the spend's lanes may come in either order (one held on the way), and an older total would undo the
+// later call on the device while the server holds both.
+void totalFromReply(mainclip& game, const CurrencyRow& row, const Json& reply, const Request& sent) {
+  const auto total = replyNumber(reply, wireOf(row.currency).total);
+  if (!total) return;  // a reply without its total keeps the local balance
+  std::uint64_t& latest = game.currencyTotalOrder[static_cast<std::size_t>(row.currency)];
+  const std::uint64_t order = sentOrder(sent);
+  if (order != 0 && order < latest) return;
+  latest = order;
+  game.*row.balance = *total;
+}
 
 // The server refused the call and acted on nothing: the balance goes back to what it holds, so that what
 // the player sees is what comes back after a restart.
@@ -97,8 +128,7 @@ void gainReply(Link& link, const CurrencyRow& row, const Json& reply, const Requ
   undoRefused(game, row, reply, sent);
   purchaseGrantAnswered(game, reply, sent);
   if (!okReply(link, reply, sent)) return;
-  // A reply without its total keeps the local balance.
-  if (auto total = replyNumber(reply, wireOf(row.currency).total)) game.*row.balance = *total;
+  totalFromReply(game, row, reply, sent);
   // A purchase's price given back moves nothing on: the notice of the refusal stays until it is read.
   if (row.gainFollowUp == GainFollowUp::None || (sent.tag & purchaseRefundTag) != 0) {
     game::topUiSet(game);
@@ -135,10 +165,11 @@ void useRedraw(mainclip& game, const CurrencyRow& row) {
 
 void useReply(Link& link, const CurrencyRow& row, const Json& reply, const Request& sent) {
   mainclip& game = link.game();
+  upgradeSpendAnswered(game, sent, resultOf(reply) == "ok");
   if (resultOf(reply) != "ok") {
     undoRefused(game, row, reply, sent);  // the form carries a spend as a negative amount
   } else {
-    if (auto total = replyNumber(reply, wireOf(row.currency).total)) game.*row.balance = *total;
+    totalFromReply(game, row, reply, sent);
     const std::int64_t total = game.*row.balance;
     // The server let the balance go below 0: a gain of the difference, around the wallet, brings it back.
     if (total < 0)
@@ -171,7 +202,12 @@ void build(Kinds& out) {
     use.reply = [&row](Link& link, const Json& reply, const Request& sent) {
       useReply(link, row, reply, sent);
     };
-    use.unusable = [&row](Link& link, const Request&) { useRedraw(link.game(), row); };
+    // Whether a broken answer's spend was taken is not known: an upgrade refused meanwhile gives nothing
+    // back (the connection error follows, and the next load shows what the server holds).
+    use.unusable = [&row](Link& link, const Request& sent) {
+      upgradeSpendAnswered(link.game(), sent, false);
+      useRedraw(link.game(), row);
+    };
   }
 }
 
@@ -209,8 +245,12 @@ void zgQuillaModeCurrencyRefund(mainclip& game, Currency currency, std::int64_t 
 }
 
 void zgQuillaModeCurrencyUse(mainclip& game, Currency currency, std::int64_t negativeAmount) {
-  game.link->send(kinds().use[static_cast<std::size_t>(currency)], {std::to_string(negativeAmount)},
-                  countedHere);
+  int tag = countedHere;
+  if (game.shopUpgradeSpendWaitNum == 1) {
+    tag |= upgradeSpend;
+    game.shopUpgradeSpendWaitNum = 2;
+  }
+  game.link->send(kinds().use[static_cast<std::size_t>(currency)], {std::to_string(negativeAmount)}, tag);
 }
 
 }  // namespace server

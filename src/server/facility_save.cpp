@@ -37,6 +37,13 @@ const CallKind& kind() {
     });
     // The shop's wait frame and the title after a transfer would wait for ever on an unusable reply.
     c.waitedOn = [](const mainclip& game) { return upgradeWaits(game) || game.isKeyChangeNum == 1; };
+    c.unusable = [](Link& link, const Request& sent) {
+      mainclip& game = link.game();
+      if (upgradeSaveUnanswered(game, sent) && upgradeWaits(game)) {
+        game.messageMC->moveTo("shopitembuyend");
+        game.dataShopInfoTypNum = 0;
+      }
+    };
     c.areaMoveCounts = AreaMoveSave::ShopInfo;
     return c;
   }();

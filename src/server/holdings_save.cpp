@@ -101,6 +101,9 @@ const CallKind& materialKind() {
       if (!dayCloseSaving(game, sent)) materialFollowUps(game);
     });
     c.waitedOn = materialWaits;
+    c.unusable = [](Link& link, const Request& sent) {
+      if (upgradeSaveUnanswered(link.game(), sent)) materialFollowUps(link.game());
+    };
     return c;
   }();
   return k;

@@ -9,6 +9,7 @@
 #include "game/mainclip.h"
 #include "record/request_ids.h"
 #include "server/counted.h"
+#include "server/owed_calls.h"
 
 namespace server {
 
@@ -93,6 +94,17 @@ void Link::send(const CallKind& kind, const std::vector<std::string>& values, in
   if (!lane.out) start(lane);
 }
 
+void Link::poll() {
+  http_.poll();
+  owedResend(*this);
+}
+
+void Link::resend(const CallKind& kind, platform::Form form, int tag) {
+  Lane& lane = lanes_[std::string(kind.endpoint)];
+  lane.waiting.push_back(Request{&kind, std::move(form), false, tag});
+  if (!lane.out) start(lane);
+}
+
 void Link::start(Lane& lane) {
   while (!lane.waiting.empty()) {
     const Request& head = lane.waiting.front();
@@ -104,6 +116,7 @@ void Link::start(Lane& lane) {
     const Request dropped = std::move(lane.waiting.front());
     lane.waiting.pop_front();
     unusableReply(*this, dropped);
+    owedKeep(game_, dropped);
   }
 }
 
@@ -112,8 +125,11 @@ void Link::answered(Lane& lane, const platform::HttpReply& reply) {
   const Request sent = std::move(lane.waiting.front());
   lane.waiting.pop_front();
   const CallKind& kind = *sent.kind;
-  if (reply.status == 0) {
+  if (reply.status == 0 && kind.quiet) {
+    if (kind.lost) kind.lost(*this, sent);
+  } else if (reply.status == 0) {
     if (game_.dataConnectCheckNum >= game_.dataConnectCheckMaxNum) {
+      owedKeep(game_, sent);  // the server may or may not have it: it goes again at the next start
       game::connectionErrorProc(game_);
     } else {
       ++game_.dataConnectCheckNum;
@@ -133,13 +149,20 @@ void Link::answered(Lane& lane, const platform::HttpReply& reply) {
         const bool waits = kind.waited || (sent.dayClose && game_.isGameResulting == 1) ||
                            (kind.waitedOn && kind.waitedOn(game_));
         unusableReply(*this, sent);
+        owedKeep(game_, sent);
         if (!waits) game::connectionErrorProc(game_);
       }
     } else if (body.is_discarded() || !body.is_object()) {
       unusableReply(*this, sent);
+      owedKeep(game_, sent);
     } else {
       if (!kind.countsOnlyOk || resultOf(body) == "ok") game_.dataConnectCheckNum = 0;
       if (kind.reply) kind.reply(*this, body, sent);
+      // After the reply's own steps, so that what stays owed is the device's value as they left it.
+      if (owedTakenBy(sent, body))
+        owedTaken(game_, sent);
+      else
+        owedKeep(game_, sent);
     }
   }
   if (!lane.out) start(lane);

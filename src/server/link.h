@@ -63,6 +63,9 @@ struct CallKind {
   // one's. At the limit the reply is unusable, and with nothing waiting on it the connection error opens,
   // so that the game never shows a balance the server may not hold.
   bool resendsBroken = false;
+  // A request that goes again on its own (owed_calls.h): its losses go to `lost` alone, neither counted
+  // against the shared retry rule nor ever opening the connection error.
+  bool quiet = false;
 };
 
 class Link {
@@ -74,7 +77,10 @@ class Link {
   void send(const CallKind& kind, const std::vector<std::string>& values);
   // The same, with the purpose the reply reads back from the request (Request::tag).
   void send(const CallKind& kind, const std::vector<std::string>& values, int tag);
-  void poll() { http_.poll(); }
+  // Answers what has come in, then sends again what the server has not taken (owed_calls.h).
+  void poll();
+  // A request whose form is already made (`ud`, the fields and any request id, as first sent).
+  void resend(const CallKind& kind, platform::Form form, int tag);
 
  private:
   struct Lane {

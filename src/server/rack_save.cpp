@@ -135,7 +135,13 @@ CallKind rackKind(std::string_view endpoint, Place place) {
   CallKind k = blockSaveKind(endpoint, [place](Link& link, const Json& reply, const Request& sent) {
     rackReply(link, sent, place, reply);
   });
-  if (place == Place::Floor) k.waitedOn = mannequinWaits;
+  if (place == Place::Floor) {
+    k.waitedOn = mannequinWaits;
+    k.unusable = [](Link& link, const Request& sent) {
+      mainclip& game = link.game();
+      if (upgradeSaveUnanswered(game, sent) && mannequinWaits(game)) game.messageMC->moveTo("shopitembuyend");
+    };
+  }
   return k;
 }
 

@@ -18,6 +18,7 @@
 #include "record/record.h"
 #include "server/account.h"
 #include "server/board_loads.h"
+#include "server/owed_calls.h"
 #include "server/record_growth.h"
 #include "server/top_sales_save.h"
 #include "stage/clip.h"
@@ -94,8 +95,10 @@ const CallKind dataLoad{
             game::connectionErrorProc(game);
             return;
           }
-          const std::vector<std::string_view> grown = grownLists(reply);
-          if (!applyRecord(game, reply)) {
+          // What the device still owes the server stands over what the server sent.
+          const Json record = owedOverRecord(game, reply);
+          const std::vector<std::string_view> grown = grownLists(record);
+          if (!applyRecord(game, record)) {
             game::connectionErrorProc(game);
             return;
           }

@@ -109,6 +109,24 @@ TEST_F(GameFixture, BackKeyTogglesTheQuitDialogOnTheMapAndTheRestingTitle) {
   EXPECT_EQ(g().isEndPopupNum, 1);
 }
 
+// A dialog of the server's state opens above every layer a finger could be held by (the story, the daily
+// bonus, the quit question) and gives them their places back when it closes.
+TEST_F(GameFixture, TheConnectionErrorComesAboveEveryLayer) {
+  game::mainclip& game = g();
+  auto index = [&game](stage::Clip* c) { return game.root->childIndex(*c); };
+  stage::Clip* layers[] = {game.mc_storyloadclip, game.mc_dailybonusloadclip, game.mc_gameendloadclip};
+  std::vector<std::size_t> before;
+  for (stage::Clip* layer : layers) before.push_back(static_cast<std::size_t>(index(layer)));
+  const auto messageBefore = index(game.mc_messageloadclip);
+  game::gameendMCOpen(game);
+  game::connectionErrorProc(game);
+  for (stage::Clip* layer : layers) EXPECT_GT(index(game.mc_messageloadclip), index(layer));
+  game::messageMCClose(game);
+  EXPECT_EQ(index(game.mc_messageloadclip), messageBefore);
+  for (std::size_t i = 0; i < std::size(layers); ++i)
+    EXPECT_EQ(static_cast<std::size_t>(index(layers[i])), before[i]);
+}
+
 TEST_F(GameFixture, BackKeyLeavesAMenuOverTheMapAndAsksToEndTheDayOverAScene) {
   game::menuProc(g(), 1);
   game::menuProc(g(), 6);

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "game/mainclip.h"
 #include "server/facility_save.h"
+#include "server/owed_calls.h"
 #include "support/scripted_game.h"
 
 namespace {
@@ -225,6 +227,61 @@ TEST_F(ShopPurchaseTest, ARefusedUpgradeSaveGivesTheUpgradeAndItsPriceBack) {
   error();
   EXPECT_EQ(endpointsFrom(from), std::vector<std::string>{"func_No2"});
   EXPECT_EQ(g().warehouseHoldNum, 1);
+}
+
+// The spend and the save answer on lanes of their own, in either order: a refused save gives back only a
+// price the server took, once that is known; a broken save's answer gives nothing back and keeps the
+// upgrade, its save owed until the server takes it.
+TEST_F(ShopPurchaseTest, AnUpgradeGivesBackOnlyWhatTheServerTook) {
+  struct Row {
+    const char* at;
+    const char* spend;  // the spend's answer: "ok", "error", or "" when it has not come yet
+    const char* save;   // the save's answer: "error" or "broken"
+    bool saveFirst;
+    const char* spendAfter;  // the spend's answer after the save's, when it comes then
+    std::int64_t gold;       // the balance at the end
+    int level;               // warehouse 1 held at the end
+    bool refunded;
+  };
+  const Row rows[] = {
+      {"both refused", "error", "error", false, "", 50000, 0, false},
+      {"save refused, then spend taken", "", "error", true, "ok", 50000, 0, true},
+      {"save refused, then spend refused", "", "error", true, "error", 50000, 0, false},
+      {"spend taken, save broken", "ok", "broken", false, "", 20000, 1, false},
+  };
+  for (const Row& r : rows) {
+    g().qmGoldNum = 50000;
+    g().warehouseHoldNum = 0;
+    const std::size_t from = scripted.sent.size();
+    select(6, 2, 2, 30000, 1);
+    rules::shopItemBuyProc(g());
+    ASSERT_EQ(endpointsFrom(from), (std::vector<std::string>{"func_No17", "func_No2"})) << r.at;
+    auto answer = [&](std::size_t i, const std::string& what) {
+      const std::string body = what == "ok"       ? R"({"result":"ok","Gold":20000})"
+                               : what == "broken" ? R"({"result":"ok",)"
+                                                  : R"({"result":"error","message":"NotFound"})";
+      scripted.open.erase(std::find(scripted.open.begin(), scripted.open.end(), i));
+      scripted.sent[i].done({200, body, {}});
+    };
+    if (!r.saveFirst) answer(from, r.spend);
+    answer(from + 1, r.save);
+    if (r.saveFirst) {
+      EXPECT_EQ(scripted.sent.size(), from + 2) << r.at << ": nothing given back before the spend answers";
+      answer(from, r.spendAfter);
+    }
+    const std::vector<std::string> gain = endpointsFrom(from + 2);
+    EXPECT_EQ(gain.size(), r.refunded ? 1u : 0u) << r.at;
+    if (r.refunded) {
+      EXPECT_EQ(field(from + 2, "gd"), "30000") << r.at;
+      reply(R"({"result":"ok","Gold":50000})");
+    }
+    EXPECT_EQ(g().qmGoldNum, r.gold) << r.at;
+    EXPECT_EQ(g().warehouseHoldNum, r.level) << r.at;
+    // Not taken, the save stays owed at the level the device holds (owed_calls_test.cpp).
+    EXPECT_TRUE(server::owes(g(), "func_No2")) << r.at;
+    EXPECT_EQ(g().shopUpgradeWaitNo, 0) << r.at;
+    g().zgQuillaModeData.set("owedCalls", std::vector<std::string>{});
+  }
 }
 
 // A purchase of another tab whose grant the server refuses (its currency gain, or the consumables' save)

@@ -1,0 +1,295 @@
+#include "server/owed_calls.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/fields.h"
+#include "game/mainclip.h"
+#include "game/record_fields.h"
+#include "platform/store.h"
+#include "record/record.h"
+#include "server/block_save.h"
+#include "server/way_in.h"
+#include "stage/stage.h"
+
+namespace server {
+
+namespace {
+
+using game::mainclip;
+
+// The store's entry: the account first, then one owed call a text, its parts apart by a unit separator:
+// endpoint, failures so far, then form key and value in turn.
+constexpr std::string_view storeKey = "owedCalls";
+constexpr char separator = '\x1f';
+// The tag of a request that sends what is owed again.
+constexpr int resendTag = -1;
+
+// The material and floor saves are owed only for a boutique upgrade's own request.
+constexpr std::string_view upgradeBlocks[] = {"func_No4", "func_No7"};
+constexpr std::string_view questProgress = "func_No32", questDone = "func_No33", dailyCount = "func_No55";
+
+struct Owed {
+  std::string endpoint;
+  int tries = 0;
+  platform::Form form;
+};
+
+struct OwedList {
+  std::int64_t uid = 0;
+  std::vector<Owed> calls;
+};
+
+std::vector<std::string> splitParts(const std::string& text) {
+  std::vector<std::string> parts(1);
+  for (char c : text) {
+    if (c == separator)
+      parts.emplace_back();
+    else
+      parts.back().push_back(c);
+  }
+  return parts;
+}
+
+OwedList load(const mainclip& game) {
+  OwedList list;
+  const auto value = game.zgQuillaModeData.get(std::string(storeKey));
+  const auto* texts = value ? std::get_if<std::vector<std::string>>(&*value) : nullptr;
+  if (!texts || texts->empty()) return list;
+  list.uid = game::toInt((*texts)[0]).value_or(0);
+  for (std::size_t i = 1; i < texts->size(); ++i) {
+    const std::vector<std::string> parts = splitParts((*texts)[i]);
+    if (parts.size() < 2 || parts.size() % 2 != 0) continue;  // not one of ours
+    Owed owed{parts[0], static_cast<int>(game::toInt(parts[1]).value_or(0)), {}};
+    for (std::size_t p = 2; p + 1 < parts.size(); p += 2) owed.form.emplace_back(parts[p], parts[p + 1]);
+    list.calls.push_back(std::move(owed));
+  }
+  return list;
+}
+
+void save(mainclip& game, const OwedList& list) {
+  std::vector<std::string> texts;
+  if (!list.calls.empty()) {
+    texts.push_back(std::to_string(list.uid));
+    for (const Owed& owed : list.calls) {
+      std::string text = owed.endpoint + separator + std::to_string(owed.tries);
+      for (const auto& [key, value] : owed.form) text += separator + key + separator + value;
+      texts.push_back(std::move(text));
+    }
+  }
+  // A failed write keeps the list in memory for this run.
+  game.zgQuillaModeData.set(std::string(storeKey), std::move(texts));
+}
+
+// The record key that a block save writes under this form key.
+const record::Key* blockKey(std::string_view endpoint, std::string_view formKey) {
+  for (const record::Key* key : record::saveFields(endpoint))
+    if (key->formName() == formKey) return key;
+  return nullptr;
+}
+
+std::string deviceValue(const mainclip& game, const record::Key& key) {
+  return game.fields->get(game::stateFieldOf(key)).value_or("");
+}
+
+const std::string* formValue(const platform::Form& form, std::string_view key) {
+  for (const auto& [name, value] : form)
+    if (name == key) return &value;
+  return nullptr;
+}
+
+void setFormValue(platform::Form& form, const std::string& key, std::string value) {
+  for (auto& [name, v] : form)
+    if (name == key) {
+      v = std::move(value);
+      return;
+    }
+  form.emplace_back(key, std::move(value));
+}
+
+// The quiet kind of each endpoint that a resend goes out under: the same lane as the endpoint's own
+// requests, so that it keeps its place among them; nothing waits on it and it counts for no step.
+const CallKind& resendKind(std::string_view endpoint) {
+  static std::map<std::string, CallKind, std::less<>> kinds;
+  auto it = kinds.find(endpoint);
+  if (it == kinds.end()) {
+    it = kinds.emplace(std::string(endpoint), CallKind{}).first;
+    it->second.endpoint = it->first;
+    it->second.quiet = true;
+    it->second.lost = [](Link& link, const Request& lost) { owedKeep(link.game(), lost); };
+  }
+  return it->second;
+}
+
+void resendAnswered(mainclip& game, const Request& sent) {
+  if (sent.tag == resendTag && game.owedResendsOut > 0) --game.owedResendsOut;
+}
+
+}  // namespace
+
+std::optional<Owing> owingOf(std::string_view endpoint) {
+  static constexpr std::string_view blocks[] = {"func_No1",  "func_No2",  "func_No3", "func_No22",
+                                                "func_No23", "func_No24", "func_No25"};
+  if (std::find(std::begin(blocks), std::end(blocks), endpoint) != std::end(blocks)) return Owing::Fields;
+  if (std::find(std::begin(upgradeBlocks), std::end(upgradeBlocks), endpoint) != std::end(upgradeBlocks))
+    return Owing::Fields;
+  if (endpoint == questProgress) return Owing::Latest;
+  if (endpoint == questDone || endpoint == dailyCount) return Owing::Each;
+  return std::nullopt;
+}
+
+bool owedTakenBy(const Request& sent, const Json& reply) {
+  return resultOf(reply) == "ok" || (sent.kind->endpoint == questDone && hasMessage(reply, "Complete"));
+}
+
+void owedKeep(mainclip& game, const Request& sent) {
+  resendAnswered(game, sent);
+  const auto owing = owingOf(sent.kind->endpoint);
+  if (!owing || game.myUid <= 0) return;
+  if (std::find(std::begin(upgradeBlocks), std::end(upgradeBlocks), sent.kind->endpoint) !=
+          std::end(upgradeBlocks) &&
+      sent.tag != upgradeSaveTag && sent.tag != resendTag)
+    return;
+  OwedList list = load(game);
+  if (list.uid != game.myUid) list = OwedList{game.myUid, {}};
+  const std::string endpoint(sent.kind->endpoint);
+  auto same = [&](const Owed& o) {
+    return o.endpoint == endpoint && (*owing != Owing::Each || o.form == sent.form);
+  };
+  auto it = std::find_if(list.calls.begin(), list.calls.end(), same);
+  if (it == list.calls.end()) it = list.calls.insert(list.calls.end(), Owed{endpoint, 0, {}});
+  if (++it->tries > owedMostTries) {
+    list.calls.erase(it);  // refused for minutes: what the server holds stands
+    save(game, list);
+    return;
+  }
+  if (*owing == Owing::Fields) {
+    // The device's value of every field the request carried, as it stands after the reply's own steps (a
+    // refused upgrade or research input is already back where the server holds it).
+    for (const auto& [key, value] : sent.form) {
+      if (value.empty()) continue;
+      if (const record::Key* k = blockKey(endpoint, key)) setFormValue(it->form, key, deviceValue(game, *k));
+    }
+  } else {
+    it->form = sent.form;
+  }
+  save(game, list);
+}
+
+void owedTaken(mainclip& game, const Request& sent) {
+  resendAnswered(game, sent);
+  const auto owing = owingOf(sent.kind->endpoint);
+  if (!owing) return;
+  OwedList list = load(game);
+  if (list.calls.empty()) return;
+  const std::string endpoint(sent.kind->endpoint);
+  const std::size_t before = list.calls.size();
+  bool changed = false;
+  for (auto it = list.calls.begin(); it != list.calls.end();) {
+    bool drop = false;
+    if (it->endpoint == endpoint) {
+      if (*owing == Owing::Fields && sent.tag != resendTag) {
+        // What this save carried is on the server now; the rest of the block stays owed.
+        const std::size_t had = it->form.size();
+        std::erase_if(it->form, [&](const auto& field) {
+          const std::string* carried = formValue(sent.form, field.first);
+          return carried && !carried->empty();
+        });
+        changed = changed || it->form.size() != had;
+        drop = it->form.empty();
+      } else {
+        drop = *owing != Owing::Each || it->form == sent.form;
+      }
+    }
+    // A quest ended on the server takes no more progress.
+    if (endpoint == questDone && it->endpoint == questProgress) drop = true;
+    it = drop ? list.calls.erase(it) : it + 1;
+  }
+  if (changed || list.calls.size() != before) save(game, list);
+}
+
+bool owes(const mainclip& game, std::string_view endpoint) {
+  const OwedList list = load(game);
+  if (list.uid != game.myUid) return false;
+  return std::any_of(list.calls.begin(), list.calls.end(),
+                     [&](const Owed& o) { return endpoint.empty() || o.endpoint == endpoint; });
+}
+
+void owedResend(Link& link) {
+  mainclip& game = link.game();
+  if (game.link != &link || game.owedRecordLoaded == 0 || game.owedResendsOut > 0) return;
+  const std::int64_t now = game.stage.elapsedMs();
+  if (now < game.owedNextResendMs) return;
+  game.owedNextResendMs = now + owedResendMs;
+  const OwedList list = load(game);
+  if (list.uid != game.myUid) return;
+  for (const Owed& owed : list.calls) {
+    const CallKind& kind = resendKind(owed.endpoint);
+    platform::Form form = owed.form;
+    if (owingOf(owed.endpoint) == Owing::Fields) {
+      // The whole of what is owed, as the device holds it now, and "" for the rest of the block.
+      form = {{"ud", std::to_string(game.myUid)}};
+      for (const record::Key* key : record::saveFields(owed.endpoint)) {
+        const std::string name(key->formName());
+        form.emplace_back(name, formValue(owed.form, name) ? deviceValue(game, *key) : std::string{});
+      }
+    }
+    ++game.owedResendsOut;
+    link.resend(kind, std::move(form), resendTag);
+  }
+}
+
+namespace {
+
+// Where a record key's value sits in our own copy of the load reply, for writing; null when it is missing.
+Json* recordSlot(Json& reply, const record::Key& key) {
+  return const_cast<Json*>(recordValue(reply, key));
+}
+
+std::string slotText(const Json* slot) {
+  if (!slot || slot->is_null()) return {};
+  return slot->is_string() ? slot->get<std::string>() : slot->dump();
+}
+
+}  // namespace
+
+Json owedOverRecord(mainclip& game, const Json& reply) {
+  game.owedRecordLoaded = 1;
+  game.owedNextResendMs = 0;
+  game.owedResendsOut = 0;  // a new way in: nothing of the earlier lanes is out any more
+  OwedList list = load(game);
+  if (list.calls.empty()) return reply;
+  if (list.uid != game.myUid) {
+    save(game, OwedList{});
+    return reply;
+  }
+  Json out = reply;
+  const record::Key* sn = record::find("sn");
+  const record::Key* kind = record::find("questTypNum");
+  std::erase_if(list.calls, [](const Owed& o) { return o.endpoint == dailyCount; });  // a day's own
+  for (const Owed& owed : list.calls) {
+    if (owingOf(owed.endpoint) == Owing::Fields) {
+      for (const auto& [name, value] : owed.form)
+        if (const record::Key* key = blockKey(owed.endpoint, name))
+          if (Json* slot = recordSlot(out, *key)) *slot = value;
+      continue;
+    }
+    Json* questSn = sn ? recordSlot(out, *sn) : nullptr;
+    if (!questSn || slotText(questSn).empty() || slotText(questSn) == "0") continue;
+    if (owed.endpoint == questDone && formValue(owed.form, "sn") &&
+        *formValue(owed.form, "sn") == slotText(questSn)) {
+      out[std::string(record::group(sn->group).name)] = "";  // the quest ended: none is active
+    } else if (owed.endpoint == questProgress && formValue(owed.form, "qn") &&
+               *formValue(owed.form, "qn") == slotText(recordSlot(out, *kind))) {
+      for (const char* field : {"questChallengeNum", "questProgressNum"})
+        if (const std::string* value = formValue(owed.form, field))
+          if (Json* slot = recordSlot(out, *record::find(field))) *slot = *value;
+    }
+  }
+  save(game, list);
+  return out;
+}
+
+}  // namespace server

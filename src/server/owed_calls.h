@@ -1,0 +1,51 @@
+// Saves the server has not taken. A block save, a quest save or a daily count that the server refused or
+// answered brokenly (or that never got an answer before the connection error) leaves the device ahead of
+// the server. It stays owed: kept in the device's store under the account it belongs to, sent again a few
+// seconds later and again until the server takes it, and laid over the record at the next start so that a
+// quit loses nothing. Sending them again is safe: a block save carries the whole of what is owed, a quest
+// save ends or sets one quest, and a daily count carries its own request id.
+#pragma once
+
+#include <cstdint>
+
+#include "server/link.h"
+
+namespace game {
+struct mainclip;
+}
+
+namespace server {
+
+// How an owed call is kept.
+enum class Owing : std::uint8_t {
+  Fields,  // a block save: each field it carried, with the device's value, until a save of it is taken
+  Latest,  // the latest request alone, until a later one of its kind is taken
+  Each,    // every request as it was sent (its id among it), until that one is taken
+};
+
+// The kinds kept owed; nothing for any other endpoint.
+std::optional<Owing> owingOf(std::string_view endpoint);
+// A request of a kept kind went without being taken (refused, broken, never started or never answered):
+// what it carried is owed. Nothing for a kind that is not kept.
+void owedKeep(game::mainclip& game, const Request& sent);
+// An "ok" of a kept kind: what the request carried is owed no longer.
+void owedTaken(game::mainclip& game, const Request& sent);
+// Whether the server's answer means that it holds what the request carried: "ok", or for a quest's end
+// that the quest had already ended.
+bool owedTakenBy(const Request& sent, const Json& reply);
+// Whether anything is owed for `endpoint` ("" for any).
+bool owes(const game::mainclip& game, std::string_view endpoint = {});
+
+// Every few seconds once the record is loaded (the link's poll): what is owed goes out again, quietly: its
+// answers only settle what is owed, and a failed one waits for the next round. One that the server has
+// refused for minutes is given up (the next load shows what the server holds).
+void owedResend(Link& link);
+inline constexpr std::int64_t owedResendMs = 3000;
+inline constexpr int owedMostTries = 60;
+
+// The record load's reply with what is owed for this account laid over it (the blocks' fields, the quest
+// ended or its progress), before it is written into the state; what belongs to another account, and the
+// daily counts of an earlier day, are dropped. From then on, the owed calls go out again.
+Json owedOverRecord(game::mainclip& game, const Json& reply);
+
+}  // namespace server

@@ -1,0 +1,237 @@
+// What the server has not taken stays owed: kept on the device, sent again until it is taken, laid over the
+// record at the next start.
+#include "server/owed_calls.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "server/achieve_save.h"
+#include "server/currency.h"
+#include "server/daily_count.h"
+#include "server/facility_save.h"
+#include "server/holdings_save.h"
+#include "server/item_save.h"
+#include "server/level_save.h"
+#include "server/quest_save.h"
+#include "support/scripted_game.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class OwedCallsTest : public testing_support::ScriptedGame {
+ protected:
+  void SetUp() override {
+    ScriptedGame::SetUp();
+    g().owedRecordLoaded = 1;  // as after the record load
+  }
+  // The resend rounds' wait, then the link's poll.
+  void nextRound() {
+    steps(static_cast<int>(server::owedResendMs * 24 / 1000) + 1);
+    link->poll();
+  }
+  void garble() { reply(R"({"result":"ok",)"); }
+  // Answers request i (which need not be the oldest).
+  void answerAt(std::size_t i, const std::string& body) {
+    auto& open = scripted.open;
+    open.erase(std::find(open.begin(), open.end(), i));
+    scripted.sent[i].done({200, body, {}});
+  }
+};
+
+// Each block save: refused or broken, its field stays owed with the device's value and goes out again on
+// its own until the server takes it; then nothing more goes.
+TEST_F(OwedCallsTest, ABlockSaveNotTakenGoesOutAgainUntilTaken) {
+  struct Row {
+    const char* endpoint;
+    std::function<void(game::mainclip&)> change;
+    Strings filled;
+  };
+  const Row rows[] = {
+      {"func_No1",
+       [](auto& g) {
+         g.qmGameLevelNum = 3;
+         g.qmGameExpNum = 77;
+         server::zgQuillaModeStoryEventLevelExpSave(g, "3", "77", "");
+       },
+       {"qGameLevelNum=3", "qmGameExpNum=77"}},
+      {"func_No2",
+       [](auto& g) {
+         g.warehouseHoldNum = 1;
+         server::zgQuillaModeShopInfoSave(g, {{"warehouseHoldNum", "1"}});
+       },
+       {"warehouseHoldNum=1"}},
+      {"func_No3",
+       [](auto& g) {
+         g.clothHoldInfoArray5 = {0, 1};
+         server::zgQuillaModeClothHoldInfoSave(g, {{"clothHoldInfoArray5", "0,1"}});
+       },
+       {"clothHoldInfoArray5=0,1"}},
+      {"func_No22",
+       [](auto& g) {
+         g.shopItemHoldInfoArray = {2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+         server::shopItemHoldSave(g);
+       },
+       {"shopItemHoldInfoArray=2,0,0,0,0,0,0,0,0,0"}},
+      {"func_No24",
+       [](auto& g) {
+         g.collectionDoneArray3 = {1, 2};
+         server::zgQuillaModeCollectionInfoSave(g, {{"collectionDoneArray3", "1,2"}});
+       },
+       {"collectionDoneArray3=1,2"}},
+      {"func_No25",
+       [](auto& g) {
+         g.achieveLevelArray = {2, 1};
+         server::zgQuillaModeAchieveInfoSave(g, {{"achieveLevelArray", "2,1"}});
+       },
+       {"achieveLevelArray=2,1"}},
+  };
+  for (const bool broken : {false, true}) {
+    for (const Row& r : rows) {
+      const std::string at = std::string(r.endpoint) + (broken ? " broken" : " refused");
+      const std::size_t from = scripted.sent.size();
+      r.change(g());
+      if (broken)
+        garble();
+      else
+        error();
+      EXPECT_TRUE(server::owes(g(), r.endpoint)) << at;
+      nextRound();
+      ASSERT_EQ(scripted.sent.size(), from + 2) << at;
+      EXPECT_EQ(endpoint(from + 1), r.endpoint) << at;
+      EXPECT_EQ(filled(from + 1), r.filled) << at;
+      error();  // still refused: it waits for the next round
+      nextRound();
+      ASSERT_EQ(scripted.sent.size(), from + 3) << at;
+      ok();
+      EXPECT_FALSE(server::owes(g())) << at;
+      nextRound();
+      EXPECT_EQ(scripted.sent.size(), from + 3) << at << ": nothing more goes";
+    }
+  }
+}
+
+// A later save of the same field that the server takes settles it; the block's other owed fields stay.
+TEST_F(OwedCallsTest, ALaterSaveTakenSettlesOnlyWhatItCarried) {
+  g().warehouseHoldNum = 1;
+  g().storeSizeTypNum = 2;
+  server::zgQuillaModeShopInfoSave(g(), {{"warehouseHoldNum", "1"}, {"storeSizeTypNum", "2"}});
+  error();
+  g().warehouseHoldNum = 2;
+  server::zgQuillaModeShopInfoSave(g(), {{"warehouseHoldNum", "2"}});
+  ok();
+  const std::size_t from = scripted.sent.size();
+  nextRound();
+  ASSERT_EQ(scripted.sent.size(), from + 1);
+  EXPECT_EQ(filled(from), Strings{"storeSizeTypNum=2"});
+}
+
+// A refused research input is taken back on the device: what stays owed is the list as the device holds it
+// after that, so that the resend never puts the input back.
+TEST_F(OwedCallsTest, WhatStaysOwedIsTheDeviceAfterTheRepliesOwnSteps) {
+  auto& list = server::researchProgressList(g(), 1, server::ResearchInput::Passion);
+  list.assign(4, 0);
+  list[1] = 5;
+  server::researchInputSave(g(), server::ResearchInput::Passion, 2, {1, 2, 5, false, 50});
+  error();
+  EXPECT_EQ(list[1], 0);
+  const std::size_t from = scripted.sent.size();
+  nextRound();
+  ASSERT_GT(scripted.sent.size(), from);
+  EXPECT_EQ(field(scripted.sent.size() - 1, "researchClothProgressTyp1_1"), "0,0,0,0");
+}
+
+// No round goes before the record is loaded, nor while the last one is out; the list is the account's own.
+TEST_F(OwedCallsTest, RoundsWaitForTheLoadAndForEachOther) {
+  g().owedRecordLoaded = 0;
+  server::zgQuillaModeCollectionInfoSave(g(), {{"collectionDoneArray3", "1"}});
+  error();
+  std::size_t from = scripted.sent.size();
+  nextRound();
+  EXPECT_EQ(scripted.sent.size(), from);
+  g().owedRecordLoaded = 1;
+  nextRound();
+  EXPECT_EQ(scripted.sent.size(), from + 1);
+  nextRound();
+  EXPECT_EQ(scripted.sent.size(), from + 1) << "the first round is still out";
+  g().myUid = 43;
+  EXPECT_FALSE(server::owes(g()));
+}
+
+// A resend that gets no answer counts for nothing and opens nothing: it waits for the next round.
+TEST_F(OwedCallsTest, ALostResendWaitsQuietlyForTheNextRound) {
+  server::zgQuillaModeCollectionInfoSave(g(), {{"collectionDoneArray3", "1"}});
+  error();
+  g().dataConnectCheckNum = g().dataConnectCheckMaxNum;
+  const std::size_t from = scripted.sent.size();
+  nextRound();
+  scripted.answer(0);
+  EXPECT_EQ(popup(), "");
+  EXPECT_EQ(g().dataConnectCheckNum, g().dataConnectCheckMaxNum);
+  EXPECT_TRUE(server::owes(g()));
+  nextRound();
+  EXPECT_EQ(scripted.sent.size(), from + 2);
+  ok();
+  EXPECT_FALSE(server::owes(g()));
+}
+
+// At the next start the owed fields stand over the loaded record and the ended quest is no longer active;
+// another account's list is dropped.
+TEST_F(OwedCallsTest, TheLoadShowsWhatIsOwed) {
+  g().warehouseHoldNum = 1;
+  server::zgQuillaModeShopInfoSave(g(), {{"warehouseHoldNum", "1"}});
+  error();
+  server::zgQuillaModeQuestDoneSave(g(), 9);
+  garble();
+  const server::Json loaded = {{"result", "ok"},
+                               {"shop", {{{"warehouseHoldNum", "0"}, {"mapAreaNum", "3"}}}},
+                               {"Quest", {{{"sn", "9"}, {"questTypNum", "4"}}}}};
+  const server::Json over = server::owedOverRecord(g(), loaded);
+  EXPECT_EQ(over["shop"][0]["warehouseHoldNum"], "1");
+  EXPECT_EQ(over["shop"][0]["mapAreaNum"], "3");
+  EXPECT_EQ(over["Quest"], "");
+  g().myUid = 43;
+  EXPECT_EQ(server::owedOverRecord(g(), loaded), loaded);
+  g().myUid = 42;
+  EXPECT_FALSE(server::owes(g()));
+}
+
+// A quest's end and a daily count go again exactly as sent, their id among it; a quest the server already
+// ended counts as taken.
+TEST_F(OwedCallsTest, QuestEndsAndDailyCountsGoAgainAsSent) {
+  server::zgQuillaModeQuestDoneSave(g(), 9);
+  error();
+  server::zgQuillaModeQuestProgressNumSave(g(), 4, 10, 3);
+  garble();
+  server::zgQuillaModeDailyCountSave(g(), 1);
+  const std::string id = lastField("rq");
+  garble();
+  const std::size_t from = scripted.sent.size();
+  nextRound();
+  ASSERT_EQ(endpoints().size(), from + 3);
+  EXPECT_EQ(field(from + 2, "rq"), id);
+  EXPECT_EQ(field(from, "sn"), "9");
+  EXPECT_EQ(filled(from + 1), (Strings{"qn=4", "questChallengeNum=10", "questProgressNum=3"}));
+  reply(R"({"result":"error","message":"Complete"})");
+  EXPECT_FALSE(server::owes(g(), "func_No33"));
+  EXPECT_FALSE(server::owes(g(), "func_No32")) << "the quest has ended";
+  ok();
+  ok();
+  EXPECT_FALSE(server::owes(g()));
+}
+
+// The gain's and the spend's replies may come in either order: the balance shows the total of the call
+// sent last, never an older one.
+TEST_F(OwedCallsTest, AnOlderTotalNeverUndoesALaterCall) {
+  g().qmBroochNum = 90;
+  server::zgQuillaModeCurrencyUse(g(), server::Currency::Brooch, -10);
+  const std::size_t spend = scripted.sent.size() - 1;
+  g().qmBroochNum = 80;
+  server::zgQuillaModeCurrencyPlus(g(), server::Currency::Brooch, 5);
+  answerAt(spend + 1, R"({"result":"ok","Brooch":85})");
+  answerAt(spend, R"({"result":"ok","Brooch":80})");  // held on the way
+  EXPECT_EQ(g().qmBroochNum, 85);
+}
+
+}  // namespace
