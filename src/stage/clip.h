@@ -196,6 +196,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool playing_ = false;
   bool dropped_ = false;
   std::uint64_t touchedStep_ = 0;
+  bool amongPlayers_ = false;  // in the stage's list of clips that play
   std::vector<std::pair<int, std::function<void()>>> scripts_;
 
   std::shared_ptr<const Picture> picture_;

@@ -92,8 +92,8 @@ Stage::Stage() : root_(std::make_shared<Clip>(*this, "")) {}
 Stage::~Stage() = default;
 
 void Stage::addPlayer(Clip& c) {
-  for (auto& w : players_)
-    if (w.lock().get() == &c) return;
+  if (c.amongPlayers_) return;  // it keeps its place in the order
+  c.amongPlayers_ = true;
   players_.push_back(c.weak_from_this());
 }
 
@@ -110,7 +110,9 @@ void Stage::step() {
   players_.erase(std::remove_if(players_.begin(), players_.end(),
                                 [](auto& w) {
                                   auto c = w.lock();
-                                  return !c || !c->playing_ || c->dropped_;
+                                  if (c && c->playing_ && !c->dropped_) return false;
+                                  if (c) c->amongPlayers_ = false;
+                                  return true;
                                 }),
                  players_.end());
 

@@ -179,6 +179,7 @@ TEST(ArtFile, ABrokenFileNamesItsLine) {
   lib.addFile("bad.xml", "<art>\n<symbol name=\"x\" length=\"2\">\n<stop frame=\"9\"/>\n</symbol></art>");
   try {
     lib.build();
+    lib.readAll();
     FAIL();
   } catch (const stage::ArtError& e) {
     EXPECT_EQ(std::string(e.what()).rfind("bad.xml:3:", 0), 0u) << e.what();
@@ -342,6 +343,7 @@ TEST(ArtFile, MistakesThatWouldOnlyShowInPlayFailTheBuild) {
     lib.addFile("m.xml", c.art);
     try {
       lib.build();
+      lib.readAll();
       ADD_FAILURE() << c.says;
     } catch (const stage::ArtError& e) {
       EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
@@ -370,6 +372,37 @@ TEST(ArtFile, ARowMakesItsSymbolAndTheUseWinsOverOuterValues) {
   c->gotoAndStop("buy");
   EXPECT_NE(c->children().front()->picture()->svg.find("#ee7f9f"), std::string::npos);
   EXPECT_TRUE(lib.has("customer101"));
+}
+
+}  // namespace
+
+namespace {
+
+// Symbols and pictures are read when first needed: a broken one that nothing makes costs nothing, making
+// it is a stage error naming its line, and readAll() finds it as the build of the art would.
+TEST(ArtFile, ASymbolIsReadWhenItsFirstClipIsMadeAndReadAllChecksTheRest) {
+  const char* art = R"(<art>
+    <repeat var="k" from="1" to="2"><picture name="dot${k}" box="0 0 4 4"><circle r="${k}"/></picture></repeat>
+    <symbol name="a"><pic name="p" of="dot2"/><clip name="b" symbol="b"/></symbol>
+    <symbol name="b" length="2"><goto frame="2" to="nowhere"/></symbol>
+  </art>)";
+  stage::Stage st;
+  stage::Library lib(st);
+  lib.addFile("m.xml", art);
+  lib.build();
+  EXPECT_TRUE(lib.has("b"));
+  EXPECT_TRUE(lib.hasPicture("dot1"));
+  EXPECT_NE(lib.picture("dot1")->svg.find("r=\"1\""), std::string::npos);
+  try {
+    lib.create("a");
+    ADD_FAILURE() << "a broken child symbol was made";
+  } catch (const stage::StageError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("m.xml:4:", 0), 0u) << e.what();
+  }
+  stage::Library whole(st);
+  whole.addFile("m.xml", art);
+  whole.build();
+  EXPECT_THROW(whole.readAll(), stage::ArtError);
 }
 
 }  // namespace
