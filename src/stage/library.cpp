@@ -466,11 +466,26 @@ struct Library::Impl final : SymbolReader {
     const Rect box = rect(attr(w.node, "box", *w.env, *w.src), *w.src, w.node);
     auto p = std::make_shared<Picture>();
     p->name = std::string(name);
-    p->svg = svgDocument(svgBody(w.node, *w.env, *w.src), box);
     p->box = box;
     p->id = stage->nextPictureId();
+    writeLater(*p, w.node, *w.env, *w.src);
     pictures.emplace(p->name, p);
     return p;
+  }
+
+  // A picture's document is written when it is first asked for; a mistake found then is reported on the
+  // stage (and the picture draws as broken), or thrown while readAll() checks everything.
+  bool throwMistakes = false;
+  void writeLater(Picture& p, const pugi::xml_node& node, const Env& env, const Source& src) {
+    p.setSvgWriter([this, node, env = &env, src = &src, box = p.box]() -> std::string {
+      try {
+        return svgDocument(svgBody(node, *env, *src), box);
+      } catch (const ArtError& e) {
+        if (throwMistakes) throw;
+        stage->report(e.what());
+        return {};
+      }
+    });
   }
 
   // Every goto names a label of its clip, and no two children of one frame share a name.
@@ -637,9 +652,9 @@ struct Library::Impl final : SymbolReader {
       const Rect box = rect(attr(c, "box", env, src), src, c);
       auto pic = std::make_shared<Picture>();
       pic->name = sym.name + (p.name.empty() ? "" : "." + p.name);
-      pic->svg = svgDocument(svgBody(c, env, src), box);
       pic->box = box;
       pic->id = stage->nextPictureId();
+      writeLater(*pic, c, lasting(env), src);
       p.picture = pic;
     } else if (tag == "pic") {
       const std::string of = attr(c, "of", env, src);
@@ -758,6 +773,16 @@ void Library::readAll() {
   for (std::size_t i = 0; i < I.anonymous.size(); ++i)
     I.readNow(*I.anonymous[i]);  // more come as they are read
   while (!I.unreadPictures.empty()) I.findPicture(std::string(I.unreadPictures.begin()->first));
+  // Every picture's document is written, so that a mistake in one is found now.
+  I.throwMistakes = true;
+  auto write = [](const Symbol& sym) {
+    for (const auto& p : sym.placements)
+      if (p.picture) p.picture->svg();
+  };
+  for (auto& [n, sym] : I.symbols) write(*sym);
+  for (auto& sym : I.anonymous) write(*sym);
+  for (auto& [n, p] : I.pictures) p->svg();
+  I.throwMistakes = false;
   // Nothing is left to read: the parsed files go.
   I.scopes.clear();
   I.templates.clear();
@@ -807,7 +832,7 @@ std::shared_ptr<const Picture> Library::picture(std::string_view name) const {
 std::shared_ptr<const Picture> Library::addPicture(std::string name, std::string svgBody, Rect box) {
   auto p = std::make_shared<Picture>();
   p->name = name;
-  p->svg = svgDocument(svgBody, box);
+  p->setSvg(svgDocument(svgBody, box));
   p->box = box;
   p->id = stage_.nextPictureId();
   impl_->unreadPictures.erase(name);  // the game's own picture takes the name

@@ -221,7 +221,7 @@ TEST(ArtFile, PicturesAreComposedFromTemplatesWithTheirOwnValues) {
     <repeat var="n" from="1" to="2"><use template="item" code="1${n}" fill="#000000"/></repeat>
   </art>)");
   lib.build();
-  const std::string svg = lib.picture("c412")->svg;
+  const std::string svg = lib.picture("c412")->svg();
   EXPECT_NE(svg.find(R"(<circle cx="30" r="2" fill="#ee7f9f"/>)"), std::string::npos) << svg;
   EXPECT_TRUE(lib.hasPicture("c11") && lib.hasPicture("c12"));
 }
@@ -236,7 +236,7 @@ TEST(ArtFile, ATemplateNamedByAValueSeesWhatItsUseSays) {
     <symbol name="piece1"><use template="row1" kind="piece"/></symbol>
   </art>)");
   lib.build();
-  const std::string svg = lib.create("piece1")->children().at(0)->picture()->svg;
+  const std::string svg = lib.create("piece1")->children().at(0)->picture()->svg();
   EXPECT_NE(svg.find(R"(<circle r="1" fill="#ff0000"/><circle r="1" fill="#0000ff"/>)"), std::string::npos)
       << svg;
 }
@@ -370,7 +370,7 @@ TEST(ArtFile, ARowMakesItsSymbolAndTheUseWinsOverOuterValues) {
   lib.build();
   auto c = lib.create("customer102");
   c->gotoAndStop("buy");
-  EXPECT_NE(c->children().front()->picture()->svg.find("#ee7f9f"), std::string::npos);
+  EXPECT_NE(c->children().front()->picture()->svg().find("#ee7f9f"), std::string::npos);
   EXPECT_TRUE(lib.has("customer101"));
 }
 
@@ -392,7 +392,7 @@ TEST(ArtFile, ASymbolIsReadWhenItsFirstClipIsMadeAndReadAllChecksTheRest) {
   lib.build();
   EXPECT_TRUE(lib.has("b"));
   EXPECT_TRUE(lib.hasPicture("dot1"));
-  EXPECT_NE(lib.picture("dot1")->svg.find("r=\"1\""), std::string::npos);
+  EXPECT_NE(lib.picture("dot1")->svg().find("r=\"1\""), std::string::npos);
   try {
     lib.create("a");
     ADD_FAILURE() << "a broken child symbol was made";
