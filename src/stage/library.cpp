@@ -386,7 +386,8 @@ struct Library::Impl final : SymbolReader {
 
   // Symbols and pictures at the top of a file, also those that templates and repeats make there (one row
   // of a family, a customer kind say, may make its pictures and its symbols together). Each is named and
-  // kept with the values it sees, and read the first time it is needed.
+  // kept with the values it sees (only the scopes that name something are kept), and read the first time
+  // it is needed.
   void index(const pugi::xml_node& n, const Env& env, const Source& src, bool top) {
     for (auto c : n.children()) {
       if (c.type() != pugi::node_element) continue;
@@ -396,13 +397,13 @@ struct Library::Impl final : SymbolReader {
       } else if (tag == "picture") {
         const std::string name = attr(c, "name", env, src);
         if (name.empty() || pictures.count(name) ||
-            !unreadPictures.emplace(name, Unread{c, &src, &env, {}}).second)
+            !unreadPictures.emplace(name, Unread{c, &src, &lasting(env), {}}).second)
           fail(src, c, "a picture needs a name of its own: \"" + name + "\"");
       } else if (tag == "use") {
         auto [tnode, tsrc] = templateOf(c, env, src);
-        index(tnode, keep(templateEnv(c, env, src, tnode, *tsrc)), *tsrc, false);
+        index(tnode, templateEnv(c, env, src, tnode, *tsrc), *tsrc, false);
       } else if (tag == "repeat") {
-        forEachRepeat(c, env, src, [&](const Env& inner) { index(c, keep(inner), src, false); });
+        forEachRepeat(c, env, src, [&](const Env& inner) { index(c, inner, src, false); });
       } else if (top && tag != "var" && tag != "template" && tag != "extend") {
         fail(src, c, "unknown element <" + std::string(tag) + "> at the top of an art file");
       }
@@ -420,7 +421,7 @@ struct Library::Impl final : SymbolReader {
       fail(src, c, "a symbol needs a name of its own: \"" + sym->name + "\"");
     if (sym->frames < 1) fail(src, c, "length must be 1 or more");
     sym->unread = this;
-    unreadSymbols.emplace(sym.get(), Unread{c, &src, &env, {}});
+    unreadSymbols.emplace(sym.get(), Unread{c, &src, &lasting(env), {}});
     symbols.emplace(sym->name, std::move(sym));
   }
 
