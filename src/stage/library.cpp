@@ -775,7 +775,11 @@ void Library::readAll() {
     I.readNow(*I.anonymous[i]);  // more come as they are read
   while (!I.unreadPictures.empty()) I.findPicture(std::string(I.unreadPictures.begin()->first));
   // Every picture's document is written, so that a mistake in one is found now.
-  I.throwMistakes = true;
+  struct Strict {
+    bool& on;
+    explicit Strict(bool& b) : on(b) { on = true; }
+    ~Strict() { on = false; }
+  } strict(I.throwMistakes);
   auto write = [](const Symbol& sym) {
     for (const auto& p : sym.placements)
       if (p.picture) p.picture->svg();
@@ -783,7 +787,6 @@ void Library::readAll() {
   for (auto& [n, sym] : I.symbols) write(*sym);
   for (auto& sym : I.anonymous) write(*sym);
   for (auto& [n, p] : I.pictures) p->svg();
-  I.throwMistakes = false;
   // Nothing is left to read: the parsed files go.
   I.scopes.clear();
   I.templates.clear();

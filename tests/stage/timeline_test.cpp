@@ -406,3 +406,29 @@ TEST(ArtFile, ASymbolIsReadWhenItsFirstClipIsMadeAndReadAllChecksTheRest) {
 }
 
 }  // namespace
+
+namespace {
+
+// A shape's document is written when it is first drawn: a mistake in it is then reported, and found by
+// readAll() before that.
+TEST(ArtFile, AShapesMistakeIsReportedWhenItIsDrawnAndFoundByReadAll) {
+  const char* art =
+      R"(<art><symbol name="a"><shape box="0 0 4 4"><rect fill="${nope}"/></shape></symbol></art>)";
+  stage::Stage st;
+  std::vector<std::string> errors;
+  st.setErrorSink([&](const std::string& m) { errors.push_back(m); });
+  stage::Library lib(st);
+  lib.addFile("s.xml", art);
+  lib.build();
+  auto a = lib.create("a");
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(a->children().at(0)->picture()->svg(), "");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("s.xml:1: cannot work out ${nope}"), std::string::npos) << errors[0];
+  stage::Library whole(st);
+  whole.addFile("s.xml", art);
+  whole.build();
+  EXPECT_THROW(whole.readAll(), stage::ArtError);
+}
+
+}  // namespace
