@@ -242,6 +242,12 @@ struct mainclip : ShellState,
   std::function<bool(mainclip&)> waitDialogFailProc;
   // A boutique upgrade whose save the server refused: the upgrade and its price go back to the player.
   std::function<void(mainclip&)> shopUpgradeRefusedProc;
+  // A shop purchase whose grant (a currency gain or the consumables' save) the server refused: its price
+  // comes back and the consumables it added go.
+  std::function<void(mainclip&)> shopPurchaseRefusedProc;
+  // The same for a card of the costume draw, once its price is back: the prize goes, the turning card stops
+  // with the notice of the refusal, and a new board is dealt.
+  std::function<void(mainclip&)> clothDrawRefusedProc;
 
   // The business day: may deactivation pause it now, and the pause itself.
   std::function<bool(mainclip&)> salesDayPausable;

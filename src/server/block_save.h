@@ -36,4 +36,12 @@ constexpr int upgradeSaveTag = 1;
 // the upgrade and its price back (mainclip::shopUpgradeRefusedProc).
 void upgradeSaveAnswered(game::mainclip& game, const Json& reply, const Request& sent);
 
+// The tag bits of a shop purchase's calls (currencies, consumables, packages): its grant (a currency gain or
+// the consumables' save), and the gain that gives its price back, whose answer is no purchase's result.
+constexpr int purchaseGrantTag = 2;
+constexpr int purchaseRefundTag = 4;
+// The answer of a grant: a refusal (the server kept nothing) hands the price back and takes the consumables
+// away (mainclip::shopPurchaseRefusedProc); any other answer changes nothing.
+void purchaseGrantAnswered(game::mainclip& game, const Json& reply, const Request& sent);
+
 }  // namespace server

@@ -10,6 +10,7 @@
 #include "game/shell.h"
 #include "game/top_bar.h"
 #include "record/currencies.h"
+#include "server/block_save.h"
 #include "server/counted.h"
 #include "server/link.h"
 
@@ -83,7 +84,7 @@ void sendGain(mainclip& game, Currency currency, std::int64_t amount, std::strin
 // The server refused the call and acted on nothing: the balance goes back to what it holds, so that what
 // the player sees is what comes back after a restart.
 void undoRefused(mainclip& game, const CurrencyRow& row, const Json& reply, const Request& sent) {
-  if (sent.tag != countedHere || resultOf(reply).empty() || resultOf(reply) == "ok") return;
+  if ((sent.tag & countedHere) == 0 || resultOf(reply).empty() || resultOf(reply) == "ok") return;
   const std::string_view field = wireOf(row.currency).amount;
   for (const auto& [key, value] : sent.form)
     if (key == field)
@@ -94,10 +95,12 @@ void undoRefused(mainclip& game, const CurrencyRow& row, const Json& reply, cons
 void gainReply(Link& link, const CurrencyRow& row, const Json& reply, const Request& sent) {
   mainclip& game = link.game();
   undoRefused(game, row, reply, sent);
+  purchaseGrantAnswered(game, reply, sent);
   if (!okReply(link, reply, sent)) return;
   // A reply without its total keeps the local balance.
   if (auto total = replyNumber(reply, wireOf(row.currency).total)) game.*row.balance = *total;
-  if (row.gainFollowUp == GainFollowUp::None) {
+  // A purchase's price given back moves nothing on: the notice of the refusal stays until it is read.
+  if (row.gainFollowUp == GainFollowUp::None || (sent.tag & purchaseRefundTag) != 0) {
     game::topUiSet(game);
     return;
   }
@@ -195,7 +198,14 @@ std::int64_t& balanceOf(mainclip& game, Currency currency) {
 
 void zgQuillaModeCurrencyPlus(mainclip& game, Currency currency, std::int64_t amount,
                               std::string_view reason) {
-  sendGain(game, currency, amount, reason, countedHere);
+  const int grant = game.shopPurchaseGrantSending == 1 ? purchaseGrantTag : 0;
+  sendGain(game, currency, amount, reason, countedHere | grant);
+}
+
+void zgQuillaModeCurrencyRefund(mainclip& game, Currency currency, std::int64_t amount,
+                                std::string_view reason) {
+  game.*rowOf(currency).balance += amount;
+  sendGain(game, currency, amount, reason, countedHere | purchaseRefundTag);
 }
 
 void zgQuillaModeCurrencyUse(mainclip& game, Currency currency, std::int64_t negativeAmount) {

@@ -53,6 +53,7 @@ const CallKind& clothKind() {
   static const CallKind k = [] {
     CallKind c = blockSaveKind("func_No3", [](Link& link, const Json& reply, const Request& sent) {
       mainclip& game = link.game();
+      purchaseGrantAnswered(game, reply, sent);
       if (!okReply(link, reply, sent)) return;
       // During the day close an answer only counts for it.
       if (game.isGameResulting == 1) {
@@ -130,7 +131,7 @@ std::vector<int>& clothHoldList(mainclip& game, int type) {
 }
 
 void zgQuillaModeClothHoldInfoSave(mainclip& game, const SaveValues& values) {
-  sendBlockSave(*game.link, clothKind(), values);
+  sendBlockSave(*game.link, clothKind(), values, game.shopPurchaseGrantSending == 1 ? purchaseGrantTag : 0);
 }
 
 void zgQuillaModeMaterialInfoSave(mainclip& game, const SaveValues& values, int tag) {

@@ -73,6 +73,7 @@ void itemFollowUp(mainclip& game) {
 
 void itemReply(Link& link, const Json& reply, const Request& sent) {
   mainclip& game = link.game();
+  purchaseGrantAnswered(game, reply, sent);
   // The selector stays for the next "ok" of an item save.
   if (!okReply(link, reply, sent)) return;
   // While the day close is saved the reply only counts for it, when it is one of the close's own.
@@ -176,7 +177,9 @@ void zgQuillaModeResearchInfoSave(mainclip& game, const SaveValues& values) {
 }
 
 void shopItemHoldSave(mainclip& game) {
-  zgQuillaModeItemInfoSave(game, {{"shopItemHoldInfoArray", game::joinList(game.shopItemHoldInfoArray)}});
+  const int grant = game.shopPurchaseGrantSending == 1 ? purchaseGrantTag : 0;
+  sendBlockSave(*game.link, itemKind(),
+                {{"shopItemHoldInfoArray", game::joinList(game.shopItemHoldInfoArray)}}, grant);
 }
 
 void fashionMagazinePageSave(mainclip& game, int page) {

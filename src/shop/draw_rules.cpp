@@ -58,13 +58,19 @@ void refreshPoints(mainclip& game) {
   if (ShopScreen* s = shopScreen(game)) s->pointSet();
 }
 
-// The price, unless this is the free draw of the two-for-one offer, which only closes that free turn.
+// The price, unless this is the free draw of the two-for-one offer, which only closes that free turn. The
+// draw is noted as the purchase whose prize the server may yet refuse: what it paid comes back then.
 void payDraw(mainclip& game, std::int64_t price) {
+  game.shopPurchaseDrawNum = 1;
+  game.shopPurchasePaidTyp = static_cast<int>(data::PriceTyp::Brooch);
+  game.shopPurchasePaid = 0;
+  game.shopPurchaseItemsAdded.clear();
   if (game.storyEventDiscountTypNum16_1 != 0) {
     game.storyEventDiscountTypNum16_1 = 0;
     return;
   }
   rules::broochMinusProc(game, price);
+  game.shopPurchasePaid = price;
   refreshPoints(game);
 }
 
@@ -128,7 +134,9 @@ void clothDrawPlusProc(mainclip& game, int number, std::int64_t price) {
     if (held[static_cast<std::size_t>(number - 1)] == 0) held[static_cast<std::size_t>(number - 1)] = 1;
   }
   game.dataIsClothHoldTypNum = 4;
+  game.shopPurchaseGrantSending = 1;
   server::zgQuillaModeClothHoldInfoSave(game, {{"clothHoldInfoArray4", game::joinList(held)}});
+  game.shopPurchaseGrantSending = 0;
   const auto kinds = std::count_if(held.begin(), held.end(), [](int n) { return n > 0; });
   server::zgQuillaModeTopSalesSave(game, {.ca = std::to_string(kinds)});
   rules::researchProgressPlusProc(game, designsAdded, 1);
@@ -145,17 +153,22 @@ void clothDrawItemPlusProc(mainclip& game, int kind, std::int64_t price, std::in
     auto& items = game.shopItemHoldInfoArray;
     if (items.size() < static_cast<std::size_t>(kind)) items.resize(static_cast<std::size_t>(kind), 0);
     items[static_cast<std::size_t>(kind - 1)] += static_cast<int>(amount);
-  } else if (kind >= 8 && kind <= 10) {
+    game.shopPurchaseItemsAdded.assign(static_cast<std::size_t>(kind), 0);
+    game.shopPurchaseItemsAdded.back() = static_cast<int>(amount);
+  }
+  game.shopPurchaseGrantSending = 1;
+  if (kind >= 8 && kind <= 10) {
     game.dataDrawNum = 1;  // the currency's reply ends the card's wait
     if (kind == 8) rules::goldPlusProc(game, amount);
     if (kind == 9) rules::passionPlusProc(game, amount);
     if (kind == 10) rules::luckPlusProc(game, amount);
   }
-  refreshPoints(game);
   if (kind >= 1 && kind <= 7) {
     game.shopItemSaveTypNum = 2;
     server::shopItemHoldSave(game);
   }
+  game.shopPurchaseGrantSending = 0;
+  refreshPoints(game);
   ++game.storyEventGetClothFailCount;
   tryStory(game, game.storyEventGetClothFailCount >= 2 ? 63 : 62);
 }
