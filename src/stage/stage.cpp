@@ -1,6 +1,7 @@
 #include "stage/stage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "stage/symbol.h"
@@ -90,6 +91,11 @@ void FrameHook::reset() {
 Stage::Stage() : root_(std::make_shared<Clip>(*this, "")) {}
 
 Stage::~Stage() = default;
+
+std::uint64_t Stage::nextPictureId() {
+  static std::atomic<std::uint64_t> ids{0};
+  return ++ids;
+}
 
 void Stage::addPlayer(Clip& c) {
   if (c.amongPlayers_) return;  // it keeps its place in the order

@@ -432,3 +432,26 @@ TEST(ArtFile, AShapesMistakeIsReportedWhenItIsDrawnAndFoundByReadAll) {
 }
 
 }  // namespace
+
+namespace {
+
+// One renderer draws the pictures of several stages in turn (a game and the next one): a picture's id, its
+// key there, is never another's, whichever order each stage's art is read in.
+TEST(ArtFile, PicturesOfTwoStagesNeverShareAnId) {
+  const char* art =
+      R"(<art><picture name="a" box="0 0 2 2"><rect width="2" height="2" fill="#ff0000"/></picture>
+    <picture name="b" box="0 0 2 2"><rect width="2" height="2" fill="#0000ff"/></picture></art>)";
+  stage::Stage one, two;
+  stage::Library first(one), second(two);
+  first.addFile("p.xml", art);
+  second.addFile("p.xml", art);
+  first.build();
+  second.build();
+  const auto a1 = first.picture("a")->id;
+  const auto b2 = second.picture("b")->id;
+  const auto a2 = second.picture("a")->id;
+  EXPECT_NE(a1, b2);
+  EXPECT_NE(a1, a2);
+}
+
+}  // namespace
