@@ -12,6 +12,7 @@
 #include "manage/deco_screen.h"
 #include "rules/achievements.h"
 #include "rules/wallet.h"
+#include "server/currency.h"
 #include "server/deco_staff_save.h"
 
 namespace manage {
@@ -19,6 +20,9 @@ namespace manage {
 using game::mainclip;
 
 namespace {
+
+// The reason that a brooch refund carries to the server's ledger.
+constexpr std::string_view refundReason = "구매환불";
 
 constexpr std::string_view holdKeys[] = {"",
                                          "storeDecoHoldArray1",
@@ -210,6 +214,29 @@ void decoItemBuyProc(mainclip& game) {
   game.decoBuyTypNum = 4;
   server::zgQuillaModeDecoInfoSave(game, {{holdKeys[kind], game::joinList(held)}});
   rules::researchProgressPlusProc(game, 6, 1);
+}
+
+void decoPurchaseRefused(mainclip& game) {
+  const int kind = game.decoItemSub;
+  if (game.decoItemNum < 1 || !storeDecoHoldArray(game, kind)) return;
+  int& held = entry(*storeDecoHoldArray(game, kind), static_cast<std::size_t>(game.decoItemNum - 1));
+  std::int64_t paid = 0;
+  if (game.decoBuyTypNum == 1 && floorOrWall(kind)) {
+    held = std::max(0, held - static_cast<int>(game.decoItemFloorWallpaperAllBuyNo));
+    paid = game.decoItemFloorWallpaperAllPrice;
+  } else if (game.decoBuyTypNum == 4 && fixture(kind)) {
+    held = 0;
+    paid = game.decoItemPrice;
+  } else {
+    return;
+  }
+  game.decoBuyTypNum = 0;
+  game.decoInstallTypNum = 0;
+  if (paid > 0 && game.decoItemPriceTyp == 1)
+    server::zgQuillaModeCurrencyRefund(game, server::Currency::Brooch, paid, refundReason);
+  if (paid > 0 && game.decoItemPriceTyp == 2)
+    server::zgQuillaModeCurrencyRefund(game, server::Currency::Gold, paid);
+  pointsShown(game);
 }
 
 void decoItemBuyEnd(mainclip& game) {

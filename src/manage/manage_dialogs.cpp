@@ -60,6 +60,13 @@ void showDeco(const mainclip& game, Clip& host, const std::string& stem, int fir
   }
 }
 
+// A refused (or broken) purchase gives no result and runs no end step: the screen shows what the player
+// holds now, a refused design gone back and its price returned.
+void decoWaitFailDone(mainclip& game) {
+  close(game);
+  if (game.gameMenuNum == 3 && game.decoInfoViewProc) game.decoInfoViewProc(game);
+}
+
 void showPrice(Clip& host, const std::string& n, int priceTyp, std::int64_t price) {
   host.child("mc_pricetyp" + n).gotoAndStop(priceTyp == 1 ? 1 : 2);
   host.child("txt_price" + n).setText(std::to_string(price));
@@ -172,13 +179,17 @@ void addDecoDialogs(game::PopupHost& host) {
               game::languageFrame(g, h.child("mc_textclip14_2"));
             },
             close});
-  // The wait of both decoration purchases shows what is being bought.
+  // The wait of both decoration purchases shows what is being bought; it takes no back key until a refusal
+  // has ended it.
   host.add({"floorwallpaperitemallbuying",
             [](mainclip& g, Clip& h) {
               showDeco(g, h, "mc_deco20", 1, 6);
               h.child("txt_name20").setText(g.decoItemName);
+              h.child("mc_fail20").setVisible(false);
             },
-            {}});
+            [](mainclip& g) {
+              if (g.messageMC->clip().child("mc_fail20").visible()) decoWaitFailDone(g);
+            }});
   host.add(resultRow(
       "floorwallpaperitemallbuyend", "btn_yes15",
       [](mainclip& g, Clip& h) {
@@ -260,6 +271,11 @@ void addLineDialogs(game::PopupHost& host) {
 
 void addManageDialogs(mainclip& game) {
   game::PopupHost& host = *game.messageMC;
+  game.decoPurchaseRefusedProc = decoPurchaseRefused;
+  game.waitDialogFailProc = [next = game.waitDialogFailProc](mainclip& g) {
+    return hub::purchaseWaitFail(g, "floorwallpaperitemallbuying", "20", decoWaitFailDone) ||
+           (next && next(g));
+  };
   addStaffDialogs(host);
   addDecoDialogs(host);
   addLineDialogs(host);

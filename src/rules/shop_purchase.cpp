@@ -87,6 +87,11 @@ constexpr int sundryMannequinUpgrade = 6;
 constexpr std::string_view refundReason = "구매환불";
 constexpr int materialBoxSpace = 1;
 
+std::int64_t materialBoxUpgradeFullPrice() {
+  const auto row = data::shopRow(6, materialBoxSpace);
+  return row ? row->price.amount : 0;
+}
+
 // The story events of category 2 that a purchase of this tab tries, in order.
 void shopStoryEvents(mainclip& game) {
   if (!game.storyEventTyp2Proc) return;
@@ -353,7 +358,17 @@ void shopItemUpgradeRefused(mainclip& game) {
   if (item < 1 || item > static_cast<int>(upgrades.size())) return;
   game.shopUpgradeWaitNo = 0;
   game.*upgrades[item - 1].field = game.shopUpgradeLevelBefore;
-  refund(game, game.shopUpgradePaidTyp, std::exchange(game.shopUpgradePaid, 0));
+  const std::int64_t paid = std::exchange(game.shopUpgradePaid, 0);
+  if (item == materialBoxSpace) {
+    // Paid at the story's half price, the offer stays open for the next try.
+    if (paid > 0 && paid < materialBoxUpgradeFullPrice()) game.storyEventDiscountTypNum14 = 1;
+    // The preparation dialog and the atelier's box show the size the box is back at.
+    for (const auto* redraw :
+         {&game.materialNumSet5, &game.materialBoxUpgradePriceSet5, &game.materialBoxRefusedSet5})
+      if (*redraw) (*redraw)(game);
+    if (game.mapStoreMenuNum == 22 && game.materialBoxNumSet) game.materialBoxNumSet(game);
+  }
+  refund(game, game.shopUpgradePaidTyp, paid);
 }
 
 void shopItemPurchaseRefused(mainclip& game) {

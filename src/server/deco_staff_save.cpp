@@ -82,8 +82,12 @@ void decoReply(Link& link, const Json& reply, const Request& sent) {
   mainclip& game = link.game();
   // The decoration screen takes its command buttons back whatever the answer.
   if (game.decoSaveAnswered) game.decoSaveAnswered(game);
-  // The selectors stay set; a purchase on its wait frame would wait for ever.
-  if (!okReply(link, reply, sent)) return;
+  // A purchase on its wait frame shows the refusal's notice there (okReply), and a refused one goes back.
+  const bool refusedWait = resultOf(reply) != "ok" && decoWaits(game);
+  if (!okReply(link, reply, sent)) {
+    if (refusedWait && game.decoPurchaseRefusedProc) game.decoPurchaseRefusedProc(game);
+    return;
+  }
   decoFollowUp(game);
   game.decoInstallTypNum = 0;
   game.decoBuyTypNum = 0;

@@ -586,7 +586,6 @@ TEST_F(PurchaseTest, ARefusedSaveLeavesTheWaitForTheConnectionErrorAndNeverForTh
   };
   const Row rows[] = {
       {"staffemploy", "btn_yes12", "func_No6", [](game::mainclip& g) { hireRecord(g, 2, 4, 2, 1, 60); }},
-      {"decoitembuy", "btn_yes16", "func_No5", [](game::mainclip& g) { decoRecord(g, 3, 4, 1, 60); }},
       {"atelierlineadd", "btn_yes24", "func_No6", [](game::mainclip& g) { g.atelierWorkLineMaxNum = 2; }},
   };
   for (const Row& r : rows) {
@@ -601,6 +600,71 @@ TEST_F(PurchaseTest, ARefusedSaveLeavesTheWaitForTheConnectionErrorAndNeverForTh
     EXPECT_EQ(popup(), "connectionerror");
     EXPECT_NE(g().staffEmployTyp + g().decoItemSub, 0) << "no end step ran";
     game::messageMCClose(g());
+  }
+}
+
+// A decoration purchase whose save the server refuses says so on its wait, and the server holds neither the
+// design nor its price: the copies or the fixture go back and the price comes back with one gain. OK closes
+// over the screen as it is now.
+TEST_F(PurchaseTest, ARefusedDecorationPurchaseShowsItsNoticeAndGivesTheDesignAndItsPriceBack) {
+  struct Row {
+    const char *dialog, *yes;
+    std::function<void(game::mainclip&)> record;
+    std::vector<int> game::mainclip::*held;
+    int heldBefore;
+    std::int64_t game::mainclip::*balance;
+    std::int64_t price;
+    Strings sent;  // the spend, the refused save (and the fixture's count), the refund
+  };
+  using M = game::mainclip;
+  const Row rows[] = {
+      {"decoitembuy",
+       "btn_yes16",
+       [](M& g) { decoRecord(g, 3, 4, 1, 60); },
+       &M::storeDecoHoldArray3,
+       0,
+       &M::qmBroochNum,
+       60,
+       {"func_No11", "func_No5", "func_No25", "func_No10"}},
+      {"floorwallpaperitemallbuy",
+       "btn_yes14",
+       [](M& g) {
+         decoRecord(g, 1, 5, 2, 100);
+         g.decoItemFloorWallpaperAllBuyNo = 16;
+         g.decoItemFloorWallpaperAllPrice = 1600;
+       },
+       &M::storeDecoHoldArray1,
+       20,
+       &M::qmGoldNum,
+       1600,
+       {"func_No17", "func_No5", "func_No16"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.dialog);
+    game::recordNewGameSet(g());
+    (g().*r.held).assign(30, 0);
+    r.record(g());
+    const auto i = static_cast<std::size_t>(g().decoItemNum - 1);
+    (g().*r.held)[i] = r.heldBefore;
+    g().qmBroochNum = g().qmGoldNum = 5000;
+    const std::size_t from = scripted.sent.size();
+    showPopup(r.dialog);
+    tap(r.yes);
+    ASSERT_EQ(popup(), "floorwallpaperitemallbuying");
+    const std::string total = r.balance == &M::qmBroochNum ? "Brooch" : "Gold";
+    reply(R"({"result":"ok",")" + total + R"(":)" + std::to_string(5000 - r.price) + "}");
+    error();
+    EXPECT_EQ(popup(), "floorwallpaperitemallbuying");
+    EXPECT_TRUE(g().messageMC->clip().child("mc_fail20").visible());
+    EXPECT_EQ((g().*r.held)[i], r.heldBefore);
+    answerAll();
+    const Strings sent = endpoints();
+    EXPECT_EQ(Strings(sent.begin() + static_cast<std::ptrdiff_t>(from), sent.end()), r.sent);
+    EXPECT_EQ(g().*r.balance, 5000);
+    EXPECT_EQ(g().decoBuyTypNum, 0);
+    back();  // the back key does as the notice's OK
+    EXPECT_EQ(popup(), "");
+    EXPECT_EQ(scripted.sent.size(), from + r.sent.size()) << "the refund goes once, and no end step saves";
   }
 }
 
