@@ -258,7 +258,7 @@ struct Renderer::Impl {
     cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     GError* err = nullptr;
     RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(p.svg.data()), p.svg.size(), &err);
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(p.svg().data()), p.svg().size(), &err);
     if (handle) {
       cairo_t* cr = cairo_create(surf);
       RsvgRectangle vp{0, 0, double(w), double(h)};

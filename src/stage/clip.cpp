@@ -276,6 +276,7 @@ void Clip::setFrameScript(std::string_view label, std::function<void()> fn) {
 }
 
 void Clip::instantiate(const Symbol* sym) {
+  if (sym && sym->unread) sym->unread->read(*sym);
   symbol_ = sym;
   frame_ = 1;
   if (!sym) return;

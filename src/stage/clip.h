@@ -27,9 +27,31 @@ class StageError : public std::runtime_error {
 // A picture: an SVG document drawn into a box of the clip's local space.
 struct Picture {
   std::string name;
-  std::string svg;  // complete document; its viewBox maps onto `box`
   Rect box;
   std::uint64_t id = 0;  // cache key, unique per picture
+
+  // The complete document; its viewBox maps onto `box`. The art library writes its pictures' documents
+  // the first time they are asked for (most often to be drawn), so that one never drawn costs little.
+  const std::string& svg() const {
+    if (write_) {
+      auto write = std::move(write_);
+      write_ = nullptr;
+      svg_ = write();
+    }
+    return svg_;
+  }
+  void setSvg(std::string svg) {
+    svg_ = std::move(svg);
+    write_ = nullptr;
+  }
+  void setSvgWriter(std::function<std::string()> write) {
+    svg_.clear();
+    write_ = std::move(write);
+  }
+
+ private:
+  mutable std::string svg_;
+  mutable std::function<std::string()> write_;
 };
 
 enum class Pointer { Press, Release, ReleaseOutside, Click, Move, Count };
@@ -196,6 +218,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool playing_ = false;
   bool dropped_ = false;
   std::uint64_t touchedStep_ = 0;
+  bool amongPlayers_ = false;  // in the stage's list of clips that play
   std::vector<std::pair<int, std::function<void()>>> scripts_;
 
   std::shared_ptr<const Picture> picture_;

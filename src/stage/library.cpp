@@ -29,9 +29,26 @@ class Env {
   }
   std::string& operator[](const std::string& key) { return own_[key]; }
 
+  // A timeline read later sees the values of the scopes around it as they are now: a scope of the read
+  // under way is copied once (its copy then shared by every timeline of that scope), a lasting one is
+  // shared as it is.
+  template <class Keep>
+  const Env& lasting(Keep&& keep) const {
+    if (lasts_) return *this;
+    if (!copy_) {
+      Env e(outer_ ? &outer_->lasting(keep) : nullptr);
+      e.own_ = own_;
+      copy_ = &keep(std::move(e));
+    }
+    return *copy_;
+  }
+  void setLasting() { lasts_ = true; }
+
  private:
   const Env* outer_ = nullptr;
   std::map<std::string, std::string, std::less<>> own_;
+  bool lasts_ = false;
+  mutable const Env* copy_ = nullptr;
 };
 
 struct Source {
@@ -150,19 +167,23 @@ class Expr {
 
 }  // namespace
 
-struct Library::Impl {
+struct Library::Impl final : SymbolReader {
   std::vector<std::unique_ptr<Source>> sources;
   Env globals;
   std::map<std::string, std::pair<pugi::xml_node, const Source*>, std::less<>> templates;
   std::map<std::string, std::unique_ptr<Symbol>, std::less<>> symbols;
   std::vector<std::unique_ptr<Symbol>> anonymous;
   std::map<std::string, std::shared_ptr<const Picture>, std::less<>> pictures;
-  struct Pending {
-    Placement* placement;
-    std::string symbol;
-    std::string where;
+  // A symbol or picture named but not read yet: where it is written and the values it sees there.
+  struct Unread {
+    pugi::xml_node node;
+    const Source* src;
+    const Env* env;
+    std::vector<std::pair<pugi::xml_node, const Source*>> extensions;  // <extend>s, in file order
   };
-  std::vector<Pending> pending;
+  std::unordered_map<const Symbol*, Unread> unreadSymbols;
+  std::map<std::string, Unread, std::less<>> unreadPictures;
+  std::vector<std::unique_ptr<Env>> scopes;  // the uses' and repeats' values that unread ones see
   Stage* stage;
 
   [[noreturn]] void fail(const Source& src, const pugi::xml_node& n, const std::string& why) {
@@ -354,45 +375,42 @@ struct Library::Impl {
     return inner;
   }
 
-  // Pictures at the top of a file, also those that templates and repeats make there.
-  void readPictures(Library& lib, const pugi::xml_node& n, const Env& env, const Source& src) {
-    for (auto c : n.children()) {
-      const std::string_view tag = c.name();
-      if (tag == "picture") {
-        const std::string name = attr(c, "name", env, src);
-        const Rect box = rect(attr(c, "box", env, src), src, c);
-        if (name.empty() || pictures.count(name))
-          fail(src, c, "a picture needs a name of its own: \"" + name + "\"");
-        lib.addPicture(name, svgBody(c, env, src), box);
-      } else if (tag == "use") {
-        auto [tnode, tsrc] = templateOf(c, env, src);
-        readPictures(lib, tnode, templateEnv(c, env, src, tnode, *tsrc), *tsrc);
-      } else if (tag == "repeat") {
-        forEachRepeat(c, env, src, [&](const Env& inner) { readPictures(lib, c, inner, src); });
-      }
-    }
+  const Env& keep(Env env) {
+    env.setLasting();
+    scopes.push_back(std::make_unique<Env>(std::move(env)));
+    return *scopes.back();
+  }
+  const Env& lasting(const Env& env) {
+    return env.lasting([this](Env e) -> const Env& { return keep(std::move(e)); });
   }
 
-  // Symbols at the top of a file, also those that templates and repeats make there: one row
-  // of a family (a customer kind, say) may make its pictures and its symbols together.
-  void readSymbols(const pugi::xml_node& n, const Env& env, const Source& src, bool top) {
+  // Symbols and pictures at the top of a file, also those that templates and repeats make there (one row
+  // of a family, a customer kind say, may make its pictures and its symbols together). Each is named and
+  // kept with the values it sees (only the scopes that name something are kept), and read the first time
+  // it is needed.
+  void index(const pugi::xml_node& n, const Env& env, const Source& src, bool top) {
     for (auto c : n.children()) {
       if (c.type() != pugi::node_element) continue;
-      const std::string tag = c.name();
+      const std::string_view tag = c.name();
       if (tag == "symbol") {
-        readSymbol(c, env, src);
+        indexSymbol(c, env, src);
+      } else if (tag == "picture") {
+        const std::string name = attr(c, "name", env, src);
+        if (name.empty() || pictures.count(name) ||
+            !unreadPictures.emplace(name, Unread{c, &src, &lasting(env), {}}).second)
+          fail(src, c, "a picture needs a name of its own: \"" + name + "\"");
       } else if (tag == "use") {
         auto [tnode, tsrc] = templateOf(c, env, src);
-        readSymbols(tnode, templateEnv(c, env, src, tnode, *tsrc), *tsrc, false);
+        index(tnode, templateEnv(c, env, src, tnode, *tsrc), *tsrc, false);
       } else if (tag == "repeat") {
-        forEachRepeat(c, env, src, [&](const Env& inner) { readSymbols(c, inner, src, false); });
-      } else if (top && tag != "var" && tag != "template" && tag != "picture" && tag != "extend") {
-        fail(src, c, "unknown element <" + tag + "> at the top of an art file");
+        forEachRepeat(c, env, src, [&](const Env& inner) { index(c, inner, src, false); });
+      } else if (top && tag != "var" && tag != "template" && tag != "extend") {
+        fail(src, c, "unknown element <" + std::string(tag) + "> at the top of an art file");
       }
     }
   }
 
-  void readSymbol(const pugi::xml_node& c, const Env& env, const Source& src) {
+  void indexSymbol(const pugi::xml_node& c, const Env& env, const Source& src) {
     auto sym = std::make_unique<Symbol>();
     sym->name = attr(c, "name", env, src);
     sym->file = src.name;
@@ -402,9 +420,98 @@ struct Library::Impl {
     if (sym->name.empty() || symbols.count(sym->name))
       fail(src, c, "a symbol needs a name of its own: \"" + sym->name + "\"");
     if (sym->frames < 1) fail(src, c, "length must be 1 or more");
-    Symbol* raw = sym.get();
+    sym->unread = this;
+    unreadSymbols.emplace(sym.get(), Unread{c, &src, &lasting(env), {}});
     symbols.emplace(sym->name, std::move(sym));
-    readBody(*raw, c, env, src);
+  }
+
+  // A symbol's timeline, with the additions other files make to it, checked as it is read.
+  void readNow(Symbol& sym) {
+    auto it = unreadSymbols.find(&sym);
+    if (it == unreadSymbols.end()) return;
+    const Unread u = std::move(it->second);
+    unreadSymbols.erase(it);
+    sym.unread = nullptr;
+    try {
+      readBody(sym, u.node, *u.env, *u.src);
+      for (auto& [node, src] : u.extensions) readBody(sym, node, globals, *src);
+      check(sym);
+    } catch (...) {
+      // A broken timeline is left empty rather than half read.
+      sym.placements.clear();
+      sym.labels.clear();
+      sym.labelAt.clear();
+      sym.actions.clear();
+      throw;
+    }
+    // The timelines stay as long as the game: what their growth left spare goes back.
+    sym.placements.shrink_to_fit();
+  }
+
+  // A clip of an unread symbol is being made: a mistake in its art is a stage error naming it.
+  void read(const Symbol& s) override {
+    if (!unreadSymbols.count(&s)) return;
+    try {
+      readNow(const_cast<Symbol&>(s));  // every symbol is the library's own, made non-const
+    } catch (const ArtError& e) {
+      throw StageError(e.what());
+    }
+  }
+
+  std::shared_ptr<const Picture> findPicture(std::string_view name) {
+    if (auto it = pictures.find(name); it != pictures.end()) return it->second;
+    auto u = unreadPictures.find(name);
+    if (u == unreadPictures.end()) return nullptr;
+    const Unread w = u->second;
+    unreadPictures.erase(u);
+    const Rect box = rect(attr(w.node, "box", *w.env, *w.src), *w.src, w.node);
+    auto p = std::make_shared<Picture>();
+    p->name = std::string(name);
+    p->box = box;
+    p->id = stage->nextPictureId();
+    writeLater(*p, w.node, *w.env, *w.src);
+    pictures.emplace(p->name, p);
+    return p;
+  }
+
+  // A picture's document is written when it is first asked for; a mistake found then is reported on the
+  // stage (and the picture draws as broken), or thrown while readAll() checks everything.
+  bool throwMistakes = false;
+  void writeLater(Picture& p, const pugi::xml_node& node, const Env& env, const Source& src) {
+    p.setSvgWriter([this, node, env = &env, src = &src, box = p.box]() -> std::string {
+      try {
+        return svgDocument(svgBody(node, *env, *src), box);
+      } catch (const ArtError& e) {
+        if (throwMistakes) throw;
+        stage->report(e.what());
+        return {};
+      }
+    });
+  }
+
+  // Every goto names a label of its clip, and no two children of one frame share a name.
+  static void check(const Symbol& sym) {
+    for (auto& [frame, acts] : sym.actions)
+      for (auto& a : acts)
+        if (!a.label.empty() && !sym.labels.count(a.label))
+          throw ArtError(sym.file + ":" + std::to_string(sym.line) + ": " + sym.name +
+                         " goes to the label \"" + a.label + "\", which it does not have");
+    // Children by name, each name's in order, so that a clip of many children is checked quickly.
+    if (sym.placements.size() < 2) return;
+    std::unordered_map<std::string_view, std::vector<std::size_t>> byName;
+    for (std::size_t i = 0; i < sym.placements.size(); ++i)
+      if (!sym.placements[i].name.empty()) byName[sym.placements[i].name].push_back(i);
+    for (std::size_t i = 0; i < sym.placements.size(); ++i) {
+      const auto& a = sym.placements[i];
+      if (a.name.empty()) continue;
+      for (std::size_t j : byName[a.name]) {
+        const auto& b = sym.placements[j];
+        if (j > i && a.from <= b.to && b.from <= a.to)
+          throw ArtError(sym.file + ":" + std::to_string(sym.line) + ": " + sym.name +
+                         " has two children named " + a.name + " on frame " +
+                         std::to_string(std::max(a.from, b.from)));
+      }
+    }
   }
 
   void frames(const std::string& v, int length, int& from, int& to, const Source& src,
@@ -541,21 +648,19 @@ struct Library::Impl {
       p.keys.push_back(key);
     }
     std::sort(p.keys.begin(), p.keys.end(), [](const Key& a, const Key& b) { return a.frame < b.frame; });
-    const std::string where = src.name + ":" + std::to_string(src.lineOf(c));
 
     if (tag == "shape") {
       const Rect box = rect(attr(c, "box", env, src), src, c);
       auto pic = std::make_shared<Picture>();
       pic->name = sym.name + (p.name.empty() ? "" : "." + p.name);
-      pic->svg = svgDocument(svgBody(c, env, src), box);
       pic->box = box;
       pic->id = stage->nextPictureId();
+      writeLater(*pic, c, lasting(env), src);
       p.picture = pic;
     } else if (tag == "pic") {
       const std::string of = attr(c, "of", env, src);
-      auto it = pictures.find(of);
-      if (it == pictures.end()) fail(src, c, "no picture \"" + of + "\"");
-      p.picture = it->second;
+      p.picture = findPicture(of);
+      if (!p.picture) fail(src, c, "no picture \"" + of + "\"");
     } else if (tag == "text" || tag == "caption") {
       TextBox tb;
       tb.box = rect(attr(c, "box", env, src), src, c);
@@ -593,9 +698,10 @@ struct Library::Impl {
     } else {  // clip
       const std::string ref = attr(c, "symbol", env, src);
       if (!ref.empty()) {
+        auto it = symbols.find(ref);
+        if (it == symbols.end()) fail(src, c, "no symbol \"" + ref + "\"");
+        p.symbol = it->second.get();
         sym.placements.push_back(std::move(p));
-        pending.push_back({nullptr, ref, where});
-        pendingIndex.push_back({&sym, sym.placements.size() - 1});
         return;
       }
       auto s = std::make_unique<Symbol>();
@@ -604,17 +710,19 @@ struct Library::Impl {
       s->frames = static_cast<int>(num(c, "length", env, src, 1));
       if (s->frames < 1) fail(src, c, "length must be 1 or more");
       s->swallow = attr(c, "swallowall", env, src, "0") == "1";
-      readBody(*s, c, env, src);
+      // Its timeline is read when a clip of it is first made (a dialog's children, say, when it opens).
+      s->unread = this;
+      unreadSymbols.emplace(s.get(), Unread{c, &src, &lasting(env), {}});
       p.symbol = s.get();
       anonymous.push_back(std::move(s));
     }
     sym.placements.push_back(std::move(p));
   }
-  std::vector<std::pair<Symbol*, std::size_t>> pendingIndex;
 };
 
 Library::Library(Stage& stage) : impl_(std::make_unique<Impl>()), stage_(stage) {
   impl_->stage = &stage;
+  impl_->globals.setLasting();
 }
 Library::~Library() = default;
 
@@ -628,14 +736,14 @@ void Library::addFile(std::string name, std::string content) {
 
 void Library::build() {
   auto& I = *impl_;
-  // Pass 1: parse, and gather the globals, templates and pictures that symbols may use.
+  // Parse, and gather the globals and templates that symbols and pictures may use.
   for (auto& s : I.sources) {
-    auto r =
-        s->doc.load_buffer(s->content.data(), s->content.size(), pugi::parse_default, pugi::encoding_utf8);
+    auto r = s->doc.load_buffer_inplace(s->content.data(), s->content.size(), pugi::parse_default,
+                                        pugi::encoding_utf8);
     if (!r) {
-      int line = 1;
-      for (std::ptrdiff_t i = 0; i < r.offset && i < static_cast<std::ptrdiff_t>(s->content.size()); ++i)
-        line += s->content[i] == '\n';
+      const auto at = static_cast<std::size_t>(std::max<std::ptrdiff_t>(r.offset, 0));
+      const auto line =
+          std::upper_bound(s->lineStarts.begin(), s->lineStarts.end(), at) - s->lineStarts.begin();
       throw ArtError(s->name + ":" + std::to_string(line) + ": " + r.description());
     }
     auto root = s->doc.document_element();
@@ -647,59 +755,41 @@ void Library::build() {
         I.fail(*s, c, "a template needs a name of its own");
     }
   }
-  for (auto& s : I.sources) I.readPictures(*this, s->doc.document_element(), I.globals, *s);
-  // Pass 2: symbols.
-  for (auto& s : I.sources) I.readSymbols(s->doc.document_element(), I.globals, *s, true);
+  // Every symbol and picture by name; their contents wait until they are needed.
+  for (auto& s : I.sources) I.index(s->doc.document_element(), I.globals, *s, true);
   // Additions to symbols of other files: a dialog's frames in the pop-up host, say.
   for (auto& s : I.sources) {
     for (auto c : s->doc.document_element().children("extend")) {
       auto it = I.symbols.find(std::string_view(c.attribute("symbol").value()));
       if (it == I.symbols.end())
         I.fail(*s, c, std::string("no symbol \"") + c.attribute("symbol").value() + "\" to extend");
-      I.readBody(*it->second, c, I.globals, *s);
+      I.unreadSymbols.at(it->second.get()).extensions.emplace_back(c, s.get());
     }
   }
-  // Every goto names a label of its clip, and no two children of one frame share a name.
-  auto checkSymbol = [&](const Symbol& sym) {
-    for (auto& [frame, acts] : sym.actions)
-      for (auto& a : acts)
-        if (!a.label.empty() && !sym.labels.count(a.label))
-          throw ArtError(sym.file + ":" + std::to_string(sym.line) + ": " + sym.name +
-                         " goes to the label \"" + a.label + "\", which it does not have");
-    // Children by name, each name's in order, so that a clip of many children is checked quickly.
-    if (sym.placements.size() < 2) return;
-    std::unordered_map<std::string_view, std::vector<std::size_t>> byName;
-    for (std::size_t i = 0; i < sym.placements.size(); ++i)
-      if (!sym.placements[i].name.empty()) byName[sym.placements[i].name].push_back(i);
-    for (std::size_t i = 0; i < sym.placements.size(); ++i) {
-      const auto& a = sym.placements[i];
-      if (a.name.empty()) continue;
-      for (std::size_t j : byName[a.name]) {
-        const auto& b = sym.placements[j];
-        if (j > i && a.from <= b.to && b.from <= a.to)
-          throw ArtError(sym.file + ":" + std::to_string(sym.line) + ": " + sym.name +
-                         " has two children named " + a.name + " on frame " +
-                         std::to_string(std::max(a.from, b.from)));
-      }
-    }
+}
+
+void Library::readAll() {
+  auto& I = *impl_;
+  for (auto& [n, sym] : I.symbols) I.readNow(*sym);
+  for (std::size_t i = 0; i < I.anonymous.size(); ++i)
+    I.readNow(*I.anonymous[i]);  // more come as they are read
+  while (!I.unreadPictures.empty()) I.findPicture(std::string(I.unreadPictures.begin()->first));
+  // Every picture's document is written, so that a mistake in one is found now.
+  struct Strict {
+    bool& on;
+    explicit Strict(bool& b) : on(b) { on = true; }
+    ~Strict() { on = false; }
+  } strict(I.throwMistakes);
+  auto write = [](const Symbol& sym) {
+    for (const auto& p : sym.placements)
+      if (p.picture) p.picture->svg();
   };
-  for (auto& [n, sym] : I.symbols) checkSymbol(*sym);
-  for (auto& sym : I.anonymous) checkSymbol(*sym);
-  // Pass 3: symbol references.
-  for (std::size_t i = 0; i < I.pending.size(); ++i) {
-    auto& [sym, index] = I.pendingIndex[i];
-    auto it = I.symbols.find(I.pending[i].symbol);
-    if (it == I.symbols.end())
-      throw ArtError(I.pending[i].where + ": no symbol \"" + I.pending[i].symbol + "\"");
-    sym->placements[index].symbol = it->second.get();
-  }
-  I.pending.clear();
-  I.pendingIndex.clear();
-  I.pending.shrink_to_fit();
-  I.pendingIndex.shrink_to_fit();
-  // The timelines stay as long as the game: what their growth left spare goes back.
-  for (auto& [n, sym] : I.symbols) sym->placements.shrink_to_fit();
-  for (auto& sym : I.anonymous) sym->placements.shrink_to_fit();
+  for (auto& [n, sym] : I.symbols) write(*sym);
+  for (auto& sym : I.anonymous) write(*sym);
+  for (auto& [n, p] : I.pictures) p->svg();
+  // Nothing is left to read: the parsed files go.
+  I.scopes.clear();
+  I.templates.clear();
   for (auto& s : I.sources) s->doc.reset();
 }
 
@@ -711,6 +801,7 @@ const Symbol& Library::symbol(std::string_view name) const {
   auto it = impl_->symbols.find(name);
   if (it == impl_->symbols.end())
     throw StageError("the art library has no symbol \"" + std::string(name) + "\"");
+  if (it->second->unread) impl_->read(*it->second);
   return *it->second;
 }
 
@@ -728,22 +819,27 @@ std::shared_ptr<Clip> Library::create(std::string_view symbolName, std::string i
 }
 
 bool Library::hasPicture(std::string_view name) const {
-  return impl_->pictures.find(name) != impl_->pictures.end();
+  return impl_->pictures.count(name) || impl_->unreadPictures.count(name);
 }
 
 std::shared_ptr<const Picture> Library::picture(std::string_view name) const {
-  auto it = impl_->pictures.find(name);
-  if (it == impl_->pictures.end())
-    throw StageError("the art library has no picture \"" + std::string(name) + "\"");
-  return it->second;
+  std::shared_ptr<const Picture> p;
+  try {
+    p = impl_->findPicture(name);
+  } catch (const ArtError& e) {
+    throw StageError(e.what());
+  }
+  if (!p) throw StageError("the art library has no picture \"" + std::string(name) + "\"");
+  return p;
 }
 
 std::shared_ptr<const Picture> Library::addPicture(std::string name, std::string svgBody, Rect box) {
   auto p = std::make_shared<Picture>();
   p->name = name;
-  p->svg = svgDocument(svgBody, box);
+  p->setSvg(svgDocument(svgBody, box));
   p->box = box;
   p->id = stage_.nextPictureId();
+  impl_->unreadPictures.erase(name);  // the game's own picture takes the name
   impl_->pictures[std::move(name)] = p;
   return p;
 }

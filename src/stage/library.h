@@ -27,9 +27,12 @@ class Library {
   explicit Library(Stage& stage);
   ~Library();
 
-  // Files are read together by build(), so that any file may use what another defines.
+  // Files are read together by build(), so that any file may use what another defines. build() parses
+  // them and names every symbol and picture; a symbol's timeline and a picture are read the first time
+  // they are needed, and a mistake found then is a StageError. readAll() reads and checks everything now.
   void addFile(std::string name, std::string content);
-  void build();  // throws ArtError
+  void build();    // throws ArtError
+  void readAll();  // throws ArtError
 
   bool has(std::string_view symbol) const;
   std::shared_ptr<Clip> create(std::string_view symbol, std::string instanceName = {});

@@ -1,6 +1,7 @@
 #include "stage/stage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "stage/symbol.h"
@@ -91,9 +92,14 @@ Stage::Stage() : root_(std::make_shared<Clip>(*this, "")) {}
 
 Stage::~Stage() = default;
 
+std::uint64_t Stage::nextPictureId() {
+  static std::atomic<std::uint64_t> ids{0};
+  return ++ids;
+}
+
 void Stage::addPlayer(Clip& c) {
-  for (auto& w : players_)
-    if (w.lock().get() == &c) return;
+  if (c.amongPlayers_) return;  // it keeps its place in the order
+  c.amongPlayers_ = true;
   players_.push_back(c.weak_from_this());
 }
 
@@ -110,7 +116,9 @@ void Stage::step() {
   players_.erase(std::remove_if(players_.begin(), players_.end(),
                                 [](auto& w) {
                                   auto c = w.lock();
-                                  return !c || !c->playing_ || c->dropped_;
+                                  if (c && c->playing_ && !c->dropped_) return false;
+                                  if (c) c->amongPlayers_ = false;
+                                  return true;
                                 }),
                  players_.end());
 

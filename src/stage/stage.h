@@ -131,7 +131,9 @@ class Stage {
   void markDirty() { dirty_ = true; }
   void clearDirty() { dirty_ = false; }
 
-  std::uint64_t nextPictureId() { return ++pictureIds_; }
+  // Unique in the whole program, so that a renderer that draws several stages in turn never takes a
+  // picture of one for a picture of another (their art is read in the order each one needs it).
+  static std::uint64_t nextPictureId();
 
  private:
   friend class Clip;
@@ -174,7 +176,6 @@ class Stage {
   TextMeasure* measure_ = nullptr;
   ErrorSink sink_;
   bool dirty_ = true;
-  std::uint64_t pictureIds_ = 0;
   friend void Clip::startDrag(Point, const Rect*);
   friend void Clip::stopDrag();
 };

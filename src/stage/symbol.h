@@ -39,6 +39,15 @@ struct Action {
   std::string label;
 };
 
+// Reads a symbol's timeline the first time a clip of it is made.
+class SymbolReader {
+ public:
+  virtual void read(const struct Symbol& s) = 0;
+
+ protected:
+  ~SymbolReader() = default;
+};
+
 struct Symbol {
   std::string name;
   std::string file;  // where it was written
@@ -51,6 +60,7 @@ struct Symbol {
   bool swallow = false;
   bool textClip = false;  // frame 1 Korean, frame 2 English
   std::optional<Rect> hitArea;
+  SymbolReader* unread = nullptr;  // set until the timeline has been read
 };
 
 }  // namespace stage

@@ -33,8 +33,8 @@ int differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32
 std::shared_ptr<stage::Picture> square(stage::Stage& st, const char* fill) {
   auto p = std::make_shared<stage::Picture>();
   p->box = {0, 0, 40, 40};
-  p->svg =
-      stage::svgDocument(std::string("<rect width=\"40\" height=\"40\" fill=\"") + fill + "\"/>", p->box);
+  p->setSvg(
+      stage::svgDocument(std::string("<rect width=\"40\" height=\"40\" fill=\"") + fill + "\"/>", p->box));
   p->id = st.nextPictureId();
   return p;
 }

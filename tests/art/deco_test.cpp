@@ -162,8 +162,8 @@ TEST_F(DecoArt, EveryPieceDrawsAndFindsWhatItRefersTo) {
       for (const auto& p : pics) {
         if (!checked.insert(p->id).second) continue;
         std::set<std::string> missing;
-        for (std::sregex_iterator it(p->svg.begin(), p->svg.end(), ref), end; it != end; ++it)
-          if (p->svg.find("id=\"" + (*it)[1].str() + "\"") == std::string::npos) missing.insert((*it)[1]);
+        for (std::sregex_iterator it(p->svg().begin(), p->svg().end(), ref), end; it != end; ++it)
+          if (p->svg().find("id=\"" + (*it)[1].str() + "\"") == std::string::npos) missing.insert((*it)[1]);
         EXPECT_TRUE(missing.empty()) << p->name << " refers to #" << *missing.begin();
       }
       testing_support::sharedRenderer().draw(*st, pixels.data(), 200, 120, 200 * 4);

@@ -73,7 +73,7 @@ TEST_F(ItemArt, EveryPictureDrawsSomethingWithoutAnError) {
 TEST_F(ItemArt, NoTwoPicturesAreTheSameDrawing) {
   std::map<std::string, std::string> drawings;  // SVG -> the first picture that draws it
   for (const auto& name : pictureNames()) {
-    const auto [first, fresh] = drawings.emplace(art.picture(name)->svg, name);
+    const auto [first, fresh] = drawings.emplace(art.picture(name)->svg(), name);
     EXPECT_TRUE(fresh) << name << " is drawn like " << first->second;
   }
 }

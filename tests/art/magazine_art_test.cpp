@@ -32,7 +32,7 @@ void collectPictures(const stage::Clip& c, std::vector<std::shared_ptr<const sta
 std::string shownSvg(const stage::Clip& c) {
   std::vector<std::shared_ptr<const stage::Picture>> pics;
   collectPictures(c, pics);
-  return pics.size() == 1 ? pics.front()->svg : std::string();
+  return pics.size() == 1 ? pics.front()->svg() : std::string();
 }
 
 TEST_F(MagazineArt, EveryItemHasItsOwnLabelledFrameAndDrawing) {
@@ -72,13 +72,14 @@ TEST_F(MagazineArt, EveryPageWearsItsItemsHeldOrMissingWithinThePage) {
       item.gotoAndStop(1);
       std::vector<std::shared_ptr<const stage::Picture>> held;
       collectPictures(item, held);
-      const std::string heldSvg = held.empty() ? "" : held.back()->svg;
+      const std::string heldSvg = held.empty() ? "" : held.back()->svg();
       EXPECT_EQ(heldSvg, shownSvg(*items)) << "page " << p << " item " << i << " is not the item held";
       item.gotoAndStop(2);
       std::vector<std::shared_ptr<const stage::Picture>> missing;
       collectPictures(item, missing);
       ASSERT_FALSE(missing.empty()) << p << "/" << i;
-      EXPECT_NE(missing.back()->svg, heldSvg) << "page " << p << " item " << i << " looks held when missing";
+      EXPECT_NE(missing.back()->svg(), heldSvg)
+          << "page " << p << " item " << i << " looks held when missing";
     }
     const auto b = page.contentBounds();
     EXPECT_GE(b.x, 0) << p;
@@ -121,8 +122,8 @@ TEST_F(MagazineArt, EveryPictureDrawsAndFindsItsPatterns) {
       std::vector<std::shared_ptr<const stage::Picture>> pics;
       collectPictures(*clip, pics);
       for (const auto& p : pics)
-        for (std::sregex_iterator it(p->svg.begin(), p->svg.end(), ref), end; it != end; ++it)
-          EXPECT_NE(p->svg.find("id=\"" + (*it)[1].str() + "\""), std::string::npos) << p->name;
+        for (std::sregex_iterator it(p->svg().begin(), p->svg().end(), ref), end; it != end; ++it)
+          EXPECT_NE(p->svg().find("id=\"" + (*it)[1].str() + "\""), std::string::npos) << p->name;
       testing_support::sharedRenderer().draw(st, pixels.data(), 300, 420, 300 * 4);
     }
     clip->removeFromParent();

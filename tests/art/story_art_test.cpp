@@ -41,7 +41,7 @@ std::string firstCodePoints(const std::string& s, std::size_t n) {
 
 void collectPictures(const stage::Clip& c, std::vector<std::string>& out) {
   if (!c.visible()) return;
-  if (c.picture()) out.push_back(c.picture()->name + "#" + std::to_string(c.picture()->svg.size()));
+  if (c.picture()) out.push_back(c.picture()->name + "#" + std::to_string(c.picture()->svg().size()));
   for (auto& k : c.children()) collectPictures(*k, out);
 }
 std::string shown(const stage::Clip& c) {

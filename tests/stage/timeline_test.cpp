@@ -179,6 +179,7 @@ TEST(ArtFile, ABrokenFileNamesItsLine) {
   lib.addFile("bad.xml", "<art>\n<symbol name=\"x\" length=\"2\">\n<stop frame=\"9\"/>\n</symbol></art>");
   try {
     lib.build();
+    lib.readAll();
     FAIL();
   } catch (const stage::ArtError& e) {
     EXPECT_EQ(std::string(e.what()).rfind("bad.xml:3:", 0), 0u) << e.what();
@@ -220,7 +221,7 @@ TEST(ArtFile, PicturesAreComposedFromTemplatesWithTheirOwnValues) {
     <repeat var="n" from="1" to="2"><use template="item" code="1${n}" fill="#000000"/></repeat>
   </art>)");
   lib.build();
-  const std::string svg = lib.picture("c412")->svg;
+  const std::string svg = lib.picture("c412")->svg();
   EXPECT_NE(svg.find(R"(<circle cx="30" r="2" fill="#ee7f9f"/>)"), std::string::npos) << svg;
   EXPECT_TRUE(lib.hasPicture("c11") && lib.hasPicture("c12"));
 }
@@ -235,7 +236,7 @@ TEST(ArtFile, ATemplateNamedByAValueSeesWhatItsUseSays) {
     <symbol name="piece1"><use template="row1" kind="piece"/></symbol>
   </art>)");
   lib.build();
-  const std::string svg = lib.create("piece1")->children().at(0)->picture()->svg;
+  const std::string svg = lib.create("piece1")->children().at(0)->picture()->svg();
   EXPECT_NE(svg.find(R"(<circle r="1" fill="#ff0000"/><circle r="1" fill="#0000ff"/>)"), std::string::npos)
       << svg;
 }
@@ -342,6 +343,7 @@ TEST(ArtFile, MistakesThatWouldOnlyShowInPlayFailTheBuild) {
     lib.addFile("m.xml", c.art);
     try {
       lib.build();
+      lib.readAll();
       ADD_FAILURE() << c.says;
     } catch (const stage::ArtError& e) {
       EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
@@ -368,8 +370,88 @@ TEST(ArtFile, ARowMakesItsSymbolAndTheUseWinsOverOuterValues) {
   lib.build();
   auto c = lib.create("customer102");
   c->gotoAndStop("buy");
-  EXPECT_NE(c->children().front()->picture()->svg.find("#ee7f9f"), std::string::npos);
+  EXPECT_NE(c->children().front()->picture()->svg().find("#ee7f9f"), std::string::npos);
   EXPECT_TRUE(lib.has("customer101"));
+}
+
+}  // namespace
+
+namespace {
+
+// Symbols and pictures are read when first needed: a broken one that nothing makes costs nothing, making
+// it is a stage error naming its line, and readAll() finds it as the build of the art would.
+TEST(ArtFile, ASymbolIsReadWhenItsFirstClipIsMadeAndReadAllChecksTheRest) {
+  const char* art = R"(<art>
+    <repeat var="k" from="1" to="2"><picture name="dot${k}" box="0 0 4 4"><circle r="${k}"/></picture></repeat>
+    <symbol name="a"><pic name="p" of="dot2"/><clip name="b" symbol="b"/></symbol>
+    <symbol name="b" length="2"><goto frame="2" to="nowhere"/></symbol>
+  </art>)";
+  stage::Stage st;
+  stage::Library lib(st);
+  lib.addFile("m.xml", art);
+  lib.build();
+  EXPECT_TRUE(lib.has("b"));
+  EXPECT_TRUE(lib.hasPicture("dot1"));
+  EXPECT_NE(lib.picture("dot1")->svg().find("r=\"1\""), std::string::npos);
+  try {
+    lib.create("a");
+    ADD_FAILURE() << "a broken child symbol was made";
+  } catch (const stage::StageError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("m.xml:4:", 0), 0u) << e.what();
+  }
+  stage::Library whole(st);
+  whole.addFile("m.xml", art);
+  whole.build();
+  EXPECT_THROW(whole.readAll(), stage::ArtError);
+}
+
+}  // namespace
+
+namespace {
+
+// A shape's document is written when it is first drawn: a mistake in it is then reported, and found by
+// readAll() before that.
+TEST(ArtFile, AShapesMistakeIsReportedWhenItIsDrawnAndFoundByReadAll) {
+  const char* art =
+      R"(<art><symbol name="a"><shape box="0 0 4 4"><rect fill="${nope}"/></shape></symbol></art>)";
+  stage::Stage st;
+  std::vector<std::string> errors;
+  st.setErrorSink([&](const std::string& m) { errors.push_back(m); });
+  stage::Library lib(st);
+  lib.addFile("s.xml", art);
+  lib.build();
+  auto a = lib.create("a");
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(a->children().at(0)->picture()->svg(), "");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("s.xml:1: cannot work out ${nope}"), std::string::npos) << errors[0];
+  stage::Library whole(st);
+  whole.addFile("s.xml", art);
+  whole.build();
+  EXPECT_THROW(whole.readAll(), stage::ArtError);
+}
+
+}  // namespace
+
+namespace {
+
+// One renderer draws the pictures of several stages in turn (a game and the next one): a picture's id, its
+// key there, is never another's, whichever order each stage's art is read in.
+TEST(ArtFile, PicturesOfTwoStagesNeverShareAnId) {
+  const char* art =
+      R"(<art><picture name="a" box="0 0 2 2"><rect width="2" height="2" fill="#ff0000"/></picture>
+    <picture name="b" box="0 0 2 2"><rect width="2" height="2" fill="#0000ff"/></picture></art>)";
+  stage::Stage one, two;
+  stage::Library first(one), second(two);
+  first.addFile("p.xml", art);
+  second.addFile("p.xml", art);
+  first.build();
+  second.build();
+  const auto a1 = first.picture("a")->id;
+  const auto b2 = second.picture("b")->id;
+  const auto a2 = second.picture("a")->id;
+  EXPECT_NE(a1, b2);
+  EXPECT_NE(a1, a2);
 }
 
 }  // namespace
