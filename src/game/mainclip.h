@@ -242,6 +242,9 @@ struct mainclip : ShellState,
   std::function<bool(mainclip&)> waitDialogFailProc;
   // A boutique upgrade whose save the server refused: the upgrade and its price go back to the player.
   std::function<void(mainclip&)> shopUpgradeRefusedProc;
+  // A hire, decoration or atelier line bought through its dialog whose save the server has yet to answer:
+  // should the server refuse the save, this takes the purchase back and returns its price.
+  std::function<void(mainclip&)> managePurchaseUndo;
 
   // The business day: may deactivation pause it now, and the pause itself.
   std::function<bool(mainclip&)> salesDayPausable;

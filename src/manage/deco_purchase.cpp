@@ -109,6 +109,16 @@ void placeOne(mainclip& game, int kind, bool bought) {
   server::zgQuillaModeDecoInfoSave(game, values);
 }
 
+// A purchase of the dialog that the server refuses: the kind's holding list goes back to what it is now, and
+// the price to the player.
+void undoOnRefusal(mainclip& game, int kind, std::int64_t price) {
+  game.managePurchaseUndo = [kind, before = *storeDecoHoldArray(game, kind), priceTyp = game.decoItemPriceTyp,
+                             price](mainclip& g) {
+    *storeDecoHoldArray(g, kind) = before;
+    rules::purchaseRefundProc(g, priceTyp, price);
+  };
+}
+
 }  // namespace
 
 const std::vector<int>* storeDecoHoldArray(const mainclip& game, int kind) {
@@ -139,8 +149,9 @@ void decoItemFloorWallpaperAllBuyProc(mainclip& game) {
   pointsShown(game);
   game.decoBuyTypNum = 1;
   std::vector<int>& held = *storeDecoHoldArray(game, kind);
+  undoOnRefusal(game, kind, game.decoItemFloorWallpaperAllPrice);
   entry(held, static_cast<std::size_t>(game.decoItemNum - 1)) += game.decoItemFloorWallpaperAllBuyNo;
-  server::zgQuillaModeDecoInfoSave(game, {{holdKeys[kind], game::joinList(held)}});
+  server::zgQuillaModeDecoInfoSave(game, {{holdKeys[kind], game::joinList(held)}}, server::purchaseSaveTag);
 }
 
 void decoItemFloorWallpaperAllBuyEnd(mainclip& game) {
@@ -206,9 +217,10 @@ void decoItemBuyProc(mainclip& game) {
   payPriceTyp(game, game.decoItemPriceTyp, game.decoItemPrice);
   pointsShown(game);
   std::vector<int>& held = *storeDecoHoldArray(game, kind);
+  undoOnRefusal(game, kind, game.decoItemPrice);
   entry(held, static_cast<std::size_t>(game.decoItemNum - 1)) = 1;
   game.decoBuyTypNum = 4;
-  server::zgQuillaModeDecoInfoSave(game, {{holdKeys[kind], game::joinList(held)}});
+  server::zgQuillaModeDecoInfoSave(game, {{holdKeys[kind], game::joinList(held)}}, server::purchaseSaveTag);
   rules::researchProgressPlusProc(game, 6, 1);
 }
 

@@ -81,8 +81,6 @@ constexpr std::array<Upgrade, 9> upgrades = {{
      data::currentWareHouseSundryRackMaxNum, UpgradeSave::Facility},
 }};
 constexpr int sundryMannequinUpgrade = 6;
-// The reason that a brooch refund carries to the server's ledger.
-constexpr std::string_view refundReason = "구매환불";
 constexpr int materialBoxSpace = 1;
 
 // The story events of category 2 that a purchase of this tab tries, in order.
@@ -326,12 +324,7 @@ void shopItemUpgradeRefused(mainclip& game) {
   if (item < 1 || item > static_cast<int>(upgrades.size())) return;
   game.shopUpgradeWaitNo = 0;
   game.*upgrades[item - 1].field = game.shopUpgradeLevelBefore;
-  const std::int64_t paid = std::exchange(game.shopUpgradePaid, 0);
-  if (paid <= 0) return;
-  if (game.shopUpgradePaidTyp == static_cast<int>(data::PriceTyp::Brooch))
-    broochPlusProc(game, paid, refundReason);
-  else if (game.shopUpgradePaidTyp == static_cast<int>(data::PriceTyp::Gold))
-    goldPlusProc(game, paid);
+  purchaseRefundProc(game, game.shopUpgradePaidTyp, std::exchange(game.shopUpgradePaid, 0));
 }
 
 void shopItemPackageProc(mainclip& game, int item) {

@@ -1,6 +1,7 @@
 #include "server/block_save.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "game/mainclip.h"
 #include "record/record.h"
@@ -37,6 +38,12 @@ void upgradeSaveAnswered(game::mainclip& game, const Json& reply, const Request&
   if (resultOf(reply) != "ok" && game.shopUpgradeRefusedProc) game.shopUpgradeRefusedProc(game);
   game.shopUpgradeWaitNo = 0;
   game.shopUpgradePaid = 0;
+}
+
+void purchaseSaveAnswered(game::mainclip& game, const Json& reply, const Request& sent) {
+  if (sent.tag != purchaseSaveTag || !game.managePurchaseUndo) return;
+  const auto undo = std::exchange(game.managePurchaseUndo, {});
+  if (resultOf(reply) != "ok") undo(game);
 }
 
 }  // namespace server

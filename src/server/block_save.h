@@ -36,4 +36,11 @@ constexpr int upgradeSaveTag = 1;
 // the upgrade and its price back (mainclip::shopUpgradeRefusedProc).
 void upgradeSaveAnswered(game::mainclip& game, const Json& reply, const Request& sent);
 
+// The tag of the save that a hire, a decoration or an atelier line bought through its dialog sends (the
+// staff or decoration save whose answer the dialog's wait shows).
+constexpr int purchaseSaveTag = 2;
+// Any answer of such a save settles the purchase; a refusal (the server kept nothing) first takes it back
+// and returns its price (mainclip::managePurchaseUndo).
+void purchaseSaveAnswered(game::mainclip& game, const Json& reply, const Request& sent);
+
 }  // namespace server

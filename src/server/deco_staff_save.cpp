@@ -82,6 +82,7 @@ void decoReply(Link& link, const Json& reply, const Request& sent) {
   mainclip& game = link.game();
   // The decoration screen takes its command buttons back whatever the answer.
   if (game.decoSaveAnswered) game.decoSaveAnswered(game);
+  purchaseSaveAnswered(game, reply, sent);
   // The selectors stay set; a purchase on its wait frame would wait for ever.
   if (!okReply(link, reply, sent)) return;
   decoFollowUp(game);
@@ -162,6 +163,7 @@ void hireAnswered(mainclip& game) {
 
 void staffReply(Link& link, const Json& reply, const Request& sent) {
   mainclip& game = link.game();
+  purchaseSaveAnswered(game, reply, sent);
   if (!okReply(link, reply, sent)) return;
   switch (game.atelierStaffLineAddimg) {
     case 0:
@@ -191,16 +193,16 @@ const CallKind& staffKind() {
 
 }  // namespace
 
-void zgQuillaModeDecoInfoSave(mainclip& game, const SaveValues& values) {
-  sendBlockSave(*game.link, decoKind(), values);
+void zgQuillaModeDecoInfoSave(mainclip& game, const SaveValues& values, int tag) {
+  sendBlockSave(*game.link, decoKind(), values, tag);
   // The atelier's layout saved over a day: its room is drawn again at once.
   const bool atelierLayout = saves(values, {"atelierFloorApplyNum", "atelierWallpaperApplyNum",
                                             "atelierMaterialBoxApplyNum", "atelierClothDeskApplyNum"});
   if (atelierLayout && dayMounted(game) && game.atelierDecoReSet) game.atelierDecoReSet(game);
 }
 
-void zgQuillaModeStaffInfoSave(mainclip& game, const SaveValues& values) {
-  sendBlockSave(*game.link, staffKind(), values);
+void zgQuillaModeStaffInfoSave(mainclip& game, const SaveValues& values, int tag) {
+  sendBlockSave(*game.link, staffKind(), values, tag);
   // A line-up saved over a day: the atelier takes its seats again at once.
   if (game.atelierStaffLineAddimg == 2 && saves(values, {"atelierStaffEmployArray"}) && dayMounted(game) &&
       game.atelierStaffReSet)
