@@ -112,7 +112,7 @@ void placeOne(mainclip& game, int kind, bool bought) {
 // A purchase of the dialog that the server refuses: the kind's holding list goes back to what it is now, and
 // the price to the player.
 void undoOnRefusal(mainclip& game, int kind, std::int64_t price) {
-  game.managePurchaseUndo = [kind, before = *storeDecoHoldArray(game, kind), priceTyp = game.decoItemPriceTyp,
+  game.purchaseRefusedUndo = [kind, before = *storeDecoHoldArray(game, kind), priceTyp = game.decoItemPriceTyp,
                              price](mainclip& g) {
     *storeDecoHoldArray(g, kind) = before;
     rules::purchaseRefundProc(g, priceTyp, price);

@@ -137,7 +137,7 @@ Clip& failNotice(mainclip& game, const char* n) {
 // no result and runs no end step: the notice's OK closes the dialog over the screen, drawn again with what
 // the player holds.
 void purchaseFailDone(mainclip& game) {
-  game.managePurchaseUndo = {};
+  game.purchaseRefusedUndo = {};
   if (game.decoBuyTypNum == 1 || game.decoBuyTypNum == 4) game.decoBuyTypNum = 0;
   if (game.atelierStaffLineAddimg == 1) game.atelierStaffLineAddimg = 0;
   close(game);

@@ -93,7 +93,7 @@ void staffEmployProc(mainclip& game) {
   // A hire from the dialog that the server refuses is taken back, and its price returned.
   const bool dialog = game::messageMCShows(game, "staffemploying");
   if (dialog) {
-    game.managePurchaseUndo = [place, kind, heldBefore = *held, lineUpBefore = lineUp,
+    game.purchaseRefusedUndo = [place, kind, heldBefore = *held, lineUpBefore = lineUp,
                                priceTyp = game.staffEmployPriceTyp,
                                price = game.staffEmployPrice](mainclip& g) {
       *staffHoldArray(g, place, kind) = heldBefore;

@@ -59,7 +59,7 @@ void atelierLineAddProc(game::mainclip& game) {
     broochMinusProc(game, price.amount);
   // A line whose workers the server refuses to keep is taken back, its count saved again as it was (its
   // own save may have been kept), and its price returned.
-  game.managePurchaseUndo = [line, price, cutting = game.atelierStaffHoldArray1,
+  game.purchaseRefusedUndo = [line, price, cutting = game.atelierStaffHoldArray1,
                              sewing = game.atelierStaffHoldArray2, decoration = game.atelierStaffHoldArray3,
                              seats = game.atelierStaffEmployArray](game::mainclip& g) {
     g.atelierStaffHoldArray1 = cutting;

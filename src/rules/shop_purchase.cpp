@@ -230,6 +230,12 @@ void shopItemBuyProc(mainclip& game) {
     broochMinusProc(game, game.shopItemPrice);
   else if (game.shopItemPriceTyp == static_cast<int>(data::PriceTyp::Gold))
     goldMinusProc(game, game.shopItemPrice);
+  // Passion, luck or gold that the server refuses to credit: what was paid for it goes back.
+  game.purchaseRefusedUndo = {};
+  if (game.shopItemTyp >= 2 && game.shopItemTyp <= 4)
+    game.purchaseRefusedUndo = [priceTyp = game.shopItemPriceTyp, price = game.shopItemPrice](mainclip& g) {
+      purchaseRefundProc(g, priceTyp, price);
+    };
   const std::int64_t num = game.shopItemNum;
   switch (game.shopItemTyp) {
     case 2:

@@ -41,8 +41,8 @@ void upgradeSaveAnswered(game::mainclip& game, const Json& reply, const Request&
 }
 
 void purchaseSaveAnswered(game::mainclip& game, const Json& reply, const Request& sent) {
-  if (sent.tag != purchaseSaveTag || !game.managePurchaseUndo) return;
-  const auto undo = std::exchange(game.managePurchaseUndo, {});
+  if (sent.tag != purchaseSaveTag || !game.purchaseRefusedUndo) return;
+  const auto undo = std::exchange(game.purchaseRefusedUndo, {});
   if (resultOf(reply) != "ok") undo(game);
 }
 

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "game/fields.h"
 #include "game/mainclip.h"
@@ -80,20 +82,34 @@ constexpr int countedHere = 1;
 
 void sendGain(mainclip& game, Currency currency, std::int64_t amount, std::string_view reason, int tag);
 
+// The signed amount that a request of this currency carried.
+std::optional<std::int64_t> sentAmount(const CurrencyRow& row, const Request& sent) {
+  const std::string_view field = wireOf(row.currency).amount;
+  for (const auto& [key, value] : sent.form)
+    if (key == field) return game::toInt(value);
+  return std::nullopt;
+}
+
+bool refused(const Json& reply) {
+  return !resultOf(reply).empty() && resultOf(reply) != "ok";
+}
+
 // The server refused the call and acted on nothing: the balance goes back to what it holds, so that what
 // the player sees is what comes back after a restart.
 void undoRefused(mainclip& game, const CurrencyRow& row, const Json& reply, const Request& sent) {
-  if (sent.tag != countedHere || resultOf(reply).empty() || resultOf(reply) == "ok") return;
-  const std::string_view field = wireOf(row.currency).amount;
-  for (const auto& [key, value] : sent.form)
-    if (key == field)
-      if (auto amount = game::toInt(value)) game.*row.balance -= *amount;
+  if (sent.tag != countedHere || !refused(reply)) return;
+  if (auto amount = sentAmount(row, sent)) game.*row.balance -= *amount;
   game::topUiSet(game);
 }
 
 void gainReply(Link& link, const CurrencyRow& row, const Json& reply, const Request& sent) {
   mainclip& game = link.game();
   undoRefused(game, row, reply, sent);
+  // The currency a shop purchase waits for, refused: its price goes back too (the wait shows its notice).
+  if (purchaseWaits(game, row) && game.purchaseRefusedUndo && sentAmount(row, sent) == game.shopItemNum) {
+    const auto undo = std::exchange(game.purchaseRefusedUndo, {});
+    if (refused(reply)) undo(game);
+  }
   if (!okReply(link, reply, sent)) return;
   // A reply without its total keeps the local balance.
   if (auto total = replyNumber(reply, wireOf(row.currency).total)) game.*row.balance = *total;
