@@ -136,14 +136,15 @@ Clip& failNotice(mainclip& game, const char* n) {
 // A purchase whose save the server refused (it is taken back, its price returned) or answered broken gives
 // no result and runs no end step: the notice's OK closes the dialog over the screen, drawn again with what
 // the player holds.
-void purchaseFailDone(mainclip& game) {
+void purchaseFailDone(mainclip& game, const PurchaseWait& wait) {
   game.purchaseRefusedUndo = {};
   if (game.decoBuyTypNum == 1 || game.decoBuyTypNum == 4) game.decoBuyTypNum = 0;
   if (game.atelierStaffLineAddimg == 1) game.atelierStaffLineAddimg = 0;
   close(game);
   game::topUiPointSet(game);
   if (StaffScreen* staff = staffScreen(game)) {
-    staff->staffInfoSet(2);
+    // The atelier's line-up shows the lines owned again (a hire leaves the screen's edits alone).
+    if (&wait == &purchaseWaits[2]) staff->staffInfoSet(2);
     staff->staffInfoViewProc(staff->categoryItemNum);
     staff->staffImageViewProc(staff->categoryItemNum);
   }
@@ -165,7 +166,7 @@ bool purchaseWaitFailProc(mainclip& game) {
     const std::string n = wait.n;
     game::languageFrame(game, fail.child("mc_textclip" + n + "_1"));
     game::languageFrame(game, fail.child("mc_textclip" + n + "_2"));
-    game::armDialogButton(game, fail.child("btn_yes" + n), [&game] { purchaseFailDone(game); });
+    game::armDialogButton(game, fail.child("btn_yes" + n), [&game, &wait] { purchaseFailDone(game, wait); });
     game::gameEffectSound(game, 1);
     return true;
   }
@@ -175,12 +176,12 @@ bool purchaseWaitFailProc(mainclip& game) {
 // A wait takes the back key only once its failure notice shows.
 game::DialogRow waitRow(const PurchaseWait& wait, std::function<void(mainclip&, Clip&)> fill) {
   return {wait.frame,
-          [n = wait.n, fill = std::move(fill)](mainclip& g, Clip& h) {
-            failNotice(g, n).setVisible(false);
+          [&wait, fill = std::move(fill)](mainclip& g, Clip& h) {
+            failNotice(g, wait.n).setVisible(false);
             fill(g, h);
           },
-          [n = wait.n](mainclip& g) {
-            if (failNotice(g, n).visible()) purchaseFailDone(g);
+          [&wait](mainclip& g) {
+            if (failNotice(g, wait.n).visible()) purchaseFailDone(g, wait);
           }};
 }
 
