@@ -23,8 +23,12 @@ std::optional<std::int64_t> accountOf(Database& db, const std::string& playerId)
   return find.getColumn(0).getInt64();
 }
 
+// A name is a boutique's own: no player may take a neighbour's either, or the visits would take one for the
+// other.
 bool nameTaken(Database& db, const std::string& name) {
-  auto& find = db.statement("SELECT 1 FROM accounts WHERE name = ?");
+  auto& find = db.statement(
+      "SELECT 1 FROM accounts WHERE name = ?1 UNION ALL SELECT 1 FROM neighbours JOIN record"
+      " ON record.uid = neighbours.uid AND record.key = 'qmGameIdInfoString' WHERE record.value = ?1");
   find.bind(1, name);
   return find.executeStep();
 }

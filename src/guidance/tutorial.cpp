@@ -204,6 +204,11 @@ void TutorialOverlay::pageText(const std::string& text) {
 
 void TutorialOverlay::follow() {
   if (clip_->currentFrame() == 1) return;
+  // The connection error takes the pop-up host from under a page, and the game closes from it: the page
+  // steps aside so that nothing but the error speaks.
+  const bool lost = game::messageMCShows(game_, "connectionerror");
+  clip_->setVisible(!lost);
+  if (lost) return;
   Clip& spot = show().child("mc_spot");
   Rect lit{0, 0, 0, 0};
   if (!spotPath_.empty()) lit = anchorBounds(game_, spotPath_);
@@ -270,7 +275,9 @@ void TutorialOverlay::follow() {
     game_.stage.report("tutorial " + std::to_string(game_.tutorialTypNum) + " page " +
                        std::to_string(game_.tutorialScriptCountNum - 1) + ": " +
                        (lit.empty() && !spotPath_.empty() ? spotPath_ : pointerPath_) +
-                       " is not on the stage");
+                       " is not on the stage (pop-up \"" +
+                       (game_.messageMC ? game_.messageMC->frameName() : std::string()) + "\", menu " +
+                       std::to_string(game_.gameMenuNum) + ")");
   }
   aimRect_ = aim;
   if (!aim.empty()) {

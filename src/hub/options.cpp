@@ -27,7 +27,8 @@ constexpr int volumeSteps = 10;  // step i is the volume i / 10
 // The guide of tab 3 moves up and down only, between these heights, at this x.
 constexpr double textPanelX = 52;
 constexpr double textPanelTop = 137;
-constexpr double textPanelLowest = -294;
+constexpr double textPanelLowest = -374;
+constexpr int guideSections = 7;
 
 // The step of a volume the screen can show, or 0 for any other volume.
 int volumeStepOf(double volume) {
@@ -155,7 +156,13 @@ void OptionsScreen::gameLanguageOptionSet() {
   for (const char* b : {"btn_goldnamechange", "btn_broochnamechange", "btn_coupon", "btn_googlelogout"})
     game::languageFrame(game_, account.at(std::string(b) + ".mc_textclip"));
   game::languageFrame(game_, account.child("mc_goldnametextclip"));
-  game::languageFrame(game_, panel(3).at("mc_textpanel.mc_textclip"));
+  Clip& guide = panel(3).child("mc_textpanel");
+  game::languageFrame(game_, guide.child("mc_textclip"));
+  for (int k = 1; k <= guideSections; ++k) {
+    Clip& section = guide.child("mc_section" + std::to_string(k));
+    game::languageFrame(game_, section.child("mc_title"));
+    game::languageFrame(game_, section.child("mc_body"));
+  }
 }
 
 void OptionsScreen::infoSet() {

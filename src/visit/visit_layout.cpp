@@ -80,15 +80,17 @@ void VisitScreen::rackCursorsHide() {
   for (int r = 1; r <= 2; ++r) numbered(store(), "mc_sundryrack", r).child("mc_cursor").setVisible(false);
 }
 
+void VisitScreen::roomPlaceSet(int size) {
+  widgets::storeRoomLayoutSet(store(), size);
+  if (size < 1 || size > 3) return;
+  const RoomPlace& p = roomPlaces[size - 1];
+  store().setPos(p.x, p.y);
+  store().setScale(p.scale);
+}
+
 void VisitScreen::varInit() {
   receiveClipsHide();
-  const int size = game.gotoStoreUserStoreSizeNum;
-  widgets::storeRoomLayoutSet(store(), size);
-  if (size >= 1 && size <= 3) {
-    const RoomPlace& p = roomPlaces[size - 1];
-    store().setPos(p.x, p.y);
-    store().setScale(p.scale);
-  }
+  roomPlaceSet(game.gotoStoreUserStoreSizeNum);
   // The player's own atelier racks as they stand now, for a pick-up's rack save.
   const auto snap = [](const std::vector<std::string>& codes, const std::vector<std::string>& prices,
                        std::string& codeText, std::string& priceText) {

@@ -26,6 +26,8 @@ VisitScreen::VisitScreen(game::mainclip& g) : game(g) {
     store().child("mc_receiveclip" + std::to_string(k)).onPress([this, k](stage::PointerEvent&) {
       mcReceiveclip(k);
     });
+  // Until the first boutique arrives the room waiting under the loading sign is the smallest one.
+  roomPlaceSet(1);
   guideCardHook = std::make_unique<stage::FrameHook>(g.stage, [this] {
     clip_->child("mc_guidecard").setVisible(!clip_->child("txt_guide").text().empty());
   });

@@ -54,6 +54,8 @@ class VisitScreen : public game::Screen {
 
   // ----- Layout by store size, owner's facts, furnishing and staff (visit_layout.cpp) -----
   void varInit();
+  // The room laid out and placed for a store size (another size leaves it as it stands).
+  void roomPlaceSet(int size);
   void gotoStoreUserInfoSet();
   void gotoStoreDecoSet();
   void gotoStoreStaffSet();

@@ -24,12 +24,13 @@ Place place(int k) {
   return sidegames::mysterySpot(k);
 }
 
-// The objects whose tap area is not their rectangle: the letter 39 reaches round its small drawing.
+// The objects whose tap area is not their rectangle: the letter 39 reaches round its small drawing, and
+// the easel 25 is drawn narrower than its place, leaving the jewel box 24 behind it its own taps.
 struct TapArea {
   int k;
   stage::Rect hit;
 };
-constexpr TapArea ownTapAreas[] = {{39, {-10, -10, 46, 44}}};
+constexpr TapArea ownTapAreas[] = {{39, {-10, -10, 46, 44}}, {25, {0, 0, 52, 84}}};
 
 stage::Rect tapArea(int k) {
   for (const TapArea& t : ownTapAreas)

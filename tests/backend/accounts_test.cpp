@@ -33,6 +33,7 @@ TEST_F(BackendTest, TheKeyCheckFindsOnlyAnAccountThatWasMade) {
 
 TEST_F(BackendTest, BoutiqueNamesAreUnique) {
   EXPECT_EQ(call("Chk_Uname", {{"un", "Rose Boutique"}}).result(), "ok");
+  EXPECT_EQ(call("Chk_Uname", {{"un", "Petite Rose"}}).result(), "Exist");  // a neighbour's
   const Player rose = newPlayer("Rose Boutique", "first-id");
   EXPECT_EQ(call("Chk_Uname", {{"un", "Rose Boutique"}}).result(), "Exist");
 
@@ -95,6 +96,7 @@ TEST_F(BackendTest, ARenameNeedsTheAccountsKeyAndAFreeName) {
       {"WRONGKEY1234", "Lilac Lane", "error", "NotMatch"},
       {key, "Mint Corner", "error", "Exist"},
       {key, "Rose Boutique", "error", "Exist"},
+      {key, "Petite Rose", "error", "Exist"},  // a neighbour's, whom the visits tell apart by name
       {key, "", "error", "NotInputParamter"},
       {key, std::string("Lilac") + '\n' + "Lane", "error", "NotInputParamter"},
       {key, "Lilac Lane", "ok", ""},

@@ -131,7 +131,7 @@ TEST_F(DayDialogsTest, OnlyTheMissionsOwnPiecesCountAndNeverPastItsTarget) {
 
 TEST_F(DayDialogsTest, TaskTextsAndTheBoostPanelFollowTheDay) {
   g().gameLanguage = "en";
-  EXPECT_EQ(day::salesMissionTaskText(g(), 2, 3), "Sale of 3outfits!");
+  EXPECT_EQ(day::salesMissionTaskText(g(), 2, 3), "Sale of 3 outfits!");
   g().gameLanguage = "ko";
   EXPECT_EQ(day::salesMissionTaskText(g(), 1, 7), "의상 7개 제작!");
   g().clothHoldInfoArray1.assign(33, 0);

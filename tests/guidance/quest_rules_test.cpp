@@ -82,7 +82,7 @@ TEST_F(QuestTest, TheLinesWriteTheGoalWithoutSeparatorsOrSpaces) {
     std::string text;
   };
   const Case cases[] = {
-      {guidance::questMissionProc, 1, 30, "en", "Sell 30outfits!"},
+      {guidance::questMissionProc, 1, 30, "en", "Sell 30 outfits!"},
       {guidance::questMissionProc, 1, 30, "ko", "의상 30벌 판매하기!"},
       {guidance::questMissionProc, 3, 2000, "en", "Achieve sales of over 2000!"},
       {guidance::questMissionProc, 7, 2, "en", "Decorate the entire store floor in Tropical style!"},
@@ -97,7 +97,7 @@ TEST_F(QuestTest, TheLinesWriteTheGoalWithoutSeparatorsOrSpaces) {
        "with "
        "the Shabby theme in Decorating~"},
       {guidance::questDoneScriptProc, 3, 5000, "en", "Well done~ You have achieved sales of 5000"},
-      {guidance::questDoneScriptProc, 15, 3, "en", "Well done~ 3friends have visited~"},
+      {guidance::questDoneScriptProc, 15, 3, "en", "Well done~ 3 friends have visited~"},
       {guidance::questDoneScriptProc, 19, 50, "ko", "잘했어요~ 마네킨 잡화 50벌 판매를 했군요~"},
       {guidance::questDoneScriptProc, 0, 5, "ko", ""},
   };
@@ -117,7 +117,7 @@ TEST_F(QuestTest, AnAcceptedQuestIsRegisteredCountedSavedAndRewarded) {
   g().gameLanguage = "en";
   g().qmGoldNum = 100;
   accepted(1, 12);
-  EXPECT_EQ(g().questChallengeName, "Sell 50outfits!");
+  EXPECT_EQ(g().questChallengeName, "Sell 50 outfits!");
   EXPECT_EQ(g().questRewardTypNum, 4);
   EXPECT_EQ(g().questScreenNum, 3);
   EXPECT_EQ(g().isQuestModeNum, 1);

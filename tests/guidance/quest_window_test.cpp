@@ -60,7 +60,7 @@ TEST_F(QuestWindowTest, TheProgressPageCountsAndGivingUpAsksFirst) {
   g().questProgressNum = 12;
   guidance::questMCOpen(g(), "questcheck");
   EXPECT_EQ(at("txt_num2").text(), "12 / 30");
-  EXPECT_EQ(at("txt_name2").text(), "Sell 30outfits!");
+  EXPECT_EQ(at("txt_name2").text(), "Sell 30 outfits!");
   EXPECT_EQ(at("btn_cancel.mc_textclip").currentFrame(), 2);
   tap("btn_cancel");
   EXPECT_EQ(window().currentLabel(), "questcancel");
@@ -92,7 +92,7 @@ TEST_F(QuestWindowTest, TheRewardPageShowsTheGoalAndTheBackKeyTakesTheSameReward
     g().qmLuckNum = 0;
     guidance::questProgressNumPlus(g(), 6, 14);
     guidance::questMCOpen(g(), "questend");
-    EXPECT_EQ(at("txt_script3").text(), "Well done~ You have completed 10parcel deliveries~");
+    EXPECT_EQ(at("txt_script3").text(), "Well done~ You have completed 10 parcel deliveries~");
     EXPECT_GT(at("mc_effect").currentFrame(), 1);
     if (byBack)
       g().questMC->back(g());

@@ -227,4 +227,43 @@ TEST_F(MapExtrasTest, TheEventObjectsChanceAndItsBrooch) {
   while (!scripted.open.empty()) ok();
 }
 
+TEST_F(MapExtrasTest, TheBannersVisitGoesToTheAdvertOnShowOrAnywhereWhenTheBoardIsEmpty) {
+  std::vector<std::string> log;
+  testing_support::LogScreen standIn(g().stage, 11, log);
+  game::Screen* const visit = g().menuMC[11];
+  g().menuMC[11] = &standIn;
+  std::vector<std::string> loads;
+  g().gotoStoreDataLoad = [&loads](game::mainclip&, int kind, const std::string& uid) {
+    std::string load = std::to_string(kind);
+    load.append(1, ':').append(uid);
+    loads.push_back(load);
+  };
+  struct Row {
+    int adverts, count;
+    const char* load;
+  };
+  // The rotation index names the next advert, so the one on show is the one before it.
+  const Row rows[] = {{3, 0, "2:30"}, {3, 2, "2:20"}, {3, 1, "2:10"}, {3, 3, "2:30"}, {0, 0, "1:"}};
+  for (const Row& r : rows) {
+    g().adVerUserUidInfo.clear();
+    for (int k = 1; k <= r.adverts; ++k) g().adVerUserUidInfo.push_back(std::to_string(10 * k));
+    g().adverOutputExpCount = r.count;
+    g().gameMenuNum = 1;
+    host().at("mc_adveroutput.mc_move").setX(hub::adverGoMaxX - 1);
+    loads.clear();
+    extras->btnGo();
+    EXPECT_EQ(loads, std::vector<std::string>{r.load}) << r.adverts << "/" << r.count;
+    EXPECT_EQ(g().gameMenuNum, 11);
+    standIn.clip().removeFromParent();
+  }
+  // Too far along its path the banner's button visits nobody.
+  g().gameMenuNum = 1;
+  host().at("mc_adveroutput.mc_move").setX(hub::adverGoMaxX);
+  loads.clear();
+  extras->btnGo();
+  EXPECT_TRUE(loads.empty());
+  EXPECT_EQ(g().gameMenuNum, 1);
+  g().menuMC[11] = visit;
+}
+
 }  // namespace

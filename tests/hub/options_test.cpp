@@ -284,7 +284,7 @@ TEST_F(OptionsTest, TheGuideIsDraggedUpAndDownWithinItsPageOnlyOnItsTab) {
   app->stage.pointerDown(grab);
   app->stage.pointerMove({grab.x + 80, grab.y - 2000});
   EXPECT_EQ(page.x(), 52);
-  EXPECT_EQ(page.y(), -294);
+  EXPECT_EQ(page.y(), -374);
   app->stage.pointerMove({grab.x, grab.y + 2000});
   EXPECT_EQ(page.y(), 137);
   app->stage.pointerMove({grab.x, grab.y - 100});

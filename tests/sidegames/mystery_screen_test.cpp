@@ -128,6 +128,27 @@ TEST_F(MysteryScreenTest, TwoTouchesBlinkFirstAndMovingTheBlinkCostsNothing) {
   EXPECT_EQ(screen->touchModeNum, 0);
 }
 
+// A diamond found bursts at its object's centre: the place plus half the size, each half rounded down.
+TEST_F(MysteryScreenTest, TheGainBurstsAtTheOpenedObjectsCentre) {
+  struct Row {
+    int object;
+    double x, y;
+  };
+  const Row rows[] = {{1, 38, 114},   {3, 253, 22},   {8, 510, 248},
+                      {25, 399, 258}, {39, 447, 423}, {41, 655, 421}};
+  start(4);
+  for (const Row& r : rows) {
+    screen->solveCheckArray.assign(41, 0);
+    screen->solveCheckArray[static_cast<std::size_t>(r.object - 1)] = 1;
+    screen->tryChanceNum = 10;
+    screen->foundDiamondNum = 0;
+    screen->mcObjectProc(r.object);
+    const stage::Clip& effect = screen->board().child("mc_effect");
+    EXPECT_EQ(effect.x(), r.x) << r.object;
+    EXPECT_EQ(effect.y(), r.y) << r.object;
+  }
+}
+
 TEST_F(MysteryScreenTest, ARefusedPrizeSaveReturnsToTheChoiceAndKeepsThePrize) {
   start(4);
   answerWallet();

@@ -30,11 +30,11 @@ struct TextCase {
 
 TEST_F(MailRewardsTest, TheRewardLineJoinsTheAmountAndTheWordByTheTable) {
   const TextCase cases[] = {
-      {"1", "1", "100", "브로치 100개 획득!", "Obtain 100Brooch!"},
-      {"1", "5", "7", "샵포인트 7개 획득!", "Obtain 7Shop Points!"},
-      {"2", "2", "3", "비타8 아이템 3개 획득!", "Obtain 3Raru8!"},
-      {"2", "8", "1", "선물 상자 1개 획득!", "Obtain 1Gift Box!"},
-      {"3", "1", "50", "경험치 50획득!", "Obtain 50Experience!"},  // no "개" for experience
+      {"1", "1", "100", "브로치 100개 획득!", "Obtain 100 Brooch!"},
+      {"1", "5", "7", "샵포인트 7개 획득!", "Obtain 7 Shop Points!"},
+      {"2", "2", "3", "비타8 아이템 3개 획득!", "Obtain 3 Raru8!"},
+      {"2", "8", "1", "선물 상자 1개 획득!", "Obtain 1 Gift Box!"},
+      {"3", "1", "50", "경험치 50획득!", "Obtain 50 Experience!"},  // no "개" for experience
       {"3", "2", "50", "", ""},                                    // experience only names sub type 1
       {"100", "3", "7", "골드300, 열정10, 행운10, 샵포인트 10 획득!",
        "Obtain Gold300, Passion10, Luck10, Shop Points10!"},

@@ -20,6 +20,9 @@ TEST_F(VisitLoad, ARandomBoutiqueIsAskedWithThePlayersNumberAndAnAdvertisersWith
   ASSERT_EQ(endpoints().back(), "func_No61");
   EXPECT_EQ(lastField("ud"), "42");
   EXPECT_TRUE(visit->loading());
+  // Before any boutique has come the room under the loading sign is the smallest, placed to fit the screen.
+  EXPECT_FALSE(room("mc_floor37").visible());
+  EXPECT_LT(visit->store().scaleX(), 1);
   answer({});
   EXPECT_FALSE(visit->loading());
   visit->gotoStoreReSet();
