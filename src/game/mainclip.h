@@ -242,9 +242,9 @@ struct mainclip : ShellState,
   std::function<bool(mainclip&)> waitDialogFailProc;
   // A boutique upgrade whose save the server refused: the upgrade and its price go back to the player.
   std::function<void(mainclip&)> shopUpgradeRefusedProc;
-  // A hire, decoration or atelier line bought through its dialog whose save the server has yet to answer,
-  // or the passion, luck or gold of a shop purchase whose credit has yet to answer: should the server refuse
-  // it, this takes the purchase back and returns its price.
+  // A purchase whose save or credit the server has yet to answer (a hire, decoration or atelier line bought
+  // through its dialog, the passion, luck or gold of a shop purchase, a costume draw's prize): should the
+  // server refuse it, this takes the purchase back and returns its price.
   std::function<void(mainclip&)> purchaseRefusedUndo;
 
   // The business day: may deactivation pause it now, and the pause itself.

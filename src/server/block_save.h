@@ -40,7 +40,7 @@ void upgradeSaveAnswered(game::mainclip& game, const Json& reply, const Request&
 // staff or decoration save whose answer the dialog's wait shows).
 constexpr int purchaseSaveTag = 2;
 // Any answer of such a save settles the purchase; a refusal (the server kept nothing) first takes it back
-// and returns its price (mainclip::purchaseRefusedUndo).
+// and returns its price (mainclip::purchaseRefusedUndo), as the cloth and item saves do for a costume draw.
 void purchaseSaveAnswered(game::mainclip& game, const Json& reply, const Request& sent);
 
 }  // namespace server

@@ -106,7 +106,9 @@ void gainReply(Link& link, const CurrencyRow& row, const Json& reply, const Requ
   mainclip& game = link.game();
   undoRefused(game, row, reply, sent);
   // The currency a shop purchase waits for, refused: its price goes back too (the wait shows its notice).
-  if (purchaseWaits(game, row) && game.purchaseRefusedUndo && sentAmount(row, sent) == game.shopItemNum) {
+  // So does the gift of a costume draw that waits for it.
+  const bool purchase = purchaseWaits(game, row) && sentAmount(row, sent) == game.shopItemNum;
+  if ((purchase || (row.drawWaits && game.dataDrawNum == 1)) && game.purchaseRefusedUndo) {
     const auto undo = std::exchange(game.purchaseRefusedUndo, {});
     if (refused(reply)) undo(game);
   }

@@ -68,6 +68,23 @@ void payDraw(mainclip& game, std::int64_t price) {
   refreshPoints(game);
 }
 
+// A prize whose save or credit the server refuses: the draw gives back what it paid (the free draw of the
+// two-for-one nothing) and takes the prize's holding list back to what it is now.
+enum class PrizeList : std::uint8_t { None, Costumes, Items };
+std::vector<int>* prizeList(mainclip& game, PrizeList list) {
+  if (list == PrizeList::Costumes) return &game.clothHoldInfoArray4;
+  if (list == PrizeList::Items) return &game.shopItemHoldInfoArray;
+  return nullptr;
+}
+void refundOnRefusal(mainclip& game, std::int64_t price, PrizeList list) {
+  const std::int64_t paid = game.storyEventDiscountTypNum16_1 != 0 ? 0 : price;
+  const std::vector<int>* held = prizeList(game, list);
+  game.purchaseRefusedUndo = [paid, list, before = held ? *held : std::vector<int>{}](mainclip& g) {
+    if (std::vector<int>* now = prizeList(g, list)) *now = before;
+    rules::purchaseRefundProc(g, static_cast<int>(data::PriceTyp::Brooch), paid);
+  };
+}
+
 int progress(const mainclip& game, std::size_t index) {
   return index < game.achieveProgressNumArray.size() ? game.achieveProgressNumArray[index] : 0;
 }
@@ -121,6 +138,7 @@ bool clothDrawTwoForOne(const mainclip& game) {
 }
 
 void clothDrawPlusProc(mainclip& game, int number, std::int64_t price) {
+  refundOnRefusal(game, price, PrizeList::Costumes);
   payDraw(game, price);
   auto& held = game.clothHoldInfoArray4;
   if (number >= 1 && number <= data::clothTypeSize(themeType)) {
@@ -128,7 +146,8 @@ void clothDrawPlusProc(mainclip& game, int number, std::int64_t price) {
     if (held[static_cast<std::size_t>(number - 1)] == 0) held[static_cast<std::size_t>(number - 1)] = 1;
   }
   game.dataIsClothHoldTypNum = 4;
-  server::zgQuillaModeClothHoldInfoSave(game, {{"clothHoldInfoArray4", game::joinList(held)}});
+  server::zgQuillaModeClothHoldInfoSave(game, {{"clothHoldInfoArray4", game::joinList(held)}},
+                                        server::purchaseSaveTag);
   const auto kinds = std::count_if(held.begin(), held.end(), [](int n) { return n > 0; });
   server::zgQuillaModeTopSalesSave(game, {.ca = std::to_string(kinds)});
   rules::researchProgressPlusProc(game, designsAdded, 1);
@@ -140,6 +159,7 @@ void clothDrawPlusProc(mainclip& game, int number, std::int64_t price) {
 }
 
 void clothDrawItemPlusProc(mainclip& game, int kind, std::int64_t price, std::int64_t amount) {
+  refundOnRefusal(game, price, kind >= 1 && kind <= 7 ? PrizeList::Items : PrizeList::None);
   payDraw(game, price);
   if (kind >= 1 && kind <= 7) {
     auto& items = game.shopItemHoldInfoArray;
@@ -154,7 +174,7 @@ void clothDrawItemPlusProc(mainclip& game, int kind, std::int64_t price, std::in
   refreshPoints(game);
   if (kind >= 1 && kind <= 7) {
     game.shopItemSaveTypNum = 2;
-    server::shopItemHoldSave(game);
+    server::shopItemHoldSave(game, server::purchaseSaveTag);
   }
   ++game.storyEventGetClothFailCount;
   tryStory(game, game.storyEventGetClothFailCount >= 2 ? 63 : 62);
