@@ -242,10 +242,15 @@ struct mainclip : ShellState,
   std::function<bool(mainclip&)> waitDialogFailProc;
   // A boutique upgrade whose save the server refused: the upgrade and its price go back to the player.
   std::function<void(mainclip&)> shopUpgradeRefusedProc;
-  // A purchase whose save or credit the server has yet to answer (a hire, decoration or atelier line bought
-  // through its dialog, the passion, luck or gold of a shop purchase, a costume draw's prize): should the
-  // server refuse it, this takes the purchase back and returns its price.
+  // A hire, decoration or atelier line bought through its dialog whose save the server has yet to answer:
+  // should the server refuse the save, this takes the purchase back and returns its price.
   std::function<void(mainclip&)> purchaseRefusedUndo;
+  // A shop purchase whose grant (a currency gain or the consumables' save) the server refused: its price
+  // comes back and the consumables it added go.
+  std::function<void(mainclip&)> shopPurchaseRefusedProc;
+  // The same for a card of the costume draw, once its price is back: the prize goes, the turning card stops
+  // with the notice of the refusal, and a new board is dealt.
+  std::function<void(mainclip&)> clothDrawRefusedProc;
 
   // The business day: may deactivation pause it now, and the pause itself.
   std::function<bool(mainclip&)> salesDayPausable;

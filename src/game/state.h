@@ -719,6 +719,15 @@ struct ShopPurchaseState {
   int shopUpgradeLevelBefore = 0;
   int shopUpgradePaidTyp = 0;
   std::int64_t shopUpgradePaid = 0;
+  // A shop purchase of currencies, consumables or a package: what it paid (1 brooches, 2 gold) and the
+  // consumables it added, kind by kind, given and taken back once should the server refuse its grant; and
+  // 1 while its grant goes out, so that those calls carry the purchase's tag.
+  int shopPurchasePaidTyp = 0;
+  std::int64_t shopPurchasePaid = 0;
+  std::vector<int> shopPurchaseItemsAdded;
+  int shopPurchaseGrantSending = 0;
+  // 1 when that purchase is a card of the costume draw, whose board takes its own refusal.
+  int shopPurchaseDrawNum = 0;
 };
 
 // A visit to another boutique: what the server sent of it (its owner, size, furnishing and staff, as the

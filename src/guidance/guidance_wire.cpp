@@ -56,6 +56,7 @@ void guidanceWire(game::mainclip& game, TutorialOverlay& tutorial, StoryWindow& 
   game.questDataInfoSet = questDataInfoSet;
   game.questStoreDecoCheckProc = questStoreDecoCheckProc;
   f.bind("isQuestDoneNum", game.isQuestDoneNum);
+  f.bind("questScreenCheckCount", game.questScreenCheckCount);
 }
 
 }  // namespace guidance

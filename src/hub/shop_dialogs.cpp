@@ -116,6 +116,7 @@ bool waitDialogFailProc(mainclip& game) {
 void addShopDialogs(mainclip& game) {
   game.waitDialogFailProc = waitDialogFailProc;
   game.shopUpgradeRefusedProc = rules::shopItemUpgradeRefused;
+  game.shopPurchaseRefusedProc = rules::shopItemPurchaseRefused;
   game::PopupHost& host = *game.messageMC;
 
   host.add({"shopitembuy",

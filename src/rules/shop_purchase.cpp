@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "data/limits.h"
 #include "data/shop.h"
@@ -14,6 +15,7 @@
 #include "rules/materials.h"
 #include "rules/wallet.h"
 #include "server/block_save.h"
+#include "server/currency.h"
 #include "server/facility_save.h"
 #include "server/item_save.h"
 #include "server/rack_save.h"
@@ -230,13 +232,17 @@ void shopItemBuyProc(mainclip& game) {
     broochMinusProc(game, game.shopItemPrice);
   else if (game.shopItemPriceTyp == static_cast<int>(data::PriceTyp::Gold))
     goldMinusProc(game, game.shopItemPrice);
-  // Passion, luck or gold that the server refuses to credit: what was paid for it goes back.
-  game.purchaseRefusedUndo = {};
-  if (game.shopItemTyp >= 2 && game.shopItemTyp <= 4)
-    game.purchaseRefusedUndo = [priceTyp = game.shopItemPriceTyp, price = game.shopItemPrice](mainclip& g) {
-      purchaseRefundProc(g, priceTyp, price);
-    };
   const std::int64_t num = game.shopItemNum;
+  // Everything but an upgrade (which waits on its own save) notes what it paid and marks its grant, so
+  // that a grant the server refuses gives the price back.
+  const bool grants = game.shopItemTyp != 6;
+  const std::vector<int> heldBefore = game.shopItemHoldInfoArray;
+  if (grants) {
+    game.shopPurchaseDrawNum = 0;
+    game.shopPurchasePaidTyp = game.shopItemPriceTyp;
+    game.shopPurchasePaid = game.shopItemPrice;
+    game.shopPurchaseGrantSending = 1;
+  }
   switch (game.shopItemTyp) {
     case 2:
       passionPlusProc(game, num);
@@ -267,6 +273,12 @@ void shopItemBuyProc(mainclip& game) {
     default:
       break;
   }
+  game.shopPurchaseGrantSending = 0;
+  if (!grants) return;
+  auto& added = game.shopPurchaseItemsAdded;
+  added.assign(game.shopItemHoldInfoArray.size(), 0);
+  for (std::size_t k = 0; k < added.size(); ++k)
+    added[k] = game.shopItemHoldInfoArray[k] - (k < heldBefore.size() ? heldBefore[k] : 0);
 }
 
 void shopItemBuyEnd(mainclip& game) {
@@ -331,6 +343,20 @@ void shopItemUpgradeRefused(mainclip& game) {
   game.shopUpgradeWaitNo = 0;
   game.*upgrades[item - 1].field = game.shopUpgradeLevelBefore;
   purchaseRefundProc(game, game.shopUpgradePaidTyp, std::exchange(game.shopUpgradePaid, 0));
+}
+
+void shopItemPurchaseRefused(mainclip& game) {
+  const std::vector<int> added = std::exchange(game.shopPurchaseItemsAdded, {});
+  for (std::size_t k = 0; k < added.size() && k < game.shopItemHoldInfoArray.size(); ++k)
+    game.shopItemHoldInfoArray[k] = std::max(0, game.shopItemHoldInfoArray[k] - added[k]);
+  purchaseRefundProc(game, game.shopPurchasePaidTyp, std::exchange(game.shopPurchasePaid, 0));
+  if (std::exchange(game.shopPurchaseDrawNum, 0) == 1 && game.clothDrawRefusedProc)
+    game.clothDrawRefusedProc(game);
+  // A day scene's boost items show what is held.
+  if (game.mapStoreMenuNum >= 21 && game.mapStoreMenuNum <= 24) {
+    if (game.salesShopItemSet) game.salesShopItemSet(game);
+    if (game.atelierShopItemSet) game.atelierShopItemSet(game);
+  }
 }
 
 void shopItemPackageProc(mainclip& game, int item) {

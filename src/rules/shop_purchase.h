@@ -37,6 +37,10 @@ void shopItemUpgradeProc(game::mainclip& game, int item);
 // The server refused the waiting upgrade's save and holds neither it nor its price: the level goes back to
 // what it was and what was paid comes back with one gain.
 void shopItemUpgradeRefused(game::mainclip& game);
+// The server refused the grant of the last purchase of another tab or of a costume draw's card (a currency
+// gain, the consumables' or the costumes' save): what it added goes, and what it paid comes back with one
+// gain; a draw's board then takes its own refusal (mainclip::clothDrawRefusedProc).
+void shopItemPurchaseRefused(game::mainclip& game);
 // Package 1..3 of tab 8.
 void shopItemPackageProc(game::mainclip& game, int item);
 

@@ -60,8 +60,10 @@ void purchaseRefundProc(game::mainclip& game, int priceTyp, std::int64_t amount)
   // The reason that a brooch refund carries to the server's ledger.
   constexpr std::string_view refundReason = "구매환불";
   if (amount <= 0) return;
-  if (priceTyp == static_cast<int>(data::PriceTyp::Brooch)) broochPlusProc(game, amount, refundReason);
-  if (priceTyp == static_cast<int>(data::PriceTyp::Gold)) goldPlusProc(game, amount);
+  if (priceTyp == static_cast<int>(data::PriceTyp::Brooch))
+    server::zgQuillaModeCurrencyRefund(game, Currency::Brooch, amount, refundReason);
+  else if (priceTyp == static_cast<int>(data::PriceTyp::Gold))
+    server::zgQuillaModeCurrencyRefund(game, Currency::Gold, amount);
 }
 
 void currencyMinusProc(game::mainclip& game, data::RewardKind currency, std::int64_t amount) {

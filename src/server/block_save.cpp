@@ -40,6 +40,13 @@ void upgradeSaveAnswered(game::mainclip& game, const Json& reply, const Request&
   game.shopUpgradePaid = 0;
 }
 
+void purchaseGrantAnswered(game::mainclip& game, const Json& reply, const Request& sent) {
+  if ((sent.tag & purchaseGrantTag) == 0) return;
+  // A broken or lost answer says nothing of what the server did: only a refusal gives back.
+  const std::string result = resultOf(reply);
+  if (!result.empty() && result != "ok" && game.shopPurchaseRefusedProc) game.shopPurchaseRefusedProc(game);
+}
+
 void purchaseSaveAnswered(game::mainclip& game, const Json& reply, const Request& sent) {
   if (sent.tag != purchaseSaveTag || !game.purchaseRefusedUndo) return;
   const auto undo = std::exchange(game.purchaseRefusedUndo, {});

@@ -36,11 +36,18 @@ constexpr int upgradeSaveTag = 1;
 // the upgrade and its price back (mainclip::shopUpgradeRefusedProc).
 void upgradeSaveAnswered(game::mainclip& game, const Json& reply, const Request& sent);
 
+// The tag bits of a shop purchase's calls (currencies, consumables, packages): its grant (a currency gain or
+// the consumables' save), and the gain that gives its price back, whose answer is no purchase's result.
+constexpr int purchaseGrantTag = 2;
+constexpr int purchaseRefundTag = 4;
+// The answer of a grant: a refusal (the server kept nothing) hands the price back and takes the consumables
+// away (mainclip::shopPurchaseRefusedProc); any other answer changes nothing.
+void purchaseGrantAnswered(game::mainclip& game, const Json& reply, const Request& sent);
 // The tag of the save that a hire, a decoration or an atelier line bought through its dialog sends (the
 // staff or decoration save whose answer the dialog's wait shows).
-constexpr int purchaseSaveTag = 2;
+constexpr int purchaseSaveTag = 8;
 // Any answer of such a save settles the purchase; a refusal (the server kept nothing) first takes it back
-// and returns its price (mainclip::purchaseRefusedUndo), as the cloth and item saves do for a costume draw.
+// and returns its price (mainclip::purchaseRefusedUndo).
 void purchaseSaveAnswered(game::mainclip& game, const Json& reply, const Request& sent);
 
 }  // namespace server

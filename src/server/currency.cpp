@@ -2,9 +2,7 @@
 
 #include <array>
 #include <cstdlib>
-#include <optional>
 #include <string>
-#include <utility>
 
 #include "game/fields.h"
 #include "game/mainclip.h"
@@ -12,6 +10,7 @@
 #include "game/shell.h"
 #include "game/top_bar.h"
 #include "record/currencies.h"
+#include "server/block_save.h"
 #include "server/counted.h"
 #include "server/link.h"
 
@@ -82,40 +81,26 @@ constexpr int countedHere = 1;
 
 void sendGain(mainclip& game, Currency currency, std::int64_t amount, std::string_view reason, int tag);
 
-// The signed amount that a request of this currency carried.
-std::optional<std::int64_t> sentAmount(const CurrencyRow& row, const Request& sent) {
-  const std::string_view field = wireOf(row.currency).amount;
-  for (const auto& [key, value] : sent.form)
-    if (key == field) return game::toInt(value);
-  return std::nullopt;
-}
-
-bool refused(const Json& reply) {
-  return !resultOf(reply).empty() && resultOf(reply) != "ok";
-}
-
 // The server refused the call and acted on nothing: the balance goes back to what it holds, so that what
 // the player sees is what comes back after a restart.
 void undoRefused(mainclip& game, const CurrencyRow& row, const Json& reply, const Request& sent) {
-  if (sent.tag != countedHere || !refused(reply)) return;
-  if (auto amount = sentAmount(row, sent)) game.*row.balance -= *amount;
+  if ((sent.tag & countedHere) == 0 || resultOf(reply).empty() || resultOf(reply) == "ok") return;
+  const std::string_view field = wireOf(row.currency).amount;
+  for (const auto& [key, value] : sent.form)
+    if (key == field)
+      if (auto amount = game::toInt(value)) game.*row.balance -= *amount;
   game::topUiSet(game);
 }
 
 void gainReply(Link& link, const CurrencyRow& row, const Json& reply, const Request& sent) {
   mainclip& game = link.game();
   undoRefused(game, row, reply, sent);
-  // The currency a shop purchase waits for, refused: its price goes back too (the wait shows its notice).
-  // So does the gift of a costume draw that waits for it.
-  const bool purchase = purchaseWaits(game, row) && sentAmount(row, sent) == game.shopItemNum;
-  if ((purchase || (row.drawWaits && game.dataDrawNum == 1)) && game.purchaseRefusedUndo) {
-    const auto undo = std::exchange(game.purchaseRefusedUndo, {});
-    if (refused(reply)) undo(game);
-  }
+  purchaseGrantAnswered(game, reply, sent);
   if (!okReply(link, reply, sent)) return;
   // A reply without its total keeps the local balance.
   if (auto total = replyNumber(reply, wireOf(row.currency).total)) game.*row.balance = *total;
-  if (row.gainFollowUp == GainFollowUp::None) {
+  // A purchase's price given back moves nothing on: the notice of the refusal stays until it is read.
+  if (row.gainFollowUp == GainFollowUp::None || (sent.tag & purchaseRefundTag) != 0) {
     game::topUiSet(game);
     return;
   }
@@ -213,7 +198,14 @@ std::int64_t& balanceOf(mainclip& game, Currency currency) {
 
 void zgQuillaModeCurrencyPlus(mainclip& game, Currency currency, std::int64_t amount,
                               std::string_view reason) {
-  sendGain(game, currency, amount, reason, countedHere);
+  const int grant = game.shopPurchaseGrantSending == 1 ? purchaseGrantTag : 0;
+  sendGain(game, currency, amount, reason, countedHere | grant);
+}
+
+void zgQuillaModeCurrencyRefund(mainclip& game, Currency currency, std::int64_t amount,
+                                std::string_view reason) {
+  game.*rowOf(currency).balance += amount;
+  sendGain(game, currency, amount, reason, countedHere | purchaseRefundTag);
 }
 
 void zgQuillaModeCurrencyUse(mainclip& game, Currency currency, std::int64_t negativeAmount) {

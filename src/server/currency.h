@@ -17,6 +17,10 @@ enum class Currency : std::uint8_t { Brooch, Passion, Luck, Gold, ShopPoint };
 // reason text).
 void zgQuillaModeCurrencyPlus(game::mainclip& game, Currency currency, std::int64_t amount,
                               std::string_view reason = {});
+// The price of a purchase the server refused, given back: the balance and a gain as above, whose answer
+// only redraws the totals.
+void zgQuillaModeCurrencyRefund(game::mainclip& game, Currency currency, std::int64_t amount,
+                                std::string_view reason = {});
 // zgQuillaModeBroochUse .. zgQuillaModeShopPointUse: sends the spent amount, negative.
 void zgQuillaModeCurrencyUse(game::mainclip& game, Currency currency, std::int64_t negativeAmount);
 

@@ -53,7 +53,7 @@ const CallKind& clothKind() {
   static const CallKind k = [] {
     CallKind c = blockSaveKind("func_No3", [](Link& link, const Json& reply, const Request& sent) {
       mainclip& game = link.game();
-      purchaseSaveAnswered(game, reply, sent);
+      purchaseGrantAnswered(game, reply, sent);
       if (!okReply(link, reply, sent)) return;
       // During the day close an answer only counts for it.
       if (game.isGameResulting == 1) {
@@ -130,8 +130,8 @@ std::vector<int>& clothHoldList(mainclip& game, int type) {
   return const_cast<std::vector<int>&>(clothHoldList(static_cast<const mainclip&>(game), type));
 }
 
-void zgQuillaModeClothHoldInfoSave(mainclip& game, const SaveValues& values, int tag) {
-  sendBlockSave(*game.link, clothKind(), values, tag);
+void zgQuillaModeClothHoldInfoSave(mainclip& game, const SaveValues& values) {
+  sendBlockSave(*game.link, clothKind(), values, game.shopPurchaseGrantSending == 1 ? purchaseGrantTag : 0);
 }
 
 void zgQuillaModeMaterialInfoSave(mainclip& game, const SaveValues& values, int tag) {

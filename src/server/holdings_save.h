@@ -14,8 +14,7 @@ namespace server {
 
 // zgQuillaModeClothHoldInfoSave and zgQuillaModeMaterialInfoSave: `values` and "" for the other fields
 // (`tag` goes with the request: a shop upgrade's save is tagged upgradeSaveTag).
-// `tag` purchaseSaveTag: the save of a costume drawn, whose refusal gives the draw back.
-void zgQuillaModeClothHoldInfoSave(game::mainclip& game, const SaveValues& values, int tag = 0);
+void zgQuillaModeClothHoldInfoSave(game::mainclip& game, const SaveValues& values);
 void zgQuillaModeMaterialInfoSave(game::mainclip& game, const SaveValues& values, int tag = 0);
 
 // The form key of a cloth type's list ("clothHoldInfoArray3"), and the list itself; type 1..7.

@@ -73,7 +73,7 @@ void itemFollowUp(mainclip& game) {
 
 void itemReply(Link& link, const Json& reply, const Request& sent) {
   mainclip& game = link.game();
-  purchaseSaveAnswered(game, reply, sent);
+  purchaseGrantAnswered(game, reply, sent);
   // The selector stays for the next "ok" of an item save.
   if (!okReply(link, reply, sent)) return;
   // While the day close is saved the reply only counts for it, when it is one of the close's own.
@@ -168,8 +168,8 @@ constexpr std::array<std::array<ResearchList, 2>, 8> researchTabs{{
 
 }  // namespace
 
-void zgQuillaModeItemInfoSave(mainclip& game, const SaveValues& values, int tag) {
-  sendBlockSave(*game.link, itemKind(), values, tag);
+void zgQuillaModeItemInfoSave(mainclip& game, const SaveValues& values) {
+  sendBlockSave(*game.link, itemKind(), values);
 }
 
 void zgQuillaModeResearchInfoSave(mainclip& game, const SaveValues& values) {
@@ -177,12 +177,9 @@ void zgQuillaModeResearchInfoSave(mainclip& game, const SaveValues& values) {
 }
 
 void shopItemHoldSave(mainclip& game) {
-  shopItemHoldSave(game, 0);
-}
-
-void shopItemHoldSave(mainclip& game, int tag) {
-  zgQuillaModeItemInfoSave(game, {{"shopItemHoldInfoArray", game::joinList(game.shopItemHoldInfoArray)}},
-                           tag);
+  const int grant = game.shopPurchaseGrantSending == 1 ? purchaseGrantTag : 0;
+  sendBlockSave(*game.link, itemKind(),
+                {{"shopItemHoldInfoArray", game::joinList(game.shopItemHoldInfoArray)}}, grant);
 }
 
 void fashionMagazinePageSave(mainclip& game, int page) {

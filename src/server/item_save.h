@@ -14,13 +14,11 @@ struct mainclip;
 namespace server {
 
 // func_No22 and func_No23 with the fields the sender changed ("" elsewhere).
-void zgQuillaModeItemInfoSave(game::mainclip& game, const SaveValues& values, int tag = 0);
+void zgQuillaModeItemInfoSave(game::mainclip& game, const SaveValues& values);
 void zgQuillaModeResearchInfoSave(game::mainclip& game, const SaveValues& values);
 
-// The item save of the consumables alone, or of one magazine page (1..8) alone. `tag` purchaseSaveTag: the
-// save of a costume draw's gift, whose refusal gives the draw back.
+// The item save of the consumables alone, or of one magazine page (1..8) alone.
 void shopItemHoldSave(game::mainclip& game);
-void shopItemHoldSave(game::mainclip& game, int tag);
 void fashionMagazinePageSave(game::mainclip& game, int page);
 
 // A research input of one item: the eight tabs' passion lists, or their luck lists, and "" for the others.

@@ -26,7 +26,7 @@ namespace {
 
 using stage::Clip;
 
-constexpr int cardCount = 6;
+constexpr int cardCount = 6, drawTab = 7;
 constexpr int cardWaitFrame = 7;         // the drawn card waits here for the prize's reply
 constexpr std::size_t drawCounter = 14;  // achievement 15, costume draws
 constexpr int drawCounterCeiling = 900;
@@ -72,6 +72,7 @@ void ShopScreen::wireDraw() {
   }
   board.child("btn_clothchangeearn").onPress([this](stage::PointerEvent&) { btnClothearn(); });
   game.clothDrawDataEndProc = shop::clothDrawDataEndProc;
+  game.clothDrawRefusedProc = [this](game::mainclip&) { clothDrawRefused(); };
 
   game::Fields& f = *game.fields;
   for (auto [name, v] : {std::pair{"clothDrawEarnNum", &clothDrawEarnNum},
@@ -174,10 +175,9 @@ void ShopScreen::clothDrawCardSet(int card) {
 void ShopScreen::mcClothSelectclipProc(int card) {
   game::focus0(game);
   if (card < 1 || card > cardCount) return;
+  // The draw of the two-for-one offer is the free one: it needs no brooches.
   const bool twoForOne = clothDrawTwoForOne(game);
-  // The free second draw of the two-for-one needs no brooches.
-  const bool freeTurn = twoForOne && game.storyEventDiscountTypNum16_1 == 1;
-  if (!freeTurn && game.qmBroochNum < clothDrawPrice) {
+  if (!twoForOne && game.qmBroochNum < clothDrawPrice) {
     game::messageMCOpen(game, "broochshortage");
     return;
   }
@@ -192,15 +192,11 @@ void ShopScreen::mcClothSelectclipProc(int card) {
     if (game.storyEventTyp2Proc) game.storyEventTyp2Proc(game, 58);
   }
   if (twoForOne) {
-    if (freeTurn) {
-      // The second draw is the free one and ends the offer; the pay rule closes the free turn.
-      game.storyEventDiscountTypNum16 = 0;
-      clothDrawCheckProc(card);
-    } else {
-      // The first draw is paid as usual, and leaves the second one free.
-      clothDrawCheckProc(card);
-      game.storyEventDiscountTypNum16_1 = 1;
-    }
+    // The offer's first draw costs nothing and ends the offer, so the next one, paid as usual, is the
+    // second of two for the price of one; the pay rule closes the free turn.
+    game.storyEventDiscountTypNum16 = 0;
+    game.storyEventDiscountTypNum16_1 = 1;
+    clothDrawCheckProc(card);
   } else {
     if (game.storyEventDiscountTypNum16 == 1) game.storyEventDiscountTypNum16 = 0;
     clothDrawCheckProc(card);
@@ -229,6 +225,27 @@ void ShopScreen::clothDrawCheckProc(int card) {
   ++game.storyEventClothDrawCount;
   if (game.storyEventClothDrawCount == 10 && game.storyEventTyp3Proc) game.storyEventTyp3Proc(game, 71);
   if (game.storyEventTyp3Proc) game.storyEventTyp3Proc(game, 72);
+}
+
+// The server holds neither the prize nor the price, which has come back already: a costume won is not the
+// player's, nothing waits for the prize any more, and over the board the notice of the refusal stands
+// while a new board is dealt under it.
+void ShopScreen::clothDrawRefused() {
+  if (clothDrawOknum == 1) {
+    const int won = clothDrawNum[static_cast<std::size_t>(clothDrawSelectCardNum)];
+    auto& held = game.clothHoldInfoArray4;
+    if (won >= 1 && static_cast<std::size_t>(won) <= held.size()) held[static_cast<std::size_t>(won - 1)] = 0;
+  }
+  if (game.dataIsClothHoldTypNum == 4) game.dataIsClothHoldTypNum = 0;
+  if (game.shopItemSaveTypNum == 2) game.shopItemSaveTypNum = 0;
+  game.dataDrawNum = 0;
+  clothDrawEarnNum = 0;
+  if (game.gameMenuNum != 5 || shopMenuNum != drawTab) return;
+  clothDrawInfoSet();
+  // The purchase's wait opens straight on its notice.
+  game::messageMCOpen(game, "shopitembuy");
+  game.isMessageFrame = "shopitembuying";
+  if (game.waitDialogFailProc) game.waitDialogFailProc(game);
 }
 
 void ShopScreen::clothDrawEndProc(int card) {

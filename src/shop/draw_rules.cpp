@@ -58,31 +58,20 @@ void refreshPoints(mainclip& game) {
   if (ShopScreen* s = shopScreen(game)) s->pointSet();
 }
 
-// The price, unless this is the free draw of the two-for-one offer, which only closes that free turn.
+// The price, unless this is the free draw of the two-for-one offer, which only closes that free turn. The
+// draw is noted as the purchase whose prize the server may yet refuse: what it paid comes back then.
 void payDraw(mainclip& game, std::int64_t price) {
+  game.shopPurchaseDrawNum = 1;
+  game.shopPurchasePaidTyp = static_cast<int>(data::PriceTyp::Brooch);
+  game.shopPurchasePaid = 0;
+  game.shopPurchaseItemsAdded.clear();
   if (game.storyEventDiscountTypNum16_1 != 0) {
     game.storyEventDiscountTypNum16_1 = 0;
     return;
   }
   rules::broochMinusProc(game, price);
+  game.shopPurchasePaid = price;
   refreshPoints(game);
-}
-
-// A prize whose save or credit the server refuses: the draw gives back what it paid (the free draw of the
-// two-for-one nothing) and takes the prize's holding list back to what it is now.
-enum class PrizeList : std::uint8_t { None, Costumes, Items };
-std::vector<int>* prizeList(mainclip& game, PrizeList list) {
-  if (list == PrizeList::Costumes) return &game.clothHoldInfoArray4;
-  if (list == PrizeList::Items) return &game.shopItemHoldInfoArray;
-  return nullptr;
-}
-void refundOnRefusal(mainclip& game, std::int64_t price, PrizeList list) {
-  const std::int64_t paid = game.storyEventDiscountTypNum16_1 != 0 ? 0 : price;
-  const std::vector<int>* held = prizeList(game, list);
-  game.purchaseRefusedUndo = [paid, list, before = held ? *held : std::vector<int>{}](mainclip& g) {
-    if (std::vector<int>* now = prizeList(g, list)) *now = before;
-    rules::purchaseRefundProc(g, static_cast<int>(data::PriceTyp::Brooch), paid);
-  };
 }
 
 int progress(const mainclip& game, std::size_t index) {
@@ -138,7 +127,6 @@ bool clothDrawTwoForOne(const mainclip& game) {
 }
 
 void clothDrawPlusProc(mainclip& game, int number, std::int64_t price) {
-  refundOnRefusal(game, price, PrizeList::Costumes);
   payDraw(game, price);
   auto& held = game.clothHoldInfoArray4;
   if (number >= 1 && number <= data::clothTypeSize(themeType)) {
@@ -146,8 +134,9 @@ void clothDrawPlusProc(mainclip& game, int number, std::int64_t price) {
     if (held[static_cast<std::size_t>(number - 1)] == 0) held[static_cast<std::size_t>(number - 1)] = 1;
   }
   game.dataIsClothHoldTypNum = 4;
-  server::zgQuillaModeClothHoldInfoSave(game, {{"clothHoldInfoArray4", game::joinList(held)}},
-                                        server::purchaseSaveTag);
+  game.shopPurchaseGrantSending = 1;
+  server::zgQuillaModeClothHoldInfoSave(game, {{"clothHoldInfoArray4", game::joinList(held)}});
+  game.shopPurchaseGrantSending = 0;
   const auto kinds = std::count_if(held.begin(), held.end(), [](int n) { return n > 0; });
   server::zgQuillaModeTopSalesSave(game, {.ca = std::to_string(kinds)});
   rules::researchProgressPlusProc(game, designsAdded, 1);
@@ -159,23 +148,27 @@ void clothDrawPlusProc(mainclip& game, int number, std::int64_t price) {
 }
 
 void clothDrawItemPlusProc(mainclip& game, int kind, std::int64_t price, std::int64_t amount) {
-  refundOnRefusal(game, price, kind >= 1 && kind <= 7 ? PrizeList::Items : PrizeList::None);
   payDraw(game, price);
   if (kind >= 1 && kind <= 7) {
     auto& items = game.shopItemHoldInfoArray;
     if (items.size() < static_cast<std::size_t>(kind)) items.resize(static_cast<std::size_t>(kind), 0);
     items[static_cast<std::size_t>(kind - 1)] += static_cast<int>(amount);
-  } else if (kind >= 8 && kind <= 10) {
+    game.shopPurchaseItemsAdded.assign(static_cast<std::size_t>(kind), 0);
+    game.shopPurchaseItemsAdded.back() = static_cast<int>(amount);
+  }
+  game.shopPurchaseGrantSending = 1;
+  if (kind >= 8 && kind <= 10) {
     game.dataDrawNum = 1;  // the currency's reply ends the card's wait
     if (kind == 8) rules::goldPlusProc(game, amount);
     if (kind == 9) rules::passionPlusProc(game, amount);
     if (kind == 10) rules::luckPlusProc(game, amount);
   }
-  refreshPoints(game);
   if (kind >= 1 && kind <= 7) {
     game.shopItemSaveTypNum = 2;
-    server::shopItemHoldSave(game, server::purchaseSaveTag);
+    server::shopItemHoldSave(game);
   }
+  game.shopPurchaseGrantSending = 0;
+  refreshPoints(game);
   ++game.storyEventGetClothFailCount;
   tryStory(game, game.storyEventGetClothFailCount >= 2 ? 63 : 62);
 }

@@ -83,6 +83,7 @@ class ShopScreen : public game::Screen {
   void btnClothearn();                   // the change / next-board button
   void btnClothearnProc(int mode);       // 1: the change's step
   void clothDrawClothChangeProc();       // a new target
+  void clothDrawRefused();               // the server refused the prize of the draw under way
   void clothDrawAddClip(int number);     // the target's picture
   void cardClothDrawAddClip(int number, int card);
   int clothDrawingNum = 0;            // replies counted for the draw under way

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/fields.h"
 #include "game/launch.h"
 #include "game/mainclip.h"
 #include "stage/clip.h"
@@ -94,8 +95,62 @@ TEST_F(GameFixture, StartOfPlayCheckByIntroAndTutorial) {
     g().tutorialDataInfoArray[1] = r.firstDayDone;
     log.clear();
     game::isInitCheck(g());
-    EXPECT_EQ(log, r.log) << "intro " << r.intro << ", tutorial " << r.tutorial << ", done " << r.firstDayDone;
+    EXPECT_EQ(log, r.log) << "intro " << r.intro << ", tutorial " << r.tutorial << ", done "
+                          << r.firstDayDone;
   }
 }
 
+// The launch gives the main object's fields their new-game values, each readable by the name scripts use.
+TEST_F(GameFixture, TheLaunchGivesEveryFieldItsNewGameValue) {
+  struct Row {
+    const char *name, *value;
+  };
+  const Row rows[] = {
+      {"qmGameLevelNum", "1"},
+      {"mapAreaNum", "1"},
+      {"storeSizeTypNum", "1"},
+      {"atelierSizeTypNum", "1"},
+      {"atelierWorkLineMaxNum", "1"},
+      {"storeClothRackHoldNum", "2"},
+      {"storeSundryRackHoldNum", "1"},
+      {"atelierClothRackHoldNum", "1"},
+      {"atelierSundryRackHoldNum", "1"},
+      {"warehouseClothRackHoldNum", "1"},
+      {"warehouseSundryRackHoldNum", "1"},
+      {"addWarehouseClothRackHoldNum", "1"},
+      {"addWarehouseSundryRackHoldNum", "1"},
+      {"warehouseHoldNum", "0"},
+      {"warehouseAddHoldNum", "0"},
+      {"storeClothMannequinTyp", "0"},
+      {"qmGameDairyBonusTypNum", "1"},
+      {"qmGameDairyBonusLevelNum", "1"},
+      {"materialBoxMaxNum", "30"},
+      {"materialHoldInfoArray", "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"},
+      {"shopItemHoldInfoArray", "0,0,0,0,0,0,0,0,0,0"},
+      {"storeMannequinRackInfoArray", "0,0,0,0,0"},
+      {"researchClothProgressTyp8_2", "0,0,0,0,0,0,0,0,0,0"},
+      {"fashionMagazineItemInfoArray8", "0,0,0,0,0,0,0,0,0,0,0,0,0,0"},
+      {"achieveLevelArray", "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1"},
+      {"achieveProgressNumArray", "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"},
+      {"collectionDoneArray2", "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"},
+      {"collectionDoneArray3", "0,0,0,0,0,0,0,0,0,0"},
+      {"collectionDoneArray4", "0,0,0,0,0,0,0,0,0,0,0,0,0"},
+      {"collectionDoneArray5", "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"},
+      {"isClothDrawClothChangeNum", "10"},
+      {"staffLineNum", "1"},
+      {"salesShopItemSelect4", "1"},
+      {"salesShopItemSelect7", "1"},
+      {"dataConnectCheckMaxNum", "3"},
+      {"storyEventScreenCheckCount", "1"},
+      {"questScreenCheckCount", "1"},
+      {"gotoStoreUserMapAreaNum", "1"},
+      {"qmGoldNum", "0"},
+      {"shopItemTyp", "0"},
+      {"shopItemName", ""},
+  };
+  for (const Row& r : rows) {
+    ASSERT_TRUE(g().fields->has(r.name)) << r.name;
+    EXPECT_EQ(g().fields->get(r.name).value_or("?"), r.value) << r.name;
+  }
+}
 }  // namespace

@@ -115,9 +115,10 @@ TEST_F(ShopPurchaseTest, EachTabPaysGrantsCountsAndSaves) {
     if (r.achieve) {
       EXPECT_EQ(g().achieveProgressNumArray[r.achieve - 1], r.achieveAfter) << at;
     }
+    // Held until the server answers: the refusals below take a purchase back.
+    if (r.tab == 5) EXPECT_EQ(g().shopItemHoldInfoArray[0], 10000) << at;
     answerAll();
   }
-  EXPECT_EQ(g().shopItemHoldInfoArray[0], 10000);
 }
 
 TEST_F(ShopPurchaseTest, UpgradesStepToTheirLimitsAndSaveOnlyTheirField) {
@@ -222,6 +223,61 @@ TEST_F(ShopPurchaseTest, ARefusedUpgradeSaveGivesTheUpgradeAndItsPriceBack) {
   error();
   EXPECT_EQ(endpointsFrom(from), std::vector<std::string>{"func_No2"});
   EXPECT_EQ(g().warehouseHoldNum, 1);
+}
+
+// A purchase of another tab whose grant the server refuses (its currency gain, or the consumables' save)
+// after its price went through: the price comes back with one gain of its own, and what it added goes; a
+// grant taken keeps both and gives nothing back.
+TEST_F(ShopPurchaseTest, ARefusedGrantGivesThePriceBackOnce) {
+  struct Row {
+    int tab, no, priceTyp;
+    std::int64_t price, num;
+    const char* grant;  // the call whose refusal undoes the purchase
+    std::vector<int> added;
+  };
+  const Row rows[] = {
+      {2, 1, 1, 50, 50, "func_No12", {}},
+      {3, 2, 1, 300, 350, "func_No14", {}},
+      {4, 1, 1, 20, 2000, "func_No16", {}},
+      {5, 1, 2, 2000, 2000, "func_No22", {2000, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {5, 6, 1, 15, 12, "func_No22", {0, 0, 0, 0, 0, 12, 0, 0, 0, 0}},
+      {8, 1, 1, 270, 1, "func_No14", {}},  // the point package: a refused part gives the whole price back
+      {8, 2, 1, 54, 1, "func_No22", {0, 0, 0, 12, 0, 12, 12, 0, 0, 0}},
+  };
+  for (const bool refused : {true, false}) {
+    for (const Row& r : rows) {
+      const std::string at =
+          std::to_string(r.tab) + "_" + std::to_string(r.no) + (refused ? " refused" : " kept");
+      const std::int64_t held = 100000;
+      g().qmBroochNum = g().qmGoldNum = held;
+      g().shopItemHoldInfoArray = std::vector<int>(10, 0);
+      select(r.tab, r.no, r.priceTyp, r.price, r.num);
+      rules::shopItemBuyProc(g());
+      const auto items = g().shopItemHoldInfoArray;
+      const char* refund = r.priceTyp == 1 ? "func_No10" : "func_No16";
+      int refunds = 0;
+      while (!scripted.open.empty()) {
+        const std::size_t i = scripted.open.front();
+        const std::string ep = endpoint(i);
+        if (ep == refund) ++refunds;
+        if (refused && ep == r.grant)
+          error();
+        else
+          ok();
+      }
+      std::int64_t& balance = r.priceTyp == 1 ? g().qmBroochNum : g().qmGoldNum;
+      if (refused) {
+        EXPECT_EQ(balance, held) << at;
+        EXPECT_EQ(refunds, 1) << at;
+        EXPECT_EQ(g().shopItemHoldInfoArray, std::vector<int>(10, 0)) << at;
+      } else {
+        EXPECT_EQ(balance, held - r.price) << at;
+        EXPECT_EQ(refunds, 0) << at;
+        EXPECT_EQ(g().shopItemHoldInfoArray, items) << at;
+      }
+      if (!r.added.empty()) EXPECT_EQ(items, r.added) << at;
+    }
+  }
 }
 
 TEST_F(ShopPurchaseTest, PackagesGrantTheirContents) {

@@ -216,11 +216,11 @@ TEST_F(DrawBoardTest, LeavingDuringADrawDealsAfreshOnReturn) {
   for (int c = 1; c <= 6; ++c) EXPECT_EQ(card(c).currentFrame(), 1);
 }
 
-// Two draws for one: the first is paid, the second is free and ends the offer, the third is paid again.
+// Two draws for one: the first costs nothing and ends the offer, the next ones are paid.
 TEST_F(DrawBoardTest, TheTwoForOneOfferGivesOneFreeDraw) {
   g().storyEventDiscountTypNum16 = 1;
   g().storyEventRewardNum = 1;
-  const std::int64_t paid[] = {90, 90, 80};
+  const std::int64_t paid[] = {100, 90, 80};
   for (std::int64_t brooches : paid) {
     shop->clothDrawEarnNum = 0;
     shop->clothDrawInfoSet();
