@@ -355,6 +355,12 @@ void addReadyDialogs(mainclip& game) {
     const Clip& upgrade = h->child("btn_mboxupgrade5");
     bubble(g, h->child("mc_guidemessage5_1"), upgrade.x() - 60, upgrade.y() + 30);
   };
+  game.materialBoxRefusedSet5 = [](mainclip& g) {
+    Clip* h = shownHost(g);
+    if (!h) return;
+    const Clip& upgrade = h->child("btn_mboxupgrade5");
+    bubble(g, h->child("mc_guidemessage5_2"), upgrade.x() - 60, upgrade.y() + 30);
+  };
 }
 
 void salesPromotionPriceSet5(mainclip& game) {

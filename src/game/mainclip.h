@@ -191,6 +191,7 @@ struct mainclip : ShellState,
   std::function<void(mainclip&)> floorWallpaperCommandView;  // ... and puts its command on the next tile
   std::function<void(mainclip&, int sub)> commandclipBack;   // ... or closes its floor/wallpaper command
   std::function<void(mainclip&)> decoSaveAnswered;  // any reply of the decoration save, before its follow-up
+  std::function<void(mainclip&)> decoPurchaseRefusedProc;  // a refused purchase's save: design and price back
   std::function<void(mainclip&, int place)> staffInfoSet;                // the staff screen redraws a line-up
   std::function<void(mainclip&, const std::string& frame)> storyMCMove;  // the story window's frame
   std::function<void(mainclip&)> zgQuillaModeOverseasDeliveryDataLoad;   // the overseas board reloads
@@ -216,6 +217,7 @@ struct mainclip : ShellState,
   std::function<void(mainclip&)> materialEffect5Play;          // ... and plays its success effect
   std::function<void(mainclip&, int kind)> materialGoldShortageSet5;  // its gold note (kind 0: fill all)
   std::function<void(mainclip&)> materialBroochShortageSet5;          // its brooch note by the expansion
+  std::function<void(mainclip&)> materialBoxRefusedSet5;  // its note that the expansion was not saved
   std::function<void(mainclip&)> materialBoxNumSet;                   // the atelier's box redraws its counts
   std::function<void(mainclip&)> atelierGoldShortageSet;              // the atelier's box shows its gold note
 

@@ -35,4 +35,17 @@ void armPurchaseYes(game::mainclip& game, stage::Clip& yes, std::function<bool()
   });
 }
 
+bool purchaseWaitFail(game::mainclip& game, const std::string& wait, const std::string& n,
+                      std::function<void(game::mainclip&)> done) {
+  if (!game::messageMCShows(game, wait)) return false;
+  stage::Clip& fail = game.messageMC->clip().child("mc_fail" + n);
+  if (fail.visible()) return true;
+  fail.setVisible(true);
+  game::languageFrame(game, fail.child("mc_textclip" + n + "_1"));
+  game::languageFrame(game, fail.child("mc_textclip" + n + "_2"));
+  game::armDialogButton(game, fail.child("btn_yes" + n), [&game, done = std::move(done)] { done(game); });
+  game::gameEffectSound(game, 1);
+  return true;
+}
+
 }  // namespace hub

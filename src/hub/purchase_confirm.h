@@ -30,4 +30,10 @@ bool purchaseConfirm(game::mainclip& game, data::RewardKind currency, std::int64
 // second tap pays nothing more; a press it does not take (false) leaves it shown.
 void armPurchaseYes(game::mainclip& game, stage::Clip& yes, std::function<bool()> confirm);
 
+// A wait whose save the server refused or answered broken shows its notice `mc_fail<n>` over its card,
+// whose OK (`btn_yes<n>`) runs `done`. False, showing nothing, while the pop-up stands on another frame; a
+// second failure leaves the notice as it is.
+bool purchaseWaitFail(game::mainclip& game, const std::string& wait, const std::string& n,
+                      std::function<void(game::mainclip&)> done);
+
 }  // namespace hub

@@ -12,6 +12,7 @@
 #include "manage/deco_screen.h"
 #include "rules/achievements.h"
 #include "rules/wallet.h"
+#include "server/currency.h"
 #include "server/deco_staff_save.h"
 
 namespace manage {
@@ -19,6 +20,9 @@ namespace manage {
 using game::mainclip;
 
 namespace {
+
+// The reason that a brooch refund carries to the server's ledger.
+constexpr std::string_view refundReason = "구매환불";
 
 constexpr std::string_view holdKeys[] = {"",
                                          "storeDecoHoldArray1",
@@ -109,16 +113,6 @@ void placeOne(mainclip& game, int kind, bool bought) {
   server::zgQuillaModeDecoInfoSave(game, values);
 }
 
-// A purchase of the dialog that the server refuses: the kind's holding list goes back to what it is now, and
-// the price to the player.
-void undoOnRefusal(mainclip& game, int kind, std::int64_t price) {
-  game.purchaseRefusedUndo = [kind, before = *storeDecoHoldArray(game, kind), priceTyp = game.decoItemPriceTyp,
-                             price](mainclip& g) {
-    *storeDecoHoldArray(g, kind) = before;
-    rules::purchaseRefundProc(g, priceTyp, price);
-  };
-}
-
 }  // namespace
 
 const std::vector<int>* storeDecoHoldArray(const mainclip& game, int kind) {
@@ -149,9 +143,8 @@ void decoItemFloorWallpaperAllBuyProc(mainclip& game) {
   pointsShown(game);
   game.decoBuyTypNum = 1;
   std::vector<int>& held = *storeDecoHoldArray(game, kind);
-  undoOnRefusal(game, kind, game.decoItemFloorWallpaperAllPrice);
   entry(held, static_cast<std::size_t>(game.decoItemNum - 1)) += game.decoItemFloorWallpaperAllBuyNo;
-  server::zgQuillaModeDecoInfoSave(game, {{holdKeys[kind], game::joinList(held)}}, server::purchaseSaveTag);
+  server::zgQuillaModeDecoInfoSave(game, {{holdKeys[kind], game::joinList(held)}});
 }
 
 void decoItemFloorWallpaperAllBuyEnd(mainclip& game) {
@@ -217,11 +210,33 @@ void decoItemBuyProc(mainclip& game) {
   payPriceTyp(game, game.decoItemPriceTyp, game.decoItemPrice);
   pointsShown(game);
   std::vector<int>& held = *storeDecoHoldArray(game, kind);
-  undoOnRefusal(game, kind, game.decoItemPrice);
   entry(held, static_cast<std::size_t>(game.decoItemNum - 1)) = 1;
   game.decoBuyTypNum = 4;
-  server::zgQuillaModeDecoInfoSave(game, {{holdKeys[kind], game::joinList(held)}}, server::purchaseSaveTag);
+  server::zgQuillaModeDecoInfoSave(game, {{holdKeys[kind], game::joinList(held)}});
   rules::researchProgressPlusProc(game, 6, 1);
+}
+
+void decoPurchaseRefused(mainclip& game) {
+  const int kind = game.decoItemSub;
+  if (game.decoItemNum < 1 || !storeDecoHoldArray(game, kind)) return;
+  int& held = entry(*storeDecoHoldArray(game, kind), static_cast<std::size_t>(game.decoItemNum - 1));
+  std::int64_t paid = 0;
+  if (game.decoBuyTypNum == 1 && floorOrWall(kind)) {
+    held = std::max(0, held - static_cast<int>(game.decoItemFloorWallpaperAllBuyNo));
+    paid = game.decoItemFloorWallpaperAllPrice;
+  } else if (game.decoBuyTypNum == 4 && fixture(kind)) {
+    held = 0;
+    paid = game.decoItemPrice;
+  } else {
+    return;
+  }
+  game.decoBuyTypNum = 0;
+  game.decoInstallTypNum = 0;
+  if (paid > 0 && game.decoItemPriceTyp == 1)
+    server::zgQuillaModeCurrencyRefund(game, server::Currency::Brooch, paid, refundReason);
+  if (paid > 0 && game.decoItemPriceTyp == 2)
+    server::zgQuillaModeCurrencyRefund(game, server::Currency::Gold, paid);
+  pointsShown(game);
 }
 
 void decoItemBuyEnd(mainclip& game) {

@@ -20,6 +20,10 @@ void decoItemFloorWallpaperBuyProc(game::mainclip& game, int mode);      // 1 on
 void decoItemFloorWallpaperInstallProc(game::mainclip& game, int mode);  // the same, an owned copy
 void decoItemBuyProc(game::mainclip& game);
 void decoItemBuyEnd(game::mainclip& game);
+// The server refused the save of a purchase made in a dialog (the whole floor's copies or a fixture): it
+// holds neither the design nor its price, so the copies or the fixture go back and what was paid comes back
+// with one gain.
+void decoPurchaseRefused(game::mainclip& game);
 void decoInfoSaveProc(game::mainclip& game, int place);  // 1 store, 2 atelier
 
 // The store's holding list of a decoration kind 1..6 (floor and wallpaper: copies owned per design;

@@ -63,6 +63,13 @@ void showDeco(const mainclip& game, Clip& host, const std::string& stem, int fir
   }
 }
 
+// A refused (or broken) purchase gives no result and runs no end step: the screen shows what the player
+// holds now, a refused design gone back and its price returned.
+void decoWaitFailDone(mainclip& game) {
+  close(game);
+  if (game.gameMenuNum == 3 && game.decoInfoViewProc) game.decoInfoViewProc(game);
+}
+
 void showPrice(Clip& host, const std::string& n, int priceTyp, std::int64_t price) {
   host.child("mc_pricetyp" + n).gotoAndStop(priceTyp == 1 ? 1 : 2);
   host.child("txt_price" + n).setText(std::to_string(price));
@@ -121,36 +128,30 @@ std::optional<data::Price> nextLinePrice(const mainclip& game) {
   return std::nullopt;
 }
 
-// The wait frames of the purchases and the numbers of their failure notices (mc_fail17 ...).
+// The wait frames of the hire and the line and the numbers of their failure notices (mc_fail17, mc_fail34).
 struct PurchaseWait {
   const char* frame;
   const char* n;
 };
-constexpr PurchaseWait purchaseWaits[] = {
-    {"staffemploying", "17"}, {"floorwallpaperitemallbuying", "20"}, {"atelierlineadding", "34"}};
+constexpr PurchaseWait purchaseWaits[] = {{"staffemploying", "17"}, {"atelierlineadding", "34"}};
 
 Clip& failNotice(mainclip& game, const char* n) {
   return game.messageMC->clip().child(std::string("mc_fail") + n);
 }
 
-// A purchase whose save the server refused (it is taken back, its price returned) or answered broken gives
-// no result and runs no end step: the notice's OK closes the dialog over the screen, drawn again with what
-// the player holds.
+// A hire or line whose save the server refused (it is taken back, its price returned) or answered broken
+// gives no result and runs no end step: the notice's OK closes the dialog over the screen, drawn again with
+// what the player holds.
 void purchaseFailDone(mainclip& game, const PurchaseWait& wait) {
   game.purchaseRefusedUndo = {};
-  if (game.decoBuyTypNum == 1 || game.decoBuyTypNum == 4) game.decoBuyTypNum = 0;
   if (game.atelierStaffLineAddimg == 1) game.atelierStaffLineAddimg = 0;
   close(game);
   game::topUiPointSet(game);
   if (StaffScreen* staff = staffScreen(game)) {
     // The atelier's line-up shows the lines owned again (a hire leaves the screen's edits alone).
-    if (&wait == &purchaseWaits[2]) staff->staffInfoSet(2);
+    if (&wait == &purchaseWaits[1]) staff->staffInfoSet(2);
     staff->staffInfoViewProc(staff->categoryItemNum);
     staff->staffImageViewProc(staff->categoryItemNum);
-  }
-  if (DecorationScreen* deco = decoScreen(game)) {
-    deco->pointSet();
-    deco->decoInfoViewProc(deco->categoryItemNum);
   }
 }
 
@@ -237,11 +238,17 @@ void addDecoDialogs(game::PopupHost& host) {
               game::languageFrame(g, h.child("mc_textclip14_2"));
             },
             close});
-  // The wait of both decoration purchases shows what is being bought.
-  host.add(waitRow(purchaseWaits[1], [](mainclip& g, Clip& h) {
-    showDeco(g, h, "mc_deco20", 1, 6);
-    h.child("txt_name20").setText(g.decoItemName);
-  }));
+  // The wait of both decoration purchases shows what is being bought; it takes no back key until a refusal
+  // has ended it.
+  host.add({"floorwallpaperitemallbuying",
+            [](mainclip& g, Clip& h) {
+              showDeco(g, h, "mc_deco20", 1, 6);
+              h.child("txt_name20").setText(g.decoItemName);
+              h.child("mc_fail20").setVisible(false);
+            },
+            [](mainclip& g) {
+              if (g.messageMC->clip().child("mc_fail20").visible()) decoWaitFailDone(g);
+            }});
   host.add(resultRow(
       "floorwallpaperitemallbuyend", "btn_yes15",
       [](mainclip& g, Clip& h) {
@@ -309,7 +316,7 @@ void addLineDialogs(game::PopupHost& host) {
               game::languageFrame(g, h.child("mc_textclip24"));
             },
             close});
-  host.add(waitRow(purchaseWaits[2], [](mainclip&, Clip&) {}));
+  host.add(waitRow(purchaseWaits[1], [](mainclip&, Clip&) {}));
   host.add({"atelierlineadddone",
             [](mainclip& g, Clip& h) {
               game::gameEffectSound(g, 41);
@@ -327,6 +334,11 @@ void addManageDialogs(mainclip& game) {
     return purchaseWaitFailProc(g) || (next && next(g));
   };
   game::PopupHost& host = *game.messageMC;
+  game.decoPurchaseRefusedProc = decoPurchaseRefused;
+  game.waitDialogFailProc = [next = game.waitDialogFailProc](mainclip& g) {
+    return hub::purchaseWaitFail(g, "floorwallpaperitemallbuying", "20", decoWaitFailDone) ||
+           (next && next(g));
+  };
   addStaffDialogs(host);
   addDecoDialogs(host);
   addLineDialogs(host);

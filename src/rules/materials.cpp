@@ -9,6 +9,7 @@
 #include "game/mainclip.h"
 #include "game/popup.h"
 #include "game/sound.h"
+#include "rules/shop_purchase.h"
 #include "rules/wallet.h"
 #include "server/holdings_save.h"
 
@@ -141,7 +142,11 @@ void materialBoxUpgrade(mainclip& game, std::int64_t price) {
   }
   broochMinusProc(game, price);
   game.storyEventDiscountTypNum14 = 0;
-  materialBoxUpgradeProc(game);
+  // It waits for its save as the shop's upgrades do: should the server refuse it, the box goes back to its
+  // size and the brooches come back.
+  game.shopUpgradePaidTyp = static_cast<int>(data::PriceTyp::Brooch);
+  game.shopUpgradePaid = price;
+  shopItemUpgradeProc(game, 1);
   game::gameEffectSound(game, 16);
   if (game::messageMCShows(game, "gameready")) call(game.materialEffect5Play, game);
 }

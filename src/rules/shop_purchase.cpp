@@ -83,7 +83,14 @@ constexpr std::array<Upgrade, 9> upgrades = {{
      data::currentWareHouseSundryRackMaxNum, UpgradeSave::Facility},
 }};
 constexpr int sundryMannequinUpgrade = 6;
+// The reason that a brooch refund carries to the server's ledger.
+constexpr std::string_view refundReason = "구매환불";
 constexpr int materialBoxSpace = 1;
+
+std::int64_t materialBoxUpgradeFullPrice() {
+  const auto row = data::shopRow(6, materialBoxSpace);
+  return row ? row->price.amount : 0;
+}
 
 // The story events of category 2 that a purchase of this tab tries, in order.
 void shopStoryEvents(mainclip& game) {
@@ -194,6 +201,15 @@ int& heldItem(mainclip& game, int kind) {
 
 bool isItemKind(int kind) {
   return kind >= 1 && kind <= shopItemKinds;
+}
+
+// A price the server never kept comes back with a gain of its own.
+void refund(mainclip& game, int paidTyp, std::int64_t paid) {
+  if (paid <= 0) return;
+  if (paidTyp == static_cast<int>(data::PriceTyp::Brooch))
+    server::zgQuillaModeCurrencyRefund(game, server::Currency::Brooch, paid, refundReason);
+  else if (paidTyp == static_cast<int>(data::PriceTyp::Gold))
+    server::zgQuillaModeCurrencyRefund(game, server::Currency::Gold, paid);
 }
 
 }  // namespace
@@ -342,14 +358,24 @@ void shopItemUpgradeRefused(mainclip& game) {
   if (item < 1 || item > static_cast<int>(upgrades.size())) return;
   game.shopUpgradeWaitNo = 0;
   game.*upgrades[item - 1].field = game.shopUpgradeLevelBefore;
-  purchaseRefundProc(game, game.shopUpgradePaidTyp, std::exchange(game.shopUpgradePaid, 0));
+  const std::int64_t paid = std::exchange(game.shopUpgradePaid, 0);
+  if (item == materialBoxSpace) {
+    // Paid at the story's half price, the offer stays open for the next try.
+    if (paid > 0 && paid < materialBoxUpgradeFullPrice()) game.storyEventDiscountTypNum14 = 1;
+    // The preparation dialog and the atelier's box show the size the box is back at.
+    for (const auto* redraw :
+         {&game.materialNumSet5, &game.materialBoxUpgradePriceSet5, &game.materialBoxRefusedSet5})
+      if (*redraw) (*redraw)(game);
+    if (game.mapStoreMenuNum == 22 && game.materialBoxNumSet) game.materialBoxNumSet(game);
+  }
+  refund(game, game.shopUpgradePaidTyp, paid);
 }
 
 void shopItemPurchaseRefused(mainclip& game) {
   const std::vector<int> added = std::exchange(game.shopPurchaseItemsAdded, {});
   for (std::size_t k = 0; k < added.size() && k < game.shopItemHoldInfoArray.size(); ++k)
     game.shopItemHoldInfoArray[k] = std::max(0, game.shopItemHoldInfoArray[k] - added[k]);
-  purchaseRefundProc(game, game.shopPurchasePaidTyp, std::exchange(game.shopPurchasePaid, 0));
+  refund(game, game.shopPurchasePaidTyp, std::exchange(game.shopPurchasePaid, 0));
   if (std::exchange(game.shopPurchaseDrawNum, 0) == 1 && game.clothDrawRefusedProc)
     game.clothDrawRefusedProc(game);
   // A day scene's boost items show what is held.

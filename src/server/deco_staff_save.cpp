@@ -82,9 +82,12 @@ void decoReply(Link& link, const Json& reply, const Request& sent) {
   mainclip& game = link.game();
   // The decoration screen takes its command buttons back whatever the answer.
   if (game.decoSaveAnswered) game.decoSaveAnswered(game);
-  purchaseSaveAnswered(game, reply, sent);
-  // The selectors stay set; a purchase on its wait frame would wait for ever.
-  if (!okReply(link, reply, sent)) return;
+  // A purchase on its wait frame shows the refusal's notice there (okReply), and a refused one goes back.
+  const bool refusedWait = resultOf(reply) != "ok" && decoWaits(game);
+  if (!okReply(link, reply, sent)) {
+    if (refusedWait && game.decoPurchaseRefusedProc) game.decoPurchaseRefusedProc(game);
+    return;
+  }
   decoFollowUp(game);
   game.decoInstallTypNum = 0;
   game.decoBuyTypNum = 0;
@@ -193,8 +196,8 @@ const CallKind& staffKind() {
 
 }  // namespace
 
-void zgQuillaModeDecoInfoSave(mainclip& game, const SaveValues& values, int tag) {
-  sendBlockSave(*game.link, decoKind(), values, tag);
+void zgQuillaModeDecoInfoSave(mainclip& game, const SaveValues& values) {
+  sendBlockSave(*game.link, decoKind(), values);
   // The atelier's layout saved over a day: its room is drawn again at once.
   const bool atelierLayout = saves(values, {"atelierFloorApplyNum", "atelierWallpaperApplyNum",
                                             "atelierMaterialBoxApplyNum", "atelierClothDeskApplyNum"});

@@ -12,10 +12,11 @@ struct mainclip;
 namespace server {
 
 // func_No5 with the fields the sender changed. Set decoBuyTypNum (and decoInstallTypNum) first for a
-// follow-up; the next "ok" clears both. `tag` purchaseSaveTag: the save of a purchase on its wait frame.
-void zgQuillaModeDecoInfoSave(game::mainclip& game, const SaveValues& values, int tag = 0);
+// follow-up; the next "ok" clears both.
+void zgQuillaModeDecoInfoSave(game::mainclip& game, const SaveValues& values);
 // func_No6 with the fields the sender changed. atelierStaffLineAddimg chooses the follow-up: 0 a hire (the
 // pending hire staffEmployTyp and staffEmploySub), 1 an atelier line bought, 2 a line-up saved.
+// `tag` purchaseSaveTag: the save of a hire or line bought on its wait frame.
 void zgQuillaModeStaffInfoSave(game::mainclip& game, const SaveValues& values, int tag = 0);
 
 }  // namespace server

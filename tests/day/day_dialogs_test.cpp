@@ -235,6 +235,51 @@ TEST_F(DayDialogsTest, PromotionsPickedOneByOneSurviveTheBoxUpgradeDetour) {
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(g().isSalesPromotionNum[static_cast<std::size_t>(k)], 1);
 }
 
+// The box upgrade bought in the preparation waits for its save: refused, the box is back at its size, the
+// brooches come back (and a story's half price stays open); accepted, both stay.
+TEST_F(DayDialogsTest, ARefusedBoxUpgradeGivesTheBoxAndItsBroochesBack) {
+  struct Case {
+    int offer;
+    bool refused;
+    std::int64_t brooches;
+    int box, offerAfter;
+    const char* shown;
+  };
+  const Case cases[] = {{0, true, 50, 30, 0, "30/30"},
+                        {1, true, 50, 30, 1, "30/30"},
+                        {0, false, 40, 35, 0, "30/35"},
+                        {1, false, 45, 35, 0, "30/35"}};
+  for (const Case& c : cases) {
+    g().qmBroochNum = 50;
+    g().materialBoxMaxNum = 30;
+    g().materialHoldInfoArray.assign(14, 30);
+    g().storyEventDiscountTypNum14 = c.offer;
+    showPopup("gameready");
+    tapHost("btn_mboxupgrade5");
+    ASSERT_EQ(popup(), "materialboxupgrade");
+    tapHost("btn_yes50");
+    ASSERT_EQ(popup(), "gameready");
+    const std::size_t from = scripted.sent.size() - 2;
+    ASSERT_EQ(endpoint(from), "func_No11");
+    ASSERT_EQ(endpoint(from + 1), "func_No4");
+    reply(R"({"result":"ok","Brooch":)" + std::to_string(g().qmBroochNum) + "}");
+    if (c.refused)
+      error();
+    else
+      ok();
+    answerAll();
+    const std::string at = std::to_string(c.offer) + (c.refused ? " refused" : " kept");
+    EXPECT_EQ(g().qmBroochNum, c.brooches) << at;
+    EXPECT_EQ(g().materialBoxMaxNum, c.box) << at;
+    EXPECT_EQ(g().storyEventDiscountTypNum14, c.offerAfter) << at;
+    EXPECT_EQ(g().shopUpgradeWaitNo, 0) << at;
+    EXPECT_EQ(host().child("txt_materialnum5_1").text(), c.shown) << at;
+    EXPECT_EQ(host().child("mc_guidemessage5_2").currentFrame() > 1, c.refused) << at;
+    EXPECT_EQ(scripted.sent.size(), from + (c.refused ? 3 : 2)) << at << ": one refund or none";
+    game::messageMCClose(g());
+  }
+}
+
 TEST_F(DayDialogsTest, TheBoxUpgradeAndPromotionPricesFollowTheStoryOffers) {
   struct Case {
     int box, boxOffer, promotionOffer;

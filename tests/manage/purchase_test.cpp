@@ -591,9 +591,6 @@ TEST_F(PurchaseTest, ARefusedSaveEndsTheWaitWithItsNoticeTakesThePurchaseBackAnd
        [](const game::mainclip& g) {
          return game::joinList(g.atelierStaffHoldArray4) + " " + game::joinList(g.atelierStaffEmployArray);
        }},
-      {"decoitembuy", "btn_yes16", "func_No5", "mc_fail20",
-       [](game::mainclip& g) { decoRecord(g, 3, 4, 1, 60); },
-       [](const game::mainclip& g) { return game::joinList(g.storeDecoHoldArray3); }},
       {"atelierlineadd", "btn_yes24", "func_No6", "mc_fail34",
        [](game::mainclip& g) { g.atelierWorkLineMaxNum = 2; },
        [](const game::mainclip& g) {
@@ -624,6 +621,71 @@ TEST_F(PurchaseTest, ARefusedSaveEndsTheWaitWithItsNoticeTakesThePurchaseBackAnd
   }
   // A line whose count the server kept apart has it saved back as it was.
   EXPECT_EQ(sentTo("func_No2").back(), (Strings{"atelierWorkLineMaxNum=2"}));
+}
+
+// A decoration purchase whose save the server refuses says so on its wait, and the server holds neither the
+// design nor its price: the copies or the fixture go back and the price comes back with one gain. OK closes
+// over the screen as it is now.
+TEST_F(PurchaseTest, ARefusedDecorationPurchaseShowsItsNoticeAndGivesTheDesignAndItsPriceBack) {
+  struct Row {
+    const char *dialog, *yes;
+    std::function<void(game::mainclip&)> record;
+    std::vector<int> game::mainclip::*held;
+    int heldBefore;
+    std::int64_t game::mainclip::*balance;
+    std::int64_t price;
+    Strings sent;  // the spend, the refused save (and the fixture's count), the refund
+  };
+  using M = game::mainclip;
+  const Row rows[] = {
+      {"decoitembuy",
+       "btn_yes16",
+       [](M& g) { decoRecord(g, 3, 4, 1, 60); },
+       &M::storeDecoHoldArray3,
+       0,
+       &M::qmBroochNum,
+       60,
+       {"func_No11", "func_No5", "func_No25", "func_No10"}},
+      {"floorwallpaperitemallbuy",
+       "btn_yes14",
+       [](M& g) {
+         decoRecord(g, 1, 5, 2, 100);
+         g.decoItemFloorWallpaperAllBuyNo = 16;
+         g.decoItemFloorWallpaperAllPrice = 1600;
+       },
+       &M::storeDecoHoldArray1,
+       20,
+       &M::qmGoldNum,
+       1600,
+       {"func_No17", "func_No5", "func_No16"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.dialog);
+    game::recordNewGameSet(g());
+    (g().*r.held).assign(30, 0);
+    r.record(g());
+    const auto i = static_cast<std::size_t>(g().decoItemNum - 1);
+    (g().*r.held)[i] = r.heldBefore;
+    g().qmBroochNum = g().qmGoldNum = 5000;
+    const std::size_t from = scripted.sent.size();
+    showPopup(r.dialog);
+    tap(r.yes);
+    ASSERT_EQ(popup(), "floorwallpaperitemallbuying");
+    const std::string total = r.balance == &M::qmBroochNum ? "Brooch" : "Gold";
+    reply(R"({"result":"ok",")" + total + R"(":)" + std::to_string(5000 - r.price) + "}");
+    error();
+    EXPECT_EQ(popup(), "floorwallpaperitemallbuying");
+    EXPECT_TRUE(g().messageMC->clip().child("mc_fail20").visible());
+    EXPECT_EQ((g().*r.held)[i], r.heldBefore);
+    answerAll();
+    const Strings sent = endpoints();
+    EXPECT_EQ(Strings(sent.begin() + static_cast<std::ptrdiff_t>(from), sent.end()), r.sent);
+    EXPECT_EQ(g().*r.balance, 5000);
+    EXPECT_EQ(g().decoBuyTypNum, 0);
+    back();  // the back key does as the notice's OK
+    EXPECT_EQ(popup(), "");
+    EXPECT_EQ(scripted.sent.size(), from + r.sent.size()) << "the refund goes once, and no end step saves";
+  }
 }
 
 TEST_F(PurchaseTest, TheLinesResultReseatsARunningDaysAtelierByOkAndByTheBackKey) {

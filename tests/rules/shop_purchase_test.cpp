@@ -116,7 +116,9 @@ TEST_F(ShopPurchaseTest, EachTabPaysGrantsCountsAndSaves) {
       EXPECT_EQ(g().achieveProgressNumArray[r.achieve - 1], r.achieveAfter) << at;
     }
     // Held until the server answers: the refusals below take a purchase back.
-    if (r.tab == 5) EXPECT_EQ(g().shopItemHoldInfoArray[0], 10000) << at;
+    if (r.tab == 5) {
+      EXPECT_EQ(g().shopItemHoldInfoArray[0], 10000) << at;
+    }
     answerAll();
   }
 }
@@ -275,7 +277,9 @@ TEST_F(ShopPurchaseTest, ARefusedGrantGivesThePriceBackOnce) {
         EXPECT_EQ(refunds, 0) << at;
         EXPECT_EQ(g().shopItemHoldInfoArray, items) << at;
       }
-      if (!r.added.empty()) EXPECT_EQ(items, r.added) << at;
+      if (!r.added.empty()) {
+        EXPECT_EQ(items, r.added) << at;
+      }
     }
   }
 }

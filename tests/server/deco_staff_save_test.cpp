@@ -109,12 +109,15 @@ TEST_F(DecoStaffSaveTest, AnErrorKeepsTheSelectorsAndEndsAWaitThatWouldLastForEv
     EXPECT_EQ(popup(), wait);
     EXPECT_TRUE(noticeShown(notice)) << wait;
   }
+  // The decoration purchases' wait shows its own notice; a broken answer may have been saved, so nothing
+  // goes back.
   showPopup("floorwallpaperitemallbuy", "floorwallpaperitemallbuying");
   g().decoBuyTypNum = 1;
   server::zgQuillaModeDecoInfoSave(g(), {{"storeDecoHoldArray1", "64"}});
   scripted.answer(200, "not json");
   EXPECT_EQ(popup(), "floorwallpaperitemallbuying");
-  EXPECT_TRUE(noticeShown("mc_fail20"));
+  EXPECT_TRUE(g().messageMC->clip().child("mc_fail20").visible());
+  EXPECT_EQ(g().decoBuyTypNum, 1);
 }
 
 TEST_F(DecoStaffSaveTest, AStaffAnswerEndsTheHireAnswersAStoryOfferOrShowsTheNewLine) {
