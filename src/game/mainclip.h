@@ -247,6 +247,9 @@ struct mainclip : ShellState,
   std::function<void(mainclip&)> shopUpgradeRefusedProc;
   // That upgrade's spend answered: true when the server took the price.
   std::function<void(mainclip&, bool taken)> shopUpgradeSpendAnsweredProc;
+  // A hire, decoration or atelier line bought through its dialog whose save the server has yet to answer:
+  // should the server refuse the save, this takes the purchase back and returns its price.
+  std::function<void(mainclip&)> purchaseRefusedUndo;
   // A shop purchase whose grant (a currency gain or the consumables' save) the server refused: its price
   // comes back and the consumables it added go.
   std::function<void(mainclip&)> shopPurchaseRefusedProc;

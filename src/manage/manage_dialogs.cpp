@@ -11,9 +11,12 @@
 #include "game/popup.h"
 #include "game/shell.h"
 #include "game/sound.h"
+#include "game/top_bar.h"
 #include "hub/purchase_confirm.h"
 #include "manage/deco_purchase.h"
+#include "manage/deco_screen.h"
 #include "manage/staff_purchase.h"
+#include "manage/staff_screen.h"
 #include "rules/price_check.h"
 #include "stage/clip.h"
 #include "stage/stage.h"
@@ -125,6 +128,64 @@ std::optional<data::Price> nextLinePrice(const mainclip& game) {
   return std::nullopt;
 }
 
+// The wait frames of the hire and the line and the numbers of their failure notices (mc_fail17, mc_fail34).
+struct PurchaseWait {
+  const char* frame;
+  const char* n;
+};
+constexpr PurchaseWait purchaseWaits[] = {{"staffemploying", "17"}, {"atelierlineadding", "34"}};
+
+Clip& failNotice(mainclip& game, const char* n) {
+  return game.messageMC->clip().child(std::string("mc_fail") + n);
+}
+
+// A hire or line whose save the server refused (it is taken back, its price returned) or answered broken
+// gives no result and runs no end step: the notice's OK closes the dialog over the screen, drawn again with
+// what the player holds.
+void purchaseFailDone(mainclip& game, const PurchaseWait& wait) {
+  game.purchaseRefusedUndo = {};
+  if (game.atelierStaffLineAddimg == 1) game.atelierStaffLineAddimg = 0;
+  close(game);
+  game::topUiPointSet(game);
+  if (StaffScreen* staff = staffScreen(game)) {
+    // The atelier's line-up shows the lines owned again (a hire leaves the screen's edits alone).
+    if (&wait == &purchaseWaits[1]) staff->staffInfoSet(2);
+    staff->staffInfoViewProc(staff->categoryItemNum);
+    staff->staffImageViewProc(staff->categoryItemNum);
+  }
+}
+
+bool purchaseWaitFailProc(mainclip& game) {
+  for (const PurchaseWait& wait : purchaseWaits) {
+    // The dialog may still be in its opening motion: it stands on its own frame first.
+    const bool opening = game.isMessageNum == 1 && game.isMessageFrame == wait.frame;
+    if (!game::messageMCShows(game, wait.frame) && !opening) continue;
+    if (!game::messageMCShows(game, wait.frame)) game.messageMC->moveTo(wait.frame);
+    Clip& fail = failNotice(game, wait.n);
+    if (fail.visible()) return true;  // a second refusal needs nothing more
+    fail.setVisible(true);
+    const std::string n = wait.n;
+    game::languageFrame(game, fail.child("mc_textclip" + n + "_1"));
+    game::languageFrame(game, fail.child("mc_textclip" + n + "_2"));
+    game::armDialogButton(game, fail.child("btn_yes" + n), [&game, &wait] { purchaseFailDone(game, wait); });
+    game::gameEffectSound(game, 1);
+    return true;
+  }
+  return false;
+}
+
+// A wait takes the back key only once its failure notice shows.
+game::DialogRow waitRow(const PurchaseWait& wait, std::function<void(mainclip&, Clip&)> fill) {
+  return {wait.frame,
+          [&wait, fill = std::move(fill)](mainclip& g, Clip& h) {
+            failNotice(g, wait.n).setVisible(false);
+            fill(g, h);
+          },
+          [&wait](mainclip& g) {
+            if (failNotice(g, wait.n).visible()) purchaseFailDone(g, wait);
+          }};
+}
+
 void addStaffDialogs(game::PopupHost& host) {
   host.add({"staffemploy",
             [](mainclip& g, Clip& h) {
@@ -141,12 +202,10 @@ void addStaffDialogs(game::PopupHost& host) {
               game::languageFrame(g, h.child("mc_textclip12"));
             },
             close});
-  host.add({"staffemploying",
-            [](mainclip& g, Clip& h) {
-              showPerson(g, h, "mc_employdp17");
-              h.child("txt_name17").setText(g.staffEmployName);
-            },
-            {}});
+  host.add(waitRow(purchaseWaits[0], [](mainclip& g, Clip& h) {
+    showPerson(g, h, "mc_employdp17");
+    h.child("txt_name17").setText(g.staffEmployName);
+  }));
   host.add(resultRow(
       "staffemployend", "btn_yes13",
       [](mainclip& g, Clip& h) {
@@ -257,7 +316,7 @@ void addLineDialogs(game::PopupHost& host) {
               game::languageFrame(g, h.child("mc_textclip24"));
             },
             close});
-  host.add({"atelierlineadding", [](mainclip&, Clip&) {}, {}});
+  host.add(waitRow(purchaseWaits[1], [](mainclip&, Clip&) {}));
   host.add({"atelierlineadddone",
             [](mainclip& g, Clip& h) {
               game::gameEffectSound(g, 41);
@@ -270,6 +329,10 @@ void addLineDialogs(game::PopupHost& host) {
 }  // namespace
 
 void addManageDialogs(mainclip& game) {
+  // The other waits keep theirs: these are asked first.
+  game.waitDialogFailProc = [next = game.waitDialogFailProc](mainclip& g) {
+    return purchaseWaitFailProc(g) || (next && next(g));
+  };
   game::PopupHost& host = *game.messageMC;
   game.decoPurchaseRefusedProc = decoPurchaseRefused;
   game.waitDialogFailProc = [next = game.waitDialogFailProc](mainclip& g) {

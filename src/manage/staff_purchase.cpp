@@ -11,6 +11,7 @@
 #include "manage/deco_purchase.h"
 #include "manage/staff_screen.h"
 #include "rules/achievements.h"
+#include "rules/wallet.h"
 #include "server/deco_staff_save.h"
 
 namespace manage {
@@ -88,15 +89,28 @@ void staffEmployProc(mainclip& game) {
     return;
   }
   payPriceTyp(game, game.staffEmployPriceTyp, game.staffEmployPrice);
+  std::vector<int>& lineUp = place == 1 ? game.storeStaffEmployArray : game.atelierStaffEmployArray;
+  // A hire from the dialog that the server refuses is taken back, and its price returned.
+  const bool dialog = game::messageMCShows(game, "staffemploying");
+  if (dialog) {
+    game.purchaseRefusedUndo = [place, kind, heldBefore = *held, lineUpBefore = lineUp,
+                               priceTyp = game.staffEmployPriceTyp,
+                               price = game.staffEmployPrice](mainclip& g) {
+      *staffHoldArray(g, place, kind) = heldBefore;
+      (place == 1 ? g.storeStaffEmployArray : g.atelierStaffEmployArray) = lineUpBefore;
+      rules::purchaseRefundProc(g, priceTyp, price);
+    };
+  }
   entry(*held, static_cast<std::size_t>(person - 1)) = 1;
   // The new person takes the post or seat; whoever had it stays hired.
-  std::vector<int>& lineUp = place == 1 ? game.storeStaffEmployArray : game.atelierStaffEmployArray;
   entry(lineUp, static_cast<std::size_t>(seat)) = person;
   game.atelierStaffLineAddimg = 0;  // the reply is a hire's
   const std::string_view holdKey = place == 1 ? storeHoldKeys[kind] : atelierHoldKeys[kind];
   server::zgQuillaModeStaffInfoSave(
-      game, {{holdKey, game::joinList(*held)},
-             {place == 1 ? "storeStaffEmployArray" : "atelierStaffEmployArray", game::joinList(lineUp)}});
+      game,
+      {{holdKey, game::joinList(*held)},
+       {place == 1 ? "storeStaffEmployArray" : "atelierStaffEmployArray", game::joinList(lineUp)}},
+      dialog ? server::purchaseSaveTag : 0);
   rules::researchProgressPlusProc(game, 7, 1);
 }
 

@@ -51,10 +51,25 @@ void atelierLineAddProc(game::mainclip& game) {
   const int line = game.atelierWorkLineMaxNum + 1;  // 2 or 3
   if (line < 2 || line > 3) return;
   if (game.messageMC && game.isMessageNum == 1) game.messageMC->moveTo("atelierlineadding");
+  const data::Price price = line == 2 ? data::inGold(data::currentAtelierLineAddGoldNum)
+                                      : data::inBrooches(data::currentAtelierLineAddBroochNum);
   if (line == 2)
-    goldMinusProc(game, data::currentAtelierLineAddGoldNum);
+    goldMinusProc(game, price.amount);
   else
-    broochMinusProc(game, data::currentAtelierLineAddBroochNum);
+    broochMinusProc(game, price.amount);
+  // A line whose workers the server refuses to keep is taken back, its count saved again as it was (its
+  // own save may have been kept), and its price returned.
+  game.purchaseRefusedUndo = [line, price, cutting = game.atelierStaffHoldArray1,
+                             sewing = game.atelierStaffHoldArray2, decoration = game.atelierStaffHoldArray3,
+                             seats = game.atelierStaffEmployArray](game::mainclip& g) {
+    g.atelierStaffHoldArray1 = cutting;
+    g.atelierStaffHoldArray2 = sewing;
+    g.atelierStaffHoldArray3 = decoration;
+    g.atelierStaffEmployArray = seats;
+    g.atelierWorkLineMaxNum = line - 1;
+    server::zgQuillaModeShopInfoSave(g, {{"atelierWorkLineMaxNum", std::to_string(line - 1)}});
+    purchaseRefundProc(g, static_cast<int>(price.typ), price.amount);
+  };
   // The new line's number is marked held in each of the three crafts, and its seats take worker 1.
   for (auto* held :
        {&game.atelierStaffHoldArray1, &game.atelierStaffHoldArray2, &game.atelierStaffHoldArray3})
@@ -62,10 +77,12 @@ void atelierLineAddProc(game::mainclip& game) {
   for (int seat = 3 * (line - 1); seat < 3 * line; ++seat) mark(game.atelierStaffEmployArray, seat);
   game.atelierStaffLineAddimg = 1;
   server::zgQuillaModeStaffInfoSave(
-      game, {{"atelierStaffHoldArray1", game::joinList(game.atelierStaffHoldArray1)},
-             {"atelierStaffHoldArray2", game::joinList(game.atelierStaffHoldArray2)},
-             {"atelierStaffHoldArray3", game::joinList(game.atelierStaffHoldArray3)},
-             {"atelierStaffEmployArray", game::joinList(game.atelierStaffEmployArray)}});
+      game,
+      {{"atelierStaffHoldArray1", game::joinList(game.atelierStaffHoldArray1)},
+       {"atelierStaffHoldArray2", game::joinList(game.atelierStaffHoldArray2)},
+       {"atelierStaffHoldArray3", game::joinList(game.atelierStaffHoldArray3)},
+       {"atelierStaffEmployArray", game::joinList(game.atelierStaffEmployArray)}},
+      server::purchaseSaveTag);
   game.atelierWorkLineMaxNum = line;
   server::zgQuillaModeShopInfoSave(game, {{"atelierWorkLineMaxNum", std::to_string(line)}});
 }

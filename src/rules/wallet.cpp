@@ -56,6 +56,16 @@ void shopPointMinusProc(game::mainclip& game, std::int64_t amount) {
   spend(game, Currency::ShopPoint, amount);
 }
 
+void purchaseRefundProc(game::mainclip& game, int priceTyp, std::int64_t amount) {
+  // The reason that a brooch refund carries to the server's ledger.
+  constexpr std::string_view refundReason = "구매환불";
+  if (amount <= 0) return;
+  if (priceTyp == static_cast<int>(data::PriceTyp::Brooch))
+    server::zgQuillaModeCurrencyRefund(game, Currency::Brooch, amount, refundReason);
+  else if (priceTyp == static_cast<int>(data::PriceTyp::Gold))
+    server::zgQuillaModeCurrencyRefund(game, Currency::Gold, amount);
+}
+
 void currencyMinusProc(game::mainclip& game, data::RewardKind currency, std::int64_t amount) {
   if (currency < data::RewardKind::Brooch || currency > data::RewardKind::ShopPoint) return;
   spend(game, static_cast<Currency>(static_cast<int>(currency) - 1), amount);

@@ -31,5 +31,8 @@ void currencyMinusProc(game::mainclip& game, data::RewardKind currency, std::int
 // brooch gain only.
 void currencyPlusProc(game::mainclip& game, data::RewardKind currency, std::int64_t amount,
                       std::string_view reason);
+// A price paid for a purchase that the server refused to keep, given back by a gain of its own, whose
+// answer is no purchase's result: `priceTyp` 1 brooches, 2 gold (any other pays nothing back).
+void purchaseRefundProc(game::mainclip& game, int priceTyp, std::int64_t amount);
 
 }  // namespace rules

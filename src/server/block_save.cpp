@@ -1,6 +1,7 @@
 #include "server/block_save.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "game/mainclip.h"
 #include "record/record.h"
@@ -52,6 +53,12 @@ void purchaseGrantAnswered(game::mainclip& game, const Json& reply, const Reques
   // A broken or lost answer says nothing of what the server did: only a refusal gives back.
   const std::string result = resultOf(reply);
   if (!result.empty() && result != "ok" && game.shopPurchaseRefusedProc) game.shopPurchaseRefusedProc(game);
+}
+
+void purchaseSaveAnswered(game::mainclip& game, const Json& reply, const Request& sent) {
+  if (sent.tag != purchaseSaveTag || !game.purchaseRefusedUndo) return;
+  const auto undo = std::exchange(game.purchaseRefusedUndo, {});
+  if (resultOf(reply) != "ok") undo(game);
 }
 
 }  // namespace server

@@ -47,5 +47,11 @@ constexpr int purchaseRefundTag = 4;
 // The answer of a grant: a refusal (the server kept nothing) hands the price back and takes the consumables
 // away (mainclip::shopPurchaseRefusedProc); any other answer changes nothing.
 void purchaseGrantAnswered(game::mainclip& game, const Json& reply, const Request& sent);
+// The tag of the save that a hire, a decoration or an atelier line bought through its dialog sends (the
+// staff or decoration save whose answer the dialog's wait shows).
+constexpr int purchaseSaveTag = 8;
+// Any answer of such a save settles the purchase; a refusal (the server kept nothing) first takes it back
+// and returns its price (mainclip::purchaseRefusedUndo).
+void purchaseSaveAnswered(game::mainclip& game, const Json& reply, const Request& sent);
 
 }  // namespace server

@@ -166,6 +166,7 @@ void hireAnswered(mainclip& game) {
 
 void staffReply(Link& link, const Json& reply, const Request& sent) {
   mainclip& game = link.game();
+  purchaseSaveAnswered(game, reply, sent);
   if (!okReply(link, reply, sent)) return;
   switch (game.atelierStaffLineAddimg) {
     case 0:
@@ -203,8 +204,8 @@ void zgQuillaModeDecoInfoSave(mainclip& game, const SaveValues& values) {
   if (atelierLayout && dayMounted(game) && game.atelierDecoReSet) game.atelierDecoReSet(game);
 }
 
-void zgQuillaModeStaffInfoSave(mainclip& game, const SaveValues& values) {
-  sendBlockSave(*game.link, staffKind(), values);
+void zgQuillaModeStaffInfoSave(mainclip& game, const SaveValues& values, int tag) {
+  sendBlockSave(*game.link, staffKind(), values, tag);
   // A line-up saved over a day: the atelier takes its seats again at once.
   if (game.atelierStaffLineAddimg == 2 && saves(values, {"atelierStaffEmployArray"}) && dayMounted(game) &&
       game.atelierStaffReSet)

@@ -16,6 +16,7 @@ namespace server {
 void zgQuillaModeDecoInfoSave(game::mainclip& game, const SaveValues& values);
 // func_No6 with the fields the sender changed. atelierStaffLineAddimg chooses the follow-up: 0 a hire (the
 // pending hire staffEmployTyp and staffEmploySub), 1 an atelier line bought, 2 a line-up saved.
-void zgQuillaModeStaffInfoSave(game::mainclip& game, const SaveValues& values);
+// `tag` purchaseSaveTag: the save of a hire or line bought on its wait frame.
+void zgQuillaModeStaffInfoSave(game::mainclip& game, const SaveValues& values, int tag = 0);
 
 }  // namespace server

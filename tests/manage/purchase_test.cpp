@@ -579,28 +579,48 @@ TEST_F(PurchaseTest, TheDecorationResultsTickLaysOutWhatWasBoughtAndTheBackKeyEn
   }
 }
 
-TEST_F(PurchaseTest, ARefusedSaveLeavesTheWaitForTheConnectionErrorAndNeverForTheResult) {
+TEST_F(PurchaseTest, ARefusedSaveEndsTheWaitWithItsNoticeTakesThePurchaseBackAndNeverShowsTheResult) {
   struct Row {
-    const char *dialog, *yes, *save;
+    const char *dialog, *yes, *save, *notice;
     std::function<void(game::mainclip&)> record;
+    std::function<std::string(const game::mainclip&)> bought;  // what the purchase changes
   };
   const Row rows[] = {
-      {"staffemploy", "btn_yes12", "func_No6", [](game::mainclip& g) { hireRecord(g, 2, 4, 2, 1, 60); }},
-      {"atelierlineadd", "btn_yes24", "func_No6", [](game::mainclip& g) { g.atelierWorkLineMaxNum = 2; }},
+      {"staffemploy", "btn_yes12", "func_No6", "mc_fail17",
+       [](game::mainclip& g) { hireRecord(g, 2, 4, 2, 1, 60); },
+       [](const game::mainclip& g) {
+         return game::joinList(g.atelierStaffHoldArray4) + " " + game::joinList(g.atelierStaffEmployArray);
+       }},
+      {"atelierlineadd", "btn_yes24", "func_No6", "mc_fail34",
+       [](game::mainclip& g) { g.atelierWorkLineMaxNum = 2; },
+       [](const game::mainclip& g) {
+         return std::to_string(g.atelierWorkLineMaxNum) + " " + game::joinList(g.atelierStaffHoldArray1) +
+                " " + game::joinList(g.atelierStaffEmployArray);
+       }},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.dialog);
     game::recordNewGameSet(g());
     r.record(g());
     g().qmBroochNum = 100;
+    const std::string before = r.bought(g());
     showPopup(r.dialog);
     ASSERT_EQ(popup(), r.dialog);
+    const std::size_t from = scripted.sent.size();
     tap(r.yes);
     answerAll(r.save);
-    EXPECT_EQ(popup(), "connectionerror");
-    EXPECT_NE(g().staffEmployTyp + g().decoItemSub, 0) << "no end step ran";
-    game::messageMCClose(g());
+    // The wait ends with its notice over it; the purchase is taken back and its price given back.
+    EXPECT_NE(popup(), "connectionerror");
+    EXPECT_TRUE(g().messageMC->clip().child(r.notice).visible());
+    EXPECT_EQ(r.bought(g()), before);
+    EXPECT_EQ(g().qmBroochNum, 100);
+    EXPECT_EQ(sentTo("func_No10", from).size(), 1U) << "one refund";
+    EXPECT_NE(g().staffEmployTyp + g().decoItemSub + g().atelierWorkLineMaxNum, 0) << "no end step ran";
+    tap(std::string(r.notice) + ".btn_yes" + std::string(r.notice).substr(7));
+    EXPECT_EQ(g().isMessageNum, 0);
   }
+  // A line whose count the server kept apart has it saved back as it was.
+  EXPECT_EQ(sentTo("func_No2").back(), (Strings{"atelierWorkLineMaxNum=2"}));
 }
 
 // A decoration purchase whose save the server refuses says so on its wait, and the server holds neither the

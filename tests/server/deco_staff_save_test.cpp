@@ -98,12 +98,16 @@ TEST_F(DecoStaffSaveTest, AnErrorKeepsTheSelectorsAndEndsAWaitThatWouldLastForEv
   EXPECT_EQ(g().decoBuyTypNum, 2);
   EXPECT_EQ(g().decoInstallTypNum, 1);
 
-  for (const char* wait : {"staffemploying", "atelierlineadding"}) {
+  // A wait ends with its failure notice, never with the result.
+  auto noticeShown = [this](const char* notice) { return g().messageMC->clip().child(notice).visible(); };
+  for (const auto& [wait, notice] :
+       {std::pair{"staffemploying", "mc_fail17"}, std::pair{"atelierlineadding", "mc_fail34"}}) {
     showPopup("staffemploy", wait);
     g().atelierStaffLineAddimg = std::string(wait) == "staffemploying" ? 0 : 1;
     server::zgQuillaModeStaffInfoSave(g(), {{"storeStaffEmployArray", "0,0,0,1"}});
     scripted.answer(200, R"({"result":"error","message":"NotMember"})");
-    EXPECT_EQ(popup(), "connectionerror") << wait;
+    EXPECT_EQ(popup(), wait);
+    EXPECT_TRUE(noticeShown(notice)) << wait;
   }
   // The decoration purchases' wait shows its own notice; a broken answer may have been saved, so nothing
   // goes back.
