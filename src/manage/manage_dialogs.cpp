@@ -161,15 +161,8 @@ bool purchaseWaitFailProc(mainclip& game) {
     const bool opening = game.isMessageNum == 1 && game.isMessageFrame == wait.frame;
     if (!game::messageMCShows(game, wait.frame) && !opening) continue;
     if (!game::messageMCShows(game, wait.frame)) game.messageMC->moveTo(wait.frame);
-    Clip& fail = failNotice(game, wait.n);
-    if (fail.visible()) return true;  // a second refusal needs nothing more
-    fail.setVisible(true);
-    const std::string n = wait.n;
-    game::languageFrame(game, fail.child("mc_textclip" + n + "_1"));
-    game::languageFrame(game, fail.child("mc_textclip" + n + "_2"));
-    game::armDialogButton(game, fail.child("btn_yes" + n), [&game, &wait] { purchaseFailDone(game, wait); });
-    game::gameEffectSound(game, 1);
-    return true;
+    return hub::purchaseWaitFail(game, wait.frame, wait.n,
+                                 [&wait](mainclip& g) { purchaseFailDone(g, wait); });
   }
   return false;
 }

@@ -83,8 +83,6 @@ constexpr std::array<Upgrade, 9> upgrades = {{
      data::currentWareHouseSundryRackMaxNum, UpgradeSave::Facility},
 }};
 constexpr int sundryMannequinUpgrade = 6;
-// The reason that a brooch refund carries to the server's ledger.
-constexpr std::string_view refundReason = "구매환불";
 constexpr int materialBoxSpace = 1;
 
 std::int64_t materialBoxUpgradeFullPrice() {
@@ -201,15 +199,6 @@ int& heldItem(mainclip& game, int kind) {
 
 bool isItemKind(int kind) {
   return kind >= 1 && kind <= shopItemKinds;
-}
-
-// A price the server never kept comes back with a gain of its own.
-void refund(mainclip& game, int paidTyp, std::int64_t paid) {
-  if (paid <= 0) return;
-  if (paidTyp == static_cast<int>(data::PriceTyp::Brooch))
-    server::zgQuillaModeCurrencyRefund(game, server::Currency::Brooch, paid, refundReason);
-  else if (paidTyp == static_cast<int>(data::PriceTyp::Gold))
-    server::zgQuillaModeCurrencyRefund(game, server::Currency::Gold, paid);
 }
 
 }  // namespace
@@ -377,7 +366,7 @@ void shopItemUpgradeRefused(mainclip& game) {
     game.shopUpgradeRefundWaiting = paid;  // given back once the spend's answer says the server took it
     return;
   }
-  refund(game, game.shopUpgradePaidTyp, paid);
+  purchaseRefundProc(game, game.shopUpgradePaidTyp, paid);
 }
 
 void shopUpgradeSpendAnswered(mainclip& game, bool taken) {
@@ -387,14 +376,14 @@ void shopUpgradeSpendAnswered(mainclip& game, bool taken) {
     game.shopUpgradePaid = 0;  // nothing was taken, so a refused save has nothing to give back
     return;
   }
-  refund(game, game.shopUpgradePaidTyp, waiting);
+  purchaseRefundProc(game, game.shopUpgradePaidTyp, waiting);
 }
 
 void shopItemPurchaseRefused(mainclip& game) {
   const std::vector<int> added = std::exchange(game.shopPurchaseItemsAdded, {});
   for (std::size_t k = 0; k < added.size() && k < game.shopItemHoldInfoArray.size(); ++k)
     game.shopItemHoldInfoArray[k] = std::max(0, game.shopItemHoldInfoArray[k] - added[k]);
-  refund(game, game.shopPurchasePaidTyp, std::exchange(game.shopPurchasePaid, 0));
+  purchaseRefundProc(game, game.shopPurchasePaidTyp, std::exchange(game.shopPurchasePaid, 0));
   if (std::exchange(game.shopPurchaseDrawNum, 0) == 1 && game.clothDrawRefusedProc)
     game.clothDrawRefusedProc(game);
   // A day scene's boost items show what is held.
