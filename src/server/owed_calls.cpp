@@ -141,7 +141,11 @@ std::optional<Owing> owingOf(std::string_view endpoint) {
 }
 
 bool owedTakenBy(const Request& sent, const Json& reply) {
-  return resultOf(reply) == "ok" || (sent.kind->endpoint == questDone && hasMessage(reply, "Complete"));
+  if (resultOf(reply) == "ok") return true;
+  // Answers that no resend can change: the quest already ended, never the server's, or another player's.
+  if (sent.kind->endpoint == questDone)
+    return hasMessage(reply, "Complete") || hasMessage(reply, "NotFound") || hasMessage(reply, "NotOwner");
+  return sent.kind->endpoint == questProgress && hasMessage(reply, "NotFound");
 }
 
 void owedKeep(mainclip& game, const Request& sent) {

@@ -221,6 +221,30 @@ TEST_F(OwedCallsTest, QuestEndsAndDailyCountsGoAgainAsSent) {
   EXPECT_FALSE(server::owes(g()));
 }
 
+// A quest's refusal that no resend can change ends what is owed; any other stays owed.
+TEST_F(OwedCallsTest, AQuestAnswerNoResendCanChangeEndsWhatIsOwed) {
+  struct Row {
+    bool done;
+    const char* message;
+    bool owedAfter;
+  };
+  for (const Row& r : {Row{true, "Complete", false}, Row{true, "NotFound", false},
+                       Row{true, "NotOwner", false}, Row{true, "NotInputParamter", true},
+                       Row{false, "NotFound", false}, Row{false, "NotInputParamter", true}}) {
+    const char* endpoint = r.done ? "func_No33" : "func_No32";
+    if (r.done)
+      server::zgQuillaModeQuestDoneSave(g(), 9);
+    else
+      server::zgQuillaModeQuestProgressNumSave(g(), 4, 10, 3);
+    reply(std::string(R"({"result":"error","message":")") + r.message + R"("})");
+    EXPECT_EQ(server::owes(g(), endpoint), r.owedAfter) << endpoint << " " << r.message;
+    while (server::owes(g(), endpoint)) {  // clear it for the next row
+      nextRound();
+      ok();
+    }
+  }
+}
+
 // The gain's and the spend's replies may come in either order: the balance shows the total of the call
 // sent last, never an older one.
 TEST_F(OwedCallsTest, AnOlderTotalNeverUndoesALaterCall) {
