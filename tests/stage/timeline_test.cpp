@@ -378,6 +378,14 @@ TEST(ArtFile, ARowMakesItsSymbolAndTheUseWinsOverOuterValues) {
 
 namespace {
 
+// A fresh library of the same art, read whole at once, finds the mistake as the build of the art would.
+void expectReadAllFinds(stage::Stage& st, const char* file, const char* art) {
+  stage::Library whole(st);
+  whole.addFile(file, art);
+  whole.build();
+  EXPECT_THROW(whole.readAll(), stage::ArtError);
+}
+
 // Symbols and pictures are read when first needed: a broken one that nothing makes costs nothing, making
 // it is a stage error naming its line, and readAll() finds it as the build of the art would.
 TEST(ArtFile, ASymbolIsReadWhenItsFirstClipIsMadeAndReadAllChecksTheRest) {
@@ -399,10 +407,7 @@ TEST(ArtFile, ASymbolIsReadWhenItsFirstClipIsMadeAndReadAllChecksTheRest) {
   } catch (const stage::StageError& e) {
     EXPECT_EQ(std::string(e.what()).rfind("m.xml:4:", 0), 0u) << e.what();
   }
-  stage::Library whole(st);
-  whole.addFile("m.xml", art);
-  whole.build();
-  EXPECT_THROW(whole.readAll(), stage::ArtError);
+  expectReadAllFinds(st, "m.xml", art);
 }
 
 }  // namespace
@@ -425,10 +430,7 @@ TEST(ArtFile, AShapesMistakeIsReportedWhenItIsDrawnAndFoundByReadAll) {
   EXPECT_EQ(a->children().at(0)->picture()->svg(), "");
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("s.xml:1: cannot work out ${nope}"), std::string::npos) << errors[0];
-  stage::Library whole(st);
-  whole.addFile("s.xml", art);
-  whole.build();
-  EXPECT_THROW(whole.readAll(), stage::ArtError);
+  expectReadAllFinds(st, "s.xml", art);
 }
 
 }  // namespace
