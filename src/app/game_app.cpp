@@ -1,5 +1,7 @@
 #include "app/game_app.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <filesystem>
 
@@ -270,6 +272,9 @@ void salesFloorWire(game::mainclip& g, salesfloor::SalesFloor& floor) {
 GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Store& store,
                  platform::SignIn& signIn, platform::Renderer& renderer, stage::ErrorSink errors)
     : art(stage) {
+  // Pictures' rasters come and go by the megabyte: blocks of 64 KB or more are taken from the system and
+  // given back to it when freed, rather than left to scatter the heap as it grows past what a day keeps.
+  mallopt(M_MMAP_THRESHOLD, 64 << 10);
   stage.setTextMeasure(&renderer);
   stage.setErrorSink(std::move(errors));
   loadAssets(stage, art);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <list>
 #include <map>
 #include <optional>
@@ -22,12 +23,14 @@ namespace platform {
 
 namespace {
 
-// Rasters kept for reuse: enough for a busy screen and the tweens on it.
-constexpr std::size_t kCacheBytes = 24u << 20;
+// Rasters kept for reuse, each cut to its ink: enough for a busy screen and the tweens on it (a large
+// store's day at 1280 x 768 draws from about 17 MB of them; much less and every frame rasterises again).
+constexpr std::size_t kCacheBytes = 20u << 20;
 // Drawn texts kept for reuse: a screen's worth.
-constexpr std::size_t kTextCacheBytes = 4u << 20;
-// Turned pictures kept for reuse: a loop or two of a swinging figure.
-constexpr std::size_t kTurnedCacheBytes = 6u << 20;
+constexpr std::size_t kTextCacheBytes = 3u << 20;
+// Turned pictures kept for reuse: a loop or two of a swinging figure (cut to their ink, they take about a
+// third of their boxes).
+constexpr std::size_t kTurnedCacheBytes = 3u << 20;
 // Larger turned pictures are drawn as they are: a sway of a large figure seldom comes back to the same
 // places within what the cache holds.
 constexpr int kMostTurnedPixels = 160 * 160;
@@ -38,16 +41,6 @@ constexpr const char* kFamilies = "NanumSquareRound,NanumGothic,DejaVu Sans";
 void setColour(cairo_t* cr, std::uint32_t rgb, double alpha) {
   cairo_set_source_rgba(cr, ((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0,
                         alpha);
-}
-
-// Lays a raster on whole pixels as it is, the quickest way there is.
-void layOn(cairo_t* cr, cairo_surface_t* raster, double x, double y, double alpha) {
-  cairo_save(cr);
-  cairo_identity_matrix(cr);
-  cairo_set_source_surface(cr, raster, x, y);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_FAST);
-  cairo_paint_with_alpha(cr, alpha);
-  cairo_restore(cr);
 }
 
 cairo_matrix_t toCairo(const stage::Matrix& m) {
@@ -93,53 +86,120 @@ std::string keepKoreanWordsTogether(std::string_view text) {
   return out;
 }
 
-// Rasters kept for reuse under a byte bound, the least lately used given up first.
+// A kept raster: the part of a drawing that holds any ink, and where that part lies in the whole.
+struct Raster {
+  cairo_surface_t* surface = nullptr;
+  int x = 0, y = 0;
+};
+
+// The raster cut to the pixels that hold any ink: what lies around them is clear, and laying it changes
+// nothing. Takes the surface; returns it as it is when nothing around it is clear.
+Raster trimmed(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  auto row = [&](int y) { return reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride); };
+  auto rowClear = [&](int y) {
+    const std::uint32_t* r = row(y);
+    return std::all_of(r, r + w, [](std::uint32_t px) { return px == 0; });
+  };
+  int top = 0, bottom = h;
+  while (top < bottom && rowClear(top)) ++top;
+  while (bottom > top && rowClear(bottom - 1)) --bottom;
+  int left = w, right = 0;
+  for (int y = top; y < bottom && (left > 0 || right < w); ++y) {
+    const std::uint32_t* r = row(y);
+    int l = 0, e = w;
+    while (l < left && r[l] == 0) ++l;
+    while (e > right && r[e - 1] == 0) --e;
+    left = std::min(left, l), right = std::max(right, e);
+  }
+  if (top >= bottom) left = right = top = bottom = 0;
+  if (left == 0 && top == 0 && right == w && bottom == h) return {surface, 0, 0};
+  const int tw = std::max(right - left, 1), th = std::max(bottom - top, 1);
+  cairo_surface_t* part = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, tw, th);
+  unsigned char* to = cairo_image_surface_get_data(part);
+  const int toStride = cairo_image_surface_get_stride(part);
+  if (right > left)
+    for (int y = top; y < bottom; ++y)
+      std::memcpy(to + std::size_t(y - top) * toStride, row(y) + left, std::size_t(right - left) * 4);
+  cairo_surface_mark_dirty(part);
+  cairo_surface_destroy(surface);
+  return {part, left, top};
+}
+
+// Lays a raster on whole pixels as it is, the quickest way there is; (x, y) is where its whole drawing lies.
+void layOn(cairo_t* cr, const Raster& raster, double x, double y, double alpha) {
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_source_surface(cr, raster.surface, x + raster.x, y + raster.y);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_FAST);
+  cairo_paint_with_alpha(cr, alpha);
+  cairo_restore(cr);
+}
+
+// Rasters kept for reuse under a byte bound, the least lately used given up first. Those laid on whole
+// pixels are kept cut to their ink.
 template <class Key>
 class Rasters {
  public:
   explicit Rasters(std::size_t most) : most_(most) {}
   ~Rasters() {
-    for (auto& [k, e] : map_) cairo_surface_destroy(e.surface);
+    for (auto& [k, e] : map_) cairo_surface_destroy(e.raster.surface);
   }
   Rasters(const Rasters&) = delete;
   Rasters& operator=(const Rasters&) = delete;
 
-  cairo_surface_t* find(const Key& k) {
+  const Raster* find(const Key& k) {
     auto it = map_.find(k);
     if (it == map_.end()) return nullptr;
     order_.splice(order_.begin(), order_, it->second.lru);
-    return it->second.surface;
+    return &it->second.raster;
   }
   // The raster under k, drawn by draw(cr) into a new one of w x h pixels the first time.
   template <class Draw>
-  cairo_surface_t* made(const Key& k, int w, int h, Draw draw) {
-    if (cairo_surface_t* kept = find(k)) return kept;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  Raster made(const Key& k, int w, int h, Draw draw) {
+    if (const Raster* kept = find(k)) return *kept;
+    cairo_surface_t* surface = fresh(w, h);
     cairo_t* cr = cairo_create(surface);
     draw(cr);
     cairo_destroy(cr);
-    add(k, surface);
-    return surface;
+    return add(k, surface);
   }
-  // Takes the surface; it stays valid until the next add.
-  void add(const Key& k, cairo_surface_t* surface) {
-    const std::size_t b = static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) *
-                          cairo_image_surface_get_height(surface);
+  // A new clear raster of w x h pixels, room having been made for it first, so that the cache and the
+  // drawing never weigh together more than the bound and the one raster.
+  cairo_surface_t* fresh(int w, int h) {
+    giveUp(static_cast<std::size_t>(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w)) * h);
+    return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  }
+  // Takes the surface, cut to its ink unless `whole`; what it returns stays valid until the next fresh or
+  // add.
+  Raster add(const Key& k, cairo_surface_t* surface, bool whole = false) {
+    const Raster r = whole ? Raster{surface, 0, 0} : trimmed(surface);
+    const std::size_t b = static_cast<std::size_t>(cairo_image_surface_get_stride(r.surface)) *
+                          cairo_image_surface_get_height(r.surface);
+    giveUp(b);
     order_.push_front(k);
-    map_[k] = {surface, b, order_.begin()};
+    map_[k] = {r, b, order_.begin()};
     bytes_ += b;
-    while (bytes_ > most_ && order_.size() > 1) {
+    return r;
+  }
+
+ private:
+  // Gives up the least lately used until `coming` more bytes fit under the bound.
+  void giveUp(std::size_t coming) {
+    while (!order_.empty() && bytes_ + coming > most_) {
       auto last = map_.find(order_.back());
       bytes_ -= last->second.bytes;
-      cairo_surface_destroy(last->second.surface);
+      cairo_surface_destroy(last->second.raster.surface);
       map_.erase(last);
       order_.pop_back();
     }
   }
 
- private:
   struct Entry {
-    cairo_surface_t* surface;
+    Raster raster;
     std::size_t bytes;
     typename std::list<Key>::iterator lru;
   };
@@ -221,6 +281,7 @@ struct Renderer::Impl {
     return l;
   }
 
+  static constexpr std::uint64_t kWholeBox = 1ull << 63;  // a picture's raster kept uncut
   std::uint64_t key(std::uint64_t id, int level) {
     return (id << 20) | static_cast<std::uint64_t>(level + (1 << 19));
   }
@@ -248,14 +309,16 @@ struct Renderer::Impl {
                        double(size.h)};
   }
 
-  cairo_surface_t* raster(const stage::Picture& p, double scale, stage::Stage* st) {
+  // `upright`: laid on whole pixels as it is, and so kept cut to its ink. One drawn turned, mirrored or
+  // stretched keeps its whole box, so that the filter reads the same pixels in the same way.
+  Raster raster(const stage::Picture& p, double scale, bool upright, stage::Stage* st) {
     // A raster is made for the scale it is drawn at (to a thousandth), so that it can be laid on the
     // pixels as it is; the bounded cache keeps what tweens make.
     const RasterSize size = rasterSize(p, scale);
-    const std::uint64_t k = key(p.id, size.level);
-    if (cairo_surface_t* kept = pictures.find(k)) return kept;
+    const std::uint64_t k = key(p.id, size.level) | (upright ? 0 : kWholeBox);
+    if (const Raster* kept = pictures.find(k)) return *kept;
     const int w = size.w, h = size.h;
-    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_surface_t* surf = pictures.fresh(w, h);
     GError* err = nullptr;
     RsvgHandle* handle =
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(p.svg().data()), p.svg().size(), &err);
@@ -273,8 +336,7 @@ struct Renderer::Impl {
       if (st) st->report("the picture " + p.name + " is not valid SVG: " + (err ? err->message : "?"));
     }
     if (err) g_error_free(err);
-    pictures.add(k, surf);
-    return surf;
+    return pictures.add(k, surf, !upright);
   }
 
   void drawPicture(cairo_t* cr, const stage::Picture& p, const stage::Matrix& m, double alpha,
@@ -284,7 +346,8 @@ struct Renderer::Impl {
     // Nothing of a picture outside the target is drawn, nor rasterised.
     const auto spot = onWholePixels(p, m);
     if (!inTargets(spot ? *spot : m.applyRect(p.box))) return;
-    cairo_surface_t* surf = raster(p, scale, st);
+    const RasterSize size = rasterSize(p, scale);
+    const Raster surf = raster(p, scale, spot.has_value(), st);
     if (spot) return layOn(cr, surf, spot->x, spot->y, alpha);
     // Turned, mirrored or stretched, it is filtered once into a raster of its own for this place between
     // whole pixels and laid from there, the same pixels at a small part of the cost: a swing or a sway
@@ -294,22 +357,22 @@ struct Renderer::Impl {
     const int w = static_cast<int>(std::ceil(reach.x + reach.w) - x0) + 2,
               h = static_cast<int>(std::ceil(reach.y + reach.h) - y0) + 2;
     const cairo_matrix_t local{m.a, m.b, m.c, m.d, m.tx - x0, m.ty - y0};
-    if (w * h > kMostTurnedPixels) return paintPicture(cr, p, surf, toCairo(m), alpha);
+    if (w * h > kMostTurnedPixels) return paintPicture(cr, p, size, surf, toCairo(m), alpha);
     std::string k(reinterpret_cast<const char*>(&local), sizeof local);
-    const std::uint64_t id = key(p.id, rasterSize(p, scale).level);
+    const std::uint64_t id = key(p.id, size.level);
     k.append(reinterpret_cast<const char*>(&id), sizeof id);
-    layOn(cr, turned.made(k, w, h, [&](cairo_t* tc) { paintPicture(tc, p, surf, local, 1); }), x0, y0, alpha);
+    layOn(cr, turned.made(k, w, h, [&](cairo_t* tc) { paintPicture(tc, p, size, surf, local, 1); }), x0, y0,
+          alpha);
   }
 
-  // Lays a picture's raster under a transform, filtered.
-  static void paintPicture(cairo_t* cr, const stage::Picture& p, cairo_surface_t* surf,
+  // Lays a picture's raster, of the given whole size, under a transform, filtered.
+  static void paintPicture(cairo_t* cr, const stage::Picture& p, const RasterSize& size, const Raster& surf,
                            const cairo_matrix_t& m, double alpha) {
-    const double sw = cairo_image_surface_get_width(surf), sh = cairo_image_surface_get_height(surf);
     cairo_save(cr);
     cairo_transform(cr, &m);
     cairo_translate(cr, p.box.x, p.box.y);
-    cairo_scale(cr, p.box.w / sw, p.box.h / sh);
-    cairo_set_source_surface(cr, surf, 0, 0);
+    cairo_scale(cr, p.box.w / size.w, p.box.h / size.h);
+    cairo_set_source_surface(cr, surf.surface, surf.x, surf.y);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_paint_with_alpha(cr, alpha);
     cairo_restore(cr);
@@ -391,7 +454,7 @@ struct Renderer::Impl {
     }
     const cairo_matrix_t local{m.a, m.b, m.c, m.d, m.tx - x0, m.ty - y0};
     key.append(reinterpret_cast<const char*>(&local), sizeof local);
-    cairo_surface_t* laid = texts.made(key, w, h, [&](cairo_t* tc) {
+    const Raster laid = texts.made(key, w, h, [&](cairo_t* tc) {
       cairo_set_matrix(tc, &local);
       paintText(tc, text, tb, fit, focused, alpha);
     });

@@ -674,7 +674,7 @@ struct Library::Impl final : SymbolReader {
         tb.clipped = attr(c, "overflow", env, src, "fit") == "clip";
         tb.maxChars = static_cast<int>(num(c, "maxchars", env, src, 0));
       }
-      p.text = tb;
+      p.text = std::make_shared<const TextBox>(std::move(tb));
     } else if (tag == "textclip") {
       // Frame 1 Korean, frame 2 English.
       auto s = std::make_unique<Symbol>();
@@ -690,7 +690,7 @@ struct Library::Impl final : SymbolReader {
         tb.box = rect(attr(c, "box", env, src), src, c);
         tb.style = style(c, env, src);
         tb.text = wordsOf(key, f == 1, src, c);
-        t.text = tb;
+        t.text = std::make_shared<const TextBox>(std::move(tb));
         s->placements.push_back(std::move(t));
       }
       p.symbol = s.get();

@@ -23,7 +23,7 @@ struct Placement {
   std::string name;
   const Symbol* symbol = nullptr;          // a clip of that symbol, or
   std::shared_ptr<const Picture> picture;  // a picture, or
-  std::optional<TextBox> text;             // a text
+  std::shared_ptr<const TextBox> text;     // a text
   int from = 1, to = 1;
   double x = 0, y = 0, sx = 1, sy = 1, rot = 0, alpha = 1;
   bool visible = true;
