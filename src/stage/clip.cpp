@@ -427,17 +427,18 @@ void Clip::setText(std::string t) {
 }
 
 void Clip::on(Pointer kind, Handler h) {
-  handlers_[static_cast<int>(kind)] = std::move(h);
+  if (!handlers_) handlers_ = std::make_unique<std::array<Handler, static_cast<int>(Pointer::Count)>>();
+  (*handlers_)[static_cast<int>(kind)] = std::move(h);
 }
 
 void Clip::clearHandlers() {
-  for (auto& h : handlers_) h = nullptr;
+  handlers_.reset();
 }
 
 bool Clip::interactive() const {
   if (swallow_ || (text_ && text_->input)) return true;
-  for (auto& h : handlers_)
-    if (h) return true;
+  for (int k = 0; k < static_cast<int>(Pointer::Count); ++k)
+    if (hasHandler(static_cast<Pointer>(k))) return true;
   return false;
 }
 

@@ -2,6 +2,7 @@
 // children that live on frame ranges, optional content (a picture or a text) and pointer handlers.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -159,7 +160,12 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void onClick(Handler h) { on(Pointer::Click, std::move(h)); }
   void onMove(Handler h) { on(Pointer::Move, std::move(h)); }
   void clearHandlers();
-  bool hasHandler(Pointer kind) const { return static_cast<bool>(handlers_[static_cast<int>(kind)]); }
+  bool hasHandler(Pointer kind) const { return handler(kind) != nullptr; }
+  // The handler for that kind, null when there is none.
+  const Handler* handler(Pointer kind) const {
+    return handlers_ && (*handlers_)[static_cast<int>(kind)] ? &(*handlers_)[static_cast<int>(kind)]
+                                                             : nullptr;
+  }
   // Panels, curtains and overlays take every tap on what they cover.
   void setSwallow(bool s) { swallow_ = s; }
   bool swallows() const { return swallow_; }
@@ -223,7 +229,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
   std::shared_ptr<const Picture> picture_;
   std::unique_ptr<TextBox> text_;
-  Handler handlers_[static_cast<int>(Pointer::Count)];
+  // Made for the few clips that take a finger, so that the many that do not carry none.
+  std::unique_ptr<std::array<Handler, static_cast<int>(Pointer::Count)>> handlers_;
   bool swallow_ = false;
   bool hasHitArea_ = false;
   Rect hitArea_;

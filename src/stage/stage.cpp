@@ -197,7 +197,8 @@ bool Stage::hit(Clip& c, Point p, Clip* nearest, Clip*& fallback, Clip*& out) {
     return true;
   }
   bool control = &c == ni;
-  for (auto& h : ni->handlers_) control = control || static_cast<bool>(h);
+  for (int k = 0; k < static_cast<int>(Pointer::Count); ++k)
+    control = control || ni->hasHandler(static_cast<Pointer>(k));
   if (control) {
     out = ni;
     return true;
@@ -227,10 +228,10 @@ void Stage::dispatch(Clip* target, Pointer kind, Point p) {
   for (Clip* c = target; c; c = c->parent_) chain.push_back(c->shared_from_this());
   PointerEvent ev{kind, p, target, nullptr, false};
   for (auto& c : chain) {
-    auto& h = c->handlers_[static_cast<int>(kind)];
+    const Handler* h = c->handler(kind);
     if (!h || c->dropped_) continue;
     ev.currentTarget = c.get();
-    auto fn = h;  // the handler may re-arm or destroy its own clip
+    auto fn = *h;  // the handler may re-arm or destroy its own clip
     guarded([&] { fn(ev); });
     if (ev.stopped) break;
   }
