@@ -342,7 +342,7 @@ void addManageDialogs(mainclip& game) {
   game.decoPurchaseRefusedProc = [](mainclip& g) {
     const bool tile = g.decoBuyTypNum == 2;
     decoPurchaseRefused(g);
-    if (tile) tileRefusedNotice(g);
+    if (tile && g.decoBuyTypNum == 0) tileRefusedNotice(g);  // taken back
   };
   game.waitDialogFailProc = [next = game.waitDialogFailProc](mainclip& g) {
     return hub::purchaseWaitFail(g, "floorwallpaperitemallbuying", "20", decoWaitFailDone) ||
