@@ -93,7 +93,9 @@ std::string patched(const std::string& body, std::string_view edits) {
     if (value.is_discarded()) value = text;
     patch(j, std::string(edit.substr(0, eq)), &value);
   }
-  return j.dump();
+  // A text set from the input may be no UTF-8; it goes out with the replacement character in place of its
+  // broken bytes (a reply that is broken bytes throughout is the "=TEXT" edit's).
+  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 platform::HttpReply rewrite(const platform::HttpReply& reply, const std::string& edit) {

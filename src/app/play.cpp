@@ -680,6 +680,14 @@ class Player {
       // taps PATH. Neither waits for the clip to rest: a blinking object or what follows it never does.
       need(cmd == "tapof" ? 3 : 2, cmd == "tapof" ? "tapof PATH VALUE" : "tapmoving PATH");
       tapAt(waitReachableMoving(cmd == "tapof" ? w[1] + value(w[2]) : w[1]));
+    } else if (cmd == "tapat") {
+      // tapat X Y: a press and release at a stage point, wherever it lies and whatever stands there. A
+      // window wider or taller than the stage's shape has bars beside it, and a click in them arrives at a
+      // point beyond the stage's edge.
+      need(3, "tapat X Y");
+      const auto x = game::toNumber(w[1]), y = game::toNumber(w[2]);
+      if (!x || !y) throw Failure{"usage: tapat X Y (numbers)"};
+      tapAt({*x, *y});
     } else if (cmd == "press") {
       need(2, "press PATH");
       pressAt_ = waitReachable(w[1]);

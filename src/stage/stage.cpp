@@ -208,6 +208,10 @@ bool Stage::hit(Clip& c, Point p, Clip* nearest, Clip*& fallback, Clip*& out) {
 }
 
 Clip* Stage::hitTop(Point p) {
+  // Nothing beyond the stage's edge is in reach. A click in the bars beside the stage in a window of
+  // another shape lands there, where controls lie slid aside or parked (the map's far half) and where no
+  // dialog's or walkthrough's curtain reaches.
+  if (p.x < 0 || p.y < 0 || p.x >= kWidth || p.y >= kHeight) return nullptr;
   Clip *fallback = nullptr, *out = nullptr;
   if (hit(*root_, p, nullptr, fallback, out)) return out;
   return fallback;

@@ -90,7 +90,7 @@ class Stage {
   void pointerDown(Point p);
   void pointerMove(Point p);
   void pointerUp(Point p);
-  Clip* hitTop(Point p);  // the clip a tap here would reach, nullptr if none
+  Clip* hitTop(Point p);  // the clip a tap here would reach, nullptr if none (off the stage: none)
   bool dragging() const { return drag_.clip != nullptr && !drag_.ref.expired(); }
   // Counts the presses so far: a release belongs to the press whose count it shares.
   std::uint64_t pressCount() const { return presses_; }

@@ -276,6 +276,38 @@ TEST(HitRule, ACaptionNeverTakesATapFromTheControlBeneathButThePanelSwallowsTheR
   EXPECT_EQ(st.hitTop({300, 300}), outside.get());  // beside the panel
 }
 
+// A window of another shape than the stage's has bars beside it, and a click there arrives beyond the
+// stage's edge: it reaches nothing that lies out there, nor presses or releases anything.
+TEST(HitRule, NothingBeyondTheStagesEdgeIsInReach) {
+  stage::Stage st;
+  auto wide = stage::Clip::make(st, "wide");
+  wide->setPos(-1000, -1000);
+  wide->setHitArea({0, 0, 3000, 3000});
+  int presses = 0, releases = 0;
+  wide->onPress([&](stage::PointerEvent&) { ++presses; });
+  wide->onRelease([&](stage::PointerEvent&) { ++releases; });
+  st.rootPtr()->addChild(wide);
+  const struct {
+    stage::Point p;
+    bool reached;
+  } cases[] = {{{0, 0}, true},       {{799.5, 479.5}, true}, {{-0.5, 240}, false}, {{800, 240}, false},
+               {{1018, 240}, false}, {{400, -1}, false},     {{400, 480}, false},  {{-2000, 0}, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(st.hitTop(c.p) == wide.get(), c.reached) << c.p.x << "," << c.p.y;
+    const int before = presses;
+    st.pointerDown(c.p);
+    st.pointerUp(c.p);
+    EXPECT_EQ(presses - before, c.reached ? 1 : 0) << c.p.x << "," << c.p.y;
+  }
+  EXPECT_EQ(releases, presses);
+  // A press on the stage let go beyond its edge still ends, as a release outside.
+  int outside = 0;
+  wide->onReleaseOutside([&](stage::PointerEvent&) { ++outside; });
+  st.pointerDown({790, 240});
+  st.pointerUp({900, 240});
+  EXPECT_EQ(outside, 1);
+}
+
 TEST(Tree, APlacedChildKeepsItsIdentityWhenRaisedAndIsTheTimelinesNoMoreWhenTakenAway) {
   stage::Stage st;
   stage::Library lib(st);
