@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/filter.h"
 #include "stage/clip.h"
 #include "stage/stage.h"
 
@@ -317,26 +318,55 @@ struct Renderer::Impl {
     const double x0 = std::floor(reach.x) - 2, y0 = std::floor(reach.y) - 2;
     const int w = static_cast<int>(std::ceil(reach.x + reach.w) - x0) + 2,
               h = static_cast<int>(std::ceil(reach.y + reach.h) - y0) + 2;
-    const cairo_matrix_t local{m.a, m.b, m.c, m.d, m.tx - x0, m.ty - y0};
-    if (w * h > kMostTurnedPixels) return paintPicture(cr, p, surf, toCairo(m), alpha);
+    const cairo_matrix_t local = placed(p, surf, {m.a, m.b, m.c, m.d, m.tx - x0, m.ty - y0});
+    if (w * h > kMostTurnedPixels) {
+      // Too large to keep each place it takes: only the part that falls in the targets is filtered.
+      int bx0 = w, by0 = h, bx1 = 0, by1 = 0;
+      for (const auto& t : targets) {
+        if (!t.overlaps({x0, y0, double(w), double(h)})) continue;
+        bx0 = std::min(bx0, std::max(0, static_cast<int>(std::floor(t.x - x0))));
+        by0 = std::min(by0, std::max(0, static_cast<int>(std::floor(t.y - y0))));
+        bx1 = std::max(bx1, std::min(w, static_cast<int>(std::ceil(t.x + t.w - x0))));
+        by1 = std::max(by1, std::min(h, static_cast<int>(std::ceil(t.y + t.h - y0))));
+      }
+      if (bx1 <= bx0 || by1 <= by0) return;
+      cairo_surface_t* part = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bx1 - bx0, by1 - by0);
+      if (filterInto(surf, local, part, bx0, by0))
+        layOn(cr, part, x0 + bx0, y0 + by0, alpha);
+      else
+        paintPicture(cr, surf, placed(p, surf, toCairo(m)), alpha);
+      cairo_surface_destroy(part);
+      return;
+    }
     std::string k(reinterpret_cast<const char*>(&local), sizeof local);
     const std::uint64_t id = key(p.id, rasterSize(p, scale).level);
     k.append(reinterpret_cast<const char*>(&id), sizeof id);
-    layOn(cr, turned.made(k, w, h, [&](cairo_t* tc) { paintPicture(tc, p, surf, local, 1); }), x0, y0, alpha);
+    layOn(cr,
+          turned.made(k, w, h,
+                      [&](cairo_t* tc) {
+                        if (!filterInto(surf, local, cairo_get_target(tc), 0, 0))
+                          paintPicture(tc, surf, local, 1);
+                      }),
+          x0, y0, alpha);
   }
 
-  // Lays a picture's raster under a transform, filtered.
-  static void paintPicture(cairo_t* cr, const stage::Picture& p, cairo_surface_t* surf,
-                           const cairo_matrix_t& m, double alpha) {
-    const double sw = cairo_image_surface_get_width(surf), sh = cairo_image_surface_get_height(surf);
+  // Lays a raster under a transform (raster to device pixels), filtered by Cairo.
+  static void paintPicture(cairo_t* cr, cairo_surface_t* surf, const cairo_matrix_t& m, double alpha) {
     cairo_save(cr);
     cairo_transform(cr, &m);
-    cairo_translate(cr, p.box.x, p.box.y);
-    cairo_scale(cr, p.box.w / sw, p.box.h / sh);
     cairo_set_source_surface(cr, surf, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_paint_with_alpha(cr, alpha);
     cairo_restore(cr);
+  }
+
+  // Where a picture's raster lies under a transform: its box, filled by the raster's pixels.
+  static cairo_matrix_t placed(const stage::Picture& p, cairo_surface_t* surf, const cairo_matrix_t& m) {
+    cairo_matrix_t out = m;
+    cairo_matrix_translate(&out, p.box.x, p.box.y);
+    cairo_matrix_scale(&out, p.box.w / cairo_image_surface_get_width(surf),
+                       p.box.h / cairo_image_surface_get_height(surf));
+    return out;
   }
 
   static std::string textKey(const std::string& text, const stage::TextBox& tb, bool focused) {
