@@ -146,14 +146,8 @@ void atelierSundryInfoSet(Atelier& a, int rack) {
 void atelierClothRackRemoveProc(Atelier& a, int rack, int slot) {
   removeEntry(a, atelierRackCloth, rack, slot);
 }
-void atelierSundryRackRemoveProc(Atelier& a, int rack, int slot) {
-  removeEntry(a, atelierRackSundry, rack, slot);
-}
 void atelierClothRackRemoveProc2(Atelier& a, int rack, int) {
   clearRack(a, atelierRackCloth, rack);
-}
-void atelierSundryRackRemoveProc2(Atelier& a, int rack, int) {
-  clearRack(a, atelierRackSundry, rack);
 }
 
 void atelierRackCustomerAddClip(Atelier& a, int kind, int type, int rack, int slot, int number) {

@@ -52,10 +52,8 @@ void atelierRackCustomerAddClip(Atelier& atelier, int kind, int type, int rack, 
 // The item of the slot (from 1) taken off: the rack's pictures out, the entry out of both lists, the
 // pop-up refilled. The rack stays undrawn until its caller draws it again.
 void atelierClothRackRemoveProc(Atelier& atelier, int rack, int slot);
-void atelierSundryRackRemoveProc(Atelier& atelier, int rack, int slot);
 // Every picture taken off the rack; the lists stay.
 void atelierClothRackRemoveProc2(Atelier& atelier, int rack, int slot);
-void atelierSundryRackRemoveProc2(Atelier& atelier, int rack, int slot);
 // Flips the auto-move switch (1 on, 0 off).
 void colthAutoModeChangeProc(Atelier& atelier);
 

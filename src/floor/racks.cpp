@@ -167,12 +167,6 @@ void storeRackClothCustomerAddClip(SalesFloor& floor, int type, int rack, int sl
 void storeRackSundryCustomerAddClip(SalesFloor& floor, int type, int rack, int slot, int number) {
   placeRackPicture(floor, storeRackSundry, type, rack, slot, number);
 }
-void mannequinClothRomoveProc(SalesFloor& floor) {
-  removeMannequin(floor, storeRackCloth);
-}
-void mannequinSundryRomoveProc(SalesFloor& floor) {
-  removeMannequin(floor, storeRackSundry);
-}
 
 std::optional<StoreRackEntry> storeRackTakeProc(SalesFloor& floor, int kind, int rack, int slot) {
   const StoreRackLists lists = storeRackLists(floor, kind, rack);

@@ -23,8 +23,6 @@ void storeSundryRackRemoveProc(SalesFloor& floor, int rack, int slot);
 // sundry rack 1..3 (3 the sundry mannequin): one placer for the whole family.
 void storeRackClothCustomerAddClip(SalesFloor& floor, int type, int rack, int slot, int number);
 void storeRackSundryCustomerAddClip(SalesFloor& floor, int type, int rack, int slot, int number);
-void mannequinClothRomoveProc(SalesFloor& floor);
-void mannequinSundryRomoveProc(SalesFloor& floor);
 // The rack pop-up's refresh hook (category 1 cloth, 2 sundry) and its instant close.
 void rackClipReSet(SalesFloor& floor, int category, int rack);
 void clothrackCloseNow(SalesFloor& floor);

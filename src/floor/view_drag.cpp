@@ -1,6 +1,5 @@
 #include "floor/view_drag.h"
 
-#include "day/day_clock.h"
 #include "floor/sales_floor.h"
 #include "game/mainclip.h"
 #include "game/shell.h"
@@ -49,15 +48,6 @@ void onStopDrag1(SalesFloor& floor) {
 
 void onStopDrag2(SalesFloor& floor) {
   floor.storeclip().stopDrag();
-}
-
-// The clock and the mat are the day's frame: the floor's taps are the day's own.
-void mcSalestimerPause(SalesFloor& floor) {
-  day::salesTimerPauseTap(floor.game, floor.clip().child("btn_move1"));
-}
-
-void mcSalestimerUnPause(SalesFloor& floor) {
-  day::salesTimerUnPauseTap(floor.game);
 }
 
 }  // namespace salesfloor

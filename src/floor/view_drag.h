@@ -19,7 +19,5 @@ void onStartDrag(SalesFloor& floor, double stageX, double stageY);
 void onMoveDrag(SalesFloor& floor);
 void onStopDrag1(SalesFloor& floor);  // released on the view: the position is kept
 void onStopDrag2(SalesFloor& floor);  // released elsewhere: it is not
-void mcSalestimerPause(SalesFloor& floor);
-void mcSalestimerUnPause(SalesFloor& floor);
 
 }  // namespace salesfloor

@@ -7,6 +7,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/delivery_board.h"
@@ -493,6 +494,9 @@ struct PurchaseSaveState {
   int giftBoxUseNum = 0;        // 1 while the map's opened gift boxes wait for their item save
   int storyEventRewardTyp = 0;  // the story reward being handed out (12: a shop item, which has its own end)
   int dataResearchNoSaveNum = 0;  // the research item whose input the research save carries
+  // A tile or panel bought and laid (decoBuyTypNum 2): the design it showed before, laid again should the
+  // server refuse the save.
+  int decoItemCoveredNum = 0;
 };
 
 // What the decoration and staff screens hand to their purchase rules and dialogs: the decoration and staff
@@ -728,6 +732,14 @@ struct ShopPurchaseState {
   int shopPurchaseGrantSending = 0;
   // 1 when that purchase is a card of the costume draw, whose board takes its own refusal.
   int shopPurchaseDrawNum = 0;
+  // 1 once the server refused one of that purchase's grants: the price is back, and every grant of it the
+  // server took (a package's other currencies) is taken back too. The gains it took so far: currency
+  // (0 brooch .. 4 shop points) and amount.
+  int shopPurchaseRefusedNum = 0;
+  std::vector<std::pair<int, std::int64_t>> shopPurchaseGrantsTaken;
+  int shopPurchaseGrantsOut = 0;  // its gains not answered yet: the wait shows the result after the last
+  // The achievement counters that the purchase raised (kind and amount), lowered again with its refund.
+  std::vector<std::pair<int, std::int64_t>> shopPurchaseCounted;
 };
 
 // A visit to another boutique: what the server sent of it (its owner, size, furnishing and staff, as the

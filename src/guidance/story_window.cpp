@@ -96,6 +96,8 @@ void StoryWindow::armStory() {
 bool StoryWindow::back(mainclip& g) {
   const std::string frame = clip_->frameLabel();
   if (frame != "storyend" && frame != "storypointshortage") return true;
+  // Leaving by the back key drops the hire's follow-up, so that no later end page tells it.
+  g.storyEventStaffEmploy = 0;
   storyEnd();
   return true;
 }

@@ -14,6 +14,7 @@
 #include "hub/purchase_confirm.h"
 #include "rules/price_check.h"
 #include "rules/shop_purchase.h"
+#include "rules/wallet.h"
 #include "stage/clip.h"
 
 namespace hub {
@@ -116,7 +117,7 @@ bool waitDialogFailProc(mainclip& game) {
 void addShopDialogs(mainclip& game) {
   game.waitDialogFailProc = waitDialogFailProc;
   game.shopUpgradeRefusedProc = rules::shopItemUpgradeRefused;
-  game.shopUpgradeSpendAnsweredProc = rules::shopUpgradeSpendAnswered;
+  game.shopUpgradeSpendAnsweredProc = rules::purchaseSpendAnswered;
   game.shopPurchaseRefusedProc = rules::shopItemPurchaseRefused;
   game::PopupHost& host = *game.messageMC;
 

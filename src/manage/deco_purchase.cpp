@@ -12,7 +12,6 @@
 #include "manage/deco_screen.h"
 #include "rules/achievements.h"
 #include "rules/wallet.h"
-#include "server/currency.h"
 #include "server/deco_staff_save.h"
 
 namespace manage {
@@ -21,8 +20,8 @@ using game::mainclip;
 
 namespace {
 
-// The reason that a brooch refund carries to the server's ledger.
-constexpr std::string_view refundReason = "구매환불";
+// The achievement kind that counts fixtures bought.
+constexpr int fixtureBoughtCount = 6;
 
 constexpr std::string_view holdKeys[] = {"",
                                          "storeDecoHoldArray1",
@@ -127,11 +126,6 @@ std::vector<int>* storeDecoHoldArray(mainclip& game, int kind) {
   return const_cast<std::vector<int>*>(storeDecoHoldArray(std::as_const(game), kind));
 }
 
-void payPriceTyp(mainclip& game, int priceTyp, std::int64_t amount) {
-  if (priceTyp == 1) rules::broochMinusProc(game, amount);
-  if (priceTyp == 2) rules::goldMinusProc(game, amount);
-}
-
 void decoItemFloorAllBuyPopUp(mainclip& game) {
   game::messageMCOpen(game, "floorwallpaperitemallbuy");
 }
@@ -139,7 +133,7 @@ void decoItemFloorAllBuyPopUp(mainclip& game) {
 void decoItemFloorWallpaperAllBuyProc(mainclip& game) {
   const int kind = game.decoItemSub;
   if (!floorOrWall(kind) || game.decoItemNum < 1) return nothingToBuy(game);
-  payPriceTyp(game, game.decoItemPriceTyp, game.decoItemFloorWallpaperAllPrice);
+  rules::purchaseSpendProc(game, game.decoItemPriceTyp, game.decoItemFloorWallpaperAllPrice);
   pointsShown(game);
   game.decoBuyTypNum = 1;
   std::vector<int>& held = *storeDecoHoldArray(game, kind);
@@ -189,9 +183,11 @@ void decoItemFloorWallpaperBuyProc(mainclip& game, int mode) {
   const int kind = game.decoItemSub;
   if (!floorOrWall(kind) || game.decoItemNum < 1) return;
   game.decoInstallTypNum = mode;
-  payPriceTyp(game, game.decoItemPriceTyp, game.decoItemPrice);
+  rules::purchaseSpendProc(game, game.decoItemPriceTyp, game.decoItemPrice);
   pointsShown(game);
   game.decoBuyTypNum = 2;
+  const int pos = positionOf(game, kind);
+  game.decoItemCoveredNum = pos >= 1 ? entry(layoutOf(game, kind), static_cast<std::size_t>(pos - 1)) : 0;
   ++entry(*storeDecoHoldArray(game, kind), static_cast<std::size_t>(game.decoItemNum - 1));
   placeOne(game, kind, true);
 }
@@ -207,13 +203,13 @@ void decoItemFloorWallpaperInstallProc(mainclip& game, int mode) {
 void decoItemBuyProc(mainclip& game) {
   const int kind = game.decoItemSub;
   if (!fixture(kind) || game.decoItemNum < 1) return nothingToBuy(game);
-  payPriceTyp(game, game.decoItemPriceTyp, game.decoItemPrice);
+  rules::purchaseSpendProc(game, game.decoItemPriceTyp, game.decoItemPrice);
   pointsShown(game);
   std::vector<int>& held = *storeDecoHoldArray(game, kind);
   entry(held, static_cast<std::size_t>(game.decoItemNum - 1)) = 1;
   game.decoBuyTypNum = 4;
   server::zgQuillaModeDecoInfoSave(game, {{holdKeys[kind], game::joinList(held)}});
-  rules::researchProgressPlusProc(game, 6, 1);
+  rules::researchProgressPlusProc(game, fixtureBoughtCount, 1);
 }
 
 void decoPurchaseRefused(mainclip& game) {
@@ -224,18 +220,25 @@ void decoPurchaseRefused(mainclip& game) {
   if (game.decoBuyTypNum == 1 && floorOrWall(kind)) {
     held = std::max(0, held - static_cast<int>(game.decoItemFloorWallpaperAllBuyNo));
     paid = game.decoItemFloorWallpaperAllPrice;
+  } else if (game.decoBuyTypNum == 2 && floorOrWall(kind)) {
+    // The one copy goes, and the tile or panel shows what it showed before.
+    held = std::max(0, held - 1);
+    const int pos = positionOf(game, kind);
+    if (pos >= 1) entry(layoutOf(game, kind), static_cast<std::size_t>(pos - 1)) = game.decoItemCoveredNum;
+    layoutUpdated(game, kind);
+    redrawFloor(game);
+    paid = game.decoItemPrice;
   } else if (game.decoBuyTypNum == 4 && fixture(kind)) {
     held = 0;
     paid = game.decoItemPrice;
+    rules::researchProgressUndoProc(game, {{fixtureBoughtCount, 1}});
   } else {
     return;
   }
   game.decoBuyTypNum = 0;
   game.decoInstallTypNum = 0;
-  if (paid > 0 && game.decoItemPriceTyp == 1)
-    server::zgQuillaModeCurrencyRefund(game, server::Currency::Brooch, paid, refundReason);
-  if (paid > 0 && game.decoItemPriceTyp == 2)
-    server::zgQuillaModeCurrencyRefund(game, server::Currency::Gold, paid);
+  game.decoItemCoveredNum = 0;
+  rules::purchaseRefundProc(game, game.decoItemPriceTyp, paid);
   pointsShown(game);
 }
 

@@ -3,7 +3,6 @@
 // and, after a dialog's save has answered, the end step that applies, redraws and tries the stories.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 namespace game {
@@ -20,9 +19,10 @@ void decoItemFloorWallpaperBuyProc(game::mainclip& game, int mode);      // 1 on
 void decoItemFloorWallpaperInstallProc(game::mainclip& game, int mode);  // the same, an owned copy
 void decoItemBuyProc(game::mainclip& game);
 void decoItemBuyEnd(game::mainclip& game);
-// The server refused the save of a purchase made in a dialog (the whole floor's copies or a fixture): it
-// holds neither the design nor its price, so the copies or the fixture go back and what was paid comes back
-// with one gain.
+// The server refused the save of a purchase (the whole floor's copies or a fixture bought in a dialog, or
+// one tile or panel bought and laid): it holds neither the design nor its price, so the copies, the tile's
+// old design or the fixture go back, a fixture's achievement count goes down, and what the server took of
+// the price comes back with one gain.
 void decoPurchaseRefused(game::mainclip& game);
 void decoInfoSaveProc(game::mainclip& game, int place);  // 1 store, 2 atelier
 
@@ -30,7 +30,5 @@ void decoInfoSaveProc(game::mainclip& game, int place);  // 1 store, 2 atelier
 // fixtures: 1 owned), nullptr for any other kind.
 std::vector<int>* storeDecoHoldArray(game::mainclip& game, int kind);
 const std::vector<int>* storeDecoHoldArray(const game::mainclip& game, int kind);
-// Pays a catalogue price by its PriceTyp code: 1 brooches, 2 gold; anything else pays nothing.
-void payPriceTyp(game::mainclip& game, int priceTyp, std::int64_t amount);
 
 }  // namespace manage

@@ -70,6 +70,18 @@ void decoWaitFailDone(mainclip& game) {
   if (game.gameMenuNum == 3 && game.decoInfoViewProc) game.decoInfoViewProc(game);
 }
 
+// A tile or panel bought and laid has no wait of its own: a refusal opens the purchases' wait with its
+// notice, whose OK shows the screen as the player holds it (the tile back, the price returned).
+void tileRefusedNotice(mainclip& game) {
+  constexpr const char* wait = "floorwallpaperitemallbuying";
+  if (game.isMessageNum == 1) return;  // another dialog stands; the screen shows what is held all the same
+  // The wait has no opening motion of its own: it opens as the dialog before it and stands there at once.
+  game::messageMCOpen(game, "floorwallpaperitemallbuy");
+  game.isMessageFrame = wait;
+  game.messageMC->moveTo(wait);
+  hub::purchaseWaitFail(game, wait, "20", decoWaitFailDone);
+}
+
 void showPrice(Clip& host, const std::string& n, int priceTyp, std::int64_t price) {
   host.child("mc_pricetyp" + n).gotoAndStop(priceTyp == 1 ? 1 : 2);
   host.child("txt_price" + n).setText(std::to_string(price));
@@ -327,7 +339,11 @@ void addManageDialogs(mainclip& game) {
     return purchaseWaitFailProc(g) || (next && next(g));
   };
   game::PopupHost& host = *game.messageMC;
-  game.decoPurchaseRefusedProc = decoPurchaseRefused;
+  game.decoPurchaseRefusedProc = [](mainclip& g) {
+    const bool tile = g.decoBuyTypNum == 2;
+    decoPurchaseRefused(g);
+    if (tile && g.decoBuyTypNum == 0) tileRefusedNotice(g);  // taken back
+  };
   game.waitDialogFailProc = [next = game.waitDialogFailProc](mainclip& g) {
     return hub::purchaseWaitFail(g, "floorwallpaperitemallbuying", "20", decoWaitFailDone) ||
            (next && next(g));

@@ -33,6 +33,8 @@ constexpr std::string_view atelierHoldKeys[] = {"",
                                                 "atelierStaffHoldArray4",
                                                 "atelierStaffHoldArray5"};
 
+// The achievement kind that counts hires.
+constexpr int staffHiredCount = 7;
 constexpr int storePosts = 5;
 constexpr int atelierSeats = 11;
 
@@ -88,17 +90,19 @@ void staffEmployProc(mainclip& game) {
     if (game::messageMCShows(game, "staffemploying")) game::messageMCClose(game);
     return;
   }
-  payPriceTyp(game, game.staffEmployPriceTyp, game.staffEmployPrice);
+  rules::purchaseSpendProc(game, game.staffEmployPriceTyp, game.staffEmployPrice);
   std::vector<int>& lineUp = place == 1 ? game.storeStaffEmployArray : game.atelierStaffEmployArray;
-  // A hire from the dialog that the server refuses is taken back, and its price returned.
+  // A hire from the dialog that the server refuses is taken back with its achievement count, and its price
+  // returned.
   const bool dialog = game::messageMCShows(game, "staffemploying");
   if (dialog) {
     game.purchaseRefusedUndo = [place, kind, heldBefore = *held, lineUpBefore = lineUp,
-                               priceTyp = game.staffEmployPriceTyp,
-                               price = game.staffEmployPrice](mainclip& g) {
+                                priceTyp = game.staffEmployPriceTyp,
+                                price = game.staffEmployPrice](mainclip& g) {
       *staffHoldArray(g, place, kind) = heldBefore;
       (place == 1 ? g.storeStaffEmployArray : g.atelierStaffEmployArray) = lineUpBefore;
       rules::purchaseRefundProc(g, priceTyp, price);
+      rules::researchProgressUndoProc(g, {{staffHiredCount, 1}});
     };
   }
   entry(*held, static_cast<std::size_t>(person - 1)) = 1;
@@ -111,7 +115,7 @@ void staffEmployProc(mainclip& game) {
       {{holdKey, game::joinList(*held)},
        {place == 1 ? "storeStaffEmployArray" : "atelierStaffEmployArray", game::joinList(lineUp)}},
       dialog ? server::purchaseSaveTag : 0);
-  rules::researchProgressPlusProc(game, 7, 1);
+  rules::researchProgressPlusProc(game, staffHiredCount, 1);
 }
 
 void staffEmployEnd(mainclip& game) {

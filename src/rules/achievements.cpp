@@ -1,5 +1,6 @@
 #include "rules/achievements.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/limits.h"
@@ -47,21 +48,27 @@ void researchProgressPlusProc2(game::mainclip& game, int kind1, std::int64_t amo
   saveCounters(game);
 }
 
+void researchProgressUndoProc(game::mainclip& game, const std::vector<std::pair<int, std::int64_t>>& raised) {
+  if (raised.empty()) return;
+  auto& counters = game.achieveProgressNumArray;
+  for (const auto& [kind, amount] : raised)
+    if (kind >= 1 && static_cast<std::size_t>(kind) <= counters.size())
+      counters[kind - 1] = static_cast<int>(std::max<std::int64_t>(0, counters[kind - 1] - amount));
+  saveCounters(game);
+}
+
 void atelierLineAddProc(game::mainclip& game) {
   const int line = game.atelierWorkLineMaxNum + 1;  // 2 or 3
   if (line < 2 || line > 3) return;
   if (game.messageMC && game.isMessageNum == 1) game.messageMC->moveTo("atelierlineadding");
   const data::Price price = line == 2 ? data::inGold(data::currentAtelierLineAddGoldNum)
                                       : data::inBrooches(data::currentAtelierLineAddBroochNum);
-  if (line == 2)
-    goldMinusProc(game, price.amount);
-  else
-    broochMinusProc(game, price.amount);
+  purchaseSpendProc(game, static_cast<int>(price.typ), price.amount);
   // A line whose workers the server refuses to keep is taken back, its count saved again as it was (its
   // own save may have been kept), and its price returned.
   game.purchaseRefusedUndo = [line, price, cutting = game.atelierStaffHoldArray1,
-                             sewing = game.atelierStaffHoldArray2, decoration = game.atelierStaffHoldArray3,
-                             seats = game.atelierStaffEmployArray](game::mainclip& g) {
+                              sewing = game.atelierStaffHoldArray2, decoration = game.atelierStaffHoldArray3,
+                              seats = game.atelierStaffEmployArray](game::mainclip& g) {
     g.atelierStaffHoldArray1 = cutting;
     g.atelierStaffHoldArray2 = sewing;
     g.atelierStaffHoldArray3 = decoration;

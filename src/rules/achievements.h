@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace game {
 struct mainclip;
@@ -15,6 +17,9 @@ void researchProgressPlusProc(game::mainclip& game, int kind, std::int64_t amoun
 // The same for two kinds with one save.
 void researchProgressPlusProc2(game::mainclip& game, int kind1, std::int64_t amount1, int kind2,
                                std::int64_t amount2);
+// Lowers the counters that a refused purchase raised (kind and amount each), never below 0, with one save;
+// nothing when it raised none.
+void researchProgressUndoProc(game::mainclip& game, const std::vector<std::pair<int, std::int64_t>>& raised);
 // Buys the next atelier line: line 2 for gold, line 3 for brooches, each with its three workers; the dialog
 // waits on "atelierlineadding" for the staff save. The dialog has checked the price and the lines owned.
 void atelierLineAddProc(game::mainclip& game);

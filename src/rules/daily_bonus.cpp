@@ -49,16 +49,25 @@ data::DailyBonusPosition dairyBonusReceiveProc(mainclip& game) {
   // The reward and the ladder's new place go to the server once it has marked today's bonus taken: a bonus
   // whose mark never arrived is offered again at the next start, and must not have been paid already.
   const std::int64_t amount = game.dairyBonusReceiveNum;
-  server::zgQuillaModeDailyBounsSave(game, [taken, next, amount](mainclip& g) {
-    const data::Grant today = data::dailyBonusDay(taken.set, taken.day)->grant;
-    grantPay(g, {today.currency, today.item, amount}, dailyBonusReason);
-    if (taken.day == data::dailyBonusDayCount)
-      grantPay(g, data::dailyBonusSpecial(taken.set)->grant, dailyBonusReason);
-    server::SaveValues position;
-    if (next.set != taken.set) position.emplace_back("qmGameDairyBonusTypNum", std::to_string(next.set));
-    position.emplace_back("qmGameDairyBonusLevelNum", std::to_string(next.day));
-    server::zgQuillaModeShopInfoSave(g, position);
-  });
+  server::zgQuillaModeDailyBounsSave(
+      game,
+      [taken, next, amount](mainclip& g) {
+        const data::Grant today = data::dailyBonusDay(taken.set, taken.day)->grant;
+        grantPay(g, {today.currency, today.item, amount}, dailyBonusReason);
+        if (taken.day == data::dailyBonusDayCount)
+          grantPay(g, data::dailyBonusSpecial(taken.set)->grant, dailyBonusReason);
+        server::SaveValues position;
+        if (next.set != taken.set) position.emplace_back("qmGameDairyBonusTypNum", std::to_string(next.set));
+        position.emplace_back("qmGameDairyBonusLevelNum", std::to_string(next.day));
+        server::zgQuillaModeShopInfoSave(g, position);
+      },
+      [taken, next](mainclip& g) {
+        // Refused: the server keeps the ladder where it was, and so does the device (the bonus is offered
+        // again at the next start when it was not taken elsewhere).
+        if (g.qmGameDairyBonusTypNum != next.set || g.qmGameDairyBonusLevelNum != next.day) return;
+        g.qmGameDairyBonusTypNum = taken.set;
+        g.qmGameDairyBonusLevelNum = taken.day;
+      });
   return taken;
 }
 

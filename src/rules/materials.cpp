@@ -140,10 +140,10 @@ void materialBoxUpgrade(mainclip& game, std::int64_t price) {
     if (game::messageMCShows(game, "gameready")) call(game.materialBroochShortageSet5, game);
     return;
   }
-  broochMinusProc(game, price);
-  game.storyEventDiscountTypNum14 = 0;
   // It waits for its save as the shop's upgrades do: should the server refuse it, the box goes back to its
-  // size and the brooches come back.
+  // size and the brooches the server took come back.
+  purchaseSpendProc(game, static_cast<int>(data::PriceTyp::Brooch), price);
+  game.storyEventDiscountTypNum14 = 0;
   game.shopUpgradePaidTyp = static_cast<int>(data::PriceTyp::Brooch);
   game.shopUpgradePaid = price;
   shopItemUpgradeProc(game, 1);

@@ -203,6 +203,20 @@ bool isItemKind(int kind) {
 
 }  // namespace
 
+void shopPurchaseBegin(mainclip& game) {
+  game.shopPurchaseDrawNum = 0;
+  game.shopPurchaseRefusedNum = 0;
+  game.shopPurchaseGrantsTaken.clear();
+  game.shopPurchaseGrantsOut = 0;
+  game.shopPurchaseCounted.clear();
+  game.shopPurchaseItemsAdded.clear();
+}
+
+void shopPurchaseCountProc(mainclip& game, int kind, std::int64_t amount) {
+  researchProgressPlusProc(game, kind, amount);
+  game.shopPurchaseCounted.emplace_back(kind, amount);
+}
+
 bool shopItemSelectSet(mainclip& game, int tab, int row, int quantity) {
   const auto shopRow = data::shopRow(tab, row);
   if (!shopRow) return false;
@@ -233,21 +247,16 @@ bool warehouseOfferSelectSet(mainclip& game, int upgrade) {
 }
 
 void shopItemBuyProc(mainclip& game) {
-  // An upgrade's spend is answered on a lane of its own: a refused save gives the price back only once the
+  // The spend is answered on a lane of its own: a refused save or grant gives the price back only once the
   // server has taken it.
-  if (game.shopItemTyp == 6) game.shopUpgradeSpendWaitNum = 1;
-  if (game.shopItemPriceTyp == static_cast<int>(data::PriceTyp::Brooch))
-    broochMinusProc(game, game.shopItemPrice);
-  else if (game.shopItemPriceTyp == static_cast<int>(data::PriceTyp::Gold))
-    goldMinusProc(game, game.shopItemPrice);
-  if (game.shopUpgradeSpendWaitNum == 1) game.shopUpgradeSpendWaitNum = 0;  // nothing was spent
+  purchaseSpendProc(game, game.shopItemPriceTyp, game.shopItemPrice);
   const std::int64_t num = game.shopItemNum;
   // Everything but an upgrade (which waits on its own save) notes what it paid and marks its grant, so
   // that a grant the server refuses gives the price back.
   const bool grants = game.shopItemTyp != 6;
   const std::vector<int> heldBefore = game.shopItemHoldInfoArray;
   if (grants) {
-    game.shopPurchaseDrawNum = 0;
+    shopPurchaseBegin(game);
     game.shopPurchasePaidTyp = game.shopItemPriceTyp;
     game.shopPurchasePaid = game.shopItemPrice;
     game.shopPurchaseGrantSending = 1;
@@ -255,20 +264,20 @@ void shopItemBuyProc(mainclip& game) {
   switch (game.shopItemTyp) {
     case 2:
       passionPlusProc(game, num);
-      researchProgressPlusProc(game, achievePassionBought, num);
+      shopPurchaseCountProc(game, achievePassionBought, num);
       break;
     case 3:
       luckPlusProc(game, num);
-      researchProgressPlusProc(game, achieveLuckBought, num);
+      shopPurchaseCountProc(game, achieveLuckBought, num);
       break;
     case 4:
       goldPlusProc(game, num);
-      researchProgressPlusProc(game, achieveGoldBought, num);
+      shopPurchaseCountProc(game, achieveGoldBought, num);
       break;
     case 5:
       shopItemPlusProc(game, game.shopItemNo, num);
       game.shopItemBoughtNum = num;
-      researchProgressPlusProc(game, achieveItemsBought, 1);  // one a purchase, whatever the quantity
+      shopPurchaseCountProc(game, achieveItemsBought, 1);  // one a purchase, whatever the quantity
       break;
     case 6:
       // What was paid goes back should the server refuse the upgrade's save.
@@ -361,22 +370,7 @@ void shopItemUpgradeRefused(mainclip& game) {
       if (*redraw) (*redraw)(game);
     if (game.mapStoreMenuNum == 22 && game.materialBoxNumSet) game.materialBoxNumSet(game);
   }
-  if (paid <= 0) return;
-  if (game.shopUpgradeSpendWaitNum != 0) {
-    game.shopUpgradeRefundWaiting = paid;  // given back once the spend's answer says the server took it
-    return;
-  }
   purchaseRefundProc(game, game.shopUpgradePaidTyp, paid);
-}
-
-void shopUpgradeSpendAnswered(mainclip& game, bool taken) {
-  game.shopUpgradeSpendWaitNum = 0;
-  const std::int64_t waiting = std::exchange(game.shopUpgradeRefundWaiting, 0);
-  if (!taken) {
-    game.shopUpgradePaid = 0;  // nothing was taken, so a refused save has nothing to give back
-    return;
-  }
-  purchaseRefundProc(game, game.shopUpgradePaidTyp, waiting);
 }
 
 void shopItemPurchaseRefused(mainclip& game) {
@@ -384,6 +378,7 @@ void shopItemPurchaseRefused(mainclip& game) {
   for (std::size_t k = 0; k < added.size() && k < game.shopItemHoldInfoArray.size(); ++k)
     game.shopItemHoldInfoArray[k] = std::max(0, game.shopItemHoldInfoArray[k] - added[k]);
   purchaseRefundProc(game, game.shopPurchasePaidTyp, std::exchange(game.shopPurchasePaid, 0));
+  researchProgressUndoProc(game, std::exchange(game.shopPurchaseCounted, {}));
   if (std::exchange(game.shopPurchaseDrawNum, 0) == 1 && game.clothDrawRefusedProc)
     game.clothDrawRefusedProc(game);
   // A day scene's boost items show what is held.

@@ -36,14 +36,17 @@ void shopItemPackagePlusProc(game::mainclip& game, int kind1, std::int64_t amoun
 void shopItemUpgradeProc(game::mainclip& game, int item);
 // The server refused the waiting upgrade's save and holds neither it nor its price: the level goes back to
 // what it was and what was paid comes back with one gain.
-// When the upgrade's spend is still unanswered, the price waits for that answer (shopUpgradeSpendAnswered).
+// When the upgrade's spend is still unanswered, the price waits for that answer (purchaseRefundProc).
 void shopItemUpgradeRefused(game::mainclip& game);
-// The upgrade's spend answered: `taken` when the server took the price. A refund that waited for it is paid
-// then; a spend that was not taken leaves nothing to give back.
-void shopUpgradeSpendAnswered(game::mainclip& game, bool taken);
+// A purchase of a tab other than 6, or a card of the costume draw, begins: what an earlier one noted for a
+// refusal (the refusal itself, the gains taken, the counters raised, the consumables added) is cleared.
+void shopPurchaseBegin(game::mainclip& game);
+// Counts that purchase for an achievement kind, noted so that its refusal lowers the counter again.
+void shopPurchaseCountProc(game::mainclip& game, int kind, std::int64_t amount);
 // The server refused the grant of the last purchase of another tab or of a costume draw's card (a currency
 // gain, the consumables' or the costumes' save): what it added goes, and what it paid comes back with one
-// gain; a draw's board then takes its own refusal (mainclip::clothDrawRefusedProc).
+// gain (once the server took it), and the achievement counters it raised go down again; a draw's board then
+// takes its own refusal (mainclip::clothDrawRefusedProc).
 void shopItemPurchaseRefused(game::mainclip& game);
 // Package 1..3 of tab 8.
 void shopItemPackageProc(game::mainclip& game, int item);

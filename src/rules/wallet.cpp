@@ -1,5 +1,7 @@
 #include "rules/wallet.h"
 
+#include <utility>
+
 #include "game/mainclip.h"
 #include "server/currency.h"
 
@@ -52,18 +54,35 @@ void goldMinusProc(game::mainclip& game, std::int64_t amount) {
 void shopPointPlusProc(game::mainclip& game, std::int64_t amount) {
   gain(game, Currency::ShopPoint, amount);
 }
-void shopPointMinusProc(game::mainclip& game, std::int64_t amount) {
-  spend(game, Currency::ShopPoint, amount);
+
+void purchaseSpendProc(game::mainclip& game, int priceTyp, std::int64_t amount) {
+  game.shopUpgradeSpendWaitNum = purchaseSpendMarked;
+  if (priceTyp == static_cast<int>(data::PriceTyp::Brooch)) broochMinusProc(game, amount);
+  if (priceTyp == static_cast<int>(data::PriceTyp::Gold)) goldMinusProc(game, amount);
+  if (game.shopUpgradeSpendWaitNum == purchaseSpendMarked) game.shopUpgradeSpendWaitNum = 0;  // nothing spent
 }
 
 void purchaseRefundProc(game::mainclip& game, int priceTyp, std::int64_t amount) {
   // The reason that a brooch refund carries to the server's ledger.
   constexpr std::string_view refundReason = "구매환불";
   if (amount <= 0) return;
+  if (game.shopUpgradeSpendWaitNum == purchaseSpendRefused) return;  // the server never took the price
+  if (game.shopUpgradeSpendWaitNum == purchaseSpendOut) {
+    // Given back once the spend's answer says the server took it (purchaseSpendAnswered).
+    game.shopUpgradePaidTyp = priceTyp;
+    game.shopUpgradeRefundWaiting = amount;
+    return;
+  }
   if (priceTyp == static_cast<int>(data::PriceTyp::Brooch))
     server::zgQuillaModeCurrencyRefund(game, Currency::Brooch, amount, refundReason);
   else if (priceTyp == static_cast<int>(data::PriceTyp::Gold))
     server::zgQuillaModeCurrencyRefund(game, Currency::Gold, amount);
+}
+
+void purchaseSpendAnswered(game::mainclip& game, bool taken) {
+  game.shopUpgradeSpendWaitNum = taken ? 0 : purchaseSpendRefused;
+  const std::int64_t waiting = std::exchange(game.shopUpgradeRefundWaiting, 0);
+  if (taken) purchaseRefundProc(game, game.shopUpgradePaidTyp, waiting);
 }
 
 void currencyMinusProc(game::mainclip& game, data::RewardKind currency, std::int64_t amount) {

@@ -52,7 +52,10 @@ void purchaseGrantAnswered(game::mainclip& game, const Json& reply, const Reques
   if ((sent.tag & purchaseGrantTag) == 0) return;
   // A broken or lost answer says nothing of what the server did: only a refusal gives back.
   const std::string result = resultOf(reply);
-  if (!result.empty() && result != "ok" && game.shopPurchaseRefusedProc) game.shopPurchaseRefusedProc(game);
+  if (result.empty() || result == "ok") return;
+  // A purchase of several grants (the point package) gives its price back once, at its first refusal.
+  if (std::exchange(game.shopPurchaseRefusedNum, 1) == 0 && game.shopPurchaseRefusedProc)
+    game.shopPurchaseRefusedProc(game);
 }
 
 void purchaseSaveAnswered(game::mainclip& game, const Json& reply, const Request& sent) {

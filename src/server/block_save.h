@@ -45,7 +45,8 @@ bool upgradeSaveUnanswered(game::mainclip& game, const Request& sent);
 constexpr int purchaseGrantTag = 2;
 constexpr int purchaseRefundTag = 4;
 // The answer of a grant: a refusal (the server kept nothing) hands the price back and takes the consumables
-// away (mainclip::shopPurchaseRefusedProc); any other answer changes nothing.
+// away (mainclip::shopPurchaseRefusedProc), once for the purchase however many of its grants are refused;
+// any other answer changes nothing here (currency.cpp takes back a package's gains the server took).
 void purchaseGrantAnswered(game::mainclip& game, const Json& reply, const Request& sent);
 // The tag of the save that a hire, a decoration or an atelier line bought through its dialog sends (the
 // staff or decoration save whose answer the dialog's wait shows).

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "game/fields.h"
 #include "game/mainclip.h"
@@ -77,8 +78,8 @@ bool gainWaitedOn(const mainclip& game, const CurrencyRow& row) {
   return purchaseWaits(game, row) || (row.drawWaits && game.dataDrawNum == 1);
 }
 
-// A request whose amount the game had already counted into its balance (the wallet's); a boutique
-// upgrade's spend is one too, and its answer also tells the upgrade whether its price was taken.
+// A request whose amount the game had already counted into its balance (the wallet's); a purchase's spend
+// is one too, and its answer also tells a refund of the purchase whether its price was taken.
 constexpr int countedHere = 1;
 constexpr int upgradeSpend = 8;  // a bit beside countedHere and the purchase's (block_save.h)
 
@@ -87,7 +88,7 @@ void upgradeSpendAnswered(mainclip& game, const Request& sent, bool taken) {
   if (game.shopUpgradeSpendAnsweredProc)
     game.shopUpgradeSpendAnsweredProc(game, taken);
   else
-    game.shopUpgradeSpendWaitNum = 0;
+    game.shopUpgradeSpendWaitNum = taken ? 0 : 3;  // 3: the server took nothing
 }
 
 void sendGain(mainclip& game, Currency currency, std::int64_t amount, std::string_view reason, int tag);
@@ -123,12 +124,19 @@ void undoRefused(mainclip& game, const CurrencyRow& row, const Json& reply, cons
   game::topUiSet(game);
 }
 
+void purchaseGainAnswered(mainclip& game, const CurrencyRow& row, const Json& reply, const Request& sent);
+
 void gainReply(Link& link, const CurrencyRow& row, const Json& reply, const Request& sent) {
   mainclip& game = link.game();
   undoRefused(game, row, reply, sent);
   purchaseGrantAnswered(game, reply, sent);
-  if (!okReply(link, reply, sent)) return;
+  if (!okReply(link, reply, sent)) {
+    purchaseGainAnswered(game, row, reply, sent);
+    game::topUiSet(game);
+    return;
+  }
   totalFromReply(game, row, reply, sent);
+  purchaseGainAnswered(game, row, reply, sent);
   // A purchase's price given back moves nothing on: the notice of the refusal stays until it is read.
   if (row.gainFollowUp == GainFollowUp::None || (sent.tag & purchaseRefundTag) != 0) {
     game::topUiSet(game);
@@ -140,7 +148,7 @@ void gainReply(Link& link, const CurrencyRow& row, const Json& reply, const Requ
     game::topUiPointSet(game);
   if (game.isGameResulting == 1)
     countForDayClose(game, sent);
-  else if (purchaseWaits(game, row))
+  else if (purchaseWaits(game, row) && game.shopPurchaseGrantsOut == 0 && game.shopPurchaseRefusedNum == 0)
     game.messageMC->moveTo("shopitembuyend");
   if (row.drawWaits && game.dataDrawNum == 1 && game.clothDrawDataEndProc) game.clothDrawDataEndProc(game);
 }
@@ -226,6 +234,32 @@ void sendGain(mainclip& game, Currency currency, std::int64_t amount, std::strin
   game.link->send(kind, values, tag);
 }
 
+// A purchase that grants several currencies (the point package) is bought whole or not at all: once the
+// server refuses one of its gains, each gain of it the server took, before or after, is spent again, and
+// the whole price comes back (purchaseGrantAnswered).
+void takeBack(mainclip& game, Currency currency, std::int64_t amount) {
+  game.*rowOf(currency).balance -= amount;
+  game.link->send(kinds().use[static_cast<std::size_t>(currency)], {std::to_string(-amount)}, countedHere);
+}
+
+void purchaseGainAnswered(mainclip& game, const CurrencyRow& row, const Json& reply, const Request& sent) {
+  if ((sent.tag & purchaseGrantTag) == 0) return;
+  if (game.shopPurchaseGrantsOut > 0) --game.shopPurchaseGrantsOut;
+  const std::string result = resultOf(reply);
+  if (result.empty()) return;  // a broken answer says nothing of what the server did
+  if (result != "ok") {
+    for (const auto& [currency, amount] : std::exchange(game.shopPurchaseGrantsTaken, {}))
+      takeBack(game, static_cast<Currency>(currency), amount);
+    return;
+  }
+  const auto amount = game::toInt(sentValue(sent, wireOf(row.currency).amount));
+  if (!amount || *amount <= 0) return;
+  if (game.shopPurchaseRefusedNum == 1)
+    takeBack(game, row.currency, *amount);
+  else
+    game.shopPurchaseGrantsTaken.emplace_back(static_cast<int>(row.currency), *amount);
+}
+
 }  // namespace
 
 std::int64_t& balanceOf(mainclip& game, Currency currency) {
@@ -235,6 +269,7 @@ std::int64_t& balanceOf(mainclip& game, Currency currency) {
 void zgQuillaModeCurrencyPlus(mainclip& game, Currency currency, std::int64_t amount,
                               std::string_view reason) {
   const int grant = game.shopPurchaseGrantSending == 1 ? purchaseGrantTag : 0;
+  if (grant != 0) ++game.shopPurchaseGrantsOut;
   sendGain(game, currency, amount, reason, countedHere | grant);
 }
 

@@ -13,6 +13,9 @@ namespace server {
 
 // `taken` runs once the server has answered "ok", and never when it refuses (the day was already taken):
 // what the bonus pays goes out only then, so that a bonus the server never marked is not paid twice.
-void zgQuillaModeDailyBounsSave(game::mainclip& game, std::function<void(game::mainclip&)> taken);
+// `refused` runs instead on a refusal, so that the device can put back what it showed. A broken answer goes
+// out again (the server answers a request it has seen as it did the first time).
+void zgQuillaModeDailyBounsSave(game::mainclip& game, std::function<void(game::mainclip&)> taken,
+                                std::function<void(game::mainclip&)> refused = {});
 
 }  // namespace server

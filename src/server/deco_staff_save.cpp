@@ -82,10 +82,11 @@ void decoReply(Link& link, const Json& reply, const Request& sent) {
   mainclip& game = link.game();
   // The decoration screen takes its command buttons back whatever the answer.
   if (game.decoSaveAnswered) game.decoSaveAnswered(game);
-  // A purchase on its wait frame shows the refusal's notice there (okReply), and a refused one goes back.
-  const bool refusedWait = resultOf(reply) != "ok" && decoWaits(game);
+  // A purchase on its wait frame shows the refusal's notice there (okReply), and a refused one goes back;
+  // so does a tile or panel bought and laid, which has no wait.
+  const bool refused = resultOf(reply) != "ok" && (decoWaits(game) || game.decoBuyTypNum == 2);
   if (!okReply(link, reply, sent)) {
-    if (refusedWait && game.decoPurchaseRefusedProc) game.decoPurchaseRefusedProc(game);
+    if (refused && game.decoPurchaseRefusedProc) game.decoPurchaseRefusedProc(game);
     return;
   }
   decoFollowUp(game);

@@ -34,6 +34,9 @@ const CallKind registrationCall{
           registrationAnswered(link, resultOf(reply) == "ok" ? replyNumber(reply, "nSn") : std::nullopt);
         },
     .unusable = [](Link& link, const Request&) { registrationAnswered(link, std::nullopt); },
+    // A broken answer may hide a quest the server did register: the same quest sent again gets the serial it
+    // already has, without which its end would leave it open on the server (and its reward to be had again).
+    .resendsBroken = true,
 };
 
 // Their replies change nothing; a lost one goes out again with what it first sent.

@@ -9,6 +9,7 @@
 #include "game/fields.h"
 #include "game/mainclip.h"
 #include "rules/achievements.h"
+#include "rules/shop_purchase.h"
 #include "rules/wallet.h"
 #include "server/holdings_save.h"
 #include "server/item_save.h"
@@ -61,15 +62,15 @@ void refreshPoints(mainclip& game) {
 // The price, unless this is the free draw of the two-for-one offer, which only closes that free turn. The
 // draw is noted as the purchase whose prize the server may yet refuse: what it paid comes back then.
 void payDraw(mainclip& game, std::int64_t price) {
+  rules::shopPurchaseBegin(game);
   game.shopPurchaseDrawNum = 1;
   game.shopPurchasePaidTyp = static_cast<int>(data::PriceTyp::Brooch);
   game.shopPurchasePaid = 0;
-  game.shopPurchaseItemsAdded.clear();
   if (game.storyEventDiscountTypNum16_1 != 0) {
     game.storyEventDiscountTypNum16_1 = 0;
     return;
   }
-  rules::broochMinusProc(game, price);
+  rules::purchaseSpendProc(game, game.shopPurchasePaidTyp, price);
   game.shopPurchasePaid = price;
   refreshPoints(game);
 }
@@ -139,7 +140,7 @@ void clothDrawPlusProc(mainclip& game, int number, std::int64_t price) {
   game.shopPurchaseGrantSending = 0;
   const auto kinds = std::count_if(held.begin(), held.end(), [](int n) { return n > 0; });
   server::zgQuillaModeTopSalesSave(game, {.ca = std::to_string(kinds)});
-  rules::researchProgressPlusProc(game, designsAdded, 1);
+  rules::shopPurchaseCountProc(game, designsAdded, 1);
   ++game.storyEventGetClothCount;
   if (progress(game, designsAddedIndex) == 1)
     tryStory(game, 59);

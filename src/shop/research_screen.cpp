@@ -13,7 +13,6 @@
 #include "game/popup.h"
 #include "game/shell.h"
 #include "game/sound.h"
-#include "game/top_bar.h"
 #include "server/item_save.h"
 #include "shop/research_rules.h"
 #include "stage/clip.h"
@@ -151,10 +150,6 @@ void ResearchScreen::mcMenuclipBtnBlankProc(int row) {
   if (row < 1 || row > data::researchItemCount(researchMenuNum)) return;
   researchItemInfoViewProc(row);
   game::gameEffectSound(game, 4);
-}
-
-void ResearchScreen::mcTouchPointSet() {
-  game::topUiPointSet(game);
 }
 
 void ResearchScreen::rowsSet() {

@@ -37,7 +37,6 @@ class ResearchScreen : public game::Screen {
 
   void researchMenuSet(int tab);
   void researchItemInfoViewProc(int item);
-  void mcTouchPointSet();
   void mcMenuclipBtnBlankProc(int row);
   void mcTouchclipProc(server::ResearchInput which, bool all);  // the ten-input, or the all-input
   void btnEarn();

@@ -263,17 +263,17 @@ TEST_F(SalesFloorTest, ThePauseNeedsARunningDayAndTheResumeAStartedClock) {
   g().tutorialDataInfoArray.assign(40, 1);  // no tutorial over the day: one would hold the pause
   openDay(1);
   g().salesTimerMode = 0;
-  salesfloor::mcSalestimerPause(floor());  // before the clock's start
+  day::salesTimerPauseTap(g(), floor().clip().child("btn_move1"));  // before the clock's start
   EXPECT_EQ(g().salesTimerMode, 0);
   g().isSalesStoreNum = 1;
   g().salesTimerMode = 1;
-  salesfloor::mcSalestimerPause(floor());
+  day::salesTimerPauseTap(g(), floor().clip().child("btn_move1"));
   EXPECT_EQ(g().salesTimerMode, 0);
-  salesfloor::mcSalestimerUnPause(floor());
+  day::salesTimerUnPauseTap(g());
   EXPECT_EQ(g().salesTimerMode, 1);
   g().isSalesStoreNum = 0;  // a pause from leaving the app before the clock started
   g().salesTimerMode = 0;
-  salesfloor::mcSalestimerUnPause(floor());
+  day::salesTimerUnPauseTap(g());
   EXPECT_EQ(g().salesTimerMode, 0);
 }
 

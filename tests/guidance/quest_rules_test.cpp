@@ -193,6 +193,22 @@ TEST_F(QuestTest, AQuestEndedBeforeItsSerialIsClosedWhenTheSerialArrives) {
   EXPECT_EQ(g().questSnNum, 40);
 }
 
+TEST_F(QuestTest, ABrokenRegistrationAnswerGoesOutAgainAndItsSerialClosesTheQuest) {
+  accepted(16, 5);
+  const std::size_t first = last("func_No31");
+  answerOpen("func_No31", R"({"result":"ok",)");
+  steps(1);
+  const std::size_t again = last("func_No31");
+  ASSERT_NE(again, first);
+  for (const char* key : {"qn", "qc", "qr", "qp"}) EXPECT_EQ(field(again, key), field(first, key)) << key;
+  guidance::questCancelProc(g());  // the serial is not known yet: the end waits for it
+  for (const std::string& e : sentSince()) EXPECT_NE(e, "func_No33");
+  answerRegistration(7);
+  steps(1);
+  EXPECT_EQ(field(last("func_No33"), "sn"), "7");
+  EXPECT_EQ(g().isMessageNum, 0);
+}
+
 TEST_F(QuestTest, ThemeQuestsMarkTheirBandAndAreNotOfferedAgain) {
   struct Case {
     int kind, level;

@@ -221,6 +221,7 @@ TEST_F(StoryHireTest, TheBackKeyOnTheEndPageClosesWithoutTheFollowUp) {
   g().storyMC->back(g());
   EXPECT_EQ(g().isStoryModeNum, 0);
   EXPECT_TRUE(followUps.empty());
+  EXPECT_EQ(g().storyEventStaffEmploy, 0);  // a later story's end page tells no hire's follow-up
 }
 
 TEST_F(StoryHireTest, ARefusedHireSaveEndsTheWaitWithANote) {

@@ -206,6 +206,19 @@ TEST_F(DailyBonusTest, TheBackKeyWhileTheStampFallsStillPaysTheDayOnce) {
   EXPECT_EQ(g().qmGameDairyBonusLevelNum, 2);
 }
 
+TEST_F(DailyBonusTest, ARefusedMarkPaysNothingAndPutsTheLadderBack) {
+  startAt(1, 10);
+  steps(24);
+  ASSERT_EQ(sentSince(0), (Strings{"func_No38"}));
+  EXPECT_EQ(g().qmGameDairyBonusTypNum, 2);
+  EXPECT_EQ(g().qmGameDairyBonusLevelNum, 1);
+  reply(R"({"result":"error","message":"Exist"})");
+  EXPECT_EQ(sentSince(0), (Strings{"func_No38"}));
+  EXPECT_EQ(g().qmGameDairyBonusTypNum, 1);
+  EXPECT_EQ(g().qmGameDairyBonusLevelNum, 10);
+  EXPECT_EQ(g().isMessageNum, 0);
+}
+
 TEST_F(DailyBonusTest, VisitorsLeaveAGiftBoxEach) {
   struct Row {
     int visitors, quest;

@@ -2,6 +2,7 @@
 // the end steps after the reply, and their dialogs' price checks, results and back key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -634,7 +635,7 @@ TEST_F(PurchaseTest, ARefusedDecorationPurchaseShowsItsNoticeAndGivesTheDesignAn
     int heldBefore;
     std::int64_t game::mainclip::*balance;
     std::int64_t price;
-    Strings sent;  // the spend, the refused save (and the fixture's count), the refund
+    Strings sent;  // the spend, the refused save (and the fixture's count), the refund (and the count back)
   };
   using M = game::mainclip;
   const Row rows[] = {
@@ -645,7 +646,7 @@ TEST_F(PurchaseTest, ARefusedDecorationPurchaseShowsItsNoticeAndGivesTheDesignAn
        0,
        &M::qmBroochNum,
        60,
-       {"func_No11", "func_No5", "func_No25", "func_No10"}},
+       {"func_No11", "func_No5", "func_No25", "func_No10", "func_No25"}},
       {"floorwallpaperitemallbuy",
        "btn_yes14",
        [](M& g) {
@@ -685,6 +686,104 @@ TEST_F(PurchaseTest, ARefusedDecorationPurchaseShowsItsNoticeAndGivesTheDesignAn
     back();  // the back key does as the notice's OK
     EXPECT_EQ(popup(), "");
     EXPECT_EQ(scripted.sent.size(), from + r.sent.size()) << "the refund goes once, and no end step saves";
+  }
+}
+
+// The spend of a hire, a line or a decoration and its save answer on lanes of their own, in either order:
+// a refused save takes the purchase back with its achievement count and gives back only a price the server
+// took, once that is known. A tile bought and laid has no wait: its refusal lays the old design again and
+// opens the purchases' notice.
+TEST_F(PurchaseTest, ARefusedPurchaseGivesBackOnlyAPriceTheServerTookAndLowersItsCount) {
+  using M = game::mainclip;
+  struct Row {
+    const char* at;
+    std::function<void(M&)> record;
+    const char *dialog, *yes;  // none for the tile
+    const char *spend, *save, *refund;
+    std::function<std::string(const M&)> bought;  // what the purchase changes
+    const char *wait, *notice;                    // where the refusal is told
+  };
+  const Row rows[] = {
+      {"fixture", [](M& g) { decoRecord(g, 3, 4, 1, 60); }, "decoitembuy", "btn_yes16", "func_No11",
+       "func_No5", "func_No10", [](const M& g) { return game::joinList(g.storeDecoHoldArray3); },
+       "floorwallpaperitemallbuying", "mc_fail20"},
+      {"whole floor",
+       [](M& g) {
+         decoRecord(g, 1, 5, 2, 100);
+         g.decoItemFloorWallpaperAllBuyNo = 16;
+         g.decoItemFloorWallpaperAllPrice = 1600;
+       },
+       "floorwallpaperitemallbuy", "btn_yes14", "func_No17", "func_No5", "func_No16",
+       [](const M& g) { return game::joinList(g.storeDecoHoldArray1); }, "floorwallpaperitemallbuying",
+       "mc_fail20"},
+      {"one tile",
+       [](M& g) {
+         decoRecord(g, 1, 4, 2, 120);
+         g.decoItemFloorPosNum = 10;
+       },
+       nullptr, nullptr, "func_No17", "func_No5", "func_No16",
+       [](const M& g) {
+         return game::joinList(g.storeDecoHoldArray1) + " " + game::joinList(g.storeFloorApplyArray);
+       },
+       "floorwallpaperitemallbuying", "mc_fail20"},
+      {"hire", [](M& g) { hireRecord(g, 2, 4, 2, 1, 60); }, "staffemploy", "btn_yes12", "func_No11",
+       "func_No6", "func_No10",
+       [](const M& g) {
+         return game::joinList(g.atelierStaffHoldArray4) + " " + game::joinList(g.atelierStaffEmployArray);
+       },
+       "staffemploying", "mc_fail17"},
+      {"line", [](M& g) { g.atelierWorkLineMaxNum = 2; }, "atelierlineadd", "btn_yes24", "func_No11",
+       "func_No6", "func_No10", [](const M& g) { return std::to_string(g.atelierWorkLineMaxNum); },
+       "atelierlineadding", "mc_fail34"},
+  };
+  struct Answers {
+    bool spendTaken, saveFirst;
+  };
+  for (const Row& r : rows) {
+    for (const Answers a :
+         {Answers{true, false}, Answers{false, false}, Answers{true, true}, Answers{false, true}}) {
+      SCOPED_TRACE(std::string(r.at) + (a.spendTaken ? ", spend taken" : ", spend refused") +
+                   (a.saveFirst ? ", after the save" : ""));
+      game::recordNewGameSet(g());
+      g().storeDecoHoldArray1 = std::vector<int>(30);
+      g().storeDecoHoldArray3 = std::vector<int>(30);
+      r.record(g());
+      g().qmBroochNum = g().qmGoldNum = 5000;
+      const std::string before = r.bought(g());
+      const std::vector<int> counters = g().achieveProgressNumArray;
+      const std::size_t from = scripted.sent.size();
+      if (r.dialog) {
+        showPopup(r.dialog);
+        tap(r.yes);
+      } else {
+        manage::decoItemFloorWallpaperBuyProc(g(), 2);
+      }
+      auto answer = [&](const char* e, bool taken) {
+        for (std::size_t i : scripted.open)
+          if (endpoint(i) == e) {
+            scripted.open.erase(std::find(scripted.open.begin(), scripted.open.end(), i));
+            scripted.sent[i].done(
+                {200, taken ? R"({"result":"ok"})" : R"({"result":"error","message":"NotFound"})", {}});
+            return;
+          }
+        ADD_FAILURE() << "no open " << e;
+      };
+      if (!a.saveFirst) answer(r.spend, a.spendTaken);
+      answer(r.save, false);
+      EXPECT_EQ(r.bought(g()), before) << "taken back at once";
+      if (a.saveFirst) {
+        EXPECT_TRUE(sentTo(r.refund, from).empty()) << "nothing given back before the spend answers";
+        answer(r.spend, a.spendTaken);
+      }
+      answerAll();
+      EXPECT_EQ(sentTo(r.refund, from).size(), a.spendTaken ? 1u : 0u);
+      EXPECT_EQ(g().qmBroochNum, 5000);
+      EXPECT_EQ(g().qmGoldNum, 5000);
+      EXPECT_EQ(g().achieveProgressNumArray, counters) << "a refused purchase counts for nothing";
+      EXPECT_EQ(popup(), r.wait);
+      EXPECT_TRUE(g().messageMC->clip().child(r.notice).visible());
+      game::messageMCClose(g());
+    }
   }
 }
 

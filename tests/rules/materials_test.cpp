@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "game/record_fields.h"
 #include "support/scripted_game.h"
 
@@ -118,6 +122,54 @@ TEST_F(MaterialsTest, TheBoxGrowsByFiveUpToTwoHundred) {
   EXPECT_EQ(g().qmBroochNum, 85) << "a full-grown box takes no brooches";
   EXPECT_EQ(g().materialBoxMaxNum, 200);
   EXPECT_EQ(scripted.sent.size(), sent);
+}
+
+// The box's spend and its save answer on lanes of their own, in either order: a refused save puts the box
+// back and gives back only brooches the server took, once that is known.
+TEST_F(MaterialsTest, ARefusedBoxGivesBackOnlyWhatTheServerTook) {
+  struct Row {
+    const char* at;
+    const char* spend;  // the spend's answer: "ok" or "error"
+    bool saveFirst;     // the refused save answers before the spend
+    bool refunded;
+  };
+  const Row rows[] = {
+      {"spend taken, save refused", "ok", false, true},
+      {"both refused", "error", false, false},
+      {"save refused, then spend taken", "ok", true, true},
+      {"save refused, then spend refused", "error", true, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.at);
+    g().qmBroochNum = 30;
+    g().materialBoxMaxNum = 30;
+    const std::size_t from = scripted.sent.size();
+    rules::materialBoxUpgrade(g(), 10);
+    ASSERT_EQ(endpoint(from), "func_No11");
+    ASSERT_EQ(endpoint(from + 1), "func_No4");
+    auto answer = [&](std::size_t i, bool taken) {
+      scripted.open.erase(std::find(scripted.open.begin(), scripted.open.end(), i));
+      scripted.sent[i].done(
+          {200, taken ? R"({"result":"ok","Brooch":20})" : R"({"result":"error","message":"NotFound"})", {}});
+    };
+    const bool taken = std::string(r.spend) == "ok";
+    if (!r.saveFirst) answer(from, taken);
+    answer(from + 1, false);
+    if (r.saveFirst) {
+      EXPECT_EQ(scripted.sent.size(), from + 2) << "nothing given back before the spend answers";
+      answer(from, taken);
+    }
+    EXPECT_EQ(scripted.sent.size(), from + (r.refunded ? 3u : 2u));
+    if (r.refunded) {
+      EXPECT_EQ(endpoint(from + 2), "func_No10");
+      EXPECT_EQ(scripted.field(from + 2, "bh"), "10");
+      reply(R"({"result":"ok","Brooch":30})");
+    }
+    EXPECT_EQ(g().qmBroochNum, 30);
+    EXPECT_EQ(g().materialBoxMaxNum, 30);
+    EXPECT_EQ(g().shopUpgradeRefundWaiting, 0);
+    g().zgQuillaModeData.set("owedCalls", std::vector<std::string>{});
+  }
 }
 
 }  // namespace

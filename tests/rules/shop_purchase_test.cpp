@@ -285,8 +285,9 @@ TEST_F(ShopPurchaseTest, AnUpgradeGivesBackOnlyWhatTheServerTook) {
 }
 
 // A purchase of another tab whose grant the server refuses (its currency gain, or the consumables' save)
-// after its price went through: the price comes back with one gain of its own, and what it added goes; a
-// grant taken keeps both and gives nothing back.
+// after its price went through: the price comes back with one gain of its own, what it added goes (all of
+// a package, the gains the server took spent again) and its achievement count goes down; a grant taken
+// keeps both and gives nothing back.
 TEST_F(ShopPurchaseTest, ARefusedGrantGivesThePriceBackOnce) {
   struct Row {
     int tab, no, priceTyp;
@@ -300,7 +301,7 @@ TEST_F(ShopPurchaseTest, ARefusedGrantGivesThePriceBackOnce) {
       {4, 1, 1, 20, 2000, "func_No16", {}},
       {5, 1, 2, 2000, 2000, "func_No22", {2000, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
       {5, 6, 1, 15, 12, "func_No22", {0, 0, 0, 0, 0, 12, 0, 0, 0, 0}},
-      {8, 1, 1, 270, 1, "func_No14", {}},  // the point package: a refused part gives the whole price back
+      {8, 1, 1, 270, 1, "func_No14", {}},  // the point package: a refused part takes back the whole of it
       {8, 2, 1, 54, 1, "func_No22", {0, 0, 0, 12, 0, 12, 12, 0, 0, 0}},
   };
   for (const bool refused : {true, false}) {
@@ -309,7 +310,9 @@ TEST_F(ShopPurchaseTest, ARefusedGrantGivesThePriceBackOnce) {
           std::to_string(r.tab) + "_" + std::to_string(r.no) + (refused ? " refused" : " kept");
       const std::int64_t held = 100000;
       g().qmBroochNum = g().qmGoldNum = held;
+      g().qmPassionNum = g().qmLuckNum = 0;
       g().shopItemHoldInfoArray = std::vector<int>(10, 0);
+      const std::vector<int> counters = g().achieveProgressNumArray;
       select(r.tab, r.no, r.priceTyp, r.price, r.num);
       rules::shopItemBuyProc(g());
       const auto items = g().shopItemHoldInfoArray;
@@ -329,6 +332,12 @@ TEST_F(ShopPurchaseTest, ARefusedGrantGivesThePriceBackOnce) {
         EXPECT_EQ(balance, held) << at;
         EXPECT_EQ(refunds, 1) << at;
         EXPECT_EQ(g().shopItemHoldInfoArray, std::vector<int>(10, 0)) << at;
+        EXPECT_EQ(g().qmPassionNum, 0) << at;
+        EXPECT_EQ(g().qmLuckNum, 0) << at;
+        if (r.priceTyp == 1) {
+          EXPECT_EQ(g().qmGoldNum, held) << at;
+        }
+        EXPECT_EQ(g().achieveProgressNumArray, counters) << at << ": the purchase counts for nothing";
       } else {
         EXPECT_EQ(balance, held - r.price) << at;
         EXPECT_EQ(refunds, 0) << at;

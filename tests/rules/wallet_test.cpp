@@ -13,6 +13,11 @@
 
 namespace {
 
+// Shop points are spent only as a price of any currency (the magazine's, the mystery house's).
+void shopPointMinus(game::mainclip& game, std::int64_t amount) {
+  rules::currencyMinusProc(game, data::RewardKind::ShopPoint, amount);
+}
+
 class WalletTest : public testing_support::ScriptedGame {
  protected:
   // A purchase in the shop waits on its wait frame for the prize's reply.
@@ -39,7 +44,7 @@ TEST_F(WalletTest, SpendsAndGainsSendSignedAmounts) {
       {rules::passionPlusProc, 50, "func_No12", "ps", "50", &game::mainclip::qmPassionNum, 350},
       {rules::luckMinusProc, 5, "func_No15", "lc", "-5", &game::mainclip::qmLuckNum, 295},
       {rules::shopPointPlusProc, 7, "func_No18", "sp", "7", &game::mainclip::qmShopPointNum, 307},
-      {rules::shopPointMinusProc, 7, "func_No19", "sp", "-7", &game::mainclip::qmShopPointNum, 293},
+      {shopPointMinus, 7, "func_No19", "sp", "-7", &game::mainclip::qmShopPointNum, 293},
   };
   for (const Row& r : rows) {
     g().*r.balance = 300;
@@ -68,7 +73,7 @@ TEST_F(WalletTest, ASpendsReplyOfAnyKindRedrawsTheShopPointsOnShow) {
                                                {"{broken", retries + 1}};
   for (const auto& [body, answers] : cases) {
     const int before = redrawn;
-    rules::shopPointMinusProc(g(), 5);
+    shopPointMinus(g(), 5);
     for (int k = 0; k < answers; ++k) scripted.answer(200, body);
     EXPECT_EQ(redrawn, before + 1) << body;
   }
@@ -110,7 +115,7 @@ TEST_F(WalletTest, TheServersTotalWinsAndANegativeOneIsRepaired) {
   scripted.answer(200, R"({"result":"ok","Brooch":0})");
 
   const auto sent = scripted.sent.size();
-  rules::shopPointMinusProc(g(), 4);
+  shopPointMinus(g(), 4);
   scripted.answer(200, R"({"result":"ok","ShopPoint":0})");
   EXPECT_EQ(scripted.sent.size(), sent + 1) << "a total of 0 needs no repair";
 

@@ -1,5 +1,5 @@
 // The daily bonus save: the player number and its request id, sent again as it was when lost; only an "ok"
-// answer pays the bonus, once.
+// answer pays the bonus, once; a broken answer sends it again.
 #include "server/daily_bonus_save.h"
 
 #include <gtest/gtest.h>
@@ -14,19 +14,20 @@ using DailyBonusSaveTest = testing_support::ScriptedGame;
 TEST_F(DailyBonusSaveTest, ALostOneGoesOutAgainAndOnlyAnOkAnswerPaysOnce) {
   struct Case {
     const char* answer;
-    int paid;
+    int paid, refused;
   };
   const Case cases[] = {
-      {R"({"result":"ok"})", 1},
-      {R"({"result":"error","message":"Exist"})", 0},  // the day was taken already
-      {R"({"result":"error","message":"NotMember"})", 0},
+      {R"({"result":"ok"})", 1, 0},
+      {R"({"result":"error","message":"Exist"})", 0, 1},  // the day was taken already
+      {R"({"result":"error","message":"NotMember"})", 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     const std::size_t from = scripted.sent.size();
-    int paid = 0;
+    int paid = 0, refused = 0;
     g().qmGameDairyBonusLevelNum = 5;
-    server::zgQuillaModeDailyBounsSave(g(), [&paid](game::mainclip&) { ++paid; });
+    server::zgQuillaModeDailyBounsSave(
+        g(), [&paid](game::mainclip&) { ++paid; }, [&refused](game::mainclip&) { ++refused; });
     ASSERT_EQ(scripted.sent.size(), from + 1);
     EXPECT_EQ(endpoint(from), "func_No38");
     ASSERT_EQ(scripted.sent[from].form.size(), 2u);
@@ -37,9 +38,15 @@ TEST_F(DailyBonusSaveTest, ALostOneGoesOutAgainAndOnlyAnOkAnswerPaysOnce) {
     EXPECT_EQ(scripted.sent[from + 1].form, scripted.sent[from].form);
     EXPECT_EQ(g().dataConnectCheckNum, 1);
     EXPECT_EQ(paid, 0);
+    // A broken answer may hide a taken day: the same request goes out again.
+    reply(R"({"result":"ok",)");
+    ASSERT_EQ(scripted.sent.size(), from + 3);
+    EXPECT_EQ(scripted.sent[from + 2].form, scripted.sent[from].form);
+    EXPECT_EQ(paid + refused, 0);
     reply(c.answer);
     EXPECT_EQ(g().dataConnectCheckNum, 0);
     EXPECT_EQ(paid, c.paid);
+    EXPECT_EQ(refused, c.refused);
     EXPECT_EQ(g().qmGameDairyBonusLevelNum, 5);
     EXPECT_EQ(g().isMessageNum, 0);
   }

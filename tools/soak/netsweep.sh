@@ -24,9 +24,10 @@ export LSAN_OPTIONS="suppressions=$PWD/tools/sanitize/lsan.supp:print_suppressio
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export play out
 
-# 1. Which plays reach which endpoints: every Korean play once, traced, smallest first.
+# 1. Which plays reach which endpoints: every Korean play once, traced, smallest first; a play that sets
+# faults of its own is no control run.
 if [ ! -s "$out/reach.txt" ]; then
-  ls -S -r tests/plays/*.play | grep -v '_en\.play$' | xargs -P "$jobs" -I{} sh -c '
+  grep -L '^ *net ' $(ls -S -r tests/plays/*.play | grep -v '_en\.play$') | xargs -P "$jobs" -I{} sh -c '
     "$play" --trace "$1" 2>&1 | sed -n "s/^> \([A-Za-z_0-9]*\) .*/\1/p" | sort -u |
       while read -r ep; do echo "$ep $(wc -l <"$1") $1"; done' _ {} >"$out/reach.all"
   sort -k1,1 -k2,2n "$out/reach.all" | awk '!seen[$1]++ {print $1, $3}' >"$out/reach.txt"
