@@ -10,12 +10,14 @@
 #include <cstring>
 #include <list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/filter.h"
 #include "stage/clip.h"
 #include "stage/stage.h"
 
@@ -237,20 +239,43 @@ struct Renderer::Impl {
   // One thing drawn, as the last picture held it: a picture or a text under a transform, an
   // alpha and a clip, and the pixels it may touch.
   struct Drawn {
-    std::uint64_t picture = 0;  // 0 for a text
-    std::string text;           // what decides a text's look
-    stage::Matrix m;
+    std::uint64_t picture = 0;                // 0 for a text
+    std::shared_ptr<const std::string> text;  // what decides a text's look
+    std::size_t textHash = 0;
+    stage::Matrix m;  // for a picture on whole pixels, its scale and the pixel it starts at
     double alpha = 1;
     stage::Rect clip;
     stage::Rect bounds;
+    bool onPixels = false;
+    stage::Clip* from = nullptr;  // the clip that draws it, alive while the list it is in is drawn
     bool operator==(const Drawn& o) const {
       return picture == o.picture && alpha == o.alpha && m.a == o.m.a && m.b == o.m.b && m.c == o.m.c &&
              m.d == o.m.d && m.tx == o.m.tx && m.ty == o.m.ty && clip.x == o.clip.x && clip.y == o.clip.y &&
-             clip.w == o.clip.w && clip.h == o.clip.h && text == o.text;
+             clip.w == o.clip.w && clip.h == o.clip.h && onPixels == o.onPixels &&
+             (text == o.text || (text && o.text && textHash == o.textHash && *text == *o.text));
     }
   };
   std::vector<Drawn> drawn;  // the last picture drawChanges made
   int drawnW = 0, drawnH = 0;
+
+  // Each clip's part of that list, in the order the clips were walked, with what it was drawn under: a
+  // clip whose revision, and what it is drawn under, are as they were lays the same part again without a
+  // walk below it. A clip with a mask is walked each time, as its mask may lie anywhere.
+  struct Part {
+    stage::Clip* owner;
+    std::uint64_t revision;
+    stage::Matrix parent;
+    double alpha;
+    stage::Rect clip;
+    std::uint32_t drawnBegin, drawnEnd;  // its things in the list
+    std::uint32_t end;                   // the part after its own and its children's
+    bool reusable;
+  };
+  std::vector<Part> parts;
+  // What every text may read otherwise when it changes.
+  std::string partsLanguage;
+  int partsWordLoads = -1;
+  stage::TextMeasure* partsMeasure = nullptr;
 
   ~Impl() {
     if (measureContext) g_object_unref(measureContext);
@@ -356,26 +381,55 @@ struct Renderer::Impl {
     const double x0 = std::floor(reach.x) - 2, y0 = std::floor(reach.y) - 2;
     const int w = static_cast<int>(std::ceil(reach.x + reach.w) - x0) + 2,
               h = static_cast<int>(std::ceil(reach.y + reach.h) - y0) + 2;
-    const cairo_matrix_t local{m.a, m.b, m.c, m.d, m.tx - x0, m.ty - y0};
-    if (w * h > kMostTurnedPixels) return paintPicture(cr, p, size, surf, toCairo(m), alpha);
+    const cairo_matrix_t local = placed(p, surf.surface, {m.a, m.b, m.c, m.d, m.tx - x0, m.ty - y0});
+    if (w * h > kMostTurnedPixels) {
+      // Too large to keep each place it takes: only the part that falls in the targets is filtered.
+      int bx0 = w, by0 = h, bx1 = 0, by1 = 0;
+      for (const auto& t : targets) {
+        if (!t.overlaps({x0, y0, double(w), double(h)})) continue;
+        bx0 = std::min(bx0, std::max(0, static_cast<int>(std::floor(t.x - x0))));
+        by0 = std::min(by0, std::max(0, static_cast<int>(std::floor(t.y - y0))));
+        bx1 = std::max(bx1, std::min(w, static_cast<int>(std::ceil(t.x + t.w - x0))));
+        by1 = std::max(by1, std::min(h, static_cast<int>(std::ceil(t.y + t.h - y0))));
+      }
+      if (bx1 <= bx0 || by1 <= by0) return;
+      cairo_surface_t* part = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bx1 - bx0, by1 - by0);
+      if (filterInto(surf.surface, local, part, bx0, by0))
+        layOn(cr, Raster{part}, x0 + bx0, y0 + by0, alpha);
+      else
+        paintPicture(cr, surf.surface, placed(p, surf.surface, toCairo(m)), alpha);
+      cairo_surface_destroy(part);
+      return;
+    }
     std::string k(reinterpret_cast<const char*>(&local), sizeof local);
     const std::uint64_t id = key(p.id, size.level);
     k.append(reinterpret_cast<const char*>(&id), sizeof id);
-    layOn(cr, turned.made(k, w, h, [&](cairo_t* tc) { paintPicture(tc, p, size, surf, local, 1); }), x0, y0,
-          alpha);
+    layOn(cr,
+          turned.made(k, w, h,
+                      [&](cairo_t* tc) {
+                        if (!filterInto(surf.surface, local, cairo_get_target(tc), 0, 0))
+                          paintPicture(tc, surf.surface, local, 1);
+                      }),
+          x0, y0, alpha);
   }
 
-  // Lays a picture's raster, of the given whole size, under a transform, filtered.
-  static void paintPicture(cairo_t* cr, const stage::Picture& p, const RasterSize& size, const Raster& surf,
-                           const cairo_matrix_t& m, double alpha) {
+  // Lays a raster under a transform (raster to device pixels), filtered by Cairo.
+  static void paintPicture(cairo_t* cr, cairo_surface_t* surf, const cairo_matrix_t& m, double alpha) {
     cairo_save(cr);
     cairo_transform(cr, &m);
-    cairo_translate(cr, p.box.x, p.box.y);
-    cairo_scale(cr, p.box.w / size.w, p.box.h / size.h);
-    cairo_set_source_surface(cr, surf.surface, surf.x, surf.y);
+    cairo_set_source_surface(cr, surf, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_paint_with_alpha(cr, alpha);
     cairo_restore(cr);
+  }
+
+  // Where a picture's raster lies under a transform: its box, filled by the raster's pixels.
+  static cairo_matrix_t placed(const stage::Picture& p, cairo_surface_t* surf, const cairo_matrix_t& m) {
+    cairo_matrix_t out = m;
+    cairo_matrix_translate(&out, p.box.x, p.box.y);
+    cairo_matrix_scale(&out, p.box.w / cairo_image_surface_get_width(surf),
+                       p.box.h / cairo_image_surface_get_height(surf));
+    return out;
   }
 
   static std::string textKey(const std::string& text, const stage::TextBox& tb, bool focused) {
@@ -535,18 +589,46 @@ struct Renderer::Impl {
     if (masked) cairo_restore(cr);
   }
 
-  // What drawClip would draw, in order, with the pixels each may touch.
-  void collect(std::vector<Drawn>& out, stage::Clip& c, const stage::Matrix& parent,
-               const stage::Matrix& base, double alpha, const stage::Rect& clip, stage::Stage& st,
-               stage::TextMeasure& measure) {
-    if (!c.visible() || c.isMask()) return;
+  static bool same(const stage::Matrix& a, const stage::Matrix& b) {
+    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+  }
+  static bool same(const stage::Rect& a, const stage::Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+  }
+
+  // What drawClip would draw, in order, with the pixels each may touch; `before` is the clip's part of
+  // the last list (-1 when it had none), whose things are laid again when nothing of it changed. Says
+  // whether the clip's part may be laid again so another time.
+  bool collect(std::vector<Drawn>& out, std::vector<Part>& outParts, stage::Clip& c,
+               const stage::Matrix& parent, const stage::Matrix& base, double alpha, const stage::Rect& clip,
+               stage::Stage& st, stage::TextMeasure& measure, long before) {
+    if (!c.visible() || c.isMask()) return true;  // its parent's revision rises when that changes
     const double a = alpha * c.alpha();
-    if (a <= 0.001) return;
+    if (a <= 0.001) return true;
+    if (before >= 0) {
+      const Part& o = parts[before];
+      if (o.owner == &c && o.revision == c.revision() && o.reusable && o.alpha == alpha &&
+          same(o.parent, parent) && same(o.clip, clip)) {
+        const long drawnShift = long(out.size()) - long(o.drawnBegin),
+                   partShift = long(outParts.size()) - before;
+        out.insert(out.end(), drawn.begin() + o.drawnBegin, drawn.begin() + o.drawnEnd);
+        for (long k = before; k < long(o.end); ++k) {
+          Part p = parts[k];
+          p.drawnBegin = std::uint32_t(p.drawnBegin + drawnShift),
+          p.drawnEnd = std::uint32_t(p.drawnEnd + drawnShift);
+          p.end = std::uint32_t(p.end + partShift);
+          outParts.push_back(p);
+        }
+        return true;
+      }
+    }
+    const std::size_t me = outParts.size();
+    outParts.push_back({&c, c.revision(), parent, alpha, clip, std::uint32_t(out.size()), 0, 0, false});
     const stage::Matrix m = parent * c.localMatrix();
     stage::Rect inside = clip;
     if (c.mask()) inside = intersect(clip, base.applyRect(c.mask()->stageBounds()));
     auto add = [&](Drawn d, const stage::Rect& local) {
-      d.m = m, d.alpha = a, d.clip = inside;
+      d.m = m, d.alpha = a, d.clip = inside, d.from = &c;
       d.bounds = intersect(inside, m.applyRect(local));
       if (d.bounds.empty()) return;
       // Smoothing reaches a pixel beyond the edges.
@@ -558,7 +640,8 @@ struct Renderer::Impl {
       d.picture = p->id;
       if (const auto spot = onWholePixels(*p, m)) {
         // Its pixels are decided by the whole pixels it lands on, not by where between them it lies.
-        d.m = {m.a, 0, 0, m.d, spot->x, spot->y}, d.alpha = a, d.clip = inside;
+        d.m = {m.a, 0, 0, m.d, spot->x, spot->y}, d.alpha = a, d.clip = inside, d.onPixels = true,
+        d.from = &c;
         d.bounds = intersect(inside, *spot);
         if (!d.bounds.empty()) out.push_back(std::move(d));
       } else {
@@ -571,12 +654,55 @@ struct Renderer::Impl {
       if (tb->input) text += tb->composition;
       if (!text.empty() || focused) {
         Drawn d;
-        d.text = textKey(text, *tb, focused);
-        const stage::Rect extent = fitOf(d.text, text, *tb, measure).extent;
+        auto key = std::make_shared<const std::string>(textKey(text, *tb, focused));
+        d.textHash = std::hash<std::string>{}(*key);
+        const stage::Rect extent = fitOf(*key, text, *tb, measure).extent;
+        d.text = std::move(key);
         add(std::move(d), extent);
       }
     }
-    for (auto& child : c.children()) collect(out, *child, m, base, a, inside, st, measure);
+    // The children's parts of the last list follow their parent's, most often in the same order.
+    bool reusable = c.mask() == nullptr;
+    const long end = before >= 0 ? long(parts[before].end) : -1;
+    long next = before + 1;
+    for (auto& child : c.children()) {
+      long found = -1;
+      if (before >= 0) {
+        if (next < end && parts[next].owner == child.get())
+          found = next;
+        else
+          for (long k = before + 1; k < end && found < 0; k = parts[k].end)
+            if (parts[k].owner == child.get()) found = k;
+        if (found >= 0) next = parts[found].end;
+      }
+      reusable = collect(out, outParts, *child, m, base, a, inside, st, measure, found) && reusable;
+    }
+    Part& mine = outParts[me];
+    mine.drawnEnd = std::uint32_t(out.size());
+    mine.end = std::uint32_t(outParts.size());
+    mine.reusable = reusable;
+    return reusable;
+  }
+
+  // Draws what the list holds inside the targets, as drawClip would draw the clips it came from.
+  void drawList(cairo_t* cr, const std::vector<Drawn>& list, const stage::Rect& whole, stage::Stage& st,
+                stage::TextMeasure& measure) {
+    for (const Drawn& d : list) {
+      if (!inTargets(d.bounds)) continue;
+      const bool clipped = !same(d.clip, whole);
+      if (clipped) {
+        cairo_save(cr);
+        cairo_rectangle(cr, d.clip.x, d.clip.y, d.clip.w, d.clip.h);
+        cairo_clip(cr);
+      }
+      if (!d.picture)
+        drawText(cr, *d.from, d.m, d.alpha, st, measure);
+      else if (d.onPixels)
+        layOn(cr, raster(*d.from->picture(), d.m.scale(), true, &st), d.m.tx, d.m.ty, d.alpha);
+      else
+        drawPicture(cr, *d.from->picture(), d.m, d.alpha, &st);
+      if (clipped) cairo_restore(cr);
+    }
   }
 
   static stage::Rect intersect(const stage::Rect& a, const stage::Rect& b) {
@@ -668,50 +794,67 @@ std::vector<stage::Rect> Renderer::drawChanges(stage::Stage& s, std::uint32_t* p
   const stage::Rect vp = viewport(width, height);
   const double sc = vp.w / stage::kWidth;
   const stage::Matrix base{sc, 0, 0, sc, vp.x, vp.y};
+  const stage::Rect whole{0, 0, double(width), double(height)};
   std::vector<Impl::Drawn> now;
   now.reserve(I.drawn.size() + 16);
-  I.collect(now, s.root(), base, base, 1.0, {0, 0, double(width), double(height)}, s, *this);
+  std::vector<Impl::Part> parts;
+  parts.reserve(I.parts.size() + 16);
+  // A change of language or of the word table may change any caption: then every clip is walked.
+  const bool reuse = I.partsLanguage == s.language() && I.partsWordLoads == s.words().loads() &&
+                     I.partsMeasure == static_cast<stage::TextMeasure*>(this) && !I.parts.empty();
+  I.collect(now, parts, s.root(), base, base, 1.0, whole, s, *this, reuse ? 0 : -1);
   std::vector<stage::Rect> boxes;
   if (width != I.drawnW || height != I.drawnH) {
     boxes.push_back({0, 0, double(width), double(height)});
   } else {
-    // A pixel that no changed thing touches shows the same things in the same order as before: the
-    // things only one of the two pictures has, and those whose order changed, mark what is redrawn.
-    std::unordered_multimap<std::uint64_t, std::size_t> before;
+    // What begins and ends both lists alike is drawn as it was; in between, a pixel that no changed thing
+    // touches shows the same things in the same order as before: the things only one of the two pictures
+    // has, and those whose order changed, mark what is redrawn.
+    std::size_t head = 0, tailOld = I.drawn.size(), tailNew = now.size();
+    while (head < tailOld && head < tailNew && I.drawn[head] == now[head]) ++head;
+    while (tailOld > head && tailNew > head && I.drawn[tailOld - 1] == now[tailNew - 1]) --tailOld, --tailNew;
     auto hash = [](const Impl::Drawn& d) {
-      return d.picture * 1000003u ^ std::hash<std::string>{}(d.text) ^ std::hash<double>{}(d.m.tx) * 31 ^
+      return d.picture * 1000003u ^ d.textHash ^ std::hash<double>{}(d.m.tx) * 31 ^
              std::hash<double>{}(d.m.ty) * 17;
     };
-    for (std::size_t i = 0; i < I.drawn.size(); ++i) before.emplace(hash(I.drawn[i]), i);
-    std::vector<char> keptOld(I.drawn.size(), 0), keptNew(now.size(), 0);
-    for (std::size_t i = 0; i < now.size(); ++i) {
-      auto [lo, hi] = before.equal_range(hash(now[i]));
-      for (auto it = lo; it != hi; ++it)
+    std::vector<std::pair<std::size_t, std::size_t>> before;  // (hash, index), sorted
+    before.reserve(tailOld - head);
+    for (std::size_t i = head; i < tailOld; ++i) before.emplace_back(hash(I.drawn[i]), i);
+    std::sort(before.begin(), before.end());
+    std::vector<char> keptOld(I.drawn.size(), 1), keptNew(now.size(), 1);
+    for (std::size_t i = head; i < tailOld; ++i) keptOld[i] = 0;
+    for (std::size_t i = head; i < tailNew; ++i) keptNew[i] = 0;
+    for (std::size_t i = head; i < tailNew; ++i) {
+      const std::size_t h = hash(now[i]);
+      for (auto it =
+               std::lower_bound(before.begin(), before.end(), std::pair<std::size_t, std::size_t>{h, 0});
+           it != before.end() && it->first == h; ++it)
         if (!keptOld[it->second] && I.drawn[it->second] == now[i]) {
           keptOld[it->second] = 1, keptNew[i] = 1;
-          before.erase(it);
           break;
         }
     }
-    for (std::size_t i = 0; i < I.drawn.size(); ++i)
+    for (std::size_t i = head; i < tailOld; ++i)
       if (!keptOld[i]) boxes.push_back(I.drawn[i].bounds);
-    for (std::size_t i = 0; i < now.size(); ++i)
+    for (std::size_t i = head; i < tailNew; ++i)
       if (!keptNew[i]) boxes.push_back(now[i].bounds);
-    std::size_t i = 0, j = 0;
+    std::size_t i = head, j = head;
     for (;;) {
-      while (i < I.drawn.size() && !keptOld[i]) ++i;
-      while (j < now.size() && !keptNew[j]) ++j;
-      if (i >= I.drawn.size() || j >= now.size()) break;
+      while (i < tailOld && !keptOld[i]) ++i;
+      while (j < tailNew && !keptNew[j]) ++j;
+      if (i >= tailOld || j >= tailNew) break;
       if (!(I.drawn[i] == now[j])) boxes.push_back(I.drawn[i].bounds), boxes.push_back(now[j].bounds);
       ++i, ++j;
     }
   }
-  I.drawn = std::move(now);
   I.drawnW = width, I.drawnH = height;
+  I.parts = std::move(parts);
+  I.partsLanguage = s.language(), I.partsWordLoads = s.words().loads(), I.partsMeasure = this;
   for (auto& b : boxes) b = pixelsOf(b, width, height);
   boxes.erase(std::remove_if(boxes.begin(), boxes.end(), [](const stage::Rect& b) { return b.empty(); }),
               boxes.end());
   boxes = merged(std::move(boxes));
+  I.drawn = std::move(now);
   if (boxes.empty()) return boxes;
 
   cairo_surface_t* surf = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
@@ -734,7 +877,8 @@ std::vector<stage::Rect> Renderer::drawChanges(stage::Stage& s, std::uint32_t* p
   cairo_clip(cr);
   setColour(cr, 0xfff8ee, 1);
   cairo_paint(cr);
-  if (!I.targets.empty()) I.drawClip(cr, s.root(), base, base, 1.0, s, *this);
+  // What is drawn is what the list holds, in its order, without a walk through the clips.
+  if (!I.targets.empty()) I.drawList(cr, I.drawn, whole, s, *this);
   cairo_destroy(cr);
   cairo_surface_flush(surf);
   cairo_surface_destroy(surf);

@@ -11,7 +11,12 @@ namespace {
 enum Prop : unsigned { PX = 1, PY = 2, PSX = 4, PSY = 8, PROT = 16, PALPHA = 32 };
 }
 
-Clip::Clip(Stage& stage, std::string name) : stage_(&stage), name_(std::move(name)) {}
+namespace {
+std::uint64_t lastRevision = 0;  // one clock for every stage, so that no two clips share a revision
+}
+
+Clip::Clip(Stage& stage, std::string name)
+    : stage_(&stage), name_(std::move(name)), revision_(++lastRevision) {}
 
 Clip::~Clip() {
   for (auto& c : children_) c->parent_ = nullptr;
@@ -31,8 +36,11 @@ std::string Clip::path() const {
 
 void Clip::touch() const {
   // Only what is on the stage is drawn: a clip that plays on while taken off it leaves the stage clean.
+  // The clip and every clip above it now draw something new.
+  const std::uint64_t now = ++lastRevision;
   const Clip* top = this;
-  while (top->parent_) top = top->parent_;
+  top->revision_ = now;
+  while (top->parent_) top = top->parent_, top->revision_ = now;
   if (top == stage_->root_.get()) stage_->markDirty();
 }
 

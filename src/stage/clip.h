@@ -177,12 +177,17 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
   // Masks: only the parts inside the mask clip's shapes show (and take taps).
   void setMask(Clip* mask) {
-    if (mask) mask->isMask_ = true;
+    if (mask) mask->isMask_ = true, mask->touch();  // a mask is no longer drawn itself
     mask_ = mask;
     touch();
   }
   Clip* mask() const { return mask_; }
   bool isMask() const { return isMask_; }  // a mask is not drawn itself
+
+  // Rises whenever something this clip or a clip below it draws may have changed (a property, the
+  // content, the children or their order), and differs between any two clips ever made: a renderer
+  // that finds it as it was lays the clip's part of the picture as it laid it before.
+  std::uint64_t revision() const { return revision_; }
 
   // Geometry.
   Matrix localMatrix() const;
@@ -224,6 +229,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool playing_ = false;
   bool dropped_ = false;
   std::uint64_t touchedStep_ = 0;
+  mutable std::uint64_t revision_;
   bool amongPlayers_ = false;  // in the stage's list of clips that play
   std::vector<std::pair<int, std::function<void()>>> scripts_;
 

@@ -285,6 +285,7 @@ void Stage::focus(Clip* field) {
   if (old == field) return;
   if (old && old->text_) old->text_->composition.clear(), old->touch();
   focus_ = field && field->text_ && field->text_->input ? field->shared_from_this() : nullptr;
+  if (focus_) focus_->touch();  // its caret shows
   markDirty();
 }
 

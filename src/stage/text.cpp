@@ -5,6 +5,7 @@
 namespace stage {
 
 void Words::load(std::string_view fileName, std::string_view content) {
+  ++loads_;
   int line = 0;
   std::size_t pos = 0;
   auto fail = [&](const std::string& why) {

@@ -63,9 +63,11 @@ class Words {
   // The text for a language: "ko" gives Korean, anything else English.
   std::string get(std::string_view key, std::string_view language) const;
   const std::map<std::string, Entry, std::less<>>& all() const { return entries_; }
+  int loads() const { return loads_; }  // files read so far: captions may read otherwise after one
 
  private:
   std::map<std::string, Entry, std::less<>> entries_;
+  int loads_ = 0;
 };
 
 // Finds the size and wrapping at which text fits its box, or nothing when it cannot.

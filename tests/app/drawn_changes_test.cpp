@@ -119,6 +119,79 @@ TEST(DrawnChanges, AWiderWindowKeepsItsBarsWhereAPictureLeftThem) {
   }
 }
 
+// Parts of the picture that nothing changed are laid again as they were, without a walk below them: a
+// change deep inside a still holder, to a holder around still children, to a mask that lies elsewhere, to
+// the words, the language or the focus must still reach the pixels.
+TEST(DrawnChanges, ADeepOrFarChangeReachesThePixelsWhileTheRestIsLaidAsItWas) {
+  stage::Stage st;
+  platform::Renderer renderer;
+  st.setTextMeasure(&renderer);
+  st.words().load("w.tsv", "# Words of a test\nhello\t안녕\tHello\n");
+  auto make = [&](stage::Clip& parent, const char* name, const char* fill, double x, double y) {
+    auto c = stage::Clip::make(st, name);
+    if (fill) c->setPicture(square(st, fill));
+    c->setPos(x, y);
+    parent.addChild(c);
+    return c;
+  };
+  auto holder = make(st.root(), "holder", nullptr, 50, 50);
+  auto inner = make(*holder, "inner", "#c04060", 0, 0);
+  auto deep = make(*inner, "deep", "#4060c0", 30, 10);
+  auto still = make(*holder, "still", "#40c060", 200, 0);
+  auto masked = make(st.root(), "masked", "#806020", 400, 100);
+  auto window = make(st.root(), "window", "#000000", 410, 110);
+  masked->setMask(window.get());
+  auto caption = [&](const char* name, const char* key, double y) {
+    stage::TextBox words;
+    words.box = {0, 0, 200, 30};
+    words.key = key;
+    make(st.root(), name, nullptr, 100, y)->setTextBox(words);
+  };
+  caption("caption", "hello", 300);
+  caption("later", "later", 350);  // its words are read after it is first drawn
+  auto field = [&](const char* name, double y) {
+    auto f = make(st.root(), name, nullptr, 400, y);
+    stage::TextBox tb;
+    tb.box = {0, 0, 200, 30};
+    tb.input = true;
+    tb.text = name;
+    f->setTextBox(tb);
+    return f;
+  };
+  auto one = field("one", 300), two = field("two", 350);
+  std::vector<std::uint32_t> kept(kW * kH), whole(kW * kH);
+  auto changes = [&] { return renderer.drawChanges(st, kept.data(), kW, kH, kW * 4); };
+  changes();
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"a grandchild moved", [&] { deep->setPos(60, 20); }},
+      {"its holder moved, the children as they were", [&] { holder->setPos(80, 60); }},
+      {"a grandchild turned", [&] { deep->setRotation(20); }},
+      {"its holder faded", [&] { holder->setAlpha(0.5); }},
+      {"a grandchild hidden", [&] { deep->setVisible(false); }},
+      {"shown again", [&] { deep->setVisible(true); }},
+      {"a grandchild given another picture", [&] { deep->setPicture(square(st, "#202020")); }},
+      {"a child added deep down", [&] { make(*deep, "added", "#a0a0f0", 10, 10); }},
+      {"the mask moved, the masked clip as it was", [&] { window->setPos(380, 90); }},
+      {"the mask taken away", [&] { masked->setMask(nullptr); }},
+      {"another language", [&] { st.setLanguage("en"); }},
+      {"the words read again", [&] { st.words().load("w2.tsv", "# Words of a test\nlater\t나중\tLater\n"); }},
+      {"a field focused", [&] { st.focus(one.get()); }},
+      {"the focus moved", [&] { st.focus(two.get()); }},
+      {"typed into", [&] { st.textInput("x"); }},
+      {"a still child taken away", [&] { still->removeFromParent(); }},
+  };
+  for (const auto& c : cases) {
+    c.change();
+    changes();
+    renderer.draw(st, whole.data(), kW, kH, kW * 4);
+    EXPECT_EQ(differing(kept, whole), 0) << c.what;
+    EXPECT_TRUE(changes().empty()) << c.what;
+  }
+}
+
 class DrawnGame : public testing_support::GameFixture {};
 
 TEST_F(DrawnGame, TheAnimatedTitleKeptFromChangesEqualsItsWholeDrawing) {
