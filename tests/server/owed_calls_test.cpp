@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "server/achieve_save.h"
 #include "server/currency.h"
@@ -40,6 +42,17 @@ class OwedCallsTest : public testing_support::ScriptedGame {
   }
 };
 
+// A row's change for a block that saves a list alone: the list set on the device, then saved as `text`.
+template <class Field>
+std::function<void(game::mainclip&)> listSaved(Field field, std::vector<int> list,
+                                               void (*save)(game::mainclip&, const server::SaveValues&),
+                                               const char* name, const char* text) {
+  return [=](game::mainclip& g) {
+    g.*field = list;
+    save(g, {{name, text}});
+  };
+}
+
 // Each block save: refused or broken, its field stays owed with the device's value and goes out again on
 // its own until the server takes it; then nothing more goes.
 TEST_F(OwedCallsTest, ABlockSaveNotTakenGoesOutAgainUntilTaken) {
@@ -63,10 +76,8 @@ TEST_F(OwedCallsTest, ABlockSaveNotTakenGoesOutAgainUntilTaken) {
        },
        {"warehouseHoldNum=1"}},
       {"func_No3",
-       [](auto& g) {
-         g.clothHoldInfoArray5 = {0, 1};
-         server::zgQuillaModeClothHoldInfoSave(g, {{"clothHoldInfoArray5", "0,1"}});
-       },
+       listSaved(&game::mainclip::clothHoldInfoArray5, {0, 1}, server::zgQuillaModeClothHoldInfoSave,
+                 "clothHoldInfoArray5", "0,1"),
        {"clothHoldInfoArray5=0,1"}},
       {"func_No22",
        [](auto& g) {
@@ -75,16 +86,12 @@ TEST_F(OwedCallsTest, ABlockSaveNotTakenGoesOutAgainUntilTaken) {
        },
        {"shopItemHoldInfoArray=2,0,0,0,0,0,0,0,0,0"}},
       {"func_No24",
-       [](auto& g) {
-         g.collectionDoneArray3 = {1, 2};
-         server::zgQuillaModeCollectionInfoSave(g, {{"collectionDoneArray3", "1,2"}});
-       },
+       listSaved(&game::mainclip::collectionDoneArray3, {1, 2}, server::zgQuillaModeCollectionInfoSave,
+                 "collectionDoneArray3", "1,2"),
        {"collectionDoneArray3=1,2"}},
       {"func_No25",
-       [](auto& g) {
-         g.achieveLevelArray = {2, 1};
-         server::zgQuillaModeAchieveInfoSave(g, {{"achieveLevelArray", "2,1"}});
-       },
+       listSaved(&game::mainclip::achieveLevelArray, {2, 1}, server::zgQuillaModeAchieveInfoSave,
+                 "achieveLevelArray", "2,1"),
        {"achieveLevelArray=2,1"}},
   };
   for (const bool broken : {false, true}) {
