@@ -94,9 +94,13 @@ struct Raster {
   int x = 0, y = 0;
 };
 
-// The raster cut to the pixels that hold any ink: what lies around them is clear, and laying it changes
-// nothing. Takes the surface; returns it as it is when nothing around it is clear.
-Raster trimmed(cairo_surface_t* surface) {
+// Whole pixels of a raster, [x, x + w) by [y, y + h).
+struct PixelBox {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+// The least box holding every pixel of the surface that has any ink; empty when none has.
+PixelBox inkOf(cairo_surface_t* surface) {
   cairo_surface_flush(surface);
   const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
   const int stride = cairo_image_surface_get_stride(surface);
@@ -117,18 +121,57 @@ Raster trimmed(cairo_surface_t* surface) {
     while (e > right && r[e - 1] == 0) --e;
     left = std::min(left, l), right = std::max(right, e);
   }
-  if (top >= bottom) left = right = top = bottom = 0;
-  if (left == 0 && top == 0 && right == w && bottom == h) return {surface, 0, 0};
-  const int tw = std::max(right - left, 1), th = std::max(bottom - top, 1);
-  cairo_surface_t* part = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, tw, th);
+  if (top >= bottom || right <= left) return {};
+  return {left, top, right - left, bottom - top};
+}
+
+// The largest box of the surface whose every pixel is wholly opaque (empty when there is none): what
+// a picture hides of everything beneath it.
+PixelBox opaqueOf(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  // Row by row, how many opaque pixels stand in each column down to this row, and the largest box that
+  // these columns hold (a stack of rising heights).
+  std::vector<int> height(static_cast<std::size_t>(w) + 1, 0), stack;
+  stack.reserve(static_cast<std::size_t>(w) + 1);
+  PixelBox best;
+  for (int y = 0; y < h; ++y) {
+    const auto* r = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride);
+    for (int x = 0; x < w; ++x) height[x] = (r[x] >> 24) == 255 ? height[x] + 1 : 0;
+    stack.clear();
+    for (int x = 0; x <= w; ++x) {
+      while (!stack.empty() && height[stack.back()] >= height[x]) {
+        const int top = height[stack.back()];
+        stack.pop_back();
+        const int left = stack.empty() ? 0 : stack.back() + 1;
+        if (long(top) * (x - left) > long(best.w) * best.h) best = {left, y + 1 - top, x - left, top};
+      }
+      stack.push_back(x);
+    }
+  }
+  return best;
+}
+
+// The raster cut to the pixels that hold any ink: what lies around them is clear, and laying it changes
+// nothing. Takes the surface; returns it as it is when nothing around it is clear.
+Raster trimmed(cairo_surface_t* surface) {
+  const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+  const PixelBox ink = inkOf(surface);
+  if (ink.x == 0 && ink.y == 0 && ink.w == w && ink.h == h) return {surface, 0, 0};
+  cairo_surface_t* part =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(ink.w, 1), std::max(ink.h, 1));
   unsigned char* to = cairo_image_surface_get_data(part);
   const int toStride = cairo_image_surface_get_stride(part);
-  if (right > left)
-    for (int y = top; y < bottom; ++y)
-      std::memcpy(to + std::size_t(y - top) * toStride, row(y) + left, std::size_t(right - left) * 4);
+  const unsigned char* from = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < ink.h; ++y)
+    std::memcpy(to + std::size_t(y) * toStride,
+                from + std::size_t(ink.y + y) * stride + std::size_t(ink.x) * 4, std::size_t(ink.w) * 4);
   cairo_surface_mark_dirty(part);
   cairo_surface_destroy(surface);
-  return {part, left, top};
+  return {part, ink.x, ink.y};
 }
 
 // Lays a raster on whole pixels as it is, the quickest way there is; (x, y) is where its whole drawing lies.
@@ -228,6 +271,19 @@ struct Renderer::Impl {
   Rasters<std::string> turned{kTurnedCacheBytes};
   std::map<std::uint64_t, bool> broken;  // pictures that failed to draw, reported once
 
+  // Where each raster drawn so far holds ink, and the largest box of it that is wholly opaque once that
+  // was asked for, in the raster's own pixels, by the raster's key: the pixels a picture's change reaches,
+  // and what it hides. Kept apart from the rasters, which come and go, and dropped when it grows large.
+  struct Coverage {
+    PixelBox ink;
+    std::optional<PixelBox> opaque;
+  };
+  std::unordered_map<std::uint64_t, Coverage> coverage;
+  static constexpr std::size_t kMostCoverages = 8192;
+  // The filtered part of a large turned picture, kept from frame to frame up to this many pixels.
+  std::vector<std::uint32_t> filtered;
+  static constexpr std::size_t kMostFilteredPixels = 128 * 1024;
+
   // A text's fitted size and where its ink may fall around its box (local space), by what decides them.
   struct TextFit {
     double size;
@@ -307,7 +363,7 @@ struct Renderer::Impl {
   }
 
   static constexpr std::uint64_t kWholeBox = 1ull << 63;  // a picture's raster kept uncut
-  std::uint64_t key(std::uint64_t id, int level) {
+  static std::uint64_t key(std::uint64_t id, int level) {
     return (id << 20) | static_cast<std::uint64_t>(level + (1 << 19));
   }
 
@@ -361,7 +417,29 @@ struct Renderer::Impl {
       if (st) st->report("the picture " + p.name + " is not valid SVG: " + (err ? err->message : "?"));
     }
     if (err) g_error_free(err);
-    return pictures.add(k, surf, !upright);
+    if (coverage.size() >= kMostCoverages) coverage.clear();
+    if (!upright) {
+      coverage[k] = {inkOf(surf), std::nullopt};
+      return pictures.add(k, surf, true);
+    }
+    const Raster r = pictures.add(k, surf);
+    // Cut to its ink, unless it was all ink or none.
+    const PixelBox ink = r.x || r.y ? PixelBox{r.x, r.y, cairo_image_surface_get_width(r.surface),
+                                               cairo_image_surface_get_height(r.surface)}
+                                    : inkOf(r.surface);
+    coverage[k] = {ink, std::nullopt};
+    return r;
+  }
+
+  // The part of a picture's box, in its own units, that its raster for this scale fills with ink, with a
+  // pixel around it that filtering reaches; the whole box before that raster was first made.
+  stage::Rect inkedBox(const stage::Picture& p, const RasterSize& size, bool upright) const {
+    const auto it = coverage.find(key(p.id, size.level) | (upright ? 0 : kWholeBox));
+    if (it == coverage.end()) return p.box;
+    const PixelBox& ink = it->second.ink;
+    if (ink.w <= 0 || ink.h <= 0) return {};
+    const double sx = p.box.w / size.w, sy = p.box.h / size.h;
+    return {p.box.x + (ink.x - 1) * sx, p.box.y + (ink.y - 1) * sy, (ink.w + 2) * sx, (ink.h + 2) * sy};
   }
 
   void drawPicture(cairo_t* cr, const stage::Picture& p, const stage::Matrix& m, double alpha,
@@ -383,17 +461,28 @@ struct Renderer::Impl {
               h = static_cast<int>(std::ceil(reach.y + reach.h) - y0) + 2;
     const cairo_matrix_t local = placed(p, surf.surface, {m.a, m.b, m.c, m.d, m.tx - x0, m.ty - y0});
     if (w * h > kMostTurnedPixels) {
-      // Too large to keep each place it takes: only the part that falls in the targets is filtered.
+      // Too large to keep each place it takes: only the part of its ink that falls in the targets is
+      // filtered, into pixels kept for the next frame.
+      const stage::Rect inked = m.applyRect(inkedBox(p, size, false));
+      const stage::Rect within =
+          intersect({x0, y0, double(w), double(h)}, {inked.x - 1, inked.y - 1, inked.w + 2, inked.h + 2});
       int bx0 = w, by0 = h, bx1 = 0, by1 = 0;
       for (const auto& t : targets) {
-        if (!t.overlaps({x0, y0, double(w), double(h)})) continue;
-        bx0 = std::min(bx0, std::max(0, static_cast<int>(std::floor(t.x - x0))));
-        by0 = std::min(by0, std::max(0, static_cast<int>(std::floor(t.y - y0))));
-        bx1 = std::max(bx1, std::min(w, static_cast<int>(std::ceil(t.x + t.w - x0))));
-        by1 = std::max(by1, std::min(h, static_cast<int>(std::ceil(t.y + t.h - y0))));
+        const stage::Rect r = intersect(t, within);
+        if (r.empty()) continue;
+        bx0 = std::min(bx0, std::max(0, static_cast<int>(std::floor(r.x - x0))));
+        by0 = std::min(by0, std::max(0, static_cast<int>(std::floor(r.y - y0))));
+        bx1 = std::max(bx1, std::min(w, static_cast<int>(std::ceil(r.x + r.w - x0))));
+        by1 = std::max(by1, std::min(h, static_cast<int>(std::ceil(r.y + r.h - y0))));
       }
       if (bx1 <= bx0 || by1 <= by0) return;
-      cairo_surface_t* part = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bx1 - bx0, by1 - by0);
+      const std::size_t pixels = std::size_t(bx1 - bx0) * (by1 - by0);
+      std::vector<std::uint32_t> once;
+      std::vector<std::uint32_t>& into = pixels <= kMostFilteredPixels ? filtered : once;
+      into.assign(pixels, 0);
+      cairo_surface_t* part =
+          cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(into.data()),
+                                              CAIRO_FORMAT_ARGB32, bx1 - bx0, by1 - by0, (bx1 - bx0) * 4);
       if (filterInto(surf.surface, local, part, bx0, by0))
         layOn(cr, Raster{part}, x0 + bx0, y0 + by0, alpha);
       else
@@ -638,14 +727,21 @@ struct Renderer::Impl {
     if (const auto& p = c.picture(); p && m.scale() > 0 && !p->box.empty()) {
       Drawn d;
       d.picture = p->id;
+      const RasterSize size = rasterSize(*p, m.scale());
       if (const auto spot = onWholePixels(*p, m)) {
-        // Its pixels are decided by the whole pixels it lands on, not by where between them it lies.
+        // Its pixels are decided by the whole pixels it lands on, not by where between them it lies, and
+        // it reaches only those that its ink covers.
         d.m = {m.a, 0, 0, m.d, spot->x, spot->y}, d.alpha = a, d.clip = inside, d.onPixels = true,
         d.from = &c;
-        d.bounds = intersect(inside, *spot);
+        stage::Rect reach = *spot;
+        if (const auto it = coverage.find(key(p->id, size.level)); it != coverage.end()) {
+          const PixelBox& ink = it->second.ink;
+          reach = {spot->x + ink.x, spot->y + ink.y, double(ink.w), double(ink.h)};
+        }
+        d.bounds = intersect(inside, reach);
         if (!d.bounds.empty()) out.push_back(std::move(d));
       } else {
-        add(std::move(d), p->box);
+        add(std::move(d), inkedBox(*p, size, false));
       }
     }
     if (const stage::TextBox* tb = c.textBox()) {
@@ -682,6 +778,27 @@ struct Renderer::Impl {
     mine.end = std::uint32_t(outParts.size());
     mine.reusable = reusable;
     return reusable;
+  }
+
+  // The whole pixels that a thing drawn wholly hides beneath it (empty for most): an upright picture laid
+  // at full strength, its largest opaque box inside its clip, where that is not small.
+  stage::Rect hides(const Drawn& d) {
+    if (!d.picture || !d.onPixels || d.alpha < 1 || d.bounds.w * d.bounds.h < 64 * 64) return {};
+    const std::uint64_t k = key(d.picture, rasterSize(*d.from->picture(), d.m.a).level);
+    const auto it = coverage.find(k);
+    if (it == coverage.end()) return {};
+    if (!it->second.opaque) {
+      const Raster* r = pictures.find(k);
+      if (!r) return {};
+      const PixelBox o = opaqueOf(r->surface);
+      it->second.opaque = PixelBox{o.x + r->x, o.y + r->y, o.w, o.h};
+    }
+    const PixelBox& o = *it->second.opaque;
+    const stage::Rect box = intersect({d.m.tx + o.x, d.m.ty + o.y, double(o.w), double(o.h)}, d.clip);
+    const double x0 = std::ceil(box.x), y0 = std::ceil(box.y);
+    const double x1 = std::floor(box.x + box.w), y1 = std::floor(box.y + box.h);
+    if (x1 - x0 < 16 || y1 - y0 < 16) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
   }
 
   // Draws what the list holds inside the targets, as drawClip would draw the clips it came from.
@@ -722,6 +839,20 @@ stage::Rect pixelsOf(const stage::Rect& r, int width, int height) {
                y1 = std::min<double>(height, std::ceil(r.y + r.h));
   if (x1 <= x0 || y1 <= y0) return {};
   return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// What of a box lies outside another: up to four boxes.
+std::vector<stage::Rect> outside(const stage::Rect& b, const stage::Rect& c) {
+  const double x1 = b.x + b.w, y1 = b.y + b.h;
+  const double cx0 = std::max(c.x, b.x), cy0 = std::max(c.y, b.y);
+  const double cx1 = std::min(c.x + c.w, x1), cy1 = std::min(c.y + c.h, y1);
+  if (cx1 <= cx0 || cy1 <= cy0) return {b};
+  std::vector<stage::Rect> out;
+  if (cy0 > b.y) out.push_back({b.x, b.y, b.w, cy0 - b.y});
+  if (cy1 < y1) out.push_back({b.x, cy1, b.w, y1 - cy1});
+  if (cx0 > b.x) out.push_back({b.x, cy0, cx0 - b.x, cy1 - cy0});
+  if (cx1 < x1) out.push_back({cx1, cy0, x1 - cx1, cy1 - cy0});
+  return out;
 }
 
 // Joins boxes that overlap, or lie so near that one box costs little more, into a few: always the two
@@ -824,28 +955,60 @@ std::vector<stage::Rect> Renderer::drawChanges(stage::Stage& s, std::uint32_t* p
     std::vector<char> keptOld(I.drawn.size(), 1), keptNew(now.size(), 1);
     for (std::size_t i = head; i < tailOld; ++i) keptOld[i] = 0;
     for (std::size_t i = head; i < tailNew; ++i) keptNew[i] = 0;
+    // Each changed thing's box, with where the thing lies in the last list and in the new one (npos where
+    // it is not in that list).
+    constexpr std::size_t npos = std::size_t(-1);
+    struct Change {
+      stage::Rect box;
+      std::size_t before, now;
+    };
+    std::vector<Change> changes;
+    std::vector<std::size_t> was(now.size(), npos);  // a kept thing's place in the last list
+    for (std::size_t i = 0; i < head; ++i) was[i] = i;
+    for (std::size_t i = tailNew; i < now.size(); ++i) was[i] = i - tailNew + tailOld;
     for (std::size_t i = head; i < tailNew; ++i) {
       const std::size_t h = hash(now[i]);
       for (auto it =
                std::lower_bound(before.begin(), before.end(), std::pair<std::size_t, std::size_t>{h, 0});
            it != before.end() && it->first == h; ++it)
         if (!keptOld[it->second] && I.drawn[it->second] == now[i]) {
-          keptOld[it->second] = 1, keptNew[i] = 1;
+          keptOld[it->second] = 1, keptNew[i] = 1, was[i] = it->second;
           break;
         }
     }
     for (std::size_t i = head; i < tailOld; ++i)
-      if (!keptOld[i]) boxes.push_back(I.drawn[i].bounds);
+      if (!keptOld[i]) changes.push_back({I.drawn[i].bounds, i, npos});
     for (std::size_t i = head; i < tailNew; ++i)
-      if (!keptNew[i]) boxes.push_back(now[i].bounds);
+      if (!keptNew[i]) changes.push_back({now[i].bounds, npos, i});
     std::size_t i = head, j = head;
     for (;;) {
       while (i < tailOld && !keptOld[i]) ++i;
       while (j < tailNew && !keptNew[j]) ++j;
       if (i >= tailOld || j >= tailNew) break;
-      if (!(I.drawn[i] == now[j])) boxes.push_back(I.drawn[i].bounds), boxes.push_back(now[j].bounds);
+      if (!(I.drawn[i] == now[j]))
+        changes.push_back({I.drawn[i].bounds, i, npos}), changes.push_back({now[j].bounds, npos, j});
       ++i, ++j;
     }
+    // A change beneath an opaque picture that stayed as it was, in both lists, shows nowhere under it:
+    // only what lies outside such covers is drawn again.
+    for (std::size_t k = 0; k < now.size() && !changes.empty(); ++k) {
+      if (!keptNew[k]) continue;
+      auto under = [&](const Change& c) {
+        return (c.before == npos || c.before < was[k]) && (c.now == npos || c.now < k) &&
+               c.box.overlaps(now[k].bounds);
+      };
+      if (std::none_of(changes.begin(), changes.end(), under)) continue;
+      const stage::Rect cover = I.hides(now[k]);
+      if (cover.empty()) continue;
+      std::vector<Change> left;
+      for (const Change& c : changes)
+        if (!under(c) || !c.box.overlaps(cover))
+          left.push_back(c);
+        else
+          for (const stage::Rect& r : outside(c.box, cover)) left.push_back({r, c.before, c.now});
+      changes = std::move(left);
+    }
+    for (const Change& c : changes) boxes.push_back(c.box);
   }
   I.drawnW = width, I.drawnH = height;
   I.parts = std::move(parts);

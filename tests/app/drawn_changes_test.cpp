@@ -39,6 +39,15 @@ std::shared_ptr<stage::Picture> square(stage::Stage& st, const char* fill) {
   return p;
 }
 
+// A picture of w x h whose ink is only the given SVG.
+std::shared_ptr<stage::Picture> drawing(stage::Stage& st, double w, double h, const std::string& body) {
+  auto p = std::make_shared<stage::Picture>();
+  p->box = {0, 0, w, h};
+  p->setSvg(stage::svgDocument(body, p->box));
+  p->id = st.nextPictureId();
+  return p;
+}
+
 bool covers(const std::vector<stage::Rect>& rects, const stage::Rect& r) {
   for (const auto& c : rects)
     if (c.x <= r.x && c.y <= r.y && c.x + c.w >= r.x + r.w && c.y + c.h >= r.y + r.h) return true;
@@ -189,6 +198,87 @@ TEST(DrawnChanges, ADeepOrFarChangeReachesThePixelsWhileTheRestIsLaidAsItWas) {
     renderer.draw(st, whole.data(), kW, kH, kW * 4);
     EXPECT_EQ(differing(kept, whole), 0) << c.what;
     EXPECT_TRUE(changes().empty()) << c.what;
+  }
+}
+
+// What changes only beneath an opaque picture that stays as it was shows nowhere and is not drawn; a
+// change that reaches out from under it, or above it, or to the cover itself is.
+TEST(DrawnChanges, AChangeHiddenUnderAStillOpaquePictureIsNotDrawn) {
+  stage::Stage st;
+  platform::Renderer renderer;
+  st.setTextMeasure(&renderer);
+  auto make = [&](const char* name, std::shared_ptr<stage::Picture> p, double x, double y) {
+    auto c = stage::Clip::make(st, name);
+    c->setPicture(std::move(p));
+    c->setPos(x, y);
+    st.root().addChild(c);
+    return c;
+  };
+  auto under = make("under", square(st, "#c04060"), 150, 150);
+  auto cover =
+      make("cover", drawing(st, 200, 200, "<rect width=\"200\" height=\"200\" rx=\"20\" fill=\"#f0e0c0\"/>"),
+           100, 100);
+  auto over = make("over", square(st, "#4060c0"), 200, 200);
+  std::vector<std::uint32_t> kept(kW * kH), whole(kW * kH);
+  auto changes = [&] { return renderer.drawChanges(st, kept.data(), kW, kH, kW * 4); };
+  changes();
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool drawn;
+  } cases[] = {
+      {"moved beneath it", [&] { under->setPos(180, 170); }, false},
+      {"turned beneath it", [&] { under->setRotation(30); }, false},
+      {"given another picture beneath it", [&] { under->setPicture(square(st, "#40c060")); }, false},
+      {"reaching out from under it", [&] { under->setPos(280, 150); }, true},
+      {"back under it", [&] { under->setPos(150, 150); }, true},
+      {"beneath its rounded corner", [&] { under->setPos(95, 95); }, true},
+      {"moved above it", [&] { over->setPos(150, 210); }, true},
+      {"raised above it", [&] { st.root().swapChildren(*under, *over); }, true},
+      {"the cover faded", [&] { cover->setAlpha(0.6); }, true},
+      {"beneath a faded cover", [&] { over->setPos(160, 160); }, true},
+      {"the cover whole again, then moved", [&] { cover->setAlpha(1), changes(), cover->setPos(120, 110); },
+       true},
+  };
+  for (const auto& c : cases) {
+    c.change();
+    EXPECT_EQ(!changes().empty(), c.drawn) << c.what;
+    renderer.draw(st, whole.data(), kW, kH, kW * 4);
+    EXPECT_EQ(differing(kept, whole), 0) << c.what;
+  }
+}
+
+// A picture reaches only the pixels its ink covers, upright or turned, once it was drawn so: a change to
+// a large picture with a little ink in a corner draws that corner's place again, not its whole box.
+TEST(DrawnChanges, APictureReachesOnlyWhereItsInkLies) {
+  stage::Stage st;
+  platform::Renderer renderer;
+  st.setTextMeasure(&renderer);
+  auto a = stage::Clip::make(st, "a");
+  a->setPicture(drawing(st, 300, 300, "<circle cx=\"30\" cy=\"30\" r=\"20\" fill=\"#c04060\"/>"));
+  a->setPos(100, 100);
+  st.root().addChild(a);
+  std::vector<std::uint32_t> kept(kW * kH), whole(kW * kH);
+  auto changes = [&] { return renderer.drawChanges(st, kept.data(), kW, kH, kW * 4); };
+  changes();
+  a->setRotation(4), changes(), a->setRotation(0), changes();  // its rasters, upright and turned, made
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"moved upright", [&] { a->setPos(130, 120); }},
+      {"turned", [&] { a->setRotation(4); }},
+      {"turned further", [&] { a->setRotation(7); }},
+      {"upright again", [&] { a->setRotation(0); }},
+  };
+  for (const auto& c : cases) {
+    c.change();
+    double area = 0;
+    for (const auto& r : changes()) area += r.w * r.h;
+    // Two places of a disc 64 pixels across, not of a box of 480.
+    EXPECT_LT(area, 2 * 90.0 * 90) << c.what;
+    renderer.draw(st, whole.data(), kW, kH, kW * 4);
+    EXPECT_EQ(differing(kept, whole), 0) << c.what;
   }
 }
 
