@@ -23,10 +23,11 @@
 
 namespace {
 
-stage::Point toStage(SDL_Window* w, int x, int y) {
-  int pw, ph, ww, wh;
-  SDL_GetRendererOutputSize(SDL_GetRenderer(w), &pw, &ph);
+// A window point in the stage, the picture being drawn at pw x ph pixels.
+stage::Point toStage(SDL_Window* w, int pw, int ph, int x, int y) {
+  int ww, wh;
   SDL_GetWindowSize(w, &ww, &wh);
+  if (ww <= 0 || wh <= 0 || pw <= 0 || ph <= 0) return {-1, -1};
   const double sx = double(pw) / ww, sy = double(ph) / wh;
   const stage::Rect vp = platform::Renderer::viewport(pw, ph);
   return {(x * sx - vp.x) * stage::kWidth / vp.w, (y * sy - vp.y) * stage::kHeight / vp.h};
@@ -80,13 +81,20 @@ int main(int argc, char** argv) {
   }
   SDL_SetWindowMinimumSize(window, 400, 240);
   // Every picture is drawn in memory at the window's own size and only changed boxes are copied out 1:1,
-  // so the software renderer is all the window needs; an OpenGL one would be software too on a machine
-  // without a graphics card (llvmpipe, a thread per core busy on each frame). Any other is the fallback.
-  SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!sdl) {
-    std::cerr << "boutique: cannot draw into the window: " << SDL_GetError() << "\n";
-    return 1;
+  // so the window's own pixels are all it needs (on X11 they are shared memory), and only the changed
+  // boxes are handed to the display; an OpenGL renderer would be software too on a machine without a
+  // graphics card (llvmpipe, a thread per core busy on each frame). A renderer is the fallback where the
+  // window's pixels are not 32-bit ones as Cairo lays them out.
+  SDL_Renderer* sdl = nullptr;
+  const SDL_Surface* windowPixels = SDL_GetWindowSurface(window);
+  if (!windowPixels || windowPixels->format->BytesPerPixel != 4 || windowPixels->format->Rmask != 0xff0000 ||
+      windowPixels->format->Gmask != 0xff00 || windowPixels->format->Bmask != 0xff) {
+    sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!sdl) {
+      std::cerr << "boutique: cannot draw into the window: " << SDL_GetError() << "\n";
+      return 1;
+    }
   }
   try {
     platform::Renderer renderer;
@@ -107,7 +115,7 @@ int main(int argc, char** argv) {
     // may hand back any buffer, so they are given the whole picture each time.
     SDL_RendererInfo info{};
     const bool keepsWhatIsDrawn =
-        SDL_GetRendererInfo(sdl, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
+        sdl && SDL_GetRendererInfo(sdl, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
     Uint64 last = SDL_GetPerformanceCounter();
     double owed = 0;
     bool textOn = false;
@@ -127,14 +135,14 @@ int main(int argc, char** argv) {
           break;
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.button == SDL_BUTTON_LEFT)
-            app.stage.pointerDown(toStage(window, e.button.x, e.button.y));
+            app.stage.pointerDown(toStage(window, texW, texH, e.button.x, e.button.y));
           break;
         case SDL_MOUSEBUTTONUP:
           if (e.button.button == SDL_BUTTON_LEFT)
-            app.stage.pointerUp(toStage(window, e.button.x, e.button.y));
+            app.stage.pointerUp(toStage(window, texW, texH, e.button.x, e.button.y));
           break;
         case SDL_MOUSEMOTION:
-          app.stage.pointerMove(toStage(window, e.motion.x, e.motion.y));
+          app.stage.pointerMove(toStage(window, texW, texH, e.motion.x, e.motion.y));
           break;
         case SDL_KEYDOWN:
           if (e.key.keysym.sym == SDLK_BACKSPACE) app.stage.backspace();
@@ -189,13 +197,19 @@ int main(int argc, char** argv) {
       int steps = 0;
       while (owed >= 1.0 / stage::kFps && steps < 4) owed -= 1.0 / stage::kFps, app.step(), ++steps;
       if (steps == 4) owed = 0;
-      int pw, ph;
-      SDL_GetRendererOutputSize(sdl, &pw, &ph);
-      if (app.stage.dirty() || pw != texW || ph != texH || wholeCopy) {
+      int pw = 0, ph = 0;
+      // The window's pixels come again after a change of its size, with nothing in them.
+      SDL_Surface* into = sdl ? nullptr : SDL_GetWindowSurface(window);
+      if (sdl)
+        SDL_GetRendererOutputSize(sdl, &pw, &ph);
+      else if (into)
+        pw = into->w, ph = into->h;
+      if (!sdl && into != windowPixels) windowPixels = into, wholeCopy = true;
+      if (pw > 0 && ph > 0 && (app.stage.dirty() || pw != texW || ph != texH || wholeCopy)) {
         if (pw != texW || ph != texH) {
           if (tex) SDL_DestroyTexture(tex);
           // Opaque pixels as Cairo lays them out, which the window takes without converting them.
-          tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, pw, ph);
+          if (sdl) tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, pw, ph);
           texW = pw, texH = ph;
           frame.assign(static_cast<std::size_t>(pw) * ph, 0);
           wholeCopy = true;
@@ -203,13 +217,31 @@ int main(int argc, char** argv) {
         // Only what changed is drawn and handed on; a screen where nothing moves costs nothing.
         const auto changed = renderer.drawChanges(app.stage, frame.data(), pw, ph, pw * 4);
         app.stage.clearDirty();
-        for (const auto& r : changed) {
-          const SDL_Rect box{int(r.x), int(r.y), int(r.w), int(r.h)};
-          SDL_UpdateTexture(tex, &box, frame.data() + box.y * pw + box.x, pw * 4);
-          if (keepsWhatIsDrawn && !wholeCopy) SDL_RenderCopy(sdl, tex, &box, &box);
+        std::vector<SDL_Rect> boxes;
+        if (wholeCopy)
+          boxes.push_back({0, 0, pw, ph});
+        else
+          for (const auto& r : changed) boxes.push_back({int(r.x), int(r.y), int(r.w), int(r.h)});
+        if (!sdl) {
+          if (!boxes.empty() && SDL_LockSurface(into) == 0) {
+            for (const SDL_Rect& b : boxes)
+              for (int y = b.y; y < b.y + b.h; ++y)
+                std::memcpy(static_cast<unsigned char*>(into->pixels) + std::size_t(y) * into->pitch +
+                                std::size_t(b.x) * 4,
+                            frame.data() + std::size_t(y) * pw + b.x, std::size_t(b.w) * 4);
+            SDL_UnlockSurface(into);
+            SDL_UpdateWindowSurfaceRects(window, boxes.data(), int(boxes.size()));
+          }
+        } else {
+          for (const auto& r : changed) {
+            const SDL_Rect box{int(r.x), int(r.y), int(r.w), int(r.h)};
+            SDL_UpdateTexture(tex, &box, frame.data() + box.y * pw + box.x, pw * 4);
+            if (keepsWhatIsDrawn && !wholeCopy) SDL_RenderCopy(sdl, tex, &box, &box);
+          }
+          if (wholeCopy || (!keepsWhatIsDrawn && !changed.empty()))
+            SDL_RenderCopy(sdl, tex, nullptr, nullptr);
+          if (!changed.empty() || wholeCopy) SDL_RenderPresent(sdl);
         }
-        if (wholeCopy || (!keepsWhatIsDrawn && !changed.empty())) SDL_RenderCopy(sdl, tex, nullptr, nullptr);
-        if (!changed.empty() || wholeCopy) SDL_RenderPresent(sdl);
         wholeCopy = false;
         if (timeFirstPicture) {
           timeFirstPicture = false;
@@ -227,7 +259,7 @@ int main(int argc, char** argv) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "My Little Boutique", ex.what(), window);
     return 1;
   }
-  SDL_DestroyRenderer(sdl);
+  if (sdl) SDL_DestroyRenderer(sdl);
   SDL_DestroyWindow(window);
   SDL_Quit();
   return 0;
