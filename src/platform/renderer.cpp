@@ -311,7 +311,8 @@ struct Renderer::Impl {
              (text == o.text || (text && o.text && textHash == o.textHash && *text == *o.text));
     }
   };
-  std::vector<Drawn> drawn;  // the last picture drawChanges made
+  std::vector<Drawn> drawn;       // the last picture drawChanges made
+  std::vector<Drawn> spareDrawn;  // the room of the one before, for the next
   int drawnW = 0, drawnH = 0;
 
   // Each clip's part of that list, in the order the clips were walked, with what it was drawn under: a
@@ -328,6 +329,7 @@ struct Renderer::Impl {
     bool reusable;
   };
   std::vector<Part> parts;
+  std::vector<Part> spareParts;
   // What every text may read otherwise when it changes.
   std::string partsLanguage;
   int partsWordLoads = -1;
@@ -926,9 +928,13 @@ std::vector<stage::Rect> Renderer::drawChanges(stage::Stage& s, std::uint32_t* p
   const double sc = vp.w / stage::kWidth;
   const stage::Matrix base{sc, 0, 0, sc, vp.x, vp.y};
   const stage::Rect whole{0, 0, double(width), double(height)};
-  std::vector<Impl::Drawn> now;
+  // The new lists are built in the room the lists before the last ones left, so that a frame takes no
+  // fresh memory (large blocks go back to the system when freed, and come back page by page).
+  std::vector<Impl::Drawn> now = std::move(I.spareDrawn);
+  now.clear();
   now.reserve(I.drawn.size() + 16);
-  std::vector<Impl::Part> parts;
+  std::vector<Impl::Part> parts = std::move(I.spareParts);
+  parts.clear();
   parts.reserve(I.parts.size() + 16);
   // A change of language or of the word table may change any caption: then every clip is walked.
   const bool reuse = I.partsLanguage == s.language() && I.partsWordLoads == s.words().loads() &&
@@ -1011,13 +1017,16 @@ std::vector<stage::Rect> Renderer::drawChanges(stage::Stage& s, std::uint32_t* p
     for (const Change& c : changes) boxes.push_back(c.box);
   }
   I.drawnW = width, I.drawnH = height;
-  I.parts = std::move(parts);
+  std::swap(I.parts, parts);
+  I.spareParts = std::move(parts);
   I.partsLanguage = s.language(), I.partsWordLoads = s.words().loads(), I.partsMeasure = this;
   for (auto& b : boxes) b = pixelsOf(b, width, height);
   boxes.erase(std::remove_if(boxes.begin(), boxes.end(), [](const stage::Rect& b) { return b.empty(); }),
               boxes.end());
   boxes = merged(std::move(boxes));
-  I.drawn = std::move(now);
+  std::swap(I.drawn, now);
+  now.clear();  // what its things hold goes now; the room stays
+  I.spareDrawn = std::move(now);
   if (boxes.empty()) return boxes;
 
   cairo_surface_t* surf = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
