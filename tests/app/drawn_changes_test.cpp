@@ -201,27 +201,36 @@ TEST(DrawnChanges, ADeepOrFarChangeReachesThePixelsWhileTheRestIsLaidAsItWas) {
   }
 }
 
-// What changes only beneath an opaque picture that stays as it was shows nowhere and is not drawn; a
-// change that reaches out from under it, or above it, or to the cover itself is.
-TEST(DrawnChanges, AChangeHiddenUnderAStillOpaquePictureIsNotDrawn) {
+// A stage drawn as the window draws it: the pixels it keeps, and a whole drawing to hold them against.
+struct Drawer {
   stage::Stage st;
   platform::Renderer renderer;
-  st.setTextMeasure(&renderer);
-  auto make = [&](const char* name, std::shared_ptr<stage::Picture> p, double x, double y) {
+  std::vector<std::uint32_t> kept = std::vector<std::uint32_t>(kW * kH), whole = kept;
+  Drawer() { st.setTextMeasure(&renderer); }
+  std::vector<stage::Rect> changes() { return renderer.drawChanges(st, kept.data(), kW, kH, kW * 4); }
+  int stale() {
+    renderer.draw(st, whole.data(), kW, kH, kW * 4);
+    return differing(kept, whole);
+  }
+  std::shared_ptr<stage::Clip> add(const char* name, std::shared_ptr<stage::Picture> p, double x, double y) {
     auto c = stage::Clip::make(st, name);
     c->setPicture(std::move(p));
     c->setPos(x, y);
     st.root().addChild(c);
     return c;
-  };
-  auto under = make("under", square(st, "#c04060"), 150, 150);
-  auto cover =
-      make("cover", drawing(st, 200, 200, "<rect width=\"200\" height=\"200\" rx=\"20\" fill=\"#f0e0c0\"/>"),
-           100, 100);
-  auto over = make("over", square(st, "#4060c0"), 200, 200);
-  std::vector<std::uint32_t> kept(kW * kH), whole(kW * kH);
-  auto changes = [&] { return renderer.drawChanges(st, kept.data(), kW, kH, kW * 4); };
-  changes();
+  }
+};
+
+// What changes only beneath an opaque picture that stays as it was shows nowhere and is not drawn; a
+// change that reaches out from under it, or above it, or to the cover itself is.
+TEST(DrawnChanges, AChangeHiddenUnderAStillOpaquePictureIsNotDrawn) {
+  Drawer w;
+  auto under = w.add("under", square(w.st, "#c04060"), 150, 150);
+  auto cover = w.add(
+      "cover", drawing(w.st, 200, 200, "<rect width=\"200\" height=\"200\" rx=\"20\" fill=\"#f0e0c0\"/>"),
+      100, 100);
+  auto over = w.add("over", square(w.st, "#4060c0"), 200, 200);
+  w.changes();
   const struct {
     const char* what;
     std::function<void()> change;
@@ -229,39 +238,32 @@ TEST(DrawnChanges, AChangeHiddenUnderAStillOpaquePictureIsNotDrawn) {
   } cases[] = {
       {"moved beneath it", [&] { under->setPos(180, 170); }, false},
       {"turned beneath it", [&] { under->setRotation(30); }, false},
-      {"given another picture beneath it", [&] { under->setPicture(square(st, "#40c060")); }, false},
+      {"given another picture beneath it", [&] { under->setPicture(square(w.st, "#40c060")); }, false},
       {"reaching out from under it", [&] { under->setPos(280, 150); }, true},
       {"back under it", [&] { under->setPos(150, 150); }, true},
       {"beneath its rounded corner", [&] { under->setPos(95, 95); }, true},
       {"moved above it", [&] { over->setPos(150, 210); }, true},
-      {"raised above it", [&] { st.root().swapChildren(*under, *over); }, true},
+      {"raised above it", [&] { w.st.root().swapChildren(*under, *over); }, true},
       {"the cover faded", [&] { cover->setAlpha(0.6); }, true},
       {"beneath a faded cover", [&] { over->setPos(160, 160); }, true},
-      {"the cover whole again, then moved", [&] { cover->setAlpha(1), changes(), cover->setPos(120, 110); },
+      {"the cover whole again, then moved", [&] { cover->setAlpha(1), w.changes(), cover->setPos(120, 110); },
        true},
   };
   for (const auto& c : cases) {
     c.change();
-    EXPECT_EQ(!changes().empty(), c.drawn) << c.what;
-    renderer.draw(st, whole.data(), kW, kH, kW * 4);
-    EXPECT_EQ(differing(kept, whole), 0) << c.what;
+    EXPECT_EQ(!w.changes().empty(), c.drawn) << c.what;
+    EXPECT_EQ(w.stale(), 0) << c.what;
   }
 }
 
 // A picture reaches only the pixels its ink covers, upright or turned, once it was drawn so: a change to
 // a large picture with a little ink in a corner draws that corner's place again, not its whole box.
 TEST(DrawnChanges, APictureReachesOnlyWhereItsInkLies) {
-  stage::Stage st;
-  platform::Renderer renderer;
-  st.setTextMeasure(&renderer);
-  auto a = stage::Clip::make(st, "a");
-  a->setPicture(drawing(st, 300, 300, "<circle cx=\"30\" cy=\"30\" r=\"20\" fill=\"#c04060\"/>"));
-  a->setPos(100, 100);
-  st.root().addChild(a);
-  std::vector<std::uint32_t> kept(kW * kH), whole(kW * kH);
-  auto changes = [&] { return renderer.drawChanges(st, kept.data(), kW, kH, kW * 4); };
-  changes();
-  a->setRotation(4), changes(), a->setRotation(0), changes();  // its rasters, upright and turned, made
+  Drawer w;
+  auto a = w.add("a", drawing(w.st, 300, 300, "<circle cx=\"30\" cy=\"30\" r=\"20\" fill=\"#c04060\"/>"), 100,
+                 100);
+  w.changes();
+  a->setRotation(4), w.changes(), a->setRotation(0), w.changes();  // its rasters, upright and turned, made
   const struct {
     const char* what;
     std::function<void()> change;
@@ -274,11 +276,10 @@ TEST(DrawnChanges, APictureReachesOnlyWhereItsInkLies) {
   for (const auto& c : cases) {
     c.change();
     double area = 0;
-    for (const auto& r : changes()) area += r.w * r.h;
+    for (const auto& r : w.changes()) area += r.w * r.h;
     // Two places of a disc 64 pixels across, not of a box of 480.
     EXPECT_LT(area, 2 * 90.0 * 90) << c.what;
-    renderer.draw(st, whole.data(), kW, kH, kW * 4);
-    EXPECT_EQ(differing(kept, whole), 0) << c.what;
+    EXPECT_EQ(w.stale(), 0) << c.what;
   }
 }
 
