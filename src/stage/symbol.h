@@ -50,7 +50,7 @@ class SymbolReader {
 
 struct Symbol {
   std::string name;
-  std::string file;  // where it was written
+  std::string_view file;  // where it was written: the name of a file of the library
   int line = 0;
   int frames = 1;
   std::map<std::string, int, std::less<>> labels;
