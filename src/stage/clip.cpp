@@ -203,25 +203,23 @@ int Clip::totalFrames() const {
 
 std::string Clip::currentLabel() const {
   if (!symbol_) return {};
-  auto it = symbol_->labelAt.upper_bound(frame_);
-  if (it == symbol_->labelAt.begin()) return {};
-  return std::prev(it)->second;
+  const std::string* label = symbol_->labelOn(frame_, true);
+  return label ? *label : std::string{};
 }
 
 std::string Clip::frameLabel() const {
   if (!symbol_) return {};
-  auto it = symbol_->labelAt.find(frame_);
-  return it == symbol_->labelAt.end() ? std::string{} : it->second;
+  const std::string* label = symbol_->labelOn(frame_);
+  return label ? *label : std::string{};
 }
 
 bool Clip::hasLabel(std::string_view label) const {
-  return symbol_ && symbol_->labels.find(label) != symbol_->labels.end();
+  return symbol_ && symbol_->frameOf(label);
 }
 
 int Clip::labelFrame(std::string_view label) const {
   if (symbol_) {
-    auto it = symbol_->labels.find(label);
-    if (it != symbol_->labels.end()) return it->second;
+    if (const int* frame = symbol_->frameOf(label)) return *frame;
   }
   throw StageError(path() + " has no frame labelled \"" + std::string(label) + "\"");
 }
@@ -373,11 +371,7 @@ void Clip::applyPlacements(int frame) {
 }
 
 void Clip::runFrameActions(int frame) {
-  const std::vector<Action>* acts = nullptr;
-  if (symbol_) {
-    auto it = symbol_->actions.find(frame);
-    if (it != symbol_->actions.end()) acts = &it->second;
-  }
+  const std::vector<Action>* acts = symbol_ ? symbol_->actionsOn(frame) : nullptr;
   if (acts)
     for (auto& a : *acts) {
       if (a.kind == ActionKind::Stop) stop();

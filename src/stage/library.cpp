@@ -544,6 +544,9 @@ struct Library::Impl final : SymbolReader {
     }
     // The timelines stay as long as the game: what their growth left spare goes back.
     sym.placements.shrink_to_fit();
+    sym.labels.shrink_to_fit();
+    sym.labelAt.shrink_to_fit();
+    sym.actions.shrink_to_fit();
   }
 
   // A clip of an unread symbol is being made: a mistake in its art is a stage error naming it.
@@ -593,7 +596,7 @@ struct Library::Impl final : SymbolReader {
   static void check(const Symbol& sym) {
     for (auto& [frame, acts] : sym.actions)
       for (auto& a : acts)
-        if (!a.label.empty() && !sym.labels.count(a.label))
+        if (!a.label.empty() && !sym.frameOf(a.label))
           throw ArtError(std::string(sym.file) + ":" + std::to_string(sym.line) + ": " + sym.name +
                          " goes to the label \"" + a.label + "\", which it does not have");
     // Children by name, each name's in order, so that a clip of many children is checked quickly.
@@ -672,8 +675,7 @@ struct Library::Impl final : SymbolReader {
         const std::string name = attr(c, "name", env, src);
         if (f < 1 || f > sym.frames || name.empty())
           fail(src, c, "a label needs a frame within the clip and a name");
-        if (!sym.labels.emplace(name, f).second) fail(src, c, "the label \"" + name + "\" is given twice");
-        sym.labelAt[f] = name;
+        if (!sym.addLabel(name, f)) fail(src, c, "the label \"" + name + "\" is given twice");
       } else if (tag == "stop" || tag == "play" || tag == "goto") {
         const int f = static_cast<int>(num(c, "frame", env, src, 0));
         if (f < 1 || f > sym.frames) fail(src, c, "an action needs a frame within the clip");
@@ -689,7 +691,7 @@ struct Library::Impl final : SymbolReader {
             a.label = to;
           if (to.empty()) fail(src, c, "a goto needs to=");
         }
-        sym.actions[f].push_back(a);
+        sym.actionsFor(f).push_back(a);
       } else if (tag == "hit") {
         sym.hitArea = rect(attr(c, "box", env, src), src, c);
       } else if (tag == "shape" || tag == "pic" || tag == "clip" || tag == "text" || tag == "caption" ||
@@ -781,7 +783,7 @@ struct Library::Impl final : SymbolReader {
       s->name = sym.name + "." + (p.name.empty() ? "textclip" : p.name);
       s->file = src.name, s->line = src.lineOf(c), s->frames = 2;
       s->textClip = true;
-      s->actions[1].push_back({ActionKind::Stop, 0, {}});
+      s->actionsFor(1).push_back({ActionKind::Stop, 0, {}});
       const std::string key = attr(c, "key", env, src);
       for (int f = 1; f <= 2; ++f) {
         Placement t;

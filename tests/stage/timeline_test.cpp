@@ -558,3 +558,41 @@ TEST(ArtFile, WhatIsReadAfterTheParsedFilesWentReadsAsItWouldHaveAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A clip's labels: the one a frame shows (the last given on it), the latest one up to a frame, and the frame
+// of each name, whatever order the art gives them in.
+TEST(ArtFile, LabelsAreFoundByFrameAndByName) {
+  stage::Stage st;
+  stage::Library lib(st);
+  lib.addFile("labels.xml", R"(<art><symbol name="s" length="6">
+    <label frame="5" name="late"/><label frame="2" name="two"/><label frame="5" name="five"/>
+    <stop frame="1"/></symbol></art>)");
+  lib.build();
+  auto c = lib.create("s");
+  const struct {
+    int frame;
+    const char* shown;    // frameLabel()
+    const char* current;  // currentLabel()
+  } rows[] = {{1, "", ""}, {2, "two", "two"}, {3, "", "two"}, {5, "five", "five"}, {6, "", "five"}};
+  for (const auto& r : rows) {
+    c->gotoAndStop(r.frame);
+    EXPECT_EQ(c->frameLabel(), r.shown) << r.frame;
+    EXPECT_EQ(c->currentLabel(), r.current) << r.frame;
+  }
+  for (const auto& [name, frame] : {std::pair{"two", 2}, {"late", 5}, {"five", 5}}) {
+    EXPECT_TRUE(c->hasLabel(name));
+    EXPECT_EQ(c->labelFrame(name), frame) << name;
+  }
+  EXPECT_FALSE(c->hasLabel("tw"));
+  EXPECT_THROW(c->labelFrame("six"), stage::StageError);
+
+  stage::Library twice(st);
+  twice.addFile("twice.xml", R"(<art><symbol name="t" length="3">
+    <label frame="1" name="a"/><label frame="3" name="a"/></symbol></art>)");
+  twice.build();
+  EXPECT_THROW(twice.readAll(), stage::ArtError);
+}
+
+}  // namespace
