@@ -351,9 +351,9 @@ void Clip::applyPlacements(int frame) {
     double t = 0;
     if (k1 && frame >= k0->frame)
       t = ease(k0->ease, double(frame - k0->frame) / double(k1->frame - k0->frame));
-    auto pick = [&](const std::optional<double>& a, const std::optional<double>& b, double& out,
-                    unsigned bit) {
+    auto pick = [&](Key::Value v, double& out, unsigned bit) {
       if (c->lockedProps_ & bit) return;
+      const std::optional<double> a = k0->get(v), b = k1 ? k1->get(v) : std::nullopt;
       const double was = out;
       if (a && b && k1)
         out = lerp(*a, *b, t);
@@ -361,12 +361,12 @@ void Clip::applyPlacements(int frame) {
         out = *a;
       if (out != was) c->touch();
     };
-    pick(k0->x, k1 ? k1->x : std::nullopt, c->x_, PX);
-    pick(k0->y, k1 ? k1->y : std::nullopt, c->y_, PY);
-    pick(k0->sx, k1 ? k1->sx : std::nullopt, c->sx_, PSX);
-    pick(k0->sy, k1 ? k1->sy : std::nullopt, c->sy_, PSY);
-    pick(k0->rot, k1 ? k1->rot : std::nullopt, c->rot_, PROT);
-    pick(k0->alpha, k1 ? k1->alpha : std::nullopt, c->alpha_, PALPHA);
+    pick(Key::X, c->x_, PX);
+    pick(Key::Y, c->y_, PY);
+    pick(Key::SX, c->sx_, PSX);
+    pick(Key::SY, c->sy_, PSY);
+    pick(Key::Rot, c->rot_, PROT);
+    pick(Key::Alpha, c->alpha_, PALPHA);
   }
 }
 

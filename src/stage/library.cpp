@@ -739,17 +739,18 @@ struct Library::Impl final : SymbolReader {
       Key key;
       key.frame = static_cast<int>(num(k, "frame", env, src, 0));
       if (key.frame < p.from || key.frame > p.to) fail(src, k, "a key lies outside its child's frames");
-      key.x = optNum(k, "x", env, src);
-      key.y = optNum(k, "y", env, src);
-      if (auto s = optNum(k, "scale", env, src)) key.sx = key.sy = s;
-      if (auto s = optNum(k, "sx", env, src)) key.sx = s;
-      if (auto s = optNum(k, "sy", env, src)) key.sy = s;
-      key.rot = optNum(k, "rot", env, src);
-      key.alpha = optNum(k, "alpha", env, src);
+      key.set(Key::X, optNum(k, "x", env, src));
+      key.set(Key::Y, optNum(k, "y", env, src));
+      if (auto s = optNum(k, "scale", env, src)) key.set(Key::SX, s), key.set(Key::SY, s);
+      if (auto s = optNum(k, "sx", env, src)) key.set(Key::SX, s);
+      if (auto s = optNum(k, "sy", env, src)) key.set(Key::SY, s);
+      key.set(Key::Rot, optNum(k, "rot", env, src));
+      key.set(Key::Alpha, optNum(k, "alpha", env, src));
       key.ease = easeOf(attr(k, "ease", env, src), src, k);
       p.keys.push_back(key);
     }
     std::sort(p.keys.begin(), p.keys.end(), [](const Key& a, const Key& b) { return a.frame < b.frame; });
+    p.keys.shrink_to_fit();
 
     if (tag == "shape") {
       const Rect box = rect(attr(c, "box", env, src), src, c);

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,10 +15,24 @@
 
 namespace stage {
 
+// A child's key on a frame of its parent: the values it gives there, each only if it gives it.
 struct Key {
-  int frame;
-  std::optional<double> x, y, sx, sy, rot, alpha;
+  enum Value : std::uint8_t { X, Y, SX, SY, Rot, Alpha, Count };
+  int frame = 0;
   Ease ease = Ease::Linear;  // towards the next key
+  std::optional<double> get(Value v) const {
+    return given_ >> v & 1u ? std::optional<double>(values_[v]) : std::nullopt;
+  }
+  void set(Value v, std::optional<double> to) {
+    if (to)
+      values_[v] = *to, given_ = static_cast<std::uint8_t>(given_ | 1u << v);
+    else
+      given_ = static_cast<std::uint8_t>(given_ & ~(1u << v));
+  }
+
+ private:
+  std::uint8_t given_ = 0;
+  std::array<double, Count> values_{};
 };
 
 // One child that lives on frames [from, to] of its parent.
