@@ -27,10 +27,14 @@ class Env {
   explicit Env(const Env* outer) : outer_(outer) {}
   const std::string* find(std::string_view key) const {
     for (const Env* e = this; e; e = e->outer_)
-      if (auto it = e->own_.find(key); it != e->own_.end()) return &it->second;
+      if (auto it = e->at(key); it != e->own_.end() && it->first == key) return &it->second;
     return nullptr;
   }
-  std::string& operator[](const std::string& key) { return own_[key]; }
+  std::string& operator[](const std::string& key) {
+    auto it = at(key);
+    if (it == own_.end() || it->first != key) it = own_.emplace(it, key, std::string());
+    return it->second;
+  }
 
   // A timeline read later sees the values of the scopes around it as they are now: a scope of the read
   // under way is copied once (its copy then shared by every timeline of that scope), a lasting one is
@@ -41,6 +45,7 @@ class Env {
     if (!copy_) {
       Env e(outer_ ? &outer_->lasting(keep) : nullptr);
       e.own_ = own_;
+      e.own_.shrink_to_fit();
       copy_ = &keep(std::move(e));
     }
     return *copy_;
@@ -49,7 +54,17 @@ class Env {
 
  private:
   const Env* outer_ = nullptr;
-  std::map<std::string, std::string, std::less<>> own_;
+  // Sorted by name: a few values for a use or a repeat, a palette's for the globals.
+  using Values = std::vector<std::pair<std::string, std::string>>;
+  Values::const_iterator at(std::string_view key) const {
+    return std::lower_bound(own_.begin(), own_.end(), key,
+                            [](const auto& row, std::string_view k) { return row.first < k; });
+  }
+  Values::iterator at(std::string_view key) {
+    return std::lower_bound(own_.begin(), own_.end(), key,
+                            [](const auto& row, std::string_view k) { return row.first < k; });
+  }
+  Values own_;
   bool lasts_ = false;
   mutable const Env* copy_ = nullptr;
 };
