@@ -3,6 +3,8 @@
 // opens its first day as a script would; after that a small player taps its way round: the close, the
 // result and the tip over it, the map, the next day's preparation and mission. Once a game second the frame
 // is drawn as the window would draw it, so that the pictures' caches count too.
+#include <malloc.h>
+
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
@@ -39,6 +41,17 @@ Memory memory() {
   }
   std::fclose(f);
   return m;
+}
+
+// The bytes glibc's heap has handed out and not had back, small blocks and large ones apart.
+struct Heap {
+  double smallMb = 0, largeMb = 0;
+};
+
+Heap heap() {
+  const struct mallinfo2 info = mallinfo2();
+  return {static_cast<double>(info.uordblks) / (1024 * 1024),
+          static_cast<double>(info.hblkhd) / (1024 * 1024)};
 }
 
 bool shown(const stage::Clip& c) {
@@ -152,8 +165,10 @@ int main(int argc, char** argv) {
   CLI::App cli{"Plays many business days in one game and tells its memory after each"};
   int days = 50;
   bool noDrawing = false;
+  bool showHeap = false;
   cli.add_option("--days", days, "business days to play")->capture_default_str();
   cli.add_flag("--no-drawing", noDrawing, "step the days without drawing them");
+  cli.add_flag("--heap", showHeap, "also tell the heap's bytes in use after each day");
   CLI11_PARSE(cli, argc, argv);
 
   const auto start = std::chrono::steady_clock::now();
@@ -165,14 +180,23 @@ int main(int argc, char** argv) {
     const Memory opened = memory();
     std::printf("day  0: %6.1f MB resident, %6.1f MB at most (the first day's clock starts)\n",
                 opened.rssKb / 1024.0, opened.peakKb / 1024.0);
+    if (showHeap) {
+      const Heap h = heap();
+      std::printf("        heap in use %5.1f MB in small blocks, %5.1f MB in large\n", h.smallMb, h.largeMb);
+    }
     for (played = 0; played < days; ++played) {
       if (auto why = player.oneDay()) {
         stopped = *why;
         break;
       }
       const Memory m = memory();
-      std::printf("day %2d: %6.1f MB resident, %6.1f MB at most\n", played + 1, m.rssKb / 1024.0,
+      std::printf("day %2d: %6.1f MB resident, %6.1f MB at most", played + 1, m.rssKb / 1024.0,
                   m.peakKb / 1024.0);
+      if (showHeap) {
+        const Heap h = heap();
+        std::printf(", heap in use %5.1f MB in small blocks, %5.1f MB in large", h.smallMb, h.largeMb);
+      }
+      std::printf("\n");
       std::fflush(stdout);
     }
   };

@@ -16,7 +16,7 @@ void loadAssets(stage::Stage& stage, stage::Library& art) {
     if (f.path.substr(0, 5) == "text/" && endsWith(f.path, ".tsv")) stage.words().load(f.path, f.data);
   for (const auto& f : assets::all())
     if (f.path.substr(0, 4) == "art/" && endsWith(f.path, ".xml"))
-      art.addFile(std::string(f.path), std::string(f.data));
+      art.addBuiltInFile(std::string(f.path), f.data);
   art.build();
 }
 

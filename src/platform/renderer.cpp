@@ -405,6 +405,7 @@ struct Renderer::Impl {
     GError* err = nullptr;
     RsvgHandle* handle =
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(p.svg().data()), p.svg().size(), &err);
+    p.letGoOfSvg();  // the handle holds what it read; the art writes the document again if it is needed
     if (handle) {
       cairo_t* cr = cairo_create(surf);
       RsvgRectangle vp{0, 0, double(w), double(h)};

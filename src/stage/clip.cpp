@@ -203,25 +203,23 @@ int Clip::totalFrames() const {
 
 std::string Clip::currentLabel() const {
   if (!symbol_) return {};
-  auto it = symbol_->labelAt.upper_bound(frame_);
-  if (it == symbol_->labelAt.begin()) return {};
-  return std::prev(it)->second;
+  const std::string* label = symbol_->labelOn(frame_, true);
+  return label ? *label : std::string{};
 }
 
 std::string Clip::frameLabel() const {
   if (!symbol_) return {};
-  auto it = symbol_->labelAt.find(frame_);
-  return it == symbol_->labelAt.end() ? std::string{} : it->second;
+  const std::string* label = symbol_->labelOn(frame_);
+  return label ? *label : std::string{};
 }
 
 bool Clip::hasLabel(std::string_view label) const {
-  return symbol_ && symbol_->labels.find(label) != symbol_->labels.end();
+  return symbol_ && symbol_->frameOf(label);
 }
 
 int Clip::labelFrame(std::string_view label) const {
   if (symbol_) {
-    auto it = symbol_->labels.find(label);
-    if (it != symbol_->labels.end()) return it->second;
+    if (const int* frame = symbol_->frameOf(label)) return *frame;
   }
   throw StageError(path() + " has no frame labelled \"" + std::string(label) + "\"");
 }
@@ -353,9 +351,9 @@ void Clip::applyPlacements(int frame) {
     double t = 0;
     if (k1 && frame >= k0->frame)
       t = ease(k0->ease, double(frame - k0->frame) / double(k1->frame - k0->frame));
-    auto pick = [&](const std::optional<double>& a, const std::optional<double>& b, double& out,
-                    unsigned bit) {
+    auto pick = [&](Key::Value v, double& out, unsigned bit) {
       if (c->lockedProps_ & bit) return;
+      const std::optional<double> a = k0->get(v), b = k1 ? k1->get(v) : std::nullopt;
       const double was = out;
       if (a && b && k1)
         out = lerp(*a, *b, t);
@@ -363,21 +361,17 @@ void Clip::applyPlacements(int frame) {
         out = *a;
       if (out != was) c->touch();
     };
-    pick(k0->x, k1 ? k1->x : std::nullopt, c->x_, PX);
-    pick(k0->y, k1 ? k1->y : std::nullopt, c->y_, PY);
-    pick(k0->sx, k1 ? k1->sx : std::nullopt, c->sx_, PSX);
-    pick(k0->sy, k1 ? k1->sy : std::nullopt, c->sy_, PSY);
-    pick(k0->rot, k1 ? k1->rot : std::nullopt, c->rot_, PROT);
-    pick(k0->alpha, k1 ? k1->alpha : std::nullopt, c->alpha_, PALPHA);
+    pick(Key::X, c->x_, PX);
+    pick(Key::Y, c->y_, PY);
+    pick(Key::SX, c->sx_, PSX);
+    pick(Key::SY, c->sy_, PSY);
+    pick(Key::Rot, c->rot_, PROT);
+    pick(Key::Alpha, c->alpha_, PALPHA);
   }
 }
 
 void Clip::runFrameActions(int frame) {
-  const std::vector<Action>* acts = nullptr;
-  if (symbol_) {
-    auto it = symbol_->actions.find(frame);
-    if (it != symbol_->actions.end()) acts = &it->second;
-  }
+  const std::vector<Action>* acts = symbol_ ? symbol_->actionsOn(frame) : nullptr;
   if (acts)
     for (auto& a : *acts) {
       if (a.kind == ActionKind::Stop) stop();

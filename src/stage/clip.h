@@ -34,25 +34,34 @@ struct Picture {
   // The complete document; its viewBox maps onto `box`. The art library writes its pictures' documents
   // the first time they are asked for (most often to be drawn), so that one never drawn costs little.
   const std::string& svg() const {
-    if (write_) {
-      auto write = std::move(write_);
-      write_ = nullptr;
-      svg_ = write();
+    if (write_ && !written_) {
+      written_ = true;  // one whose writing fails stays empty, and is not written again
+      svg_ = write_();
     }
     return svg_;
   }
   void setSvg(std::string svg) {
     svg_ = std::move(svg);
     write_ = nullptr;
+    written_ = false;
   }
   void setSvgWriter(std::function<std::string()> write) {
     svg_.clear();
     write_ = std::move(write);
+    written_ = false;
+  }
+  // Once drawn, a document that can be written again need not stay; one set as it is stays, and so does a
+  // broken (empty) one, whose mistake was told once.
+  void letGoOfSvg() const {
+    if (!write_ || !written_ || svg_.empty()) return;
+    std::string().swap(svg_);
+    written_ = false;
   }
 
  private:
   mutable std::string svg_;
-  mutable std::function<std::string()> write_;
+  std::function<std::string()> write_;
+  mutable bool written_ = false;
 };
 
 enum class Pointer { Press, Release, ReleaseOutside, Click, Move, Count };

@@ -1,7 +1,10 @@
 #include "stage/library.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <pugixml.hpp>
 #include <set>
@@ -24,10 +27,14 @@ class Env {
   explicit Env(const Env* outer) : outer_(outer) {}
   const std::string* find(std::string_view key) const {
     for (const Env* e = this; e; e = e->outer_)
-      if (auto it = e->own_.find(key); it != e->own_.end()) return &it->second;
+      if (auto it = e->at(key); it != e->own_.end() && it->first == key) return &it->second;
     return nullptr;
   }
-  std::string& operator[](const std::string& key) { return own_[key]; }
+  std::string& operator[](const std::string& key) {
+    auto it = at(key);
+    if (it == own_.end() || it->first != key) it = own_.emplace(it, key, std::string());
+    return it->second;
+  }
 
   // A timeline read later sees the values of the scopes around it as they are now: a scope of the read
   // under way is copied once (its copy then shared by every timeline of that scope), a lasting one is
@@ -38,6 +45,7 @@ class Env {
     if (!copy_) {
       Env e(outer_ ? &outer_->lasting(keep) : nullptr);
       e.own_ = own_;
+      e.own_.shrink_to_fit();
       copy_ = &keep(std::move(e));
     }
     return *copy_;
@@ -46,27 +54,79 @@ class Env {
 
  private:
   const Env* outer_ = nullptr;
-  std::map<std::string, std::string, std::less<>> own_;
+  // Sorted by name: a few values for a use or a repeat, a palette's for the globals.
+  using Values = std::vector<std::pair<std::string, std::string>>;
+  Values::const_iterator at(std::string_view key) const {
+    return std::lower_bound(own_.begin(), own_.end(), key,
+                            [](const auto& row, std::string_view k) { return row.first < k; });
+  }
+  Values::iterator at(std::string_view key) {
+    return std::lower_bound(own_.begin(), own_.end(), key,
+                            [](const auto& row, std::string_view k) { return row.first < k; });
+  }
+  Values own_;
   bool lasts_ = false;
   mutable const Env* copy_ = nullptr;
 };
 
+// The parsed documents come and go as symbols and pictures are read, so their pages are mapped and unmapped
+// by themselves: a document let go of gives its memory back rather than leaving holes among the clips made
+// while it was read.
+struct PageHeader {
+  std::size_t size;
+  bool mapped;
+};
+constexpr std::size_t kHeader = alignof(std::max_align_t);
+static_assert(sizeof(PageHeader) <= kHeader);
+constexpr std::size_t kMappedFrom = 16 << 10;
+
+void* allocateForXml(std::size_t size) {
+  const std::size_t whole = kHeader + size;
+  const bool mapped = whole >= kMappedFrom;
+  void* at = mapped ? mmap(nullptr, whole, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
+                    : std::malloc(whole);
+  if (at == MAP_FAILED || !at) return nullptr;
+  *static_cast<PageHeader*>(at) = {whole, mapped};
+  return static_cast<unsigned char*>(at) + kHeader;
+}
+
+void freeForXml(void* p) {
+  if (!p) return;
+  void* at = static_cast<unsigned char*>(p) - kHeader;
+  const PageHeader h = *static_cast<PageHeader*>(at);
+  if (h.mapped)
+    munmap(at, h.size);
+  else
+    std::free(at);
+}
+
+// An art file: its text, and while something reads it, its parsed document. The text is the built-in one or
+// a copy handed in; the document is parsed again from it when a symbol or picture is read after it went.
 struct Source {
   std::string name;
-  std::string content;
-  pugi::xml_document doc;
+  std::string owned;
+  std::string_view text;
+  mutable std::unique_ptr<pugi::xml_document> doc;
+  mutable std::uint64_t usedAt = 0;  // the stage step it was last read on
   // Where each line starts, worked out once: templates make many nodes of the same lines.
-  std::vector<std::size_t> lineStarts;
+  std::vector<std::uint32_t> lineStarts;
   int lineOf(const pugi::xml_node& n) const {
     const auto off = static_cast<std::size_t>(n.offset_debug());
-    if (off > content.size()) return 0;
+    if (off > text.size()) return 0;
     return static_cast<int>(std::upper_bound(lineStarts.begin(), lineStarts.end(), off) - lineStarts.begin());
   }
   void indexLines() {
     lineStarts.assign(1, 0);
-    for (std::size_t i = 0; i < content.size(); ++i)
-      if (content[i] == '\n') lineStarts.push_back(i + 1);
+    for (std::size_t i = 0; i < text.size(); ++i)
+      if (text[i] == '\n') lineStarts.push_back(static_cast<std::uint32_t>(i + 1));
+    lineStarts.shrink_to_fit();
   }
+};
+
+// An element of an art file that outlives its parsed document: found again by where it starts in the text.
+struct Spot {
+  const Source* src = nullptr;
+  std::uint32_t offset = 0;
 };
 
 std::string formatNumber(double v) {
@@ -170,21 +230,74 @@ class Expr {
 struct Library::Impl final : SymbolReader {
   std::vector<std::unique_ptr<Source>> sources;
   Env globals;
-  std::map<std::string, std::pair<pugi::xml_node, const Source*>, std::less<>> templates;
+  std::map<std::string, Spot, std::less<>> templates;
   std::map<std::string, std::unique_ptr<Symbol>, std::less<>> symbols;
   std::vector<std::unique_ptr<Symbol>> anonymous;
   std::map<std::string, std::shared_ptr<const Picture>, std::less<>> pictures;
   // A symbol or picture named but not read yet: where it is written and the values it sees there.
   struct Unread {
-    pugi::xml_node node;
-    const Source* src;
+    Spot spot;
     const Env* env;
-    std::vector<std::pair<pugi::xml_node, const Source*>> extensions;  // <extend>s, in file order
+    std::vector<Spot> extensions;  // <extend>s, in file order
   };
   std::unordered_map<const Symbol*, Unread> unreadSymbols;
   std::map<std::string, Unread, std::less<>> unreadPictures;
   std::vector<std::unique_ptr<Env>> scopes;  // the uses' and repeats' values that unread ones see
   Stage* stage;
+
+  // The files parsed now. One that nothing has read for a while is let go of, between two steps, so that a
+  // read never loses a document under it; what still waits to be read parses its file again.
+  static constexpr std::uint64_t kParsedSteps = 2 * kFps;
+  std::vector<const Source*> parsed;
+  FrameHook letGo;
+
+  void parse(const Source& s) {
+    s.usedAt = stage->stepCount();
+    if (s.doc) return;
+    s.doc = std::make_unique<pugi::xml_document>();
+    auto r = s.doc->load_buffer(s.text.data(), s.text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!r) {
+      s.doc.reset();
+      const auto at = static_cast<std::size_t>(std::max<std::ptrdiff_t>(r.offset, 0));
+      const auto line = std::upper_bound(s.lineStarts.begin(), s.lineStarts.end(), at) - s.lineStarts.begin();
+      throw ArtError(s.name + ":" + std::to_string(line) + ": " + r.description());
+    }
+    parsed.push_back(&s);
+    if (!letGo) letGo = FrameHook(*stage, [this] { letGoOfIdle(false); });
+  }
+
+  void letGoOfIdle(bool all) {
+    const std::uint64_t now = stage->stepCount();
+    std::erase_if(parsed, [&](const Source* s) {
+      if (!all && now - s->usedAt < kParsedSteps) return false;
+      s->doc.reset();
+      return true;
+    });
+    if (parsed.empty()) letGo.reset();
+  }
+
+  Spot spotOf(const pugi::xml_node& n, const Source& src) {
+    return {&src, static_cast<std::uint32_t>(n.offset_debug())};
+  }
+
+  // The element at a spot, its file parsed again if it went: each level down holds the spot in the last
+  // element that starts before it.
+  pugi::xml_node nodeAt(const Spot& spot) {
+    parse(*spot.src);
+    pugi::xml_node at = *spot.src->doc;
+    for (;;) {
+      pugi::xml_node into;
+      for (auto c : at.children()) {
+        if (c.type() != pugi::node_element) continue;
+        const auto off = static_cast<std::uint32_t>(c.offset_debug());
+        if (off == spot.offset) return c;
+        if (off > spot.offset) break;
+        into = c;
+      }
+      if (!into) throw ArtError(spot.src->name + ": the art changed under its reading");
+      at = into;
+    }
+  }
 
   [[noreturn]] void fail(const Source& src, const pugi::xml_node& n, const std::string& why) {
     throw ArtError(src.name + ":" + std::to_string(src.lineOf(n)) + ": " + why);
@@ -347,7 +460,7 @@ struct Library::Impl final : SymbolReader {
     const std::string name = attr(c, "template", env, src);
     auto it = templates.find(name);
     if (it == templates.end()) fail(src, c, "no template \"" + name + "\"");
-    return it->second;
+    return {nodeAt(it->second), it->second.src};
   }
 
   // The values a template's body sees: its parameters as the use gives them or by default,
@@ -397,7 +510,7 @@ struct Library::Impl final : SymbolReader {
       } else if (tag == "picture") {
         const std::string name = attr(c, "name", env, src);
         if (name.empty() || pictures.count(name) ||
-            !unreadPictures.emplace(name, Unread{c, &src, &lasting(env), {}}).second)
+            !unreadPictures.emplace(name, Unread{spotOf(c, src), &lasting(env), {}}).second)
           fail(src, c, "a picture needs a name of its own: \"" + name + "\"");
       } else if (tag == "use") {
         auto [tnode, tsrc] = templateOf(c, env, src);
@@ -413,7 +526,7 @@ struct Library::Impl final : SymbolReader {
   void indexSymbol(const pugi::xml_node& c, const Env& env, const Source& src) {
     auto sym = std::make_unique<Symbol>();
     sym->name = attr(c, "name", env, src);
-    sym->file = src.name;
+    sym->file = src.name;  // the file's name lives as long as the library
     sym->line = src.lineOf(c);
     sym->frames = static_cast<int>(num(c, "length", env, src, 1));
     sym->swallow = attr(c, "swallowall", env, src) == "1";
@@ -421,7 +534,7 @@ struct Library::Impl final : SymbolReader {
       fail(src, c, "a symbol needs a name of its own: \"" + sym->name + "\"");
     if (sym->frames < 1) fail(src, c, "length must be 1 or more");
     sym->unread = this;
-    unreadSymbols.emplace(sym.get(), Unread{c, &src, &lasting(env), {}});
+    unreadSymbols.emplace(sym.get(), Unread{spotOf(c, src), &lasting(env), {}});
     symbols.emplace(sym->name, std::move(sym));
   }
 
@@ -433,8 +546,8 @@ struct Library::Impl final : SymbolReader {
     unreadSymbols.erase(it);
     sym.unread = nullptr;
     try {
-      readBody(sym, u.node, *u.env, *u.src);
-      for (auto& [node, src] : u.extensions) readBody(sym, node, globals, *src);
+      readBody(sym, nodeAt(u.spot), *u.env, *u.spot.src);
+      for (const Spot& e : u.extensions) readBody(sym, nodeAt(e), globals, *e.src);
       check(sym);
     } catch (...) {
       // A broken timeline is left empty rather than half read.
@@ -446,6 +559,9 @@ struct Library::Impl final : SymbolReader {
     }
     // The timelines stay as long as the game: what their growth left spare goes back.
     sym.placements.shrink_to_fit();
+    sym.labels.shrink_to_fit();
+    sym.labelAt.shrink_to_fit();
+    sym.actions.shrink_to_fit();
   }
 
   // A clip of an unread symbol is being made: a mistake in its art is a stage error naming it.
@@ -464,23 +580,25 @@ struct Library::Impl final : SymbolReader {
     if (u == unreadPictures.end()) return nullptr;
     const Unread w = u->second;
     unreadPictures.erase(u);
-    const Rect box = rect(attr(w.node, "box", *w.env, *w.src), *w.src, w.node);
+    const pugi::xml_node node = nodeAt(w.spot);
+    const Rect box = rect(attr(node, "box", *w.env, *w.spot.src), *w.spot.src, node);
     auto p = std::make_shared<Picture>();
     p->name = std::string(name);
     p->box = box;
     p->id = stage->nextPictureId();
-    writeLater(*p, w.node, *w.env, *w.src);
+    writeLater(*p, w.spot, *w.env);
     pictures.emplace(p->name, p);
     return p;
   }
 
-  // A picture's document is written when it is first asked for; a mistake found then is reported on the
-  // stage (and the picture draws as broken), or thrown while readAll() checks everything.
+  // A picture's document is written when it is first asked for, and again when it is asked for after the
+  // picture let go of it; a mistake found then is reported on the stage (and the picture draws as broken),
+  // or thrown while readAll() checks everything.
   bool throwMistakes = false;
-  void writeLater(Picture& p, const pugi::xml_node& node, const Env& env, const Source& src) {
-    p.setSvgWriter([this, node, env = &env, src = &src, box = p.box]() -> std::string {
+  void writeLater(Picture& p, Spot spot, const Env& env) {
+    p.setSvgWriter([this, spot, env = &env, box = p.box]() -> std::string {
       try {
-        return svgDocument(svgBody(node, *env, *src), box);
+        return svgDocument(svgBody(nodeAt(spot), *env, *spot.src), box);
       } catch (const ArtError& e) {
         if (throwMistakes) throw;
         stage->report(e.what());
@@ -493,8 +611,8 @@ struct Library::Impl final : SymbolReader {
   static void check(const Symbol& sym) {
     for (auto& [frame, acts] : sym.actions)
       for (auto& a : acts)
-        if (!a.label.empty() && !sym.labels.count(a.label))
-          throw ArtError(sym.file + ":" + std::to_string(sym.line) + ": " + sym.name +
+        if (!a.label.empty() && !sym.frameOf(a.label))
+          throw ArtError(std::string(sym.file) + ":" + std::to_string(sym.line) + ": " + sym.name +
                          " goes to the label \"" + a.label + "\", which it does not have");
     // Children by name, each name's in order, so that a clip of many children is checked quickly.
     if (sym.placements.size() < 2) return;
@@ -507,7 +625,7 @@ struct Library::Impl final : SymbolReader {
       for (std::size_t j : byName[a.name]) {
         const auto& b = sym.placements[j];
         if (j > i && a.from <= b.to && b.from <= a.to)
-          throw ArtError(sym.file + ":" + std::to_string(sym.line) + ": " + sym.name +
+          throw ArtError(std::string(sym.file) + ":" + std::to_string(sym.line) + ": " + sym.name +
                          " has two children named " + a.name + " on frame " +
                          std::to_string(std::max(a.from, b.from)));
       }
@@ -572,8 +690,7 @@ struct Library::Impl final : SymbolReader {
         const std::string name = attr(c, "name", env, src);
         if (f < 1 || f > sym.frames || name.empty())
           fail(src, c, "a label needs a frame within the clip and a name");
-        if (!sym.labels.emplace(name, f).second) fail(src, c, "the label \"" + name + "\" is given twice");
-        sym.labelAt[f] = name;
+        if (!sym.addLabel(name, f)) fail(src, c, "the label \"" + name + "\" is given twice");
       } else if (tag == "stop" || tag == "play" || tag == "goto") {
         const int f = static_cast<int>(num(c, "frame", env, src, 0));
         if (f < 1 || f > sym.frames) fail(src, c, "an action needs a frame within the clip");
@@ -589,7 +706,7 @@ struct Library::Impl final : SymbolReader {
             a.label = to;
           if (to.empty()) fail(src, c, "a goto needs to=");
         }
-        sym.actions[f].push_back(a);
+        sym.actionsFor(f).push_back(a);
       } else if (tag == "hit") {
         sym.hitArea = rect(attr(c, "box", env, src), src, c);
       } else if (tag == "shape" || tag == "pic" || tag == "clip" || tag == "text" || tag == "caption" ||
@@ -637,17 +754,18 @@ struct Library::Impl final : SymbolReader {
       Key key;
       key.frame = static_cast<int>(num(k, "frame", env, src, 0));
       if (key.frame < p.from || key.frame > p.to) fail(src, k, "a key lies outside its child's frames");
-      key.x = optNum(k, "x", env, src);
-      key.y = optNum(k, "y", env, src);
-      if (auto s = optNum(k, "scale", env, src)) key.sx = key.sy = s;
-      if (auto s = optNum(k, "sx", env, src)) key.sx = s;
-      if (auto s = optNum(k, "sy", env, src)) key.sy = s;
-      key.rot = optNum(k, "rot", env, src);
-      key.alpha = optNum(k, "alpha", env, src);
+      key.set(Key::X, optNum(k, "x", env, src));
+      key.set(Key::Y, optNum(k, "y", env, src));
+      if (auto s = optNum(k, "scale", env, src)) key.set(Key::SX, s), key.set(Key::SY, s);
+      if (auto s = optNum(k, "sx", env, src)) key.set(Key::SX, s);
+      if (auto s = optNum(k, "sy", env, src)) key.set(Key::SY, s);
+      key.set(Key::Rot, optNum(k, "rot", env, src));
+      key.set(Key::Alpha, optNum(k, "alpha", env, src));
       key.ease = easeOf(attr(k, "ease", env, src), src, k);
       p.keys.push_back(key);
     }
     std::sort(p.keys.begin(), p.keys.end(), [](const Key& a, const Key& b) { return a.frame < b.frame; });
+    p.keys.shrink_to_fit();
 
     if (tag == "shape") {
       const Rect box = rect(attr(c, "box", env, src), src, c);
@@ -655,7 +773,7 @@ struct Library::Impl final : SymbolReader {
       pic->name = sym.name + (p.name.empty() ? "" : "." + p.name);
       pic->box = box;
       pic->id = stage->nextPictureId();
-      writeLater(*pic, c, lasting(env), src);
+      writeLater(*pic, spotOf(c, src), lasting(env));
       p.picture = pic;
     } else if (tag == "pic") {
       const std::string of = attr(c, "of", env, src);
@@ -681,7 +799,7 @@ struct Library::Impl final : SymbolReader {
       s->name = sym.name + "." + (p.name.empty() ? "textclip" : p.name);
       s->file = src.name, s->line = src.lineOf(c), s->frames = 2;
       s->textClip = true;
-      s->actions[1].push_back({ActionKind::Stop, 0, {}});
+      s->actionsFor(1).push_back({ActionKind::Stop, 0, {}});
       const std::string key = attr(c, "key", env, src);
       for (int f = 1; f <= 2; ++f) {
         Placement t;
@@ -712,7 +830,7 @@ struct Library::Impl final : SymbolReader {
       s->swallow = attr(c, "swallowall", env, src, "0") == "1";
       // Its timeline is read when a clip of it is first made (a dialog's children, say, when it opens).
       s->unread = this;
-      unreadSymbols.emplace(s.get(), Unread{c, &src, &lasting(env), {}});
+      unreadSymbols.emplace(s.get(), Unread{spotOf(c, src), &lasting(env), {}});
       p.symbol = s.get();
       anonymous.push_back(std::move(s));
     }
@@ -721,6 +839,8 @@ struct Library::Impl final : SymbolReader {
 };
 
 Library::Library(Stage& stage) : impl_(std::make_unique<Impl>()), stage_(stage) {
+  [[maybe_unused]] static const bool pagesOfTheirOwn =
+      (pugi::set_memory_management_functions(allocateForXml, freeForXml), true);
   impl_->stage = &stage;
   impl_->globals.setLasting();
 }
@@ -729,7 +849,16 @@ Library::~Library() = default;
 void Library::addFile(std::string name, std::string content) {
   auto s = std::make_unique<Source>();
   s->name = std::move(name);
-  s->content = std::move(content);
+  s->owned = std::move(content);
+  s->text = s->owned;
+  s->indexLines();
+  impl_->sources.push_back(std::move(s));
+}
+
+void Library::addBuiltInFile(std::string name, std::string_view content) {
+  auto s = std::make_unique<Source>();
+  s->name = std::move(name);
+  s->text = content;
   s->indexLines();
   impl_->sources.push_back(std::move(s));
 }
@@ -737,33 +866,27 @@ void Library::addFile(std::string name, std::string content) {
 void Library::build() {
   auto& I = *impl_;
   // Parse, and gather the globals and templates that symbols and pictures may use.
+  // The documents stay parsed for the first reads of the first screen, and go when those are over.
   for (auto& s : I.sources) {
-    auto r = s->doc.load_buffer_inplace(s->content.data(), s->content.size(), pugi::parse_default,
-                                        pugi::encoding_utf8);
-    if (!r) {
-      const auto at = static_cast<std::size_t>(std::max<std::ptrdiff_t>(r.offset, 0));
-      const auto line =
-          std::upper_bound(s->lineStarts.begin(), s->lineStarts.end(), at) - s->lineStarts.begin();
-      throw ArtError(s->name + ":" + std::to_string(line) + ": " + r.description());
-    }
-    auto root = s->doc.document_element();
+    I.parse(*s);
+    auto root = s->doc->document_element();
     if (std::string_view(root.name()) != "art") I.fail(*s, root, "an art file's root is <art>");
     for (auto c : root.children("var")) I.globals[c.attribute("name").value()] = c.attribute("value").value();
     for (auto c : root.children("template")) {
       const std::string n = c.attribute("name").value();
-      if (n.empty() || !I.templates.emplace(n, std::make_pair(c, s.get())).second)
+      if (n.empty() || !I.templates.emplace(n, I.spotOf(c, *s)).second)
         I.fail(*s, c, "a template needs a name of its own");
     }
   }
   // Every symbol and picture by name; their contents wait until they are needed.
-  for (auto& s : I.sources) I.index(s->doc.document_element(), I.globals, *s, true);
+  for (auto& s : I.sources) I.index(s->doc->document_element(), I.globals, *s, true);
   // Additions to symbols of other files: a dialog's frames in the pop-up host, say.
   for (auto& s : I.sources) {
-    for (auto c : s->doc.document_element().children("extend")) {
+    for (auto c : s->doc->document_element().children("extend")) {
       auto it = I.symbols.find(std::string_view(c.attribute("symbol").value()));
       if (it == I.symbols.end())
         I.fail(*s, c, std::string("no symbol \"") + c.attribute("symbol").value() + "\" to extend");
-      I.unreadSymbols.at(it->second.get()).extensions.emplace_back(c, s.get());
+      I.unreadSymbols.at(it->second.get()).extensions.push_back(I.spotOf(c, *s));
     }
   }
 }
@@ -780,17 +903,20 @@ void Library::readAll() {
     explicit Strict(bool& b) : on(b) { on = true; }
     ~Strict() { on = false; }
   } strict(I.throwMistakes);
-  auto write = [](const Symbol& sym) {
-    for (const auto& p : sym.placements)
-      if (p.picture) p.picture->svg();
+  // Each is let go of once written, as a drawn one is, and written again if asked for.
+  auto write = [](const Picture& p) {
+    p.svg();
+    p.letGoOfSvg();
   };
-  for (auto& [n, sym] : I.symbols) write(*sym);
-  for (auto& sym : I.anonymous) write(*sym);
-  for (auto& [n, p] : I.pictures) p->svg();
+  for (auto& [n, sym] : I.symbols)
+    for (const auto& p : sym->placements)
+      if (p.picture) write(*p.picture);
+  for (auto& sym : I.anonymous)
+    for (const auto& p : sym->placements)
+      if (p.picture) write(*p.picture);
+  for (auto& [n, p] : I.pictures) write(*p);
   // Nothing is left to read: the parsed files go.
-  I.scopes.clear();
-  I.templates.clear();
-  for (auto& s : I.sources) s->doc.reset();
+  I.letGoOfIdle(true);
 }
 
 bool Library::has(std::string_view symbol) const {

@@ -31,8 +31,9 @@ class Library {
   // them and names every symbol and picture; a symbol's timeline and a picture are read the first time
   // they are needed, and a mistake found then is a StageError. readAll() reads and checks everything now.
   void addFile(std::string name, std::string content);
-  void build();    // throws ArtError
-  void readAll();  // throws ArtError
+  void addBuiltInFile(std::string name, std::string_view content);  // text that outlives the library
+  void build();                                                     // throws ArtError
+  void readAll();                                                   // throws ArtError
 
   bool has(std::string_view symbol) const;
   std::shared_ptr<Clip> create(std::string_view symbol, std::string instanceName = {});

@@ -3,6 +3,7 @@
 
 #include "stage/library.h"
 #include "stage/stage.h"
+#include "stage/symbol.h"
 
 namespace {
 
@@ -486,6 +487,112 @@ TEST(ArtFile, PicturesOfTwoStagesNeverShareAnId) {
   const auto a2 = second.picture("a")->id;
   EXPECT_NE(a1, b2);
   EXPECT_NE(a1, a2);
+}
+
+}  // namespace
+
+namespace {
+
+const char* kKitArt = R"(<art>
+  <template name="button" params="name x=0 fill=#ee7f9f">
+    <clip name="${name}" x="${x}" length="2"><label frame="2" name="down"/>
+      <shape box="0 0 40 20"><rect width="40" height="20" fill="${fill}"/></shape></clip>
+  </template>
+</art>)";
+const char* kRoomArt = R"(<art>
+  <repeat var="k" from="1" to="2"><picture name="chair${k}" box="0 0 10 10"><circle r="${k}"/></picture></repeat>
+  <symbol name="room" length="3">
+    <repeat var="k" from="1" to="2"><use template="button" name="btn_${k}" x="${k*50}"/></repeat>
+    <pic name="seat" of="chair2" frames="2-3"/>
+    <clip name="door" length="4"><key frame="1" x="0"/><key frame="3" x="30" ease="in"/>
+      <shape box="0 0 5 5"><rect width="5" height="5" fill="#7cc9b2"/></shape></clip>
+  </symbol>
+  <extend symbol="room"><label frame="3" name="open"/></extend>
+</art>)";
+
+// A symbol's timeline and its pictures' documents, child by child, down through its inline clips.
+std::string describe(const stage::Symbol& s) {
+  if (s.unread) s.unread->read(s);  // as making a clip of it would
+  std::string out = s.name + " " + std::to_string(s.frames) + ":";
+  for (const auto& [label, frame] : s.labels) out += " " + label + "@" + std::to_string(frame);
+  for (const auto& p : s.placements) {
+    out += " [" + p.name + " " + std::to_string(p.from) + "-" + std::to_string(p.to) + " " +
+           std::to_string(p.x) + " keys " + std::to_string(p.keys.size());
+    if (p.picture) out += " " + p.picture->svg();
+    if (p.symbol) out += " " + describe(*p.symbol);
+    out += "]";
+  }
+  return out;
+}
+
+// The parsed art files go once nothing has read them for a while; a symbol read after that, with a template
+// of another file and an addition from an <extend>, and a picture whose document is written again after its
+// drawing let go of it, read as they would have while the files were still parsed.
+TEST(ArtFile, WhatIsReadAfterTheParsedFilesWentReadsAsItWouldHaveAtOnce) {
+  auto load = [](stage::Library& lib) {
+    lib.addFile("kit.xml", kKitArt);
+    lib.addBuiltInFile("room.xml", kRoomArt);
+    lib.build();
+  };
+  stage::Stage early, late;
+  stage::Library now(early), later(late);
+  load(now);
+  load(later);
+  const std::string atOnce = describe(now.symbol("room"));
+  for (int i = 0; i < 5 * stage::kFps; ++i) late.step();
+  EXPECT_EQ(describe(later.symbol("room")), atOnce);
+  EXPECT_NE(atOnce.find("open@3"), std::string::npos) << atOnce;
+  EXPECT_NE(atOnce.find("fill=\"#ee7f9f\""), std::string::npos) << atOnce;
+
+  const auto chair = later.picture("chair1");
+  const std::string drawn = chair->svg();
+  chair->letGoOfSvg();
+  for (int i = 0; i < 5 * stage::kFps; ++i) late.step();
+  EXPECT_EQ(chair->svg(), drawn);
+  EXPECT_NE(drawn.find("r=\"1\""), std::string::npos) << drawn;
+
+  // The game's own picture has no writer: it keeps its document.
+  const auto own = later.addPicture("own", "<rect width=\"2\" height=\"2\"/>", {0, 0, 2, 2});
+  own->letGoOfSvg();
+  EXPECT_NE(own->svg().find("<rect"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A clip's labels: the one a frame shows (the last given on it), the latest one up to a frame, and the frame
+// of each name, whatever order the art gives them in.
+TEST(ArtFile, LabelsAreFoundByFrameAndByName) {
+  stage::Stage st;
+  stage::Library lib(st);
+  lib.addFile("labels.xml", R"(<art><symbol name="s" length="6">
+    <label frame="5" name="late"/><label frame="2" name="two"/><label frame="5" name="five"/>
+    <stop frame="1"/></symbol></art>)");
+  lib.build();
+  auto c = lib.create("s");
+  const struct {
+    int frame;
+    const char* shown;    // frameLabel()
+    const char* current;  // currentLabel()
+  } rows[] = {{1, "", ""}, {2, "two", "two"}, {3, "", "two"}, {5, "five", "five"}, {6, "", "five"}};
+  for (const auto& r : rows) {
+    c->gotoAndStop(r.frame);
+    EXPECT_EQ(c->frameLabel(), r.shown) << r.frame;
+    EXPECT_EQ(c->currentLabel(), r.current) << r.frame;
+  }
+  for (const auto& [name, frame] : {std::pair{"two", 2}, {"late", 5}, {"five", 5}}) {
+    EXPECT_TRUE(c->hasLabel(name));
+    EXPECT_EQ(c->labelFrame(name), frame) << name;
+  }
+  EXPECT_FALSE(c->hasLabel("tw"));
+  EXPECT_THROW(c->labelFrame("six"), stage::StageError);
+
+  stage::Library twice(st);
+  twice.addFile("twice.xml", R"(<art><symbol name="t" length="3">
+    <label frame="1" name="a"/><label frame="3" name="a"/></symbol></art>)");
+  twice.build();
+  EXPECT_THROW(twice.readAll(), stage::ArtError);
 }
 
 }  // namespace
