@@ -9,6 +9,8 @@
 #include <cstring>
 #include <ctime>
 #include <iostream>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "app/game_app.h"
@@ -23,9 +25,24 @@
 
 namespace {
 
+// The window's picture is drawn straight into the window's own pixels when they are laid out as Cairo
+// draws (32 bits a pixel, blue first, as X11's shared memory is): then there is no other copy of it.
+bool drawsIntoWindow(SDL_Window* w) {
+  const Uint32 format = SDL_GetWindowPixelFormat(w);
+  return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+// The size in pixels of the window's picture.
+void pictureSize(SDL_Window* w, SDL_Renderer* sdl, int& pw, int& ph) {
+  if (sdl)
+    SDL_GetRendererOutputSize(sdl, &pw, &ph);
+  else
+    SDL_GetWindowSize(w, &pw, &ph);
+}
+
 stage::Point toStage(SDL_Window* w, int x, int y) {
   int pw, ph, ww, wh;
-  SDL_GetRendererOutputSize(SDL_GetRenderer(w), &pw, &ph);
+  pictureSize(w, SDL_GetRenderer(w), pw, ph);
   SDL_GetWindowSize(w, &ww, &wh);
   const double sx = double(pw) / ww, sy = double(ph) / wh;
   const stage::Rect vp = platform::Renderer::viewport(pw, ph);
@@ -79,14 +96,19 @@ int main(int argc, char** argv) {
     return 1;
   }
   SDL_SetWindowMinimumSize(window, 400, 240);
-  // Every picture is drawn in memory at the window's own size and only changed boxes are copied out 1:1,
-  // so the software renderer is all the window needs; an OpenGL one would be software too on a machine
-  // without a graphics card (llvmpipe, a thread per core busy on each frame). Any other is the fallback.
-  SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!sdl) {
-    std::cerr << "boutique: cannot draw into the window: " << SDL_GetError() << "\n";
-    return 1;
+  // Every picture is drawn in memory at the window's own size and only changed boxes are handed on 1:1:
+  // into the window's own pixels where they suit Cairo, else through the software renderer's texture (an
+  // OpenGL one would be software too on a machine without a graphics card: llvmpipe, a thread per core
+  // busy on each frame). Any other renderer is the last resort.
+  SDL_Surface* surface = drawsIntoWindow(window) ? SDL_GetWindowSurface(window) : nullptr;
+  SDL_Renderer* sdl = nullptr;
+  if (!surface) {
+    sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!sdl) {
+      std::cerr << "boutique: cannot draw into the window: " << SDL_GetError() << "\n";
+      return 1;
+    }
   }
   try {
     platform::Renderer renderer;
@@ -101,7 +123,7 @@ int main(int argc, char** argv) {
 
     SDL_Texture* tex = nullptr;
     int texW = 0, texH = 0;
-    std::vector<std::uint32_t> frame;  // the window's picture as last drawn
+    std::vector<std::uint32_t> frame;  // the window's picture as last drawn, when not in the window's pixels
     bool wholeCopy = true;             // the window needs all of it again
     // The software renderer draws straight into the window, which keeps what it was given; others
     // may hand back any buffer, so they are given the whole picture each time.
@@ -159,6 +181,10 @@ int main(int argc, char** argv) {
           if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) activate();
           app.stage.markDirty();
           wholeCopy = true;
+          // A new size gives the window new pixels, in which nothing is drawn yet.
+          if (!sdl &&
+              (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
+            surface = nullptr;
           break;
         case SDL_APP_WILLENTERBACKGROUND:
           deactivate();
@@ -190,8 +216,28 @@ int main(int argc, char** argv) {
       while (owed >= 1.0 / stage::kFps && steps < 4) owed -= 1.0 / stage::kFps, app.step(), ++steps;
       if (steps == 4) owed = 0;
       int pw, ph;
-      SDL_GetRendererOutputSize(sdl, &pw, &ph);
-      if (app.stage.dirty() || pw != texW || ph != texH || wholeCopy) {
+      pictureSize(window, sdl, pw, ph);
+      if (!sdl && !surface) {
+        surface = SDL_GetWindowSurface(window);
+        if (!surface) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+        renderer.redrawAll();
+        wholeCopy = true;
+      }
+      bool drew = false;
+      if (!sdl && (app.stage.dirty() || wholeCopy)) {
+        drew = true;
+        const auto changed = renderer.drawChanges(app.stage, static_cast<std::uint32_t*>(surface->pixels),
+                                                  surface->w, surface->h, surface->pitch);
+        app.stage.clearDirty();
+        std::vector<SDL_Rect> boxes;
+        for (const auto& r : changed) boxes.push_back({int(r.x), int(r.y), int(r.w), int(r.h)});
+        if (wholeCopy)
+          SDL_UpdateWindowSurface(window);
+        else if (!boxes.empty())
+          SDL_UpdateWindowSurfaceRects(window, boxes.data(), int(boxes.size()));
+        wholeCopy = false;
+      } else if (sdl && (app.stage.dirty() || pw != texW || ph != texH || wholeCopy)) {
+        drew = true;
         if (pw != texW || ph != texH) {
           if (tex) SDL_DestroyTexture(tex);
           // Opaque pixels as Cairo lays them out, which the window takes without converting them.
@@ -211,10 +257,10 @@ int main(int argc, char** argv) {
         if (wholeCopy || (!keepsWhatIsDrawn && !changed.empty())) SDL_RenderCopy(sdl, tex, nullptr, nullptr);
         if (!changed.empty() || wholeCopy) SDL_RenderPresent(sdl);
         wholeCopy = false;
-        if (timeFirstPicture) {
-          timeFirstPicture = false;
-          std::fprintf(stderr, "boutique: first picture %.0f ms after the start\n", msSinceProcessStart());
-        }
+      }
+      if (timeFirstPicture && drew) {
+        timeFirstPicture = false;
+        std::fprintf(stderr, "boutique: first picture %.0f ms after the start\n", msSinceProcessStart());
       }
       waitMs =
           app.stage.dirty() ? 0 : std::max(0, static_cast<int>(std::ceil((1.0 / stage::kFps - owed) * 1000)));
@@ -227,7 +273,7 @@ int main(int argc, char** argv) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "My Little Boutique", ex.what(), window);
     return 1;
   }
-  SDL_DestroyRenderer(sdl);
+  if (sdl) SDL_DestroyRenderer(sdl);
   SDL_DestroyWindow(window);
   SDL_Quit();
   return 0;
