@@ -32,10 +32,10 @@ constexpr std::size_t kCacheBytes = 16u << 20;
 // Drawn texts kept for reuse: a screen's worth (a day lays about 0.3 MB of them, the busiest shop tab
 // less than 1 MB).
 constexpr std::size_t kTextCacheBytes = 1u << 20;
-// Turned pictures kept for reuse: a loop or two of a swinging figure (cut to their ink, they take about a
-// third of their boxes). Walking figures that face left are mirrored at a new place every frame, so
-// that more room keeps nothing that comes back.
-constexpr std::size_t kTurnedCacheBytes = 1u << 20;
+// Turned pictures kept for reuse: a loop of the first map's swaying speaker (cut to their ink, they take
+// about a third of their boxes; with 1 MB its frames cost a tenth more). Walking figures that face left
+// are mirrored at a new place every frame, so that more room keeps nothing that comes back.
+constexpr std::size_t kTurnedCacheBytes = 2u << 20;
 // Larger turned pictures are drawn as they are: a sway of a large figure seldom comes back to the same
 // places within what the cache holds.
 constexpr int kMostTurnedPixels = 160 * 160;
