@@ -39,9 +39,10 @@ constexpr std::size_t kTurnedCacheBytes = 2u << 20;
 // Larger turned pictures are drawn as they are: a sway of a large figure seldom comes back to the same
 // places within what the cache holds.
 constexpr int kMostTurnedPixels = 160 * 160;
-// An upright picture whose raster would be larger than this is kept as square tiles of kTile pixels, each
-// made when a frame first shows it: of a large floor or the map, only what the window shows is kept.
-constexpr int kMostWholePixels = 512 * 512;
+// An upright picture whose raster would be larger than one and a half times the stage's pixels is kept as
+// square tiles of kTile pixels, each made when a frame first shows it: of a large floor, only what the
+// window shows is kept. One the size of the stage is shown whole, and laying it in tiles only costs more.
+constexpr double kMostWholeStages = 1.5;
 constexpr int kTile = 256;
 // Fitted sizes and drawn extents of texts kept for reuse.
 constexpr std::size_t kMostTextFits = 4096;
@@ -245,6 +246,7 @@ struct Renderer::Impl {
   std::map<std::uint64_t, bool> broken;            // pictures that failed to draw, reported once
   bool tiles = true;                               // large pictures kept as tiles
   std::unordered_map<std::uint64_t, bool> shaded;  // large pictures that hold a gradient
+  double stagePixels = 800 * 480;                  // of the picture being drawn
   Renderer::Made made;
 
   // A text's fitted size and where its ink may fall around its box (local space), by what decides them.
@@ -361,7 +363,7 @@ struct Renderer::Impl {
   // Cairo steps a gradient from where the painting starts, and a tile's shade would differ by a level here
   // and there from the whole raster's.
   bool tiled(const stage::Picture& p, const RasterSize& size) {
-    if (!tiles || size.w * size.h <= kMostWholePixels) return false;
+    if (!tiles || double(size.w) * size.h <= kMostWholeStages * stagePixels) return false;
     auto [it, fresh] = shaded.try_emplace(p.id, false);
     if (fresh) it->second = p.svg().find("Gradient") != std::string::npos;
     return !it->second;
@@ -870,6 +872,7 @@ void Renderer::draw(stage::Stage& s, std::uint32_t* pixels, int width, int heigh
   const double sc = vp.w / stage::kWidth;
   const stage::Matrix base{sc, 0, 0, sc, vp.x, vp.y};
   impl_->targets = {{vp.x, vp.y, vp.w, vp.h}};
+  impl_->stagePixels = vp.w * vp.h;
   cairo_rectangle(cr, vp.x, vp.y, vp.w, vp.h);
   cairo_clip(cr);
   setColour(cr, 0xfff8ee, 1);
@@ -885,6 +888,7 @@ std::vector<stage::Rect> Renderer::drawChanges(stage::Stage& s, std::uint32_t* p
   auto& I = *impl_;
   I.nextFrame();
   const stage::Rect vp = viewport(width, height);
+  I.stagePixels = vp.w * vp.h;
   const double sc = vp.w / stage::kWidth;
   const stage::Matrix base{sc, 0, 0, sc, vp.x, vp.y};
   const stage::Rect whole{0, 0, double(width), double(height)};

@@ -76,11 +76,11 @@ TEST(KeptRasters, AClearMarginChangesNoPixelWhereverThePictureLies) {
   }
 }
 
-// A floor larger than the window: slanted and curved edges, a see-through group, a stroke and a clipped
+// A floor much larger than the window: slanted and curved edges, a see-through group, a stroke and a clipped
 // shape, whose antialiased edges cross the tiles' edges everywhere; its ground flat or shaded.
 std::shared_ptr<stage::Picture> floorPicture(stage::Stage& st, const char* ground) {
   return picture(
-      st, {0, 0, 1100, 700},
+      st, {0, 0, 1600, 1000},
       std::string(
           "<defs><clipPath id=\"c\"><circle cx=\"640\" cy=\"330\" r=\"217.7\"/></clipPath>"
           "<radialGradient id=\"glow\" cx=\"0.5\" cy=\"0.55\" r=\"0.7\"><stop offset=\"0\" "
@@ -101,7 +101,7 @@ TEST(KeptRasters, ATiledPictureDrawsThePixelsOfItsWholeRaster) {
   } cases[] = {{0, 0, 1, "#d9a873"},
                {-170.4, -95.3, 1.6, "#d9a873"},
                {23.7, -311.1, 2.13, "#d9a873"},
-               {-400, 12.5, 0.9, "#d9a873"},
+               {-400, 12.5, 1.2, "#d9a873"},
                {-170.4, -95.3, 1.6, "url(#glow)"}};
   for (const auto& c : cases) {
     std::vector<std::uint32_t> tiled(kW * kH), whole(kW * kH);
