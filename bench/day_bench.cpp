@@ -45,13 +45,23 @@ void DayFrameDrawn(benchmark::State& state) {
   constexpr int width = 1280, height = 768;
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
   platform::Renderer renderer;
+  platform::Renderer::Made before, after;
   withOpenDay(state, "wait 60s\n", [&](app::GameApp& a) {
     renderer.draw(a.stage, pixels.data(), width, height, width * 4);  // the pictures' first rasterising
+    before = renderer.made();
     for (auto _ : state) {
       a.step();
       renderer.draw(a.stage, pixels.data(), width, height, width * 4);
     }
+    after = renderer.made();
   });
+  // Rasters drawn again in a frame, for want of room to keep them: what the caches' bounds cost.
+  auto perFrame = [&](std::size_t from, std::size_t to) {
+    return benchmark::Counter(double(to - from), benchmark::Counter::kAvgIterations);
+  };
+  state.counters["pictures_made"] = perFrame(before.pictures, after.pictures);
+  state.counters["texts_made"] = perFrame(before.texts, after.texts);
+  state.counters["turned_made"] = perFrame(before.turned, after.turned);
 }
 BENCHMARK(DayFrameDrawn)->Unit(benchmark::kMillisecond);
 

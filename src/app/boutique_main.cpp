@@ -9,6 +9,8 @@
 #include <cstring>
 #include <ctime>
 #include <iostream>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "app/game_app.h"
@@ -23,9 +25,24 @@
 
 namespace {
 
-// A window point in the stage, the picture being drawn at pw x ph pixels.
-stage::Point toStage(SDL_Window* w, int pw, int ph, int x, int y) {
-  int ww, wh;
+// The window's picture is drawn straight into the window's own pixels when they are laid out as Cairo
+// draws (32 bits a pixel, blue first, as X11's shared memory is): then there is no other copy of it.
+bool drawsIntoWindow(SDL_Window* w) {
+  const Uint32 format = SDL_GetWindowPixelFormat(w);
+  return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+// The size in pixels of the window's picture.
+void pictureSize(SDL_Window* w, SDL_Renderer* sdl, int& pw, int& ph) {
+  if (sdl)
+    SDL_GetRendererOutputSize(sdl, &pw, &ph);
+  else
+    SDL_GetWindowSize(w, &pw, &ph);
+}
+
+stage::Point toStage(SDL_Window* w, int x, int y) {
+  int pw, ph, ww, wh;
+  pictureSize(w, SDL_GetRenderer(w), pw, ph);
   SDL_GetWindowSize(w, &ww, &wh);
   if (ww <= 0 || wh <= 0 || pw <= 0 || ph <= 0) return {-1, -1};
   const double sx = double(pw) / ww, sy = double(ph) / wh;
@@ -80,15 +97,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   SDL_SetWindowMinimumSize(window, 400, 240);
-  // Every picture is drawn in memory at the window's own size and only changed boxes are copied out 1:1,
-  // so the window's own pixels are all it needs (on X11 they are shared memory), and only the changed
-  // boxes are handed to the display; an OpenGL renderer would be software too on a machine without a
-  // graphics card (llvmpipe, a thread per core busy on each frame). A renderer is the fallback where the
-  // window's pixels are not 32-bit ones as Cairo lays them out.
+  // Every picture is drawn in memory at the window's own size and only changed boxes are handed on 1:1:
+  // into the window's own pixels where they suit Cairo, else through the software renderer's texture (an
+  // OpenGL one would be software too on a machine without a graphics card: llvmpipe, a thread per core
+  // busy on each frame). Any other renderer is the last resort.
+  SDL_Surface* surface = drawsIntoWindow(window) ? SDL_GetWindowSurface(window) : nullptr;
   SDL_Renderer* sdl = nullptr;
-  const SDL_Surface* windowPixels = SDL_GetWindowSurface(window);
-  if (!windowPixels || windowPixels->format->BytesPerPixel != 4 || windowPixels->format->Rmask != 0xff0000 ||
-      windowPixels->format->Gmask != 0xff00 || windowPixels->format->Bmask != 0xff) {
+  if (!surface) {
     sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!sdl) {
@@ -109,13 +124,13 @@ int main(int argc, char** argv) {
 
     SDL_Texture* tex = nullptr;
     int texW = 0, texH = 0;
-    std::vector<std::uint32_t> frame;  // the window's picture as last drawn
+    std::vector<std::uint32_t> frame;  // the window's picture as last drawn, when not in the window's pixels
     bool wholeCopy = true;             // the window needs all of it again
     // The software renderer draws straight into the window, which keeps what it was given; others
     // may hand back any buffer, so they are given the whole picture each time.
     SDL_RendererInfo info{};
     const bool keepsWhatIsDrawn =
-        sdl && SDL_GetRendererInfo(sdl, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
+        SDL_GetRendererInfo(sdl, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
     Uint64 last = SDL_GetPerformanceCounter();
     double owed = 0;
     bool textOn = false;
@@ -135,14 +150,14 @@ int main(int argc, char** argv) {
           break;
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.button == SDL_BUTTON_LEFT)
-            app.stage.pointerDown(toStage(window, texW, texH, e.button.x, e.button.y));
+            app.stage.pointerDown(toStage(window, e.button.x, e.button.y));
           break;
         case SDL_MOUSEBUTTONUP:
           if (e.button.button == SDL_BUTTON_LEFT)
-            app.stage.pointerUp(toStage(window, texW, texH, e.button.x, e.button.y));
+            app.stage.pointerUp(toStage(window, e.button.x, e.button.y));
           break;
         case SDL_MOUSEMOTION:
-          app.stage.pointerMove(toStage(window, texW, texH, e.motion.x, e.motion.y));
+          app.stage.pointerMove(toStage(window, e.motion.x, e.motion.y));
           break;
         case SDL_KEYDOWN:
           if (e.key.keysym.sym == SDLK_BACKSPACE) app.stage.backspace();
@@ -167,6 +182,10 @@ int main(int argc, char** argv) {
           if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) activate();
           app.stage.markDirty();
           wholeCopy = true;
+          // A new size gives the window new pixels, in which nothing is drawn yet.
+          if (!sdl &&
+              (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
+            surface = nullptr;
           break;
         case SDL_APP_WILLENTERBACKGROUND:
           deactivate();
@@ -197,19 +216,33 @@ int main(int argc, char** argv) {
       int steps = 0;
       while (owed >= 1.0 / stage::kFps && steps < 4) owed -= 1.0 / stage::kFps, app.step(), ++steps;
       if (steps == 4) owed = 0;
-      int pw = 0, ph = 0;
-      // The window's pixels come again after a change of its size, with nothing in them.
-      SDL_Surface* into = sdl ? nullptr : SDL_GetWindowSurface(window);
-      if (sdl)
-        SDL_GetRendererOutputSize(sdl, &pw, &ph);
-      else if (into)
-        pw = into->w, ph = into->h;
-      if (!sdl && into != windowPixels) windowPixels = into, wholeCopy = true;
-      if (pw > 0 && ph > 0 && (app.stage.dirty() || pw != texW || ph != texH || wholeCopy)) {
+      int pw, ph;
+      pictureSize(window, sdl, pw, ph);
+      if (!sdl && !surface) {
+        surface = SDL_GetWindowSurface(window);
+        if (!surface) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+        renderer.redrawAll();
+        wholeCopy = true;
+      }
+      bool drew = false;
+      if (!sdl && (app.stage.dirty() || wholeCopy)) {
+        drew = true;
+        const auto changed = renderer.drawChanges(app.stage, static_cast<std::uint32_t*>(surface->pixels),
+                                                  surface->w, surface->h, surface->pitch);
+        app.stage.clearDirty();
+        std::vector<SDL_Rect> boxes;
+        for (const auto& r : changed) boxes.push_back({int(r.x), int(r.y), int(r.w), int(r.h)});
+        if (wholeCopy)
+          SDL_UpdateWindowSurface(window);
+        else if (!boxes.empty())
+          SDL_UpdateWindowSurfaceRects(window, boxes.data(), int(boxes.size()));
+        wholeCopy = false;
+      } else if (sdl && (app.stage.dirty() || pw != texW || ph != texH || wholeCopy)) {
+        drew = true;
         if (pw != texW || ph != texH) {
           if (tex) SDL_DestroyTexture(tex);
           // Opaque pixels as Cairo lays them out, which the window takes without converting them.
-          if (sdl) tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, pw, ph);
+          tex = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, pw, ph);
           texW = pw, texH = ph;
           frame.assign(static_cast<std::size_t>(pw) * ph, 0);
           wholeCopy = true;
@@ -217,36 +250,18 @@ int main(int argc, char** argv) {
         // Only what changed is drawn and handed on; a screen where nothing moves costs nothing.
         const auto changed = renderer.drawChanges(app.stage, frame.data(), pw, ph, pw * 4);
         app.stage.clearDirty();
-        std::vector<SDL_Rect> boxes;
-        if (wholeCopy)
-          boxes.push_back({0, 0, pw, ph});
-        else
-          for (const auto& r : changed) boxes.push_back({int(r.x), int(r.y), int(r.w), int(r.h)});
-        if (!sdl) {
-          if (!boxes.empty() && SDL_LockSurface(into) == 0) {
-            for (const SDL_Rect& b : boxes)
-              for (int y = b.y; y < b.y + b.h; ++y)
-                std::memcpy(static_cast<unsigned char*>(into->pixels) + std::size_t(y) * into->pitch +
-                                std::size_t(b.x) * 4,
-                            frame.data() + std::size_t(y) * pw + b.x, std::size_t(b.w) * 4);
-            SDL_UnlockSurface(into);
-            SDL_UpdateWindowSurfaceRects(window, boxes.data(), int(boxes.size()));
-          }
-        } else {
-          for (const auto& r : changed) {
-            const SDL_Rect box{int(r.x), int(r.y), int(r.w), int(r.h)};
-            SDL_UpdateTexture(tex, &box, frame.data() + box.y * pw + box.x, pw * 4);
-            if (keepsWhatIsDrawn && !wholeCopy) SDL_RenderCopy(sdl, tex, &box, &box);
-          }
-          if (wholeCopy || (!keepsWhatIsDrawn && !changed.empty()))
-            SDL_RenderCopy(sdl, tex, nullptr, nullptr);
-          if (!changed.empty() || wholeCopy) SDL_RenderPresent(sdl);
+        for (const auto& r : changed) {
+          const SDL_Rect box{int(r.x), int(r.y), int(r.w), int(r.h)};
+          SDL_UpdateTexture(tex, &box, frame.data() + box.y * pw + box.x, pw * 4);
+          if (keepsWhatIsDrawn && !wholeCopy) SDL_RenderCopy(sdl, tex, &box, &box);
         }
+        if (wholeCopy || (!keepsWhatIsDrawn && !changed.empty())) SDL_RenderCopy(sdl, tex, nullptr, nullptr);
+        if (!changed.empty() || wholeCopy) SDL_RenderPresent(sdl);
         wholeCopy = false;
-        if (timeFirstPicture) {
-          timeFirstPicture = false;
-          std::fprintf(stderr, "boutique: first picture %.0f ms after the start\n", msSinceProcessStart());
-        }
+      }
+      if (timeFirstPicture && drew) {
+        timeFirstPicture = false;
+        std::fprintf(stderr, "boutique: first picture %.0f ms after the start\n", msSinceProcessStart());
       }
       waitMs =
           app.stage.dirty() ? 0 : std::max(0, static_cast<int>(std::ceil((1.0 / stage::kFps - owed) * 1000)));

@@ -25,17 +25,25 @@ namespace platform {
 
 namespace {
 
-// Rasters kept for reuse, each cut to its ink: enough for a busy screen and the tweens on it (a large
-// store's day at 1280 x 768 draws from about 17 MB of them; much less and every frame rasterises again).
-constexpr std::size_t kCacheBytes = 20u << 20;
-// Drawn texts kept for reuse: a screen's worth.
-constexpr std::size_t kTextCacheBytes = 3u << 20;
-// Turned pictures kept for reuse: a loop or two of a swinging figure (cut to their ink, they take about a
-// third of their boxes).
-constexpr std::size_t kTurnedCacheBytes = 3u << 20;
+// Rasters kept for reuse, each cut to its ink: enough for a busy screen and the tweens on it. A large
+// store's day at 1280 x 768 lays about 13 MB of them in a frame (its floor by the tiles the window shows)
+// and draws from about 16 MB; with 12 MB, some forty rasters are drawn again every frame.
+constexpr std::size_t kCacheBytes = 16u << 20;
+// Drawn texts kept for reuse: a screen's worth (a day lays about 0.3 MB of them, the busiest shop tab
+// less than 1 MB).
+constexpr std::size_t kTextCacheBytes = 1u << 20;
+// Turned pictures kept for reuse: a loop of the first map's swaying speaker (cut to their ink, they take
+// about a third of their boxes; with 1 MB its frames cost a tenth more). Walking figures that face left
+// are mirrored at a new place every frame, so that more room keeps nothing that comes back.
+constexpr std::size_t kTurnedCacheBytes = 2u << 20;
 // Larger turned pictures are drawn as they are: a sway of a large figure seldom comes back to the same
 // places within what the cache holds.
 constexpr int kMostTurnedPixels = 160 * 160;
+// An upright picture whose raster would be larger than one and a half times the stage's pixels is kept as
+// square tiles of kTile pixels, each made when a frame first shows it: of a large floor, only what the
+// window shows is kept. One the size of the stage is shown whole, and laying it in tiles only costs more.
+constexpr double kMostWholeStages = 1.5;
+constexpr int kTile = 256;
 // Fitted sizes and drawn extents of texts kept for reuse.
 constexpr std::size_t kMostTextFits = 4096;
 constexpr const char* kFamilies = "NanumSquareRound,NanumGothic,DejaVu Sans";
@@ -184,8 +192,9 @@ void layOn(cairo_t* cr, const Raster& raster, double x, double y, double alpha) 
   cairo_restore(cr);
 }
 
-// Rasters kept for reuse under a byte bound, the least lately used given up first. Those laid on whole
-// pixels are kept cut to their ink.
+// Rasters kept for reuse under a byte bound, the least lately used given up first, but never one that the
+// frame being drawn has laid: a frame that needs more than the bound keeps what it needs, rather than
+// drawing it all again the next time. Those laid on whole pixels are kept cut to their ink.
 template <class Key>
 class Rasters {
  public:
@@ -200,6 +209,7 @@ class Rasters {
     auto it = map_.find(k);
     if (it == map_.end()) return nullptr;
     order_.splice(order_.begin(), order_, it->second.lru);
+    it->second.frame = frame_;
     return &it->second.raster;
   }
   // The raster under k, drawn by draw(cr) into a new one of w x h pixels the first time.
@@ -226,16 +236,21 @@ class Rasters {
                           cairo_image_surface_get_height(r.surface);
     giveUp(b);
     order_.push_front(k);
-    map_[k] = {r, b, order_.begin()};
+    map_[k] = {r, b, order_.begin(), frame_};
     bytes_ += b;
     return r;
   }
 
+  // A new frame begins: what the last one laid may be given up again.
+  void nextFrame() { ++frame_; }
+
  private:
-  // Gives up the least lately used until `coming` more bytes fit under the bound.
+  // Gives up the least lately used until `coming` more bytes fit under the bound, or all that is left
+  // was laid in this frame.
   void giveUp(std::size_t coming) {
     while (!order_.empty() && bytes_ + coming > most_) {
       auto last = map_.find(order_.back());
+      if (last->second.frame == frame_) break;
       bytes_ -= last->second.bytes;
       cairo_surface_destroy(last->second.raster.surface);
       map_.erase(last);
@@ -247,8 +262,10 @@ class Rasters {
     Raster raster;
     std::size_t bytes;
     typename std::list<Key>::iterator lru;
+    std::uint64_t frame;  // the last frame that laid it
   };
   std::size_t most_, bytes_ = 0;
+  std::uint64_t frame_ = 0;
   std::unordered_map<Key, Entry> map_;
   std::list<Key> order_;
 };
@@ -269,7 +286,11 @@ struct Renderer::Impl {
   Rasters<std::uint64_t> pictures{kCacheBytes};
   Rasters<std::string> texts{kTextCacheBytes};
   Rasters<std::string> turned{kTurnedCacheBytes};
-  std::map<std::uint64_t, bool> broken;  // pictures that failed to draw, reported once
+  std::map<std::uint64_t, bool> broken;            // pictures that failed to draw, reported once
+  bool tiles = true;                               // large pictures kept as tiles
+  std::unordered_map<std::uint64_t, bool> shaded;  // large pictures that hold a gradient
+  double stagePixels = 800 * 480;                  // of the picture being drawn
+  Renderer::Made made;
 
   // Where each raster drawn so far holds ink, and the largest box of it that is wholly opaque once that
   // was asked for, in the raster's own pixels, by the raster's key: the pixels a picture's change reaches,
@@ -335,6 +356,8 @@ struct Renderer::Impl {
   int partsWordLoads = -1;
   stage::TextMeasure* partsMeasure = nullptr;
 
+  void nextFrame() { pictures.nextFrame(), texts.nextFrame(), turned.nextFrame(); }
+
   ~Impl() {
     if (measureContext) g_object_unref(measureContext);
     if (fontOptions) cairo_font_options_destroy(fontOptions);
@@ -365,8 +388,10 @@ struct Renderer::Impl {
   }
 
   static constexpr std::uint64_t kWholeBox = 1ull << 63;  // a picture's raster kept uncut
-  static std::uint64_t key(std::uint64_t id, int level) {
-    return (id << 20) | static_cast<std::uint64_t>(level + (1 << 19));
+  // `tile` is 0 for a whole raster, else 1 + its row * 16 + its column.
+  static std::uint64_t key(std::uint64_t id, int level, int tile = 0) {
+    return (id << 29) | static_cast<std::uint64_t>(tile) << 20 |
+           static_cast<std::uint64_t>(level + (1 << 19));
   }
 
   // The raster a picture drawn at this scale uses: its scale to a thousandth and its pixels.
@@ -392,6 +417,35 @@ struct Renderer::Impl {
                        double(size.h)};
   }
 
+  // Whether an upright picture is kept as tiles at this raster size. One with a gradient is kept whole:
+  // Cairo steps a gradient from where the painting starts, and a tile's shade would differ by a level here
+  // and there from the whole raster's.
+  bool tiled(const stage::Picture& p, const RasterSize& size) {
+    if (!tiles || double(size.w) * size.h <= kMostWholeStages * stagePixels) return false;
+    auto [it, fresh] = shaded.try_emplace(p.id, false);
+    if (fresh) it->second = p.svg().find("Gradient") != std::string::npos;
+    return !it->second;
+  }
+
+  // Paints a picture's drawing at its raster's size into cr, whose origin is the raster's corner.
+  void paintDrawing(cairo_t* cr, const stage::Picture& p, const RasterSize& size, stage::Stage* st) {
+    GError* err = nullptr;
+    RsvgHandle* handle =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(p.svg().data()), p.svg().size(), &err);
+    if (handle) {
+      RsvgRectangle vp{0, 0, double(size.w), double(size.h)};
+      if (!rsvg_handle_render_document(handle, cr, &vp, &err) && err && !broken[p.id]) {
+        broken[p.id] = true;
+        if (st) st->report("the picture " + p.name + " cannot be drawn: " + err->message);
+      }
+      g_object_unref(handle);
+    } else if (!broken[p.id]) {
+      broken[p.id] = true;
+      if (st) st->report("the picture " + p.name + " is not valid SVG: " + (err ? err->message : "?"));
+    }
+    if (err) g_error_free(err);
+  }
+
   // `upright`: laid on whole pixels as it is, and so kept cut to its ink. One drawn turned, mirrored or
   // stretched keeps its whole box, so that the filter reads the same pixels in the same way.
   Raster raster(const stage::Picture& p, double scale, bool upright, stage::Stage* st) {
@@ -400,26 +454,12 @@ struct Renderer::Impl {
     const RasterSize size = rasterSize(p, scale);
     const std::uint64_t k = key(p.id, size.level) | (upright ? 0 : kWholeBox);
     if (const Raster* kept = pictures.find(k)) return *kept;
-    const int w = size.w, h = size.h;
-    cairo_surface_t* surf = pictures.fresh(w, h);
-    GError* err = nullptr;
-    RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(p.svg().data()), p.svg().size(), &err);
-    p.letGoOfSvg();  // the handle holds what it read; the art writes the document again if it is needed
-    if (handle) {
-      cairo_t* cr = cairo_create(surf);
-      RsvgRectangle vp{0, 0, double(w), double(h)};
-      if (!rsvg_handle_render_document(handle, cr, &vp, &err) && err && !broken[p.id]) {
-        broken[p.id] = true;
-        if (st) st->report("the picture " + p.name + " cannot be drawn: " + err->message);
-      }
-      cairo_destroy(cr);
-      g_object_unref(handle);
-    } else if (!broken[p.id]) {
-      broken[p.id] = true;
-      if (st) st->report("the picture " + p.name + " is not valid SVG: " + (err ? err->message : "?"));
-    }
-    if (err) g_error_free(err);
+    cairo_surface_t* surf = pictures.fresh(size.w, size.h);
+    cairo_t* cr = cairo_create(surf);
+    paintDrawing(cr, p, size, st);
+    cairo_destroy(cr);
+    p.letGoOfSvg();  // the art writes the document again if it is needed
+    ++made.pictures;
     if (coverage.size() >= kMostCoverages) coverage.clear();
     if (!upright) {
       coverage[k] = {inkOf(surf), std::nullopt};
@@ -445,6 +485,52 @@ struct Renderer::Impl {
     return {p.box.x + (ink.x - 1) * sx, p.box.y + (ink.y - 1) * sy, (ink.w + 2) * sx, (ink.h + 2) * sy};
   }
 
+  // Lays an upright picture's raster on whole pixels at (x, y). A tiled one is laid by the tiles that fall
+  // in the targets and the clip; one not kept yet is cut from its row of tiles, painted across the
+  // drawing's whole width: Cairo's edges come out the same only when painted from the same left edge, so
+  // that tiles laid side by side give the very pixels of the whole raster.
+  void layPicture(cairo_t* cr, const stage::Picture& p, double scale, double x, double y, double alpha,
+                  stage::Stage* st) {
+    const RasterSize size = rasterSize(p, scale);
+    if (!tiled(p, size)) return layOn(cr, raster(p, scale, true, st), x, y, alpha);
+    double cx0, cy0, cx1, cy1;
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    const stage::Rect clip{cx0, cy0, cx1 - cx0, cy1 - cy0};
+    for (int row = 0; row * kTile < size.h; ++row) {
+      const int h = std::min(kTile, size.h - row * kTile);
+      cairo_surface_t* strip = nullptr;
+      for (int col = 0; col * kTile < size.w; ++col) {
+        const int w = std::min(kTile, size.w - col * kTile);
+        const stage::Rect at{x + col * kTile, y + row * kTile, double(w), double(h)};
+        if (!at.overlaps(clip) || !inTargets(at)) continue;
+        const std::uint64_t k = key(p.id, size.level, 1 + row * 16 + col);
+        if (const Raster* kept = pictures.find(k)) {
+          layOn(cr, *kept, at.x, at.y, alpha);
+          continue;
+        }
+        if (!strip) {
+          strip = pictures.fresh(size.w, h);
+          cairo_t* sc = cairo_create(strip);
+          cairo_translate(sc, 0, -row * kTile);
+          paintDrawing(sc, p, size, st);
+          cairo_destroy(sc);
+          cairo_surface_flush(strip);
+        }
+        cairo_surface_t* tile = pictures.fresh(w, h);
+        const int from = cairo_image_surface_get_stride(strip), to = cairo_image_surface_get_stride(tile);
+        for (int r = 0; r < h; ++r)
+          std::memcpy(
+              cairo_image_surface_get_data(tile) + std::size_t(r) * to,
+              cairo_image_surface_get_data(strip) + std::size_t(r) * from + std::size_t(col) * kTile * 4,
+              std::size_t(w) * 4);
+        cairo_surface_mark_dirty(tile);
+        ++made.pictures;
+        layOn(cr, pictures.add(k, tile), at.x, at.y, alpha);
+      }
+      if (strip) cairo_surface_destroy(strip);
+    }
+  }
+
   void drawPicture(cairo_t* cr, const stage::Picture& p, const stage::Matrix& m, double alpha,
                    stage::Stage* st) {
     const double scale = m.scale();
@@ -452,9 +538,9 @@ struct Renderer::Impl {
     // Nothing of a picture outside the target is drawn, nor rasterised.
     const auto spot = onWholePixels(p, m);
     if (!inTargets(spot ? *spot : m.applyRect(p.box))) return;
+    if (spot) return layPicture(cr, p, scale, spot->x, spot->y, alpha, st);
     const RasterSize size = rasterSize(p, scale);
-    const Raster surf = raster(p, scale, spot.has_value(), st);
-    if (spot) return layOn(cr, surf, spot->x, spot->y, alpha);
+    const Raster surf = raster(p, scale, false, st);
     // Turned, mirrored or stretched, it is filtered once into a raster of its own for this place between
     // whole pixels and laid from there, the same pixels at a small part of the cost: a swing or a sway
     // that loops comes back to the same places.
@@ -499,6 +585,7 @@ struct Renderer::Impl {
     layOn(cr,
           turned.made(k, w, h,
                       [&](cairo_t* tc) {
+                        ++made.turned;
                         if (!filterInto(surf.surface, local, cairo_get_target(tc), 0, 0))
                           paintPicture(tc, surf.surface, local, 1);
                       }),
@@ -601,6 +688,7 @@ struct Renderer::Impl {
     const cairo_matrix_t local{m.a, m.b, m.c, m.d, m.tx - x0, m.ty - y0};
     key.append(reinterpret_cast<const char*>(&local), sizeof local);
     const Raster laid = texts.made(key, w, h, [&](cairo_t* tc) {
+      ++made.texts;
       cairo_set_matrix(tc, &local);
       paintText(tc, text, tb, fit, focused, alpha);
     });
@@ -818,7 +906,7 @@ struct Renderer::Impl {
       if (!d.picture)
         drawText(cr, *d.from, d.m, d.alpha, st, measure);
       else if (d.onPixels)
-        layOn(cr, raster(*d.from->picture(), d.m.scale(), true, &st), d.m.tx, d.m.ty, d.alpha);
+        layPicture(cr, *d.from->picture(), d.m.scale(), d.m.tx, d.m.ty, d.alpha, &st);
       else
         drawPicture(cr, *d.from->picture(), d.m, d.alpha, &st);
       if (clipped) cairo_restore(cr);
@@ -880,7 +968,8 @@ std::vector<stage::Rect> merged(std::vector<stage::Rect> boxes) {
 
 }  // namespace
 
-Renderer::Renderer() : impl_(std::make_unique<Impl>()) {
+Renderer::Renderer(bool tiles) : impl_(std::make_unique<Impl>()) {
+  impl_->tiles = tiles;
   PangoFontMap* map = pango_cairo_font_map_get_default();
   if (!hasFamily(map, "NanumSquareRound"))
     throw std::runtime_error(
@@ -896,6 +985,10 @@ Renderer::Renderer() : impl_(std::make_unique<Impl>()) {
 
 Renderer::~Renderer() = default;
 
+Renderer::Made Renderer::made() const {
+  return impl_->made;
+}
+
 stage::Rect Renderer::viewport(int width, int height) {
   const double s = std::min(width / stage::kWidth, height / stage::kHeight);
   const double w = stage::kWidth * s, h = stage::kHeight * s;
@@ -903,6 +996,7 @@ stage::Rect Renderer::viewport(int width, int height) {
 }
 
 void Renderer::draw(stage::Stage& s, std::uint32_t* pixels, int width, int height, int stride) {
+  impl_->nextFrame();
   cairo_surface_t* surf = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
                                                               CAIRO_FORMAT_ARGB32, width, height, stride);
   cairo_t* cr = cairo_create(surf);
@@ -912,6 +1006,7 @@ void Renderer::draw(stage::Stage& s, std::uint32_t* pixels, int width, int heigh
   const double sc = vp.w / stage::kWidth;
   const stage::Matrix base{sc, 0, 0, sc, vp.x, vp.y};
   impl_->targets = {{vp.x, vp.y, vp.w, vp.h}};
+  impl_->stagePixels = vp.w * vp.h;
   cairo_rectangle(cr, vp.x, vp.y, vp.w, vp.h);
   cairo_clip(cr);
   setColour(cr, 0xfff8ee, 1);
@@ -925,7 +1020,9 @@ void Renderer::draw(stage::Stage& s, std::uint32_t* pixels, int width, int heigh
 std::vector<stage::Rect> Renderer::drawChanges(stage::Stage& s, std::uint32_t* pixels, int width, int height,
                                                int stride) {
   auto& I = *impl_;
+  I.nextFrame();
   const stage::Rect vp = viewport(width, height);
+  I.stagePixels = vp.w * vp.h;
   const double sc = vp.w / stage::kWidth;
   const stage::Matrix base{sc, 0, 0, sc, vp.x, vp.y};
   const stage::Rect whole{0, 0, double(width), double(height)};
@@ -1058,6 +1155,10 @@ std::vector<stage::Rect> Renderer::drawChanges(stage::Stage& s, std::uint32_t* p
   return boxes;
 }
 
+void Renderer::redrawAll() {
+  impl_->drawnW = impl_->drawnH = 0;
+}
+
 bool Renderer::savePng(stage::Stage& s, const std::string& file, int width, int height) {
   cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   draw(s, reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surf)), width, height,
@@ -1078,6 +1179,7 @@ bool Renderer::saveClipPng(stage::Clip& c, const std::string& file, double scale
   cairo_paint(cr);
   const stage::Matrix base{scale, 0, 0, scale, (4 - b.x) * scale, (4 - b.y) * scale};
   impl_->targets = {{0, 0, double(w), double(h)}};
+  impl_->nextFrame();
   impl_->drawClip(cr, c, base, base, 1.0, c.stage(), *this);
   cairo_destroy(cr);
   const bool ok = cairo_surface_write_to_png(surf, file.c_str()) == CAIRO_STATUS_SUCCESS;

@@ -3,6 +3,7 @@
 // It also measures text for the stage's fitting rule.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,8 +21,9 @@ namespace platform {
 
 class Renderer : public stage::TextMeasure {
  public:
-  // Throws std::runtime_error with a clear message when the game's font is missing.
-  Renderer();
+  // Throws std::runtime_error with a clear message when the game's font is missing. Large pictures are
+  // kept as tiles unless `tiles` is false (for comparing the two).
+  explicit Renderer(bool tiles = true);
   ~Renderer() override;
 
   // Draws the whole stage, letterboxed, into 32-bit premultiplied ARGB pixels.
@@ -30,11 +32,20 @@ class Renderer : public stage::TextMeasure {
   // nothing when nothing did. The first call, or one at another size, draws everything.
   std::vector<stage::Rect> drawChanges(stage::Stage& s, std::uint32_t* pixels, int width, int height,
                                        int stride);
+  // The next drawChanges draws everything, as into pixels that hold nothing yet.
+  void redrawAll();
   // Saves the stage, or one clip on a plain ground, as a PNG; false when the file cannot be written.
   bool savePng(stage::Stage& s, const std::string& file, int width, int height);
   bool saveClipPng(stage::Clip& c, const std::string& file, double scale);
   // The stage rectangle inside a window of that size, in window pixels.
   static stage::Rect viewport(int width, int height);
+
+  // How many rasters have been drawn so far (a tile of a large picture counts as one): a frame that
+  // draws none lays every picture, text and turned picture from what is kept.
+  struct Made {
+    std::size_t pictures = 0, texts = 0, turned = 0;
+  };
+  Made made() const;
 
   stage::TextLayout measure(std::string_view text, const stage::TextStyle& style, double size,
                             double wrapWidth) override;
