@@ -1,14 +1,18 @@
-// The sound player on SDL_mixer. Sounds stay in memory as PCM and play on as many mixing
-// channels as are needed at once; a channel id handed out names one play, so stopping it never
-// stops a later sound that happens to reuse the same mixing channel. Sounds handed over to be made
-// are made by two workers at a low priority, those asked for first; a play asked for earlier starts
-// when its sound is ready.
+// The sound player on an SDL audio device, mixed by our own Mixer in the device's callback.
+// Effects stay in memory as PCM; music is made while it plays, by a feeder thread that keeps
+// each playing track's ring about a second and a half ahead of the callback. Every play may
+// overlap the others, on voices that grow as needed; a play's id names that play alone. Sounds
+// handed over to be made are made by two workers at a low priority, those asked for first; a
+// play asked for earlier starts when its sound is ready.
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <malloc.h>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -19,52 +23,100 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/mixer.h"
+#include "platform/synth.h"
 
 namespace platform {
 
 namespace {
 
-constexpr int kFirstChannels = 16;
-constexpr int kMostChannels = 256;
 constexpr int kMakers = 2;
+constexpr std::size_t kRingFrames = 1 << 16;  // a track made ahead: 1.5 s
+constexpr std::size_t kFeedFrames = 4096;     // a track made at a time
+// The feeder tops up its rings this often, well inside what they hold.
+constexpr auto kFeedEvery = std::chrono::milliseconds(250);
 
 // A machine without a sound device.
 class SilentAudio : public Audio {
  public:
   void add(std::string, Pcm) override {}
   void addMade(std::string, std::function<Pcm()>) override {}
+  void addStreamed(std::string, std::function<Performance()>) override {}
   int play(std::string_view, double, int) override { return -1; }
   void stopChannel(int) override {}
 };
 
+// A made sound: whole, or a performance at its start that every play copies.
+struct Sound {
+  std::shared_ptr<const Pcm> pcm;
+  std::shared_ptr<const Performance> music;
+};
+
+// A play of a track: its performance, made into its ring by the feeder alone.
+struct Stream {
+  Stream(int id, const Performance& music, int loops)
+      : id(id),
+        music(&music),
+        played(music),
+        left(music.frames() * (static_cast<std::size_t>(std::max(loops, 0)) + 1)) {}
+  int id;
+  const Performance* music;  // what it plays
+  Performance played;
+  std::size_t left;  // frames still to make
+  std::shared_ptr<Ring> ring = std::make_shared<Ring>(kRingFrames);
+  std::atomic<bool> stopped{false};
+};
+
 class SdlAudio : public Audio {
  public:
-  SdlAudio() { Mix_AllocateChannels(kFirstChannels); }
   ~SdlAudio() override {
+    if (device_ != 0) SDL_CloseAudioDevice(device_);  // the callback has returned for good
     {
       std::lock_guard lock(mutex_);
       closing_ = true;
       queue_.clear();
     }
     wake_.notify_all();
+    feed_.notify_all();
     for (auto& t : makers_) t.join();
-    Mix_HaltChannel(-1);
-    for (auto& [name, sound] : sounds_) Mix_FreeChunk(sound.chunk);
-    Mix_CloseAudio();
+    if (feeder_.joinable()) feeder_.join();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  // The sounds are mixed at the rate and format they are made in; SDL converts if the device
+  // wants another.
+  bool open() {
+    SDL_AudioSpec want{};
+    want.freq = Pcm{}.rate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = [](void* mixer, Uint8* out, int bytes) {
+      static_cast<Mixer*>(mixer)->mix(reinterpret_cast<std::int16_t*>(out),
+                                      static_cast<std::size_t>(bytes) / (2 * sizeof(std::int16_t)));
+    };
+    want.userdata = &mixer_;
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (device_ == 0) return false;
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
   }
 
   void add(std::string name, Pcm pcm) override {
     std::lock_guard lock(mutex_);
-    install(name, std::move(pcm));
+    install(name, Sound{std::make_shared<const Pcm>(std::move(pcm)), nullptr});
   }
 
   void addMade(std::string name, std::function<Pcm()> make) override {
-    std::lock_guard lock(mutex_);
-    makes_[name] = std::move(make);
-    queue_.push_back(std::move(name));
-    while (makers_.size() < kMakers) makers_.emplace_back([this] { makeSounds(); });
-    wake_.notify_one();
+    toMake(std::move(name), [make = std::move(make)] {
+      return Sound{std::make_shared<const Pcm>(make()), nullptr};
+    });
+  }
+
+  void addStreamed(std::string name, std::function<Performance()> make) override {
+    toMake(std::move(name), [make = std::move(make)] {
+      return Sound{nullptr, std::make_shared<const Performance>(make())};
+    });
   }
 
   int play(std::string_view name, double volume, int loops) override {
@@ -86,22 +138,12 @@ class SdlAudio : public Audio {
   void stopChannel(int id) override {
     std::lock_guard lock(mutex_);
     std::erase_if(waiting_, [&](const Waiting& w) { return w.id == id; });
-    for (auto& [channel, p] : plays_)
-      if (p.id == id) {
-        Mix_HaltChannel(channel);
-        return;
-      }
+    mixer_.stop(id);
+    for (auto& s : streams_)
+      if (s->id == id) s->stopped = true;
   }
 
  private:
-  struct Sound {
-    Pcm pcm;
-    Mix_Chunk* chunk = nullptr;
-  };
-  struct Play {
-    int id;
-    Mix_Chunk* chunk;
-  };
   struct Waiting {
     std::string name;
     double volume;
@@ -109,34 +151,44 @@ class SdlAudio : public Audio {
     int id;
   };
 
-  void install(const std::string& name, Pcm pcm) {
+  void toMake(std::string name, std::function<Sound()> make) {
+    std::lock_guard lock(mutex_);
+    makes_[name] = std::move(make);
+    queue_.push_back(std::move(name));
+    while (makers_.size() < kMakers) makers_.emplace_back([this] { makeSounds(); });
+    wake_.notify_one();
+  }
+
+  void install(const std::string& name, Sound sound) {
     auto old = sounds_.find(name);
     if (old != sounds_.end()) {
-      haltPlaysOf(old->second.chunk);
-      Mix_FreeChunk(old->second.chunk);
+      if (old->second.pcm) mixer_.stopPlaysOf(old->second.pcm.get());
+      for (auto& s : streams_)
+        if (s->music == old->second.music.get()) {
+          s->stopped = true;
+          mixer_.stop(s->id);
+        }
       sounds_.erase(old);
     }
     makes_.erase(name);
-    Sound& s = sounds_[name];
-    s.pcm = std::move(pcm);
-    s.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.pcm.samples.data()),
-                                static_cast<Uint32>(s.pcm.samples.size() * sizeof(std::int16_t)));
+    sounds_[name] = std::move(sound);
   }
 
   int start(std::string_view name, double volume, int loops, int id) {
     auto s = sounds_.find(name);
-    if (s == sounds_.end() || !s->second.chunk) return -1;
-    const int channel = freeChannel();
-    if (channel < 0) return -1;
-    // The volume is set while the channel is still silent, so no sample plays at an old volume.
-    Mix_Volume(channel, static_cast<int>(SDL_clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME + 0.5));
-    if (Mix_PlayChannel(channel, s->second.chunk, loops) < 0) return -1;
-    plays_[channel] = {id, s->second.chunk};
+    if (s == sounds_.end()) return -1;
+    if (s->second.pcm) return mixer_.play(id, s->second.pcm, volume, loops) ? id : -1;
+    auto stream = std::make_shared<Stream>(id, *s->second.music, loops);
+    if (!mixer_.play(id, stream->ring, volume)) return -1;
+    streams_.push_back(std::move(stream));
+    if (!feeder_.joinable()) feeder_ = std::thread([this] { feedStreams(); });
+    feed_.notify_one();
     return id;
   }
 
   // A worker: makes the sounds in the queue's order, at a lower priority than the game's thread.
   void makeSounds() {
+    pthread_setname_np(pthread_self(), "sound maker");
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -148,10 +200,10 @@ class SdlAudio : public Audio {
       if (make == makes_.end()) continue;
       auto fn = make->second;
       lock.unlock();
-      Pcm pcm;
+      Sound sound;
       bool made = true;
       try {
-        pcm = fn();
+        sound = fn();
       } catch (const std::exception& e) {
         std::fprintf(stderr, "sound: %s\n", e.what());
         made = false;
@@ -163,7 +215,7 @@ class SdlAudio : public Audio {
         std::erase_if(waiting_, [&](const Waiting& w) { return w.name == name; });
         continue;
       }
-      if (makes_.count(name)) install(name, std::move(pcm));
+      if (makes_.count(name)) install(name, std::move(sound));
       for (auto it = waiting_.begin(); it != waiting_.end();)
         if (it->name == name) {
           start(it->name, it->volume, it->loops, it->id);
@@ -176,30 +228,52 @@ class SdlAudio : public Audio {
     }
   }
 
-  int freeChannel() {
-    int channel = Mix_GroupAvailable(-1);
-    const int count = Mix_AllocateChannels(-1);
-    if (channel < 0 && count < kMostChannels) {
-      Mix_AllocateChannels(count * 2);
-      channel = count;
+  // The feeder: keeps every playing track's ring full, at the game's own priority, so that the
+  // callback never runs dry; a track that ended or stopped is let go.
+  void feedStreams() {
+    pthread_setname_np(pthread_self(), "sound feeder");
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      std::erase_if(streams_, [](const auto& s) { return s->stopped || s->ring->finished(); });
+      if (closing_) return;
+      const auto now = streams_;
+      lock.unlock();
+      for (const auto& s : now) fill(*s);
+      lock.lock();
+      if (closing_) return;
+      if (streams_.empty())
+        feed_.wait(lock, [&] { return closing_ || !streams_.empty(); });
+      else if (streams_.size() == now.size())  // else a track started while the others were fed
+        feed_.wait_for(lock, kFeedEvery);
     }
-    return channel;
   }
 
-  void haltPlaysOf(Mix_Chunk* chunk) {
-    for (auto& [channel, p] : plays_)
-      if (p.chunk == chunk && Mix_GetChunk(channel) == chunk) Mix_HaltChannel(channel);
+  static void fill(Stream& s) {
+    while (!s.stopped && s.left > 0) {
+      std::size_t frames = 0;
+      std::int16_t* to = s.ring->space(frames);
+      frames = std::min({frames, s.left, kFeedFrames});
+      if (frames == 0) return;
+      s.played.render(to, frames);
+      s.ring->written(frames);
+      s.left -= frames;
+    }
+    if (s.left == 0) s.ring->end();
   }
 
-  std::mutex mutex_;  // guards everything below: the workers install what they make
-  std::condition_variable wake_;
+  Mixer mixer_;
+  SDL_AudioDeviceID device_ = 0;
+  std::mutex mutex_;              // guards everything below: the workers install what they make
+  std::condition_variable wake_;  // the makers'
+  std::condition_variable feed_;  // the feeder's
   std::vector<std::thread> makers_;
+  std::thread feeder_;
   std::deque<std::string> queue_;  // names to make, the next first
-  std::map<std::string, std::function<Pcm()>, std::less<>> makes_;
+  std::map<std::string, std::function<Sound()>, std::less<>> makes_;
   std::vector<Waiting> waiting_;  // plays asked for before their sound was made
   bool closing_ = false;
   std::map<std::string, Sound, std::less<>> sounds_;
-  std::map<int, Play> plays_;  // the latest play of each mixing channel
+  std::vector<std::shared_ptr<Stream>> streams_;  // the tracks playing, for the feeder
   int lastPlay_ = 0;
 };
 
@@ -210,13 +284,13 @@ std::unique_ptr<Audio> makeSdlAudio() {
     std::fprintf(stderr, "sound: no audio (%s); playing in silence\n", SDL_GetError());
     return std::make_unique<SilentAudio>();
   }
-  // The sounds are made at this rate and format; SDL converts if the device wants another.
-  if (Mix_OpenAudioDevice(Pcm{}.rate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-    std::fprintf(stderr, "sound: no sound device (%s); playing in silence\n", Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  auto audio = std::make_unique<SdlAudio>();
+  if (!audio->open()) {
+    std::fprintf(stderr, "sound: no sound device (%s); playing in silence\n", SDL_GetError());
+    audio.reset();  // quits the subsystem
     return std::make_unique<SilentAudio>();
   }
-  return std::make_unique<SdlAudio>();
+  return audio;
 }
 
 }  // namespace platform
