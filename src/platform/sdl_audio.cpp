@@ -1,6 +1,7 @@
 // The sound player on an SDL audio device, mixed by our own Mixer in the device's callback.
-// Effects stay in memory as PCM; music is made while it plays, by a feeder thread that keeps
-// each playing track's ring about a second and a half ahead of the callback. Every play may
+// Sounds handed over as PCM stay in memory whole; streamed ones (the game's music and effects)
+// are made while they play, by a feeder thread that keeps each play's ring up to a second and a
+// half ahead of the callback. Every play may
 // overlap the others, on voices that grow as needed; a play's id names that play alone. Sounds
 // handed over to be made are made by two workers at a low priority, those asked for first; a
 // play asked for earlier starts when its sound is ready.
@@ -31,8 +32,8 @@ namespace platform {
 namespace {
 
 constexpr int kMakers = 2;
-constexpr std::size_t kRingFrames = 1 << 16;  // a track made ahead: 1.5 s
-constexpr std::size_t kFeedFrames = 4096;     // a track made at a time
+constexpr std::size_t kRingFrames = 1 << 16;  // the most made ahead of a play: 1.5 s
+constexpr std::size_t kFeedFrames = 4096;     // made at a time
 // The feeder tops up its rings this often, well inside what they hold.
 constexpr auto kFeedEvery = std::chrono::milliseconds(250);
 
@@ -52,7 +53,7 @@ struct Sound {
   std::shared_ptr<const Performance> music;
 };
 
-// A play of a track: its performance, made into its ring by the feeder alone.
+// A streamed play: its performance, made into its ring by the feeder alone.
 struct Stream {
   Stream(int id, const Performance& music, int loops)
       : id(id),
@@ -63,7 +64,7 @@ struct Stream {
   const Performance* music;  // what it plays
   Performance played;
   std::size_t left;  // frames still to make
-  std::shared_ptr<Ring> ring = std::make_shared<Ring>(kRingFrames);
+  std::shared_ptr<Ring> ring = std::make_shared<Ring>(std::min(kRingFrames, left));
   std::atomic<bool> stopped{false};
 };
 
@@ -228,8 +229,8 @@ class SdlAudio : public Audio {
     }
   }
 
-  // The feeder: keeps every playing track's ring full, at the game's own priority, so that the
-  // callback never runs dry; a track that ended or stopped is let go.
+  // The feeder: keeps every streamed play's ring full, at the game's own priority, so that the
+  // callback never runs dry; a play that ended or stopped is let go.
   void feedStreams() {
     pthread_setname_np(pthread_self(), "sound feeder");
     std::unique_lock lock(mutex_);
@@ -243,7 +244,7 @@ class SdlAudio : public Audio {
       if (closing_) return;
       if (streams_.empty())
         feed_.wait(lock, [&] { return closing_ || !streams_.empty(); });
-      else if (streams_.size() == now.size())  // else a track started while the others were fed
+      else if (streams_.size() == now.size())  // else a play started while the others were fed
         feed_.wait_for(lock, kFeedEvery);
     }
   }
@@ -273,7 +274,7 @@ class SdlAudio : public Audio {
   std::vector<Waiting> waiting_;  // plays asked for before their sound was made
   bool closing_ = false;
   std::map<std::string, Sound, std::less<>> sounds_;
-  std::vector<std::shared_ptr<Stream>> streams_;  // the tracks playing, for the feeder
+  std::vector<std::shared_ptr<Stream>> streams_;  // the streamed plays, for the feeder
   int lastPlay_ = 0;
 };
 
