@@ -93,6 +93,7 @@ void Mixer::stop(int id) {
 
 void Mixer::stopPlaysOf(const Pcm* pcm) {
   std::vector<std::shared_ptr<const void>> old;
+  old.reserve(most_);  // nothing is allocated under the lock
   std::lock_guard lock(mutex_);
   for (Voice& v : voices_)
     if (v.pcm == pcm && v.keep) {
