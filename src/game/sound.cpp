@@ -49,15 +49,17 @@ void soundInitSet(mainclip& game) {
   std::vector<std::string> names = {trackName(1), trackName(2)};
   for (int n = 0; n <= 60; ++n) names.push_back(effectSoundName(n));
   for (int n : {191, 351}) names.push_back(effectSoundName(n));
-  // One that nobody hears is only looked up. The others are read and weighed at the launch, and
-  // every play of one is made while it is heard.
+  // One that nobody hears is only looked up. An effect is made whole; a track is only read and
+  // weighed, and every play of it is made while it is heard.
   for (const auto& name : names) {
     const std::string path = fmt::format("sound/{}.score", name);
     const auto score = scoreOf(path);
-    if (game.audio.hears())
+    if (!game.audio.hears())
+      game.audio.add(name, platform::Pcm{});
+    else if (name.starts_with("bgs_"))
       game.audio.addStreamed(name, [path, score] { return platform::Performance(path, score); });
     else
-      game.audio.add(name, platform::Pcm{});
+      game.audio.addMade(name, [path, score] { return platform::synthesise(path, score); });
   }
 }
 

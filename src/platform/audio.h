@@ -26,7 +26,8 @@ class Audio {
   // before it is made starts once it is. Made at once unless the player says otherwise.
   virtual void addMade(std::string name, std::function<Pcm()> make) { add(std::move(name), make()); }
   // Music: made as addMade's sounds are, but only read and weighed then; every play of it is
-  // made while it is heard, a little ahead. A player that keeps sounds whole keeps it whole.
+  // made while it is heard, a little ahead, and a play of it replaces the music playing. A player
+  // that keeps sounds whole keeps it whole.
   virtual void addStreamed(std::string name, std::function<Performance()> make);
   // False when the sounds handed to add() are never heard, so that they need not be made.
   virtual bool hears() const { return true; }
@@ -64,7 +65,7 @@ class RecordingAudio : public Audio {
   int lastChannel = 0;
 };
 
-// Our own mixer on an SDL audio device; falls back to silence when no device opens.
+// SDL_mixer; falls back to silence when no device opens.
 std::unique_ptr<Audio> makeSdlAudio();
 
 }  // namespace platform

@@ -1,40 +1,42 @@
-// The sound player on an SDL audio device, mixed by our own Mixer in the device's callback.
-// Sounds handed over as PCM stay in memory whole; streamed ones (the game's music and effects)
-// are made while they play, by a feeder thread that keeps each play's ring up to a second and a
-// half ahead of the callback. Every play may
-// overlap the others, on voices that grow as needed; a play's id names that play alone. Sounds
-// handed over to be made are made by two workers at a low priority, those asked for first; a
-// play asked for earlier starts when its sound is ready.
+// The sound player on SDL_mixer. Effects stay in memory as PCM and play on as many mixing
+// channels as are needed at once; a channel id handed out names one play, so stopping it never
+// stops a later sound that happens to reuse the same mixing channel. Music, one track at a time,
+// is never kept whole: SDL_mixer's music hook hears it from a ring that a feeder thread keeps up
+// to a second and a half ahead, made by the synthesiser's Performance. Sounds handed over to be
+// made are made by two workers at a low priority, those asked for first; a play asked for earlier
+// starts when its sound is ready.
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <malloc.h>
 #include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/audio.h"
-#include "platform/mixer.h"
+#include "platform/music.h"
 #include "platform/synth.h"
 
 namespace platform {
 
 namespace {
 
+constexpr int kFirstChannels = 16;
+constexpr int kMostChannels = 256;
 constexpr int kMakers = 2;
-constexpr std::size_t kRingFrames = 1 << 16;  // the most made ahead of a play: 1.5 s
+constexpr std::size_t kMusicAhead = 1 << 16;  // the most made ahead of the music: 1.5 s
 constexpr std::size_t kFeedFrames = 4096;     // made at a time
-// The feeder tops up its rings this often, well inside what they hold.
+// The feeder tops the music up this often, well inside what it holds.
 constexpr auto kFeedEvery = std::chrono::milliseconds(250);
 
 // A machine without a sound device.
@@ -47,31 +49,18 @@ class SilentAudio : public Audio {
   void stopChannel(int) override {}
 };
 
-// A made sound: whole, or a performance at its start that every play copies.
+// A made sound: whole PCM in a chunk, or music at its start that every play copies.
 struct Sound {
-  std::shared_ptr<const Pcm> pcm;
+  Pcm pcm;
+  Mix_Chunk* chunk = nullptr;
   std::shared_ptr<const Performance> music;
-};
-
-// A streamed play: its performance, made into its ring by the feeder alone.
-struct Stream {
-  Stream(int id, const Performance& music, int loops)
-      : id(id),
-        music(&music),
-        played(music),
-        left(music.frames() * (static_cast<std::size_t>(std::max(loops, 0)) + 1)) {}
-  int id;
-  const Performance* music;  // what it plays
-  Performance played;
-  std::size_t left;  // frames still to make
-  std::shared_ptr<Ring> ring = std::make_shared<Ring>(std::min(kRingFrames, left));
-  std::atomic<bool> stopped{false};
 };
 
 class SdlAudio : public Audio {
  public:
+  SdlAudio() { Mix_AllocateChannels(kFirstChannels); }
   ~SdlAudio() override {
-    if (device_ != 0) SDL_CloseAudioDevice(device_);  // the callback has returned for good
+    Mix_HookMusic(nullptr, nullptr);
     {
       std::lock_guard lock(mutex_);
       closing_ = true;
@@ -81,42 +70,24 @@ class SdlAudio : public Audio {
     feed_.notify_all();
     for (auto& t : makers_) t.join();
     if (feeder_.joinable()) feeder_.join();
+    Mix_HaltChannel(-1);
+    for (auto& [name, sound] : sounds_) Mix_FreeChunk(sound.chunk);
+    Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
-
-  // The sounds are mixed at the rate and format they are made in; SDL converts if the device
-  // wants another.
-  bool open() {
-    SDL_AudioSpec want{};
-    want.freq = Pcm{}.rate;
-    want.format = AUDIO_S16SYS;
-    want.channels = 2;
-    want.samples = 1024;
-    want.callback = [](void* mixer, Uint8* out, int bytes) {
-      static_cast<Mixer*>(mixer)->mix(reinterpret_cast<std::int16_t*>(out),
-                                      static_cast<std::size_t>(bytes) / (2 * sizeof(std::int16_t)));
-    };
-    want.userdata = &mixer_;
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    if (device_ == 0) return false;
-    SDL_PauseAudioDevice(device_, 0);
-    return true;
   }
 
   void add(std::string name, Pcm pcm) override {
     std::lock_guard lock(mutex_);
-    install(name, Sound{std::make_shared<const Pcm>(std::move(pcm)), nullptr});
+    install(name, Sound{std::move(pcm), nullptr, nullptr});
   }
 
   void addMade(std::string name, std::function<Pcm()> make) override {
-    toMake(std::move(name), [make = std::move(make)] {
-      return Sound{std::make_shared<const Pcm>(make()), nullptr};
-    });
+    toMake(std::move(name), [make = std::move(make)] { return Sound{make(), nullptr, nullptr}; });
   }
 
   void addStreamed(std::string name, std::function<Performance()> make) override {
     toMake(std::move(name), [make = std::move(make)] {
-      return Sound{nullptr, std::make_shared<const Performance>(make())};
+      return Sound{Pcm{}, nullptr, std::make_shared<const Performance>(make())};
     });
   }
 
@@ -137,14 +108,25 @@ class SdlAudio : public Audio {
   }
 
   void stopChannel(int id) override {
+    std::shared_ptr<MusicPlay> old;  // let go after the lock
     std::lock_guard lock(mutex_);
     std::erase_if(waiting_, [&](const Waiting& w) { return w.id == id; });
-    mixer_.stop(id);
-    for (auto& s : streams_)
-      if (s->id == id) s->stopped = true;
+    if (music_ && music_->id() == id) {
+      old = stopMusic();
+      return;
+    }
+    for (auto& [channel, p] : plays_)
+      if (p.id == id) {
+        Mix_HaltChannel(channel);
+        return;
+      }
   }
 
  private:
+  struct Play {
+    int id;
+    Mix_Chunk* chunk;
+  };
   struct Waiting {
     std::string name;
     double volume;
@@ -163,28 +145,51 @@ class SdlAudio : public Audio {
   void install(const std::string& name, Sound sound) {
     auto old = sounds_.find(name);
     if (old != sounds_.end()) {
-      if (old->second.pcm) mixer_.stopPlaysOf(old->second.pcm.get());
-      for (auto& s : streams_)
-        if (s->music == old->second.music.get()) {
-          s->stopped = true;
-          mixer_.stop(s->id);
-        }
+      haltPlaysOf(old->second.chunk);
+      Mix_FreeChunk(old->second.chunk);
+      if (old->second.music && old->second.music == musicOf_) stopMusic();
       sounds_.erase(old);
     }
     makes_.erase(name);
-    sounds_[name] = std::move(sound);
+    Sound& s = sounds_[name] = std::move(sound);
+    if (!s.music)
+      s.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.pcm.samples.data()),
+                                  static_cast<Uint32>(s.pcm.samples.size() * sizeof(std::int16_t)));
   }
 
   int start(std::string_view name, double volume, int loops, int id) {
     auto s = sounds_.find(name);
     if (s == sounds_.end()) return -1;
-    if (s->second.pcm) return mixer_.play(id, s->second.pcm, volume, loops) ? id : -1;
-    auto stream = std::make_shared<Stream>(id, *s->second.music, loops);
-    if (!mixer_.play(id, stream->ring, volume)) return -1;
-    streams_.push_back(std::move(stream));
-    if (!feeder_.joinable()) feeder_ = std::thread([this] { feedStreams(); });
+    if (s->second.music) return startMusic(s->second.music, volume, loops, id);
+    if (!s->second.chunk) return -1;
+    const int channel = freeChannel();
+    if (channel < 0) return -1;
+    // The volume is set while the channel is still silent, so no sample plays at an old volume.
+    Mix_Volume(channel, static_cast<int>(SDL_clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME + 0.5));
+    if (Mix_PlayChannel(channel, s->second.chunk, loops) < 0) return -1;
+    plays_[channel] = {id, s->second.chunk};
+    return id;
+  }
+
+  // A new track replaces the one playing; the hook hears silence until the feeder has made its
+  // first block.
+  int startMusic(const std::shared_ptr<const Performance>& music, double volume, int loops, int id) {
+    auto play = std::make_shared<MusicPlay>(id, *music, loops, volume, kMusicAhead);
+    Mix_HookMusic(hearMusic, play.get());
+    if (music_) music_->stop();
+    music_ = std::move(play);  // the old play goes with the feeder's last hold on it
+    musicOf_ = music;
+    if (!feeder_.joinable()) feeder_ = std::thread([this] { feedMusic(); });
     feed_.notify_one();
     return id;
+  }
+
+  // Unhooks the music; hands back the play for its caller to let go of after the lock.
+  std::shared_ptr<MusicPlay> stopMusic() {
+    Mix_HookMusic(nullptr, nullptr);
+    if (music_) music_->stop();
+    musicOf_.reset();
+    return std::move(music_);
   }
 
   // A worker: makes the sounds in the queue's order, at a lower priority than the game's thread.
@@ -229,41 +234,44 @@ class SdlAudio : public Audio {
     }
   }
 
-  // The feeder: keeps every streamed play's ring full, at the game's own priority, so that the
-  // callback never runs dry; a play that ended or stopped is let go.
-  void feedStreams() {
+  // The feeder: keeps the music's ring full, at the game's own priority, so that the hook never
+  // runs dry.
+  void feedMusic() {
     pthread_setname_np(pthread_self(), "sound feeder");
     std::unique_lock lock(mutex_);
-    for (;;) {
-      std::erase_if(streams_, [](const auto& s) { return s->stopped || s->ring->finished(); });
-      if (closing_) return;
-      const auto now = streams_;
+    while (!closing_) {
+      std::shared_ptr<MusicPlay> play = music_;
+      if (!play) {
+        feed_.wait(lock, [&] { return closing_ || music_; });
+        continue;
+      }
       lock.unlock();
-      for (const auto& s : now) fill(*s);
+      while (play->feed(kFeedFrames) > 0) {
+      }
       lock.lock();
-      if (closing_) return;
-      if (streams_.empty())
-        feed_.wait(lock, [&] { return closing_ || !streams_.empty(); });
-      else if (streams_.size() == now.size())  // else a play started while the others were fed
-        feed_.wait_for(lock, kFeedEvery);
+      feed_.wait_for(lock, kFeedEvery, [&] { return closing_ || music_ != play; });
+      lock.unlock();
+      play.reset();  // maybe the last hold on a replaced play
+      lock.lock();
     }
   }
 
-  static void fill(Stream& s) {
-    while (!s.stopped && s.left > 0) {
-      std::size_t frames = 0;
-      std::int16_t* to = s.ring->space(frames);
-      frames = std::min({frames, s.left, kFeedFrames});
-      if (frames == 0) return;
-      s.played.render(to, frames);
-      s.ring->written(frames);
-      s.left -= frames;
+  int freeChannel() {
+    int channel = Mix_GroupAvailable(-1);
+    const int count = Mix_AllocateChannels(-1);
+    if (channel < 0 && count < kMostChannels) {
+      Mix_AllocateChannels(count * 2);
+      channel = count;
     }
-    if (s.left == 0) s.ring->end();
+    return channel;
   }
 
-  Mixer mixer_;
-  SDL_AudioDeviceID device_ = 0;
+  void haltPlaysOf(Mix_Chunk* chunk) {
+    if (!chunk) return;
+    for (auto& [channel, p] : plays_)
+      if (p.chunk == chunk && Mix_GetChunk(channel) == chunk) Mix_HaltChannel(channel);
+  }
+
   std::mutex mutex_;              // guards everything below: the workers install what they make
   std::condition_variable wake_;  // the makers'
   std::condition_variable feed_;  // the feeder's
@@ -274,7 +282,9 @@ class SdlAudio : public Audio {
   std::vector<Waiting> waiting_;  // plays asked for before their sound was made
   bool closing_ = false;
   std::map<std::string, Sound, std::less<>> sounds_;
-  std::vector<std::shared_ptr<Stream>> streams_;  // the streamed plays, for the feeder
+  std::map<int, Play> plays_;                   // the latest play of each mixing channel
+  std::shared_ptr<MusicPlay> music_;            // the hooked track, if any
+  std::shared_ptr<const Performance> musicOf_;  // the sound it plays
   int lastPlay_ = 0;
 };
 
@@ -285,13 +295,13 @@ std::unique_ptr<Audio> makeSdlAudio() {
     std::fprintf(stderr, "sound: no audio (%s); playing in silence\n", SDL_GetError());
     return std::make_unique<SilentAudio>();
   }
-  auto audio = std::make_unique<SdlAudio>();
-  if (!audio->open()) {
-    std::fprintf(stderr, "sound: no sound device (%s); playing in silence\n", SDL_GetError());
-    audio.reset();  // quits the subsystem
+  // The sounds are made at this rate and format; SDL converts if the device wants another.
+  if (Mix_OpenAudioDevice(Pcm{}.rate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+    std::fprintf(stderr, "sound: no sound device (%s); playing in silence\n", Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return std::make_unique<SilentAudio>();
   }
-  return audio;
+  return std::make_unique<SdlAudio>();
 }
 
 }  // namespace platform
