@@ -1,10 +1,10 @@
-// The sound player on SDL_mixer. Effects stay in memory as PCM and play on as many mixing
-// channels as are needed at once; a channel id handed out names one play, so stopping it never
-// stops a later sound that happens to reuse the same mixing channel. Music, one track at a time,
-// is never kept whole: SDL_mixer's music hook hears it from a ring that a feeder thread keeps up
-// to a second and a half ahead, made by the synthesiser's Performance. Sounds handed over to be
-// made are made by two workers at a low priority, those asked for first; a play asked for earlier
-// starts when its sound is ready.
+// The sound player on SDL_mixer. Effects are made whole when first played, by two workers at a
+// low priority, the play starting once its sound is made; a few megabytes of them are kept, the
+// least lately played let go when they are not playing. They play on as many mixing channels as
+// are needed at once; a channel id handed out names one play, so stopping it never stops a later
+// sound that happens to reuse the same mixing channel. Music, one track at a time, is never kept
+// whole: SDL_mixer's music hook hears it from a ring that a feeder thread keeps up to a second and
+// a half ahead, made by the synthesiser's Performance.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <malloc.h>
@@ -38,6 +38,8 @@ constexpr std::size_t kMusicAhead = 1 << 16;  // the most made ahead of the musi
 constexpr std::size_t kFeedFrames = 4096;     // made at a time
 // The feeder tops the music up this often, well inside what it holds.
 constexpr auto kFeedEvery = std::chrono::milliseconds(250);
+// Effects are made when first played and kept up to this much, the least lately played let go.
+constexpr std::size_t kEffectBytes = 3 << 20;
 
 // A machine without a sound device.
 class SilentAudio : public Audio {
@@ -54,6 +56,7 @@ struct Sound {
   Pcm pcm;
   Mix_Chunk* chunk = nullptr;
   std::shared_ptr<const Performance> music;
+  std::uint64_t played = 0;  // when it was last played
 };
 
 class SdlAudio : public Audio {
@@ -81,8 +84,12 @@ class SdlAudio : public Audio {
     install(name, Sound{std::move(pcm), nullptr, nullptr});
   }
 
+  // An effect is made when it is first played, and again after it was let go.
   void addMade(std::string name, std::function<Pcm()> make) override {
-    toMake(std::move(name), [make = std::move(make)] { return Sound{make(), nullptr, nullptr}; });
+    std::lock_guard lock(mutex_);
+    auto fn = [make = std::move(make)] { return Sound{make(), nullptr, nullptr}; };
+    makes_[name] = fn;
+    effects_[std::move(name)] = std::move(fn);
   }
 
   void addStreamed(std::string name, std::function<Performance()> make) override {
@@ -96,12 +103,9 @@ class SdlAudio : public Audio {
     if (sounds_.find(name) == sounds_.end() && makes_.count(name)) {
       // Not made yet: it is made next, and starts then.
       waiting_.push_back({std::string(name), volume, loops, ++lastPlay_});
-      for (auto it = queue_.begin(); it != queue_.end(); ++it)
-        if (*it == name) {
-          queue_.erase(it);
-          queue_.push_front(std::string(name));
-          break;
-        }
+      std::erase(queue_, name);
+      queue_.push_front(std::string(name));
+      startMakers();
       return lastPlay_;
     }
     return start(name, volume, loops, ++lastPlay_);
@@ -138,6 +142,10 @@ class SdlAudio : public Audio {
     std::lock_guard lock(mutex_);
     makes_[name] = std::move(make);
     queue_.push_back(std::move(name));
+    startMakers();
+  }
+
+  void startMakers() {
     while (makers_.size() < kMakers) makers_.emplace_back([this] { makeSounds(); });
     wake_.notify_one();
   }
@@ -168,6 +176,7 @@ class SdlAudio : public Audio {
     Mix_Volume(channel, static_cast<int>(SDL_clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME + 0.5));
     if (Mix_PlayChannel(channel, s->second.chunk, loops) < 0) return -1;
     plays_[channel] = {id, s->second.chunk};
+    s->second.played = ++played_;
     return id;
   }
 
@@ -229,6 +238,7 @@ class SdlAudio : public Audio {
         } else {
           ++it;
         }
+      keepEffectsBounded();
       // What making left behind goes back to the system once everything is made.
       if (queue_.empty()) malloc_trim(0);
     }
@@ -256,6 +266,31 @@ class SdlAudio : public Audio {
     }
   }
 
+  // Lets go of the effects least lately played, none that is playing, until the rest fit.
+  void keepEffectsBounded() {
+    for (;;) {
+      std::size_t bytes = 0;
+      auto oldest = sounds_.end();
+      for (auto it = sounds_.begin(); it != sounds_.end(); ++it) {
+        if (!effects_.count(it->first)) continue;
+        bytes += it->second.pcm.samples.size() * sizeof(std::int16_t);
+        if (!playing(it->second.chunk) &&
+            (oldest == sounds_.end() || it->second.played < oldest->second.played))
+          oldest = it;
+      }
+      if (bytes <= kEffectBytes || oldest == sounds_.end()) return;
+      Mix_FreeChunk(oldest->second.chunk);
+      makes_[oldest->first] = effects_[oldest->first];
+      sounds_.erase(oldest);
+    }
+  }
+
+  bool playing(Mix_Chunk* chunk) const {
+    for (const auto& [channel, p] : plays_)
+      if (p.chunk == chunk && Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return true;
+    return false;
+  }
+
   int freeChannel() {
     int channel = Mix_GroupAvailable(-1);
     const int count = Mix_AllocateChannels(-1);
@@ -277,8 +312,9 @@ class SdlAudio : public Audio {
   std::condition_variable feed_;  // the feeder's
   std::vector<std::thread> makers_;
   std::thread feeder_;
-  std::deque<std::string> queue_;  // names to make, the next first
-  std::map<std::string, std::function<Sound()>, std::less<>> makes_;
+  std::deque<std::string> queue_;                                       // names to make, the next first
+  std::map<std::string, std::function<Sound()>, std::less<>> makes_;    // those not made now
+  std::map<std::string, std::function<Sound()>, std::less<>> effects_;  // made again once let go
   std::vector<Waiting> waiting_;  // plays asked for before their sound was made
   bool closing_ = false;
   std::map<std::string, Sound, std::less<>> sounds_;
@@ -286,6 +322,7 @@ class SdlAudio : public Audio {
   std::shared_ptr<MusicPlay> music_;            // the hooked track, if any
   std::shared_ptr<const Performance> musicOf_;  // the sound it plays
   int lastPlay_ = 0;
+  std::uint64_t played_ = 0;
 };
 
 }  // namespace
