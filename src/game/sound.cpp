@@ -26,12 +26,10 @@ bool isTrack(int track) {
   return track == 1 || track == 2;
 }
 
-// A sound made from its score, when the sound player gets to it.
-std::function<platform::Pcm()> soundOf(const std::string& name) {
-  const std::string path = fmt::format("sound/{}.score", name);
+std::string_view scoreOf(const std::string& path) {
   const auto score = assets::find(path);
   if (score.empty()) throw std::runtime_error(path + ": no such score");
-  return [path, score] { return platform::synthesise(path, score); };
+  return score;
 }
 
 }  // namespace
@@ -51,13 +49,17 @@ void soundInitSet(mainclip& game) {
   std::vector<std::string> names = {trackName(1), trackName(2)};
   for (int n = 0; n <= 60; ++n) names.push_back(effectSoundName(n));
   for (int n : {191, 351}) names.push_back(effectSoundName(n));
-  // One that nobody hears is only looked up.
+  // One that nobody hears is only looked up. An effect is made whole; a track is only read and
+  // weighed, and every play of it is made while it is heard.
   for (const auto& name : names) {
-    auto make = soundOf(name);
-    if (game.audio.hears())
-      game.audio.addMade(name, std::move(make));
-    else
+    const std::string path = fmt::format("sound/{}.score", name);
+    const auto score = scoreOf(path);
+    if (!game.audio.hears())
       game.audio.add(name, platform::Pcm{});
+    else if (name.starts_with("bgs_"))
+      game.audio.addStreamed(name, [path, score] { return platform::Performance(path, score); });
+    else
+      game.audio.addMade(name, [path, score] { return platform::synthesise(path, score); });
   }
 }
 

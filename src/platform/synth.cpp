@@ -353,53 +353,141 @@ double polyBlep(double t, double dt) {
   return 0;
 }
 
-// A note's loudness, sample by sample: a rise, a fall towards the sustain level while it is
-// held, and a fade to silence from wherever it stood when it was let go.
-void envelope(const Voice& v, std::size_t held, std::size_t release, std::vector<float>& env) {
-  env.resize(held + release);
-  const auto attack =
-      std::min(held, static_cast<std::size_t>(std::llround(std::max(v.attack, kMinAttack) * kSampleRate)));
-  for (std::size_t i = 0; i < attack; ++i) env[i] = static_cast<float>(static_cast<double>(i) / attack);
-  const double decayStep = v.decay > 0 ? std::pow(0.001, 1.0 / (v.decay * kSampleRate)) : 0;
-  double excess = 1 - v.sustain;
-  for (std::size_t i = attack; i < held; ++i) {
-    env[i] = static_cast<float>(v.sustain + excess);
-    excess *= decayStep;
+// A score made ready to play: every note's place, length and settings, worked out once.
+struct Part {
+  int voice;
+  std::size_t at;            // its first frame within one run through the score
+  std::size_t held, length;  // frames held, and held with the release
+  std::size_t attack;        // frames
+  double decayStep, glideStep;
+  double from;  // Hz
+  float gainL, gainR;
+  std::uint32_t seed;  // of its noise
+};
+
+struct Sheet {
+  std::vector<Voice> voices;
+  std::vector<Part> parts;             // in the score's order, the order in which they are summed
+  std::vector<std::uint32_t> byStart;  // the parts by their first frame
+  std::size_t frames = 1;              // one run through the score
+  bool loop = false;
+  float scale = 32767;  // from the mix to 16 bits
+};
+
+Sheet sheetOf(const Score& score) {
+  Sheet s;
+  s.voices = score.voices;
+  s.loop = score.loop;
+  const double secondsPerBeat = 60 / score.tempo;
+  double end = 0;  // seconds
+  if (score.loop) {
+    for (const Voice& v : score.voices) end = std::max(end, v.beat * secondsPerBeat);
+  } else {
+    for (const Note& n : score.notes) {
+      const Voice& v = score.voices[n.voice];
+      end = std::max(end, (n.start + n.beats) * secondsPerBeat + std::max(v.release, kMinRelease));
+    }
   }
-  const double from = env[held - 1];
-  for (std::size_t i = 0; i < release; ++i)
-    env[held + i] = static_cast<float>(from * (1 - (i + 1.0) / release));
+  s.frames = std::max<std::size_t>(1, std::llround(end * kSampleRate));
+  // Music repeats itself: a note played again by the same voice is the same sound, its noise too.
+  std::map<std::tuple<int, double, double, double>, std::uint32_t> seeds;
+  for (std::size_t k = 0; k < score.notes.size(); ++k) {
+    const Note& n = score.notes[k];
+    const Voice& v = score.voices[n.voice];
+    Part p;
+    p.voice = n.voice;
+    p.at = static_cast<std::size_t>(std::llround(n.start * secondsPerBeat * kSampleRate)) % s.frames;
+    p.held = std::max<std::size_t>(1, std::llround(n.beats * secondsPerBeat * kSampleRate));
+    p.length =
+        p.held + std::max<std::size_t>(1, std::llround(std::max(v.release, kMinRelease) * kSampleRate));
+    p.attack = std::min(p.held,
+                        static_cast<std::size_t>(std::llround(std::max(v.attack, kMinAttack) * kSampleRate)));
+    p.decayStep = v.decay > 0 ? std::pow(0.001, 1.0 / (v.decay * kSampleRate)) : 0;
+    p.glideStep = std::pow(n.to / n.from, 1.0 / p.held);
+    p.from = n.from;
+    p.gainL = static_cast<float>(v.volume * std::cos((v.pan + 1) * kPi / 4));
+    p.gainR = static_cast<float>(v.volume * std::sin((v.pan + 1) * kPi / 4));
+    p.seed =
+        seeds.try_emplace({n.voice, n.from, n.to, n.beats}, static_cast<std::uint32_t>(k + 1) * 2654435761u)
+            .first->second;
+    s.parts.push_back(p);
+  }
+  s.byStart.resize(s.parts.size());
+  for (std::uint32_t k = 0; k < s.byStart.size(); ++k) s.byStart[k] = k;
+  std::stable_sort(s.byStart.begin(), s.byStart.end(),
+                   [&](std::uint32_t a, std::uint32_t b) { return s.parts[a].at < s.parts[b].at; });
+  return s;
 }
 
-// A note's wave shaped by its envelope, before panning.
-void oscillate(const Voice& v, const Note& n, std::size_t held, std::uint32_t seed, std::vector<float>& out) {
+// A note sounding, made a stretch at a time: where its envelope and its wave stand.
+struct Tone {
+  std::uint32_t part;
+  std::size_t done = 0;  // frames made
+  std::size_t wait = 0;  // frames of the block being mixed before it starts
+  double excess;         // the envelope's height above the sustain level while it decays
+  float lastHeld = 0;    // the envelope at the last frame held, where the release starts from
+  double freq, phase, fmPhase = 0, vibratoPhase = 0, lowpass = 0;
+  std::uint32_t noise;
+};
+
+Tone toneOf(const Sheet& s, std::uint32_t part) {
+  const Part& p = s.parts[part];
+  const Voice& v = s.voices[p.voice];
+  Tone t;
+  t.part = part;
+  t.excess = 1 - v.sustain;
+  t.freq = p.from / kSampleRate;
+  t.phase = v.wave == Wave::Saw ? 0.5 : 0;
+  t.noise = p.seed | 1;
+  return t;
+}
+
+// A note's loudness, frame by frame: a rise, a fall towards the sustain level while it is held,
+// and a fade to silence from wherever it stood when it was let go.
+void envelope(const Part& p, const Voice& v, Tone& t, float* out, std::size_t count) {
+  const std::size_t release = p.length - p.held;
+  for (std::size_t j = 0; j < count; ++j) {
+    const std::size_t i = t.done + j;
+    if (i < p.attack) {
+      out[j] = static_cast<float>(static_cast<double>(i) / p.attack);
+    } else if (i < p.held) {
+      out[j] = static_cast<float>(v.sustain + t.excess);
+      t.excess *= p.decayStep;
+    } else {
+      const double from = t.lastHeld;
+      out[j] = static_cast<float>(from * (1 - (i - p.held + 1.0) / release));
+    }
+    if (i < p.held) t.lastHeld = out[j];
+  }
+}
+
+// The note's wave shaped by its envelope in `out`, before panning.
+void oscillate(const Part& p, const Voice& v, Tone& t, float* out, std::size_t count) {
   const SineTable& sin = sine();
-  const std::size_t frames = out.size();
-  const double glideStep = std::pow(n.to / n.from, 1.0 / held);
   const double vibratoAmount = std::exp2(v.vibratoDepth / 12) - 1;
   const double vibratoStep = v.vibratoRate / kSampleRate;
   const double fmDepth = v.fmIndex / (2 * kPi);
-  double freq = n.from / kSampleRate, phase = v.wave == Wave::Saw ? 0.5 : 0, fmPhase = 0, vibratoPhase = 0;
-  // The wave is chosen once for the note, and its loop is compiled for it alone.
+  double freq = t.freq, phase = t.phase, fmPhase = t.fmPhase, vibratoPhase = t.vibratoPhase;
+  // The wave is chosen once for the stretch, and its loop is compiled for it alone.
   auto run = [&](auto shape) {
-    if (glideStep == 1 && vibratoAmount == 0) {  // most notes: one pitch all along
+    if (p.glideStep == 1 && vibratoAmount == 0) {  // most notes: one pitch all along
       const double dt = std::min(freq, 0.45);
-      for (std::size_t i = 0; i < frames; ++i) {
-        out[i] *= static_cast<float>(shape(dt, out[i]));
+      for (std::size_t j = 0; j < count; ++j) {
+        out[j] *= static_cast<float>(shape(dt, out[j]));
         phase += dt;
         if (phase >= 1) phase -= 1;
       }
       return;
     }
-    for (std::size_t i = 0; i < frames; ++i) {
-      if (i < held) freq *= glideStep;
+    for (std::size_t j = 0; j < count; ++j) {
+      if (t.done + j < p.held) freq *= p.glideStep;
       double dt = std::min(freq, 0.45);
       if (vibratoAmount != 0) {
         dt *= 1 + vibratoAmount * sin(vibratoPhase);
         vibratoPhase += vibratoStep;
         if (vibratoPhase >= 1) vibratoPhase -= 1;
       }
-      out[i] *= static_cast<float>(shape(dt, out[i]));
+      out[j] *= static_cast<float>(shape(dt, out[j]));
       phase += dt;
       if (phase >= 1) phase -= 1;
     }
@@ -434,8 +522,8 @@ void oscillate(const Voice& v, const Note& n, std::size_t held, std::uint32_t se
       run([&](double dt, float) { return 2 * phase - 1 - polyBlep(phase, dt); });
       break;
     case Wave::Noise: {
-      std::uint32_t noise = seed | 1;
-      double lowpass = 0;
+      std::uint32_t noise = t.noise;
+      double lowpass = t.lowpass;
       run([&](double dt, float) {
         noise ^= noise << 13;
         noise ^= noise >> 17;
@@ -445,90 +533,168 @@ void oscillate(const Voice& v, const Note& n, std::size_t held, std::uint32_t se
         lowpass += a * (noise / 2147483648.0 - 1 - lowpass);
         return lowpass * std::sqrt((2 - a) / a);  // as loud as white noise, whatever the brightness
       });
+      t.noise = noise;
+      t.lowpass = lowpass;
       break;
     }
   }
+  t.freq = freq;
+  t.phase = phase;
+  t.fmPhase = fmPhase;
+  t.vibratoPhase = vibratoPhase;
 }
 
-// A stereo mix in floats; a loop wraps what rings past its end to its start.
-struct Mix {
-  std::vector<float> left, right;
-  bool wraps = false;
+constexpr std::size_t kBlock = 1024;  // frames mixed at a time
+
+// The next `count` frames of a note on its own, before panning.
+void sound(const Sheet& s, Tone& t, float* out, std::size_t count) {
+  const Part& p = s.parts[t.part];
+  const Voice& v = s.voices[p.voice];
+  envelope(p, v, t, out, count);
+  oscillate(p, v, t, out, count);
+  t.done += count;
+}
+
+// Plays a sheet from its start in floats: the notes sounding, summed in the score's order, and a
+// loop going on past its end into its start, where what rang past the end is heard.
+class Player {
+ public:
+  explicit Player(const Sheet& sheet) : sheet_(&sheet) {
+    if (!sheet.loop) return;
+    // What the runs before the first would still have ringing at its start.
+    float scratch[kBlock];
+    for (std::uint32_t k = 0; k < sheet.parts.size(); ++k) {
+      const Part& p = sheet.parts[k];
+      for (std::size_t ago = sheet.frames - p.at; ago < p.length; ago += sheet.frames) {
+        Tone t = toneOf(sheet, k);
+        while (t.done < ago) sound(sheet, t, scratch, std::min(kBlock, ago - t.done));
+        tones_.push_back(t);
+      }
+    }
+  }
+
+  // Writes the next `count` frames; past the end of a sound that does not loop, silence.
+  void mix(float* left, float* right, std::size_t count) {
+    std::fill(left, left + count, 0.0f);
+    std::fill(right, right + count, 0.0f);
+    while (count > 0) {
+      if (at_ == sheet_->frames) {
+        if (!sheet_->loop) return;
+        at_ = next_ = 0;
+      }
+      const std::size_t n = std::min({count, kBlock, sheet_->frames - at_});
+      mixBlock(left, right, n);
+      left += n;
+      right += n;
+      count -= n;
+      at_ += n;
+    }
+  }
+
+ private:
+  void mixBlock(float* left, float* right, std::size_t n) {
+    const Sheet& s = *sheet_;
+    // A note that starts again goes before its earlier sounding, as a loop's wrapped tail is
+    // summed after the note's own start.
+    for (; next_ < s.byStart.size() && s.parts[s.byStart[next_]].at < at_ + n; ++next_) {
+      const std::uint32_t k = s.byStart[next_];
+      Tone t = toneOf(s, k);
+      t.wait = s.parts[k].at - at_;
+      auto place = std::lower_bound(tones_.begin(), tones_.end(), k,
+                                    [](const Tone& a, std::uint32_t part) { return a.part < part; });
+      tones_.insert(place, t);
+    }
+    float note[kBlock];
+    for (auto it = tones_.begin(); it != tones_.end();) {
+      const Part& p = s.parts[it->part];
+      const std::size_t count = std::min(n - it->wait, p.length - it->done);
+      sound(s, *it, note, count);
+      float* l = left + it->wait;
+      float* r = right + it->wait;
+      for (std::size_t j = 0; j < count; ++j) {
+        l[j] += note[j] * p.gainL;
+        r[j] += note[j] * p.gainR;
+      }
+      it->wait = 0;
+      it = it->done == p.length ? tones_.erase(it) : it + 1;
+    }
+  }
+
+  const Sheet* sheet_;
+  std::size_t at_ = 0;    // the next frame within the run
+  std::size_t next_ = 0;  // the next part to start, in byStart
+  std::vector<Tone> tones_;
 };
 
-// A note on its own, before panning.
-std::vector<float> noteSound(const Voice& v, const Note& n, double secondsPerBeat, std::uint32_t seed) {
-  const auto held = std::max<std::size_t>(1, std::llround(n.beats * secondsPerBeat * kSampleRate));
-  const auto release = std::max<std::size_t>(1, std::llround(std::max(v.release, kMinRelease) * kSampleRate));
-  std::vector<float> out;
-  envelope(v, held, release, out);
-  oscillate(v, n, held, seed, out);
-  return out;
-}
-
-void mixIn(Mix& mix, const Voice& v, std::size_t at, const std::vector<float>& note) {
-  const std::size_t frames = mix.left.size();
-  const float gainL = static_cast<float>(v.volume * std::cos((v.pan + 1) * kPi / 4));
-  const float gainR = static_cast<float>(v.volume * std::sin((v.pan + 1) * kPi / 4));
-  at %= frames;
-  for (std::size_t i = 0; i < note.size();) {
-    const std::size_t run = std::min(note.size() - i, frames - at);
-    for (std::size_t k = 0; k < run; ++k) {
-      mix.left[at + k] += note[i + k] * gainL;
-      mix.right[at + k] += note[i + k] * gainR;
-    }
-    i += run;
-    at = 0;
-    if (!mix.wraps) break;
-  }
-}
-
-Pcm render(const Score& score) {
-  const double secondsPerBeat = 60 / score.tempo;
-  double end = 0;  // seconds
-  if (score.loop) {
-    for (const Voice& v : score.voices) end = std::max(end, v.beat * secondsPerBeat);
-  } else {
-    for (const Note& n : score.notes) {
-      const Voice& v = score.voices[n.voice];
-      end = std::max(end, (n.start + n.beats) * secondsPerBeat + std::max(v.release, kMinRelease));
-    }
-  }
-  const auto frames = std::max<std::size_t>(1, std::llround(end * kSampleRate));
-  Mix mix{std::vector<float>(frames), std::vector<float>(frames), score.loop};
-  // Music repeats itself: a note played again by the same voice is made once.
-  std::map<std::tuple<int, double, double, double>, std::vector<float>> made;
-  for (std::size_t k = 0; k < score.notes.size(); ++k) {
-    const Note& n = score.notes[k];
-    const Voice& v = score.voices[n.voice];
-    auto [note, fresh] = made.try_emplace({n.voice, n.from, n.to, n.beats});
-    if (fresh)
-      note->second = noteSound(v, n, secondsPerBeat, static_cast<std::uint32_t>(k + 1) * 2654435761u);
-    mixIn(mix, v, std::llround(n.start * secondsPerBeat * kSampleRate), note->second);
-  }
-
-  float peak = 0;
-  for (std::size_t i = 0; i < frames; ++i)
-    peak = std::max({peak, std::fabs(mix.left[i]), std::fabs(mix.right[i])});
-  const float scale = static_cast<float>(32767 * (peak > kPeakLimit ? kPeakLimit / peak : 1));
-  auto sample = [scale](float x) {
-    const float y = x * scale;
-    return static_cast<std::int16_t>(y + (y < 0 ? -0.5f : 0.5f));
-  };
-  Pcm pcm;
-  pcm.rate = kSampleRate;
-  pcm.samples.resize(frames * 2);
-  for (std::size_t i = 0; i < frames; ++i) {
-    pcm.samples[2 * i] = sample(mix.left[i]);
-    pcm.samples[2 * i + 1] = sample(mix.right[i]);
-  }
-  return pcm;
+std::int16_t sampleOf(float x, float scale) {
+  const float y = x * scale;
+  return static_cast<std::int16_t>(y + (y < 0 ? -0.5f : 0.5f));
 }
 
 }  // namespace
 
+struct Performance::State {
+  std::shared_ptr<Sheet> sheet;
+  Player player;
+};
+
+Performance::Performance(std::string_view name, std::string_view score) {
+  auto sheet = std::make_shared<Sheet>(sheetOf(Parser(name).read(score)));
+  // Weighed first: a louder score is turned down to the peak limit all along.
+  Player weigh(*sheet);
+  float left[kBlock], right[kBlock];
+  float peak = 0;
+  for (std::size_t done = 0; done < sheet->frames; done += kBlock) {
+    const std::size_t n = std::min(kBlock, sheet->frames - done);
+    weigh.mix(left, right, n);
+    for (std::size_t i = 0; i < n; ++i) peak = std::max({peak, std::fabs(left[i]), std::fabs(right[i])});
+  }
+  sheet->scale = static_cast<float>(32767 * (peak > kPeakLimit ? kPeakLimit / peak : 1));
+  state_ = std::make_unique<State>(State{sheet, Player(*sheet)});
+}
+
+Performance::Performance(const Performance& other) : state_(std::make_unique<State>(*other.state_)) {}
+Performance& Performance::operator=(const Performance& other) {
+  state_ = std::make_unique<State>(*other.state_);
+  return *this;
+}
+Performance::Performance(Performance&&) noexcept = default;
+Performance& Performance::operator=(Performance&&) noexcept = default;
+Performance::~Performance() = default;
+
+std::size_t Performance::frames() const {
+  return state_->sheet->frames;
+}
+
+bool Performance::loops() const {
+  return state_->sheet->loop;
+}
+
+void Performance::render(std::int16_t* out, std::size_t frames) {
+  const float scale = state_->sheet->scale;
+  float left[kBlock], right[kBlock];
+  while (frames > 0) {
+    const std::size_t n = std::min(kBlock, frames);
+    state_->player.mix(left, right, n);
+    for (std::size_t i = 0; i < n; ++i) {
+      out[2 * i] = sampleOf(left[i], scale);
+      out[2 * i + 1] = sampleOf(right[i], scale);
+    }
+    out += 2 * n;
+    frames -= n;
+  }
+}
+
+Pcm whole(Performance played) {
+  Pcm pcm;
+  pcm.rate = kSampleRate;
+  pcm.samples.resize(played.frames() * 2);
+  played.render(pcm.samples.data(), played.frames());
+  return pcm;
+}
+
 Pcm synthesise(std::string_view name, std::string_view score) {
-  return render(Parser(name).read(score));
+  return whole(Performance(name, score));
 }
 
 }  // namespace platform

@@ -22,6 +22,9 @@
 // without it lasts as long as the voice's note before. `[ ... ]xN` repeats what it holds N times.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "platform/audio.h"
@@ -32,7 +35,33 @@ constexpr int kSampleRate = 44100;
 // The loudest sample of a sound, as a share of full scale; louder scores are turned down to it.
 constexpr double kPeakLimit = 0.89;
 
-// Throws std::runtime_error "NAME:LINE: what is wrong" for a malformed score.
+// A score played from its start a block at a time, so that music is made while it is heard and
+// never kept whole. A loop goes on past its end into its start, for ever. A copy plays on from
+// where the original stands.
+class Performance {
+ public:
+  // Reads the score and weighs it (one run through it, kept nowhere). Throws std::runtime_error
+  // "NAME:LINE: what is wrong" for a malformed score.
+  Performance(std::string_view name, std::string_view score);
+  Performance(const Performance& other);
+  Performance& operator=(const Performance& other);
+  Performance(Performance&&) noexcept;
+  Performance& operator=(Performance&&) noexcept;
+  ~Performance();
+
+  std::size_t frames() const;  // one run through the score
+  bool loops() const;
+  // The next `frames` frames, interleaved stereo; past the end of a sound that does not loop, silence.
+  void render(std::int16_t* out, std::size_t frames);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+// The whole sound: a performance run to the end of its first run.
+Pcm whole(Performance played);
+// The whole sound of a score. Throws as a Performance does.
 Pcm synthesise(std::string_view name, std::string_view score);
 
 }  // namespace platform

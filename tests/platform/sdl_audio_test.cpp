@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/audio.h"
+#include "platform/synth.h"
 
 namespace {
 
@@ -28,6 +29,21 @@ TEST(SdlAudio, EffectsOverlapFreelyOnAnOpenDevice) {
   EXPECT_EQ(audio->play("missing", 1, 0), -1);
   for (int c : channels) audio->stopChannel(c);
   audio->stopChannel(-1);
+}
+
+TEST(SdlAudio, MusicIsPlayedAsItIsMadeAndStopsOnItsChannel) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto audio = platform::makeSdlAudio();
+  audio->addStreamed("music", [] {
+    return platform::Performance("m.score", "tempo 240\nloop\nvoice v triangle\nv c4:1 e4 g4 c5\n");
+  });
+  const int music = audio->play("music", 0.8, 99998);
+  const int again = audio->play("music", 0.8, 0);
+  EXPECT_NE(music, -1);
+  EXPECT_NE(again, music);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  audio->stopChannel(music);
+  EXPECT_NE(audio->play("music", 1, 0), -1);
 }
 
 TEST(SdlAudio, NoSoundDeviceMeansSilenceAndNoError) {

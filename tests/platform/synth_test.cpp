@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -76,6 +77,43 @@ TEST(Scores, TracksLoopWithoutAClick) {
         near = std::max(near, std::abs(s[n - 2 * k + ch] - s[n - 2 * (k + 1) + ch]));
       }
       EXPECT_LE(std::abs(s[ch] - s[n - 2 + ch]), near + 8) << "channel " << ch;
+    }
+  }
+}
+
+// A performance made a block at a time, in uneven blocks, gives the whole sound's samples; a loop's
+// second run gives them again, what rings past its end heard at its start, and a sound that does
+// not loop falls silent after its end.
+TEST(Performance, MadeInBlocksItIsTheWholeSoundRunAfterRun) {
+  const struct {
+    const char* name;
+    std::string score;
+  } cases[] = {
+      {"sound/bgs_2.score", std::string(assets::find("sound/bgs_2.score"))},
+      {"sound/efs_35_1.score", std::string(assets::find("sound/efs_35_1.score"))},
+      // A release three times the loop's length rings on through the next three runs.
+      {"ringing.score", "tempo 240\nloop\nvoice v sine release=1.5\nv a4:1 r:1\n"},
+      // Noise played again is the same noise; glides and vibrato carry their phase across blocks.
+      {"mixed.score",
+       "tempo 200\nloop\nvoice n noise release=0.3\nvoice g saw vibrato=6,0.5 release=0.2\n"
+       "n c6:1/4 r c6 r c6:1/2 r\ng c4>c5:1 e5:1\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Pcm whole = synthesise(c.name, c.score);
+    platform::Performance played(c.name, c.score);
+    ASSERT_EQ(played.frames(), frames(whole));
+    const std::size_t runs = played.loops() ? 2 : 1;
+    std::vector<std::int16_t> heard(2 * (runs * played.frames() + 777), 1);
+    for (std::size_t at = 0, block = 1; at < heard.size() / 2; block = block * 3 % 4099 + 1) {
+      const std::size_t n = std::min(block, heard.size() / 2 - at);
+      played.render(heard.data() + 2 * at, n);
+      at += n;
+    }
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+      const std::size_t k = i % whole.samples.size();
+      const bool after = !played.loops() && i >= whole.samples.size();
+      ASSERT_EQ(heard[i], after ? 0 : whole.samples[k]) << "sample " << i;
     }
   }
 }
