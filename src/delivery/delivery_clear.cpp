@@ -22,6 +22,7 @@
 #include "server/gift_save.h"
 #include "server/rack_save.h"
 #include "stage/clip.h"
+#include "stage/stage.h"
 
 namespace delivery {
 
@@ -35,13 +36,13 @@ struct ClearTwin {
   bool unitExtras;       // a unit may find magazine page 1's item 13, counts achievement 9, asks for a story
   int allClearMagazine;  // one all-clear in this many finds an item of magazine page 8 (0: never)
   int allClearStories[2];  // the stories the all-clear asks for, 0 none
-  const char* giftTitle;   // the gift mail's title; the recipients' mailboxes show it as it stands
+  const char* giftTitle;   // the gift mail's words: the server takes their Korean as the title
 };
 // clang-format off
 constexpr ClearTwin clearTwins[] = {
     // unit extras  magazine  stories    title
-    {true,          0,        {21, 22},  "해외배송 완료 보상이에요~"},  // overseas
-    {false,         10,       {0, 0},    "번개배송 완료 보상이에요~"},  // express
+    {true,          0,        {21, 22},  "deliveryclear.gift.overseas"},
+    {false,         10,       {0, 0},    "deliveryclear.gift.express"},
 };
 // clang-format on
 
@@ -162,7 +163,7 @@ void DeliveryScreen::allClearProc() {
     for (const game::DeliveryOrder& o : b.orders)
       for (const std::string& uid : o.userUID)
         server::zgQuillaModeGiftboxRegistrationSave(game, uid, giftMailTyp, giftMailSubTyp, giftMailAmount,
-                                                    ct.giftTitle);
+                                                    game.stage.words().get(ct.giftTitle, "ko"));
     allClearEffect();
   }
 

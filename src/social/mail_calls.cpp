@@ -84,6 +84,13 @@ std::optional<std::int64_t> mailNumber(std::string_view text) {
   return v;
 }
 
+std::string mailTitleText(const stage::Words& words, const std::string& language, const Mail& mail) {
+  for (std::string_view key : {"deliveryclear.gift.overseas", "deliveryclear.gift.express"})
+    if (const stage::Words::Entry* e = words.find(key); e && e->ko == mail.title)
+      return words.get(key, language);
+  return mail.title;
+}
+
 std::string mailRewardText(const stage::Words& words, const std::string& language, const Mail& mail) {
   const auto typ = mailNumber(mail.typ);
   if (typ == packageMail) return words.get("mailbox.reward.100", language);

@@ -28,6 +28,9 @@ Mail cachedMail(const game::mainclip& game, std::size_t i);
 std::optional<std::int64_t> mailNumber(std::string_view text);
 // The reward line of a mail in `language`; "" for a type and sub type that have none.
 std::string mailRewardText(const stage::Words& words, const std::string& language, const Mail& mail);
+// The mail's title in `language`: the titles the game itself sends (the delivery all-clear's gifts, Korean on
+// the server) as the reader's language words them, any other as it stands.
+std::string mailTitleText(const stage::Words& words, const std::string& language, const Mail& mail);
 // What "mailboxreceive" shows of this mail: its type, sub type, amount and reward line.
 game::MailReceiveState mailReceipt(const game::mainclip& game, const Mail& mail);
 // Grants the mail's reward by its type (the brooch reason names the way it was received); nothing for a

@@ -148,7 +148,7 @@ void MailboxScreen::mailboxClipViewProc() {
     game::languageFrame(game, view.at("btn_ok.mc_textclip"));
     mailPictureSet(view.child("mc_dp"), mail->typ, mail->subTyp);
     view.child("txt_name").setText(mailRewardText(words, game.gameLanguage, *mail));
-    view.child("txt_exp").setText(mail->title);
+    view.child("txt_exp").setText(mailTitleText(words, game.gameLanguage, *mail));
     ++shown;
   }
   if (shown > 1) clip_->child("btn_okall").setVisible(true);

@@ -35,7 +35,7 @@ TEST_F(MailRewardsTest, TheRewardLineJoinsTheAmountAndTheWordByTheTable) {
       {"2", "2", "3", "비타8 아이템 3개 획득!", "Obtain 3 Raru8!"},
       {"2", "8", "1", "선물 상자 1개 획득!", "Obtain 1 Gift Box!"},
       {"3", "1", "50", "경험치 50획득!", "Obtain 50 Experience!"},  // no "개" for experience
-      {"3", "2", "50", "", ""},                                    // experience only names sub type 1
+      {"3", "2", "50", "", ""},                                     // experience only names sub type 1
       {"100", "3", "7", "골드300, 열정10, 행운10, 샵포인트 10 획득!",
        "Obtain Gold300, Passion10, Luck10, Shop Points10!"},
       {"1", "6", "10", "", ""},
@@ -91,6 +91,24 @@ TEST_F(MailRewardsTest, AMailGrantsByItsTypeAndNothingForOneOutsideTheTable) {
     EXPECT_EQ(g().qmGameExpNum, c.exp) << at;
     EXPECT_EQ(g().shopItemHoldInfoArray[0], c.carrots) << at;
     EXPECT_EQ(g().shopItemHoldInfoArray[2], c.potions) << at;
+  }
+}
+
+// The delivery gifts carry the server's Korean title; an English reader sees it in English, and a title some
+// player wrote stays as it is in both languages.
+TEST_F(MailRewardsTest, TheGameOwnTitlesAreShownInTheReadersLanguage) {
+  const struct {
+    const char *title, *ko, *en;
+  } cases[] = {
+      {"해외배송 완료 보상이에요~", "해외배송 완료 보상이에요~", "A reward for an overseas delivery~"},
+      {"번개배송 완료 보상이에요~", "번개배송 완료 보상이에요~", "A reward for an express delivery~"},
+      {"번개배송 완료 보상이에요", "번개배송 완료 보상이에요", "번개배송 완료 보상이에요"},
+      {"", "", ""},
+  };
+  for (const auto& c : cases) {
+    const Mail mail{"1", "100", "1", "1", c.title};
+    EXPECT_EQ(social::mailTitleText(g().stage.words(), "ko", mail), c.ko) << c.title;
+    EXPECT_EQ(social::mailTitleText(g().stage.words(), "en", mail), c.en) << c.title;
   }
 }
 
