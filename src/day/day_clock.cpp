@@ -142,6 +142,9 @@ void salesCloseCheckProc(mainclip& game) {
   game::gameBgSoundStop(game, 2);
   if (game.isTutorialModeNum == 1 && game.tutoMCClose) game.tutoMCClose(game);
   game::messageMCOpen(game, "gameresultwait");
+  // The atelier's lines stop with the close: the racks it saves hold all they made, and what is still
+  // under way goes with the day rather than being finished behind the result, on racks nothing saves.
+  if (widgets::DayScene* atelier = widgets::dayScene(game, 22)) atelier->salesPauseSet(game, 0);
   salesCloseDataSaveProc(game);
 }
 

@@ -7,6 +7,7 @@
 #include "atelier/production.h"
 #include "atelier_fixture.h"
 #include "data/cloth.h"
+#include "day/day_clock.h"
 #include "game/mainclip.h"
 #include "game/sound.h"
 #include "guidance/tutorial.h"
@@ -450,6 +451,23 @@ TEST_F(AtelierProductionTest, ThePauseHoldsTheClocksOfWorkersAtWorkOrRest) {
   a().salesPauseSet(g(), 1);
   EXPECT_TRUE(atelier::workClock(a(), 1, 1).isPlaying());
   EXPECT_TRUE(atelier::restClock(a(), 1, 2).isPlaying());
+}
+
+// The lines stop with the close: the racks it saves hold everything they made, and a piece under way then
+// is not finished behind the result, on a rack that nothing saves any more.
+TEST_F(AtelierProductionTest, NothingIsFinishedAfterTheDaysClose) {
+  open({2, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  g().researchClothMakeNum = 0;
+  const int madeBefore = g().clothHoldInfoArray1[0];
+  queue(1, 1, 12);
+  atelier::workboardProc(a());
+  steps(5 * 22);  // cut, on its way to the sewing seat
+  g().isSalesStoreNum = 0;
+  day::salesCloseCheckProc(g());
+  steps(3 * 6 * 22);
+  EXPECT_EQ(g().researchClothMakeNum, 0);
+  EXPECT_EQ(g().clothHoldInfoArray1[0], madeBefore);
+  EXPECT_FALSE(atelier::workClock(a(), 2, 1).isPlaying());
 }
 
 TEST_F(AtelierProductionTest, TheCloseDropsWhatIsQueuedOrUnderWay) {
