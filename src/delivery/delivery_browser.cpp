@@ -177,6 +177,7 @@ void DeliveryScreen::mcMenuclipBtnblankProc(int slot) {
     eraseEntry(live, slot - 1);
     returnStoredTaken = true;
   }
+  returnPickedInDay = dayRuns(game);
   returnWarehouseNum = rack.warehouse;
   returnTabNum = rack.tab;
   menuSet(menuNum);

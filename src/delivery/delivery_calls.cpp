@@ -232,7 +232,7 @@ void participationReply(mainclip& game, const CallTwin& t, const Json& reply) {
         screen->clothDragClipPriceNum = 0;
         screen->returnClothDragClipTypNum = screen->returnClothDragClipSubNum = 0;
         screen->returnClothDragClipPriceNum = 0;
-        screen->returnStoredTaken = screen->handedOver = false;
+        screen->returnStoredTaken = screen->returnPickedInDay = screen->handedOver = false;
       }
       game::gameEffectSound(game, 30);
     }

@@ -7,6 +7,7 @@
 #include "delivery/delivery_stock.h"
 #include "game/delivery_board.h"
 #include "game/mainclip.h"
+#include "server/rack_save.h"
 #include "stage/clip.h"
 #include "stage/stage.h"
 #include "widgets/item_picture.h"
@@ -144,13 +145,21 @@ void DeliveryScreen::clothDragReturnProc() {
       lists.prices.push_back(price);
     };
     changeLiveRack(game, target, push);
-    // During a day the stored rack gets back only what the pick took from it.
-    if (dayRuns(game) && returnStoredTaken) push(storedLists(game, origin));
+    // The day's close saved its racks while the piece was out: the stored racks take it back whatever the
+    // pick took from them, and the server hears of it, or the next start would find it gone.
+    const bool closedSince = returnPickedInDay && (game.isSalesClosingNum == 1 || !dayRuns(game));
+    if (closedSince) {
+      if (dayRuns(game)) push(storedLists(game, target));
+      server::warehouseRackInfoSave(game);
+    } else if (dayRuns(game) && returnStoredTaken) {
+      // During a day the stored rack gets back only what the pick took from it.
+      push(storedLists(game, origin));
+    }
     clothDragClipTypNum = clothDragClipSubNum = 0;
     clothDragClipPriceNum = 0;
     returnClothDragClipTypNum = returnClothDragClipSubNum = 0;
     returnClothDragClipPriceNum = 0;
-    returnStoredTaken = handedOver = false;
+    returnStoredTaken = returnPickedInDay = handedOver = false;
   }
   menuSet(menuNum);
   clickNum = 1;

@@ -105,6 +105,8 @@ class DeliveryScreen : public game::Screen {
   std::string returnClothDragClipClothTyp;
   int returnWarehouseNum = 0, returnTabNum = 0;
   bool returnStoredTaken = false;
+  // Taken from a day's working rack: the day's close may have saved the racks without it before it is back.
+  bool returnPickedInDay = false;
   bool pieceHeld() const;         // a piece is off its rack: dragged, or handed over and awaiting its reply
   bool loadingShows();            // the wait sign mc_textdataload is up
   double pressX = 0, pressY = 0;  // where the finger took the piece (stage space)

@@ -4,6 +4,9 @@
 
 #include <memory>
 
+#include "browser_fixture.h"
+#include "day/day_clock.h"
+#include "day/day_scenes.h"
 #include "delivery/delivery_screen.h"
 #include "delivery_fixture.h"
 #include "game/delivery_board.h"
@@ -92,6 +95,59 @@ TEST_F(BrowserDay, SecondWarehouseScene) {
   EXPECT_EQ(w2().sundryCodes(2), (Codes{"53"}));
   EXPECT_EQ(stored("warehouseSundryRackInfoArray6"), (Codes{"53"}));
   EXPECT_EQ(express->clothDragClipDivision, "g");
+}
+
+// The day's close on a scripted server, with the overseas screen open over the day's first warehouse.
+class BrowserDayClose : public testing_support::BrowserFixture {
+ protected:
+  // The day opened on the racks as they stand, and the screen over it, ready.
+  void openOverDay() {
+    day::salesMenuMCOpen(g());
+    day::salesMenuMCMove(g(), 23);
+    game::menuProc(g(), 7);
+    overseas->clickNum = 1;
+    while (!scripted.open.empty()) ok();
+    scripted.sent.clear();
+  }
+  void TearDown() override {
+    while (!scripted.open.empty()) ok();
+    if (g().mapStoreMenuNum >= 21) day::salesMenuMCClose(g());
+    BrowserFixture::TearDown();
+  }
+  // What the last warehouse save sent for a rack, "" when none went.
+  std::string lastSaved(const std::string& key) {
+    std::string sent;
+    for (std::size_t i = 0; i < scripted.sent.size(); ++i)
+      if (endpoint(i) == "func_No9") sent = field(i, key);
+    return sent;
+  }
+};
+
+// The close saves the racks while a piece is off its rack, in the finger or handed to an order: the piece
+// that comes back after it reaches the server's racks as well, not only the device's.
+TEST_F(BrowserDayClose, APieceBackAfterTheCloseIsSaved) {
+  for (const bool handedOver : {false, true}) {
+    SCOPED_TRACE(handedOver);
+    fill("warehouseClothRackInfoArray2", {"11", "12", "13"});
+    openOverDay();
+    order(1, 1, 2);
+    overseas->menuSet(2);
+    overseas->mcMenuclipBtnblankProc(2);
+    if (handedOver) overseas->clothDragClipHitCheckProc(1);
+    g().isSalesStoreNum = 0;  // the clock has run out
+    day::salesCloseCheckProc(g());
+    EXPECT_EQ(lastSaved("warehouseClothRackInfoArray2"), "11,13");
+    if (handedOver) {
+      while (!scripted.open.empty() && endpoint(scripted.open.front()) != "func_No52") ok();
+      reply(R"({"result":"complete"})");
+    } else {
+      overseas->mcClothDrop();
+    }
+    EXPECT_EQ(codes("warehouseClothRackInfoArray2"), (std::vector<std::string>{"11", "13", "12"}));
+    while (!scripted.open.empty()) ok();
+    EXPECT_EQ(lastSaved("warehouseClothRackInfoArray2"), "11,13,12");
+    day::salesMenuMCClose(g());
+  }
 }
 
 }  // namespace
