@@ -16,6 +16,7 @@
 #include "server/item_save.h"
 #include "server/level_save.h"
 #include "server/quest_save.h"
+#include "server/way_in.h"
 #include "support/scripted_game.h"
 
 namespace {
@@ -164,6 +165,23 @@ TEST_F(OwedCallsTest, RoundsWaitForTheLoadAndForEachOther) {
   EXPECT_EQ(scripted.sent.size(), from + 1) << "the first round is still out";
   g().myUid = 43;
   EXPECT_FALSE(server::owes(g()));
+}
+
+// A load whose record the game refuses leaves the state as it was, not the account's: nothing owed goes out
+// with it, and it stays owed for a load that does apply.
+TEST_F(OwedCallsTest, ARefusedLoadSendsNothingOwed) {
+  g().owedRecordLoaded = 0;
+  g().clothHoldInfoArray5 = {0, 1};
+  server::zgQuillaModeClothHoldInfoSave(g(), {{"clothHoldInfoArray5", "0,1"}});
+  error();
+  g().clothHoldInfoArray5 = {0, 0};  // the next start's new-game list, before the record is in
+  server::zgQuillaModeDataLoad(*link);
+  reply(R"({"result":"ok","info":[{"qmGoldNum":"lots"}]})");
+  EXPECT_EQ(popup(), "connectionerror");
+  const std::size_t from = scripted.sent.size();
+  nextRound();
+  EXPECT_EQ(scripted.sent.size(), from) << endpoint(scripted.sent.size() - 1);
+  EXPECT_TRUE(server::owes(g(), "func_No3"));
 }
 
 // A resend that gets no answer counts for nothing and opens nothing: it waits for the next round.
