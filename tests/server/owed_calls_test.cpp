@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/game_services.h"
 #include "server/achieve_save.h"
 #include "server/currency.h"
 #include "server/daily_count.h"
@@ -178,6 +179,21 @@ TEST_F(OwedCallsTest, ARefusedLoadSendsNothingOwed) {
   server::zgQuillaModeDataLoad(*link);
   reply(R"({"result":"ok","info":[{"qmGoldNum":"lots"}]})");
   EXPECT_EQ(popup(), "connectionerror");
+  const std::size_t from = scripted.sent.size();
+  nextRound();
+  EXPECT_EQ(scripted.sent.size(), from) << endpoint(scripted.sent.size() - 1);
+  EXPECT_TRUE(server::owes(g(), "func_No3"));
+}
+
+// After a sign-out the state is a new game's, not the record's: signing in again to the same account sends
+// nothing owed before its record is loaded.
+TEST_F(OwedCallsTest, NothingOwedGoesOutBetweenASignOutAndTheNextLoad) {
+  g().clothHoldInfoArray5 = {0, 1};
+  server::zgQuillaModeClothHoldInfoSave(g(), {{"clothHoldInfoArray5", "0,1"}});
+  error();
+  game::gameServices_signOutSuccessHandler(g());
+  server::zgQuillaModeMyKeyCheck(*link, "player");
+  reply(R"({"result":"Exist","uid":42})");
   const std::size_t from = scripted.sent.size();
   nextRound();
   EXPECT_EQ(scripted.sent.size(), from) << endpoint(scripted.sent.size() - 1);
