@@ -82,6 +82,8 @@ void gameServices_signOutSuccessHandler(mainclip& game) {
   game.eventLinkUrl.clear();
   game.isKeyChangeNum = 0;
   game.isRecordLoadedNum = 0;
+  // The saves the server has not taken wait for the next load: the state now is no record's.
+  game.owedRecordLoaded = 0;
   // A level check still waiting for this account's experience save must not re-band the next account.
   static_cast<LevelState&>(game) = LevelState{};
   stage::Clip& title = game.titleMC->clip();

@@ -194,12 +194,17 @@ void owedTaken(mainclip& game, const Request& sent) {
   for (auto it = list.calls.begin(); it != list.calls.end();) {
     bool drop = false;
     if (it->endpoint == endpoint) {
-      if (*owing == Owing::Fields && sent.tag != resendTag) {
-        // What this save carried is on the server now; the rest of the block stays owed.
+      if (*owing == Owing::Fields) {
+        // What this save carried is on the server now; the rest of the block stays owed, a resend's too: a
+        // save that failed while it waited behind it owes what the resend did not carry. A field that the
+        // device holds as "" no resend can carry ("" keeps the server's), so a resend taken ends it.
         const std::size_t had = it->form.size();
         std::erase_if(it->form, [&](const auto& field) {
           const std::string* carried = formValue(sent.form, field.first);
-          return carried && !carried->empty();
+          if (!carried) return false;
+          if (!carried->empty() || sent.tag != resendTag) return !carried->empty();
+          const record::Key* key = blockKey(endpoint, field.first);
+          return !key || deviceValue(game, *key).empty();
         });
         changed = changed || it->form.size() != had;
         drop = it->form.empty();

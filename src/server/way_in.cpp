@@ -99,6 +99,8 @@ const CallKind dataLoad{
           const Json record = owedOverRecord(game, reply);
           const std::vector<std::string_view> grown = grownLists(record);
           if (!applyRecord(game, record)) {
+            // The state is not the record's: what is owed must not go out with the device's values.
+            game.owedRecordLoaded = 0;
             game::connectionErrorProc(game);
             return;
           }

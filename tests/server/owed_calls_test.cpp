@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/game_services.h"
 #include "server/achieve_save.h"
 #include "server/currency.h"
 #include "server/daily_count.h"
@@ -16,6 +17,7 @@
 #include "server/item_save.h"
 #include "server/level_save.h"
 #include "server/quest_save.h"
+#include "server/way_in.h"
 #include "support/scripted_game.h"
 
 namespace {
@@ -163,6 +165,59 @@ TEST_F(OwedCallsTest, RoundsWaitForTheLoadAndForEachOther) {
   nextRound();
   EXPECT_EQ(scripted.sent.size(), from + 1) << "the first round is still out";
   g().myUid = 43;
+  EXPECT_FALSE(server::owes(g()));
+}
+
+// A load whose record the game refuses leaves the state as it was, not the account's: nothing owed goes out
+// with it, and it stays owed for a load that does apply.
+TEST_F(OwedCallsTest, ARefusedLoadSendsNothingOwed) {
+  g().owedRecordLoaded = 0;
+  g().clothHoldInfoArray5 = {0, 1};
+  server::zgQuillaModeClothHoldInfoSave(g(), {{"clothHoldInfoArray5", "0,1"}});
+  error();
+  g().clothHoldInfoArray5 = {0, 0};  // the next start's new-game list, before the record is in
+  server::zgQuillaModeDataLoad(*link);
+  reply(R"({"result":"ok","info":[{"qmGoldNum":"lots"}]})");
+  EXPECT_EQ(popup(), "connectionerror");
+  const std::size_t from = scripted.sent.size();
+  nextRound();
+  EXPECT_EQ(scripted.sent.size(), from) << endpoint(scripted.sent.size() - 1);
+  EXPECT_TRUE(server::owes(g(), "func_No3"));
+}
+
+// After a sign-out the state is a new game's, not the record's: signing in again to the same account sends
+// nothing owed before its record is loaded.
+TEST_F(OwedCallsTest, NothingOwedGoesOutBetweenASignOutAndTheNextLoad) {
+  g().clothHoldInfoArray5 = {0, 1};
+  server::zgQuillaModeClothHoldInfoSave(g(), {{"clothHoldInfoArray5", "0,1"}});
+  error();
+  game::gameServices_signOutSuccessHandler(g());
+  server::zgQuillaModeMyKeyCheck(*link, "player");
+  reply(R"({"result":"Exist","uid":42})");
+  const std::size_t from = scripted.sent.size();
+  nextRound();
+  EXPECT_EQ(scripted.sent.size(), from) << endpoint(scripted.sent.size() - 1);
+  EXPECT_TRUE(server::owes(g(), "func_No3"));
+}
+
+// A save of the same block that fails while a resend waits behind it stays owed when the resend is taken:
+// the resend carried only what was owed before.
+TEST_F(OwedCallsTest, AResendTakenSettlesOnlyWhatItCarried) {
+  server::zgQuillaModeCollectionInfoSave(g(), {{"collectionDoneArray3", "1"}});
+  error();
+  server::zgQuillaModeCollectionInfoSave(g(), {{"collectionDoneArray4", "1"}});
+  const std::size_t from = scripted.sent.size();
+  nextRound();  // the resend waits behind the save that is out
+  error();
+  ASSERT_EQ(scripted.sent.size(), from + 1);
+  EXPECT_EQ(field(from, "collectionDoneArray4"), "");
+  ok();
+  EXPECT_TRUE(server::owes(g(), "func_No24"));
+  nextRound();
+  ASSERT_EQ(scripted.sent.size(), from + 2);
+  EXPECT_NE(field(from + 1, "collectionDoneArray4"), "");
+  EXPECT_EQ(field(from + 1, "collectionDoneArray3"), "");
+  ok();
   EXPECT_FALSE(server::owes(g()));
 }
 
