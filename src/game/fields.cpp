@@ -38,6 +38,14 @@ std::optional<std::int64_t> toInt(std::string_view s) {
   return v;
 }
 
+std::optional<std::int64_t> wholeNumber(double v) {
+  // 2^63 is exact as a double; the cast is only defined for what lies below it.
+  if (!(v >= -9223372036854775808.0 && v < 9223372036854775808.0)) return std::nullopt;
+  const auto n = static_cast<std::int64_t>(v);
+  if (static_cast<double>(n) != v) return std::nullopt;
+  return n;
+}
+
 std::optional<double> toNumber(std::string_view s) {
   if (s.empty()) return std::nullopt;
   std::string t(s);

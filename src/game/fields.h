@@ -49,13 +49,17 @@ class Fields {
 #define BOUTIQUE_FIELDS_PARENS ()
 // Enough rescans (4^4) for lists of up to 256 names.
 #define BOUTIQUE_FIELDS_EXPAND(...) \
-  BOUTIQUE_FIELDS_EXPAND3(BOUTIQUE_FIELDS_EXPAND3(BOUTIQUE_FIELDS_EXPAND3(BOUTIQUE_FIELDS_EXPAND3(__VA_ARGS__))))
+  BOUTIQUE_FIELDS_EXPAND3(          \
+      BOUTIQUE_FIELDS_EXPAND3(BOUTIQUE_FIELDS_EXPAND3(BOUTIQUE_FIELDS_EXPAND3(__VA_ARGS__))))
 #define BOUTIQUE_FIELDS_EXPAND3(...) \
-  BOUTIQUE_FIELDS_EXPAND2(BOUTIQUE_FIELDS_EXPAND2(BOUTIQUE_FIELDS_EXPAND2(BOUTIQUE_FIELDS_EXPAND2(__VA_ARGS__))))
+  BOUTIQUE_FIELDS_EXPAND2(           \
+      BOUTIQUE_FIELDS_EXPAND2(BOUTIQUE_FIELDS_EXPAND2(BOUTIQUE_FIELDS_EXPAND2(__VA_ARGS__))))
 #define BOUTIQUE_FIELDS_EXPAND2(...) \
-  BOUTIQUE_FIELDS_EXPAND1(BOUTIQUE_FIELDS_EXPAND1(BOUTIQUE_FIELDS_EXPAND1(BOUTIQUE_FIELDS_EXPAND1(__VA_ARGS__))))
+  BOUTIQUE_FIELDS_EXPAND1(           \
+      BOUTIQUE_FIELDS_EXPAND1(BOUTIQUE_FIELDS_EXPAND1(BOUTIQUE_FIELDS_EXPAND1(__VA_ARGS__))))
 #define BOUTIQUE_FIELDS_EXPAND1(...) \
-  BOUTIQUE_FIELDS_EXPAND0(BOUTIQUE_FIELDS_EXPAND0(BOUTIQUE_FIELDS_EXPAND0(BOUTIQUE_FIELDS_EXPAND0(__VA_ARGS__))))
+  BOUTIQUE_FIELDS_EXPAND0(           \
+      BOUTIQUE_FIELDS_EXPAND0(BOUTIQUE_FIELDS_EXPAND0(BOUTIQUE_FIELDS_EXPAND0(__VA_ARGS__))))
 #define BOUTIQUE_FIELDS_EXPAND0(...) __VA_ARGS__
 
 std::string joinList(const std::vector<int>& v);
@@ -64,6 +68,8 @@ std::vector<std::string> splitList(std::string_view s);
 // Decimal text to a number; nothing when it is not one.
 std::optional<std::int64_t> toInt(std::string_view s);
 std::optional<double> toNumber(std::string_view s);
+// A double that is a whole number within 64 bits, as one; nothing otherwise (a reply may carry 1e300).
+std::optional<std::int64_t> wholeNumber(double v);
 std::string numberText(double v);
 
 }  // namespace game

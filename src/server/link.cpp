@@ -65,11 +65,7 @@ std::optional<std::int64_t> replyNumber(const Json& reply, std::string_view key)
   auto it = reply.find(std::string(key));
   if (it == reply.end()) return std::nullopt;
   if (it->is_number_integer()) return it->get<std::int64_t>();
-  if (it->is_number_float()) {
-    const double d = it->get<double>();
-    const auto n = static_cast<std::int64_t>(d);
-    return static_cast<double>(n) == d ? std::optional<std::int64_t>(n) : std::nullopt;
-  }
+  if (it->is_number_float()) return game::wholeNumber(it->get<double>());
   if (it->is_string()) return game::toInt(it->get<std::string>());
   return std::nullopt;
 }

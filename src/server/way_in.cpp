@@ -133,9 +133,9 @@ bool noQuest(const Json& reply) {
 std::optional<std::string> numberWire(const Json& v) {
   if (v.is_number_integer()) return std::to_string(v.get<std::int64_t>());
   if (v.is_number_float()) {
-    const double d = v.get<double>();
-    if (d != static_cast<double>(static_cast<std::int64_t>(d))) return std::nullopt;
-    return std::to_string(static_cast<std::int64_t>(d));
+    const std::optional<std::int64_t> n = game::wholeNumber(v.get<double>());
+    if (!n) return std::nullopt;
+    return std::to_string(*n);
   }
   if (!v.is_string()) return std::nullopt;
   const std::string s = v.get<std::string>();

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <limits>
+#include <optional>
 
 #include "game/mainclip.h"
 #include "game/popup.h"
@@ -157,6 +159,28 @@ TEST(Version, ComparesPartByPart) {
                       {"1.1.12", "1.1.12", false}, {"1.1.9", "1.1.12", false}, {"2.0", "1.1.12", false},
                       {"1.x.0", "1.1.12", false},  {"", "1.1.12", false},      {"1.1.13.7", "1.1.12", true}};
   for (const Row& r : rows) EXPECT_EQ(server::versionIsNewer(r.server, r.local), r.newer) << r.server;
+}
+
+// A number in a reply is taken only as a whole number within 64 bits, whatever form the server gave it.
+TEST(ReplyNumber, TakesWholeNumbersOnly) {
+  struct Row {
+    const char* reply;
+    std::optional<std::int64_t> number;
+  };
+  const Row rows[] = {{R"({"n":42})", 42},
+                      {R"({"n":42.0})", 42},
+                      {R"({"n":"-7"})", -7},
+                      {R"({"n":2.5})", std::nullopt},
+                      {R"({"n":1e300})", std::nullopt},
+                      {R"({"n":-1e300})", std::nullopt},
+                      {R"({"n":9223372036854775808.0})", std::nullopt},
+                      {R"({"n":-9223372036854775808.0})", std::numeric_limits<std::int64_t>::min()},
+                      {R"({"n":9007199254740992.0})", 9007199254740992},
+                      {R"({"n":"lots"})", std::nullopt},
+                      {R"({"n":null})", std::nullopt},
+                      {R"({"m":1})", std::nullopt}};
+  for (const Row& r : rows)
+    EXPECT_EQ(server::replyNumber(server::Json::parse(r.reply), "n"), r.number) << r.reply;
 }
 
 }  // namespace
