@@ -227,6 +227,9 @@ void decoPurchaseRefused(mainclip& game) {
     const int pos = game.decoItemCoveredPosNum;
     if (pos >= 1) entry(layoutOf(game, kind), static_cast<std::size_t>(pos - 1)) = game.decoItemCoveredNum;
     layoutUpdated(game, kind);
+    // The screen's preview shows it back too, also while the command stays up on another tile.
+    if (DecorationScreen* deco = decoScreen(game); deco && game.gameMenuNum == 3)
+      deco->commandTileRedraw(kind, pos, game.decoItemCoveredNum);
     redrawFloor(game);
     paid = game.decoItemPrice;
   } else if (game.decoBuyTypNum == 4 && fixture(kind)) {
