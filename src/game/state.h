@@ -495,8 +495,9 @@ struct PurchaseSaveState {
   int storyEventRewardTyp = 0;  // the story reward being handed out (12: a shop item, which has its own end)
   int dataResearchNoSaveNum = 0;  // the research item whose input the research save carries
   // A tile or panel bought and laid (decoBuyTypNum 2): the design it showed before, laid again should the
-  // server refuse the save.
+  // server refuse the save, and the tile or panel itself, which the command may have left by then.
   int decoItemCoveredNum = 0;
+  int decoItemCoveredPosNum = 0;
 };
 
 // What the decoration and staff screens hand to their purchase rules and dialogs: the decoration and staff

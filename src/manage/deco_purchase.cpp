@@ -187,6 +187,7 @@ void decoItemFloorWallpaperBuyProc(mainclip& game, int mode) {
   pointsShown(game);
   game.decoBuyTypNum = 2;
   const int pos = positionOf(game, kind);
+  game.decoItemCoveredPosNum = pos;
   game.decoItemCoveredNum = pos >= 1 ? entry(layoutOf(game, kind), static_cast<std::size_t>(pos - 1)) : 0;
   ++entry(*storeDecoHoldArray(game, kind), static_cast<std::size_t>(game.decoItemNum - 1));
   placeOne(game, kind, true);
@@ -223,9 +224,12 @@ void decoPurchaseRefused(mainclip& game) {
   } else if (game.decoBuyTypNum == 2 && floorOrWall(kind)) {
     // The one copy goes, and the tile or panel shows what it showed before.
     held = std::max(0, held - 1);
-    const int pos = positionOf(game, kind);
+    const int pos = game.decoItemCoveredPosNum;
     if (pos >= 1) entry(layoutOf(game, kind), static_cast<std::size_t>(pos - 1)) = game.decoItemCoveredNum;
     layoutUpdated(game, kind);
+    // The screen's preview shows it back too, also while the command stays up on another tile.
+    if (DecorationScreen* deco = decoScreen(game); deco && game.gameMenuNum == 3)
+      deco->commandTileRedraw(kind, pos, game.decoItemCoveredNum);
     redrawFloor(game);
     paid = game.decoItemPrice;
   } else if (game.decoBuyTypNum == 4 && fixture(kind)) {
@@ -238,6 +242,7 @@ void decoPurchaseRefused(mainclip& game) {
   game.decoBuyTypNum = 0;
   game.decoInstallTypNum = 0;
   game.decoItemCoveredNum = 0;
+  game.decoItemCoveredPosNum = 0;
   rules::purchaseRefundProc(game, game.decoItemPriceTyp, paid);
   pointsShown(game);
 }

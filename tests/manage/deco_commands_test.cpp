@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "game/mainclip.h"
+#include "game/popup.h"
 #include "manage/deco_screen.h"
 #include "server/deco_staff_save.h"
 #include "stage/clip.h"
+#include "stage/symbol.h"
 #include "support/scripted_game.h"
 
 namespace {
@@ -283,6 +285,44 @@ TEST_F(DecoCommandTest, AReplyAfterCancelPlacesNoClip) {
   EXPECT_EQ(command(1).x(), -460);
   EXPECT_EQ(button(1, "btn_oneplus").currentFrame(), 1);
   EXPECT_EQ(g().decoBuyTypNum, 0);
+}
+
+// The clip moves on (one-plus) or is dragged away (one) before the server answers the copy it bought: a
+// refusal takes back the tile that copy was laid on, not the tile the clip stands on by then.
+TEST_F(DecoCommandTest, ARefusedCopyIsTakenOffTheTileItWasLaidOn) {
+  g().gameMenuNum = 3;
+  for (const int command : {2, 3}) {
+    SCOPED_TRACE(command == 2 ? "one-plus" : "one, then a drag");
+    storeSize(1);
+    show(1, 2, 0, 1, 2, 100);
+    g().qmGoldNum = 1000;
+    deco->floorWallpaperCommandView(2);
+    ASSERT_EQ(deco->currentFloorPosNum, 1);
+    deco->mcCommandclipProc(1, command);
+    if (command == 3) deco->commandclipStand(1, 5);
+    ASSERT_NE(g().decoItemFloorPosNum, 1);
+    steps(1);
+    while (!scripted.open.empty()) {
+      if (endpoint(scripted.open.front()) == "func_No5")
+        error();
+      else
+        ok();
+    }
+    steps(1);
+    EXPECT_EQ(g().storeFloorApplyArray, std::vector<int>(36, 1)) << "every tile shows what it showed";
+    EXPECT_EQ(g().storeDecoHoldArray1[1], 0);
+    EXPECT_EQ(deco->currentDecoNum1_1, std::vector<int>(36, 1));
+    EXPECT_EQ(g().qmGoldNum, 1000);
+    if (command == 2) {
+      // The clip still stands on tile 2; tile 1 shows its own design again meanwhile.
+      ASSERT_EQ(deco->decoModeNum, 1);
+      const auto& laid = piece(1, 1).child("mc_load").children();
+      ASSERT_EQ(laid.size(), 1u);
+      EXPECT_EQ(laid[0]->symbol()->name, "floor1");
+    }
+    game::messageMCClose(g());
+    deco->commandclipBack(1);
+  }
 }
 
 TEST_F(DecoCommandTest, ADropGoesToTheFirstTileHitThatDoesNotShowTheDesign) {
