@@ -60,7 +60,8 @@ Listener::Listener(Server& server, const ListenerOptions& options) : server_(ser
   http_->Post(
       R"(/(?:[^?]*/)?([A-Za-z0-9_]+))", [this](const httplib::Request& request, httplib::Response& out) {
         const Response response =
-            server_.handle({request.matches[1].str(), formOf(request), request.get_header_value("Cookie")});
+            server_.handle({request.matches[1].str(), formOf(request), request.get_header_value("Cookie"),
+                            request.remote_addr});
         out.status = response.status;
         if (!response.setCookie.empty())
           out.set_header("Set-Cookie", secure_ ? response.setCookie + "; Secure" : response.setCookie);
