@@ -928,7 +928,7 @@ class Player {
   nlohmann::json call(const std::string& endpoint, backend::Form form) {
     std::string body;
     if (server_) {
-      const backend::Response r = server_->handle({endpoint, std::move(form), cookie_});
+      const backend::Response r = server_->handle({endpoint, std::move(form), cookie_, {}});
       if (!r.setCookie.empty()) cookie_ = r.setCookie.substr(0, r.setCookie.find(';'));
       body = r.body;
     } else {

@@ -23,10 +23,10 @@ class FullLoadTest : public testing_support::GameFixture {
     backend::Options options;
     options.database = dir / "load.db";
     backend::Server s(std::move(options));
-    const auto made = s.handle({"New_Make_id", {{"un", "Mint"}, {"mk", "m1"}}, ""});
+    const auto made = s.handle({"New_Make_id", {{"un", "Mint"}, {"mk", "m1"}}, "", {}});
     const std::string cookie = made.setCookie.substr(0, made.setCookie.find(';'));
     const auto uid = std::to_string(Json::parse(made.body).at("uid").get<std::int64_t>());
-    return Json::parse(s.handle({"Load_Data", {{"ud", uid}}, cookie}).body);
+    return Json::parse(s.handle({"Load_Data", {{"ud", uid}}, cookie, {}}).body);
   }
 };
 
