@@ -115,8 +115,8 @@ void totalFromReply(mainclip& game, const CurrencyRow& row, const Json& reply, c
 }
 
 // The server refused the call and acted on nothing: the balance goes back to what it holds, so that what
-// the player sees is what comes back after a restart.
-// A refusal that says what the server holds (a spend past the balance, a gain past the bound) sets that.
+// the player sees is what comes back after a restart. A refusal that says what it holds (a spend past the
+// balance, a gain past the bound) sets that; another takes the local change back.
 void undoRefused(mainclip& game, const CurrencyRow& row, const Json& reply, const Request& sent) {
   if ((sent.tag & countedHere) == 0 || resultOf(reply).empty() || resultOf(reply) == "ok") return;
   if (replyNumber(reply, wireOf(row.currency).total)) {
