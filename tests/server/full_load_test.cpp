@@ -57,6 +57,20 @@ TEST_F(FullLoadTest, EmptyTextsAndEmptyRacks) {
   EXPECT_EQ(g().questTypNum, 0);
 }
 
+// A number out of its range, as an older server may send it, is read at the nearest end of the range.
+TEST_F(FullLoadTest, ANumberOutOfItsRangeIsReadAtItsNearestEnd) {
+  Json r = newRecord();
+  r["info"][0]["qmGoldNum"] = "9223372036854775807";
+  r["info"][0]["qmBroochNum"] = -3000;
+  r["info"][0]["qGameLevelNum"] = 999999;
+  r["info"][0]["qmGameExpNum"] = "-5";
+  ASSERT_TRUE(server::applyRecord(g(), r));
+  EXPECT_EQ(g().qmGoldNum, record::maxTotal);
+  EXPECT_EQ(g().qmBroochNum, 0);
+  EXPECT_EQ(g().qmGameLevelNum, 200);
+  EXPECT_EQ(g().qmGameExpNum, 0);
+}
+
 // The truck's order record: a waiting order only when it is eight whole numbers naming a catalogue item
 // wanted at least once; anything else is no order and the rest of the record loads all the same.
 TEST_F(FullLoadTest, OnlyASoundTruckRecordIsAWaitingOrder) {
