@@ -1,6 +1,7 @@
 // The memory game on the workshop screen, tapped as a finger would: the viewing and the answer clock, a
 // tap that is not taken hiding its button until the next level, a wrong pick revealing the asked symbol and
-// ending the game, the next level, the all clear, and the marker a time-out froze parked on the way back to the choice.
+// ending the game, the next level, the all clear, and the marker a time-out froze parked on the way back to
+// the choice.
 #include <gtest/gtest.h>
 
 #include <memory>
