@@ -157,7 +157,7 @@ class Session : public Impl::Connection, public std::enable_shared_from_this<Ses
 
   void close() override {
     asio::post(strand_, [self = this->shared_from_this()] {
-      if (!self->busy_) self->shut();
+      if (!self->busy_) self->shut();  // one that is answering a call closes once its reply is out
     });
   }
 
@@ -191,6 +191,23 @@ class Session : public Impl::Connection, public std::enable_shared_from_this<Ses
     beast::error_code ignored;
     socket().shutdown(tcp::socket::shutdown_both, ignored);
     socket().close(ignored);
+  }
+
+  // After a last reply, what the client still sends is read and dropped until it closes its side, so that
+  // the reply is not lost to a reset; the request deadline bounds it, and a stop ends it at once.
+  void linger() {
+    if (closed_ || owner_.isStopping()) return shut();
+    beast::error_code ignored;
+    socket().shutdown(tcp::socket::shutdown_send, ignored);
+    limit(owner_.options.requestDeadline);
+    drain();
+  }
+  void drain() {
+    socket().async_read_some(buffer_.prepare(4096),
+                             [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
+                               if (ec || self->closed_) return self->shut();
+                               self->drain();
+                             });
   }
 
   // The timer closes the connection once its expiry passes; each wait sets its own expiry.
