@@ -376,6 +376,22 @@ void newcomer(int port, Clock::time_point start, Clock::time_point end, Crowd& c
   }
 }
 
+// The CPU time the process has used so far, user and system.
+double cpuSeconds(pid_t pid) {
+  std::FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+  if (!f) return 0;
+  char text[1024];
+  const std::size_t got = std::fread(text, 1, sizeof text - 1, f);
+  std::fclose(f);
+  text[got] = 0;
+  const char* after = std::strrchr(text, ')');  // the name in brackets may hold blanks
+  unsigned long user = 0, system = 0;
+  if (!after ||
+      std::sscanf(after + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &user, &system) != 2)
+    return 0;
+  return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 long rssKb(pid_t pid) {
   std::FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
   if (!f) return 0;
@@ -424,6 +440,7 @@ void crowded(const Server& server, const Settings& s) {
 // The mix from many clients at once, and what it made of the server.
 void mixed(const Server& server, const Settings& s) {
   Tally tally;
+  const double cpuBefore = cpuSeconds(server.pid);
   const auto start = Clock::now();
   const auto end =
       start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s.seconds));
@@ -441,6 +458,8 @@ void mixed(const Server& server, const Settings& s) {
       "  time per call: median %.2f ms, 90%% %.2f ms, 99%% %.2f ms, most %.2f ms; server peak RSS %ld MB\n",
       percentile(tally.ms, 0.5), percentile(tally.ms, 0.9), percentile(tally.ms, 0.99),
       percentile(tally.ms, 1.0), rssKb(server.pid) / 1024);
+  const double cpu = cpuSeconds(server.pid) - cpuBefore;
+  std::printf("  server CPU %.1f s, %.0f us a call\n", cpu, cpu * 1e6 / std::max<double>(1, tally.ms.size()));
   for (auto& [endpoint, ms] : tally.byEndpoint)
     std::printf("  %-12s %6zu calls, median %7.2f ms, 99%% %7.2f ms\n", endpoint.c_str(), ms.size(),
                 percentile(ms, 0.5), percentile(ms, 0.99));
