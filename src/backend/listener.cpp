@@ -133,17 +133,15 @@ struct Shared {
   }
 };
 
-using Impl = Shared;
-
 // One connection, plain or TLS. Everything it does runs on its own strand; a call is answered on a handler
 // thread, with no timer running meanwhile. One timer bounds each wait: the handshake and the request from
 // their first byte, the reply, and the idle time between requests.
 template <class Stream>
-class Session : public Impl::Connection, public std::enable_shared_from_this<Session<Stream>> {
+class Session : public Shared::Connection, public std::enable_shared_from_this<Session<Stream>> {
  public:
   static constexpr bool secure = !std::is_same_v<Stream, tcp::socket>;
 
-  Session(Impl& owner, tcp::socket socket, std::string peer)
+  Session(Shared& owner, tcp::socket socket, std::string peer)
       : owner_(owner),
         strand_(socket.get_executor()),
         stream_(makeStream(owner, std::move(socket))),
@@ -176,7 +174,7 @@ class Session : public Impl::Connection, public std::enable_shared_from_this<Ses
     }
   }
 
-  static Stream makeStream(Impl& owner, tcp::socket socket) {
+  static Stream makeStream(Shared& owner, tcp::socket socket) {
     if constexpr (secure)
       return Stream(std::move(socket), *owner.tls);
     else
@@ -227,7 +225,10 @@ class Session : public Impl::Connection, public std::enable_shared_from_this<Ses
     if (owner_.isStopping()) return shut();
     bool pending = buffer_.size() > 0;
     if constexpr (secure) pending = pending || SSL_pending(stream_.native_handle()) > 0;
-    if (pending) return readRequest();
+    if (pending) {
+      limit(owner_.options.requestDeadline);
+      return readRequest();
+    }
     if (buffer_.capacity() > 64 * 1024) buffer_.shrink_to_fit();  // what a large form took goes back
     limit(owner_.options.idleTimeout);
     socket().async_wait(tcp::socket::wait_read, [self = this->shared_from_this()](beast::error_code ec) {
@@ -330,7 +331,7 @@ class Session : public Impl::Connection, public std::enable_shared_from_this<Ses
                       });
   }
 
-  Impl& owner_;
+  Shared& owner_;
   asio::any_io_executor strand_;  // the connection's own strand
   Stream stream_;
   std::string peer_;
