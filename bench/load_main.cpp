@@ -277,6 +277,7 @@ void player(int k, int port, const Settings& s, Start& at, Crowd& crowd) {
   httplib::Client http = caller(port, loopback(0, k));
   http.set_keep_alive(true);
   const std::string id = "crowd-" + std::to_string(k) + "-" + std::to_string(getpid());
+  http.set_read_timeout(60, 0);  // a thousand boutiques are made at once, before the time that counts
   auto made = http.Post("/New_Make_id", httplib::Params{{"un", "Crowd " + std::to_string(k)}, {"mk", id}});
   const auto body = nlohmann::json::parse(made ? made->body : "", nullptr, false);
   at.made.count_down();
@@ -285,6 +286,7 @@ void player(int k, int port, const Settings& s, Start& at, Crowd& crowd) {
     return;
   }
   at.go.wait();
+  http.set_read_timeout(15, 0);
   const auto every = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s.every));
   const Clock::time_point end = at.end;
   auto next = at.start + every * k / s.players;
