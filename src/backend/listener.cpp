@@ -63,20 +63,6 @@ std::string decoded(std::string_view text, bool plusIsBlank) {
   return out;
 }
 
-// Adds the fields of a urlencoded form; a key already there keeps its first value.
-void addForm(std::string_view text, Form& form) {
-  while (!text.empty()) {
-    const std::size_t end = text.find('&');
-    const std::string_view field = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    const std::size_t equals = field.find('=');
-    std::string key = decoded(field.substr(0, equals), true);
-    if (key.empty()) continue;
-    form.emplace(std::move(key),
-                 equals == std::string_view::npos ? std::string() : decoded(field.substr(equals + 1), true));
-  }
-}
-
 // The endpoint of a path "/<any prefix>/<endpoint>", "" when it names none.
 std::string endpointOf(std::string_view path) {
   if (path.empty() || path.front() != '/') return "";
@@ -387,6 +373,19 @@ void Shared::admit(tcp::socket socket) {
 struct Listener::Impl : Shared {
   using Shared::Shared;
 };
+
+void addForm(std::string_view text, Form& form) {
+  while (!text.empty()) {
+    const std::size_t end = text.find('&');
+    const std::string_view field = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    const std::size_t equals = field.find('=');
+    std::string key = decoded(field.substr(0, equals), true);
+    if (key.empty()) continue;
+    form.emplace(std::move(key),
+                 equals == std::string_view::npos ? std::string() : decoded(field.substr(equals + 1), true));
+  }
+}
 
 bool isLoopback(std::string_view address) {
   const std::string text(address);

@@ -26,6 +26,9 @@ struct ListenerOptions {
 };
 
 bool isLoopback(std::string_view address);
+// Adds the fields of a urlencoded form ("a=1&b=x%20y", '+' a blank); a key already there keeps its first
+// value.
+void addForm(std::string_view text, Form& form);
 
 class Listener {
  public:
