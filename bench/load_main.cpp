@@ -105,7 +105,7 @@ void crowd(const fs::path& db, int n) {
     backend::Options options;
     options.database = db;
     backend::Server server(std::move(options));
-    server.handle({"New_Make_id", {{"un", "Crowd 0"}, {"mk", "crowd-0"}}, "", ""});
+    server.handle({"New_Make_id", {{"un", "Crowd 0"}, {"mk", "crowd-0"}}, ""});
   }
   SQLite::Database d(db.string(), SQLite::OPEN_READWRITE);
   // Written at once without a journal, in a large cache; the server turns its journal back on.

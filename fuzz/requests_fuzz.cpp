@@ -80,7 +80,7 @@ void setUp() {
   clockAt = 1773100800;  // a fixed day, so that every input starts alike
   backend::Server server(optionsFor(world.templ));
   auto call = [&](const std::string& endpoint, backend::Form form, const std::string& cookie) {
-    const backend::Response r = server.handle({endpoint, std::move(form), cookie, ""});
+    const backend::Response r = server.handle({endpoint, std::move(form), cookie});
     return std::pair(nlohmann::json::parse(r.body), r.setCookie.substr(0, r.setCookie.find(';')));
   };
   auto [other, unused] = call("New_Make_id", {{"un", "Second Shop"}, {"mk", std::string(32, 'b')}}, "");
