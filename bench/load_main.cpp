@@ -210,6 +210,7 @@ void client(int k, int port, const Settings& s, Clock::time_point end, Tally& ta
   const std::string setCookie = made->get_header_value("Set-Cookie");
   const std::string cookie = setCookie.substr(0, setCookie.find(';'));
   const httplib::Headers headers{{"Cookie", cookie}};
+  http.Post("/func_No16", headers, httplib::Params{{"ud", uid}, {"gd", "100000"}});  // gold for the spends
 
   const std::vector<Kind> kinds = mix();
   std::vector<int> weights;
@@ -293,6 +294,7 @@ void player(int k, int port, const Settings& s, Start& at, Crowd& crowd) {
   const std::string uid = std::to_string(body["uid"].get<std::int64_t>());
   const std::string setCookie = made->get_header_value("Set-Cookie");
   const httplib::Headers headers{{"Cookie", setCookie.substr(0, setCookie.find(';'))}};
+  http.Post("/func_No16", headers, httplib::Params{{"ud", uid}, {"gd", "100000"}});  // gold for the spends
   const std::vector<Kind> kinds = mix();
   std::vector<int> weights;
   for (const Kind& kind : kinds) weights.push_back(kind.weight);
