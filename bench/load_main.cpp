@@ -41,6 +41,8 @@ struct Settings {
   double rate = 0;      // calls a second from all clients together; 0: as fast as the server answers
   std::string server;   // the boutique-server program
   bool keep = false;    // keeps the database folder
+  // Name checks a second from one more client, beside the others' calls.
+  double nameChecks = 0;
 };
 
 // One call of the mix: its endpoint, its share, and the form it sends beside `ud`.
@@ -92,9 +94,10 @@ void crowd(const fs::path& db, int n) {
   d.exec("PRAGMA cache_size=-400000");
   SQLite::Transaction t(d);
   const auto first = d.execAndGet("SELECT MIN(uid) FROM accounts").getInt64();
-  SQLite::Statement account(d,
-                            "INSERT INTO accounts(player, name, transfer_key, created)"
-                            " VALUES(randomblob(32), ?, upper(hex(randomblob(6))), datetime('now'))");
+  SQLite::Statement account(
+      d,
+      "INSERT INTO accounts(player, name, transfer_key, created, folded)"
+      " VALUES(randomblob(32), ?1, upper(hex(randomblob(6))), datetime('now'), lower(?1))");
   for (int i = 1; i < n; ++i) {
     account.bind(1, "Crowd " + std::to_string(i));
     account.exec();
@@ -221,6 +224,29 @@ void client(int k, int port, const Settings& s, Clock::time_point end, Tally& ta
   for (auto [i, ms] : mine) tally.ms.push_back(ms), tally.byEndpoint[kinds[i].endpoint].push_back(ms);
 }
 
+// A newcomer choosing a name while the others play: `rate` checks a second until the end, of names taken
+// and free in turn; the times of their answers.
+std::vector<double> nameCheckTimes(int port, const Settings& s, Clock::time_point end) {
+  httplib::Client http("127.0.0.1", port);
+  http.set_keep_alive(true);
+  http.set_read_timeout(30, 0);
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> someone(0, std::max(0, s.accounts - 1));
+  const auto gap =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / s.nameChecks));
+  std::vector<double> ms;
+  for (auto next = Clock::now(); Clock::now() < end; next += gap) {
+    std::this_thread::sleep_until(next);
+    const std::string name =
+        ms.size() % 2 ? "Crowd " + std::to_string(someone(rng)) : "Newcomer " + std::to_string(ms.size());
+    const auto start = Clock::now();
+    auto reply = http.Post("/Chk_Uname", httplib::Params{{"un", name}});
+    if (reply && reply->status == 200)
+      ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  return ms;
+}
+
 long rssKb(pid_t pid) {
   std::FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
   if (!f) return 0;
@@ -244,6 +270,8 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   cli.add_option("--server", s.server, "the boutique-server program (default: beside this one)");
   cli.add_flag("--keep", s.keep, "keep the database");
+  cli.add_option("--name-checks", s.nameChecks, "name checks a second from one more client")
+      ->capture_default_str();
   CLI11_PARSE(cli, argc, argv);
   if (s.server.empty())
     s.server = (fs::read_symlink("/proc/self/exe").parent_path() / "boutique-server").string();
@@ -270,6 +298,8 @@ int main(int argc, char** argv) {
     std::vector<std::thread> threads;
     for (int k = 0; k < s.clients; ++k)
       threads.emplace_back(client, k, server.port, std::cref(s), end, std::ref(tally));
+    std::vector<double> nameChecks;
+    if (s.nameChecks > 0) threads.emplace_back([&] { nameChecks = nameCheckTimes(server.port, s, end); });
     for (auto& t : threads) t.join();
     const double took = std::chrono::duration<double>(Clock::now() - start).count();
     std::printf(
@@ -284,6 +314,11 @@ int main(int argc, char** argv) {
     for (auto& [endpoint, ms] : tally.byEndpoint)
       std::printf("  %-12s %6zu calls, median %7.2f ms, 99%% %7.2f ms\n", endpoint.c_str(), ms.size(),
                   percentile(ms, 0.5), percentile(ms, 0.99));
+    if (s.nameChecks > 0)
+      std::printf(
+          "  name checks (Chk_Uname) beside them: %zu answered, median %.2f ms, 99%% %.2f ms, most %.2f ms\n",
+          nameChecks.size(), percentile(nameChecks, 0.5), percentile(nameChecks, 0.99),
+          percentile(nameChecks, 1.0));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "boutique-load: %s\n", e.what());
     if (!s.keep) fs::remove_all(dir);
