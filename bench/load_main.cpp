@@ -229,6 +229,7 @@ void client(int k, int port, const Settings& s, Clock::time_point end, Tally& ta
 std::vector<double> nameCheckTimes(int port, const Settings& s, Clock::time_point end) {
   httplib::Client http("127.0.0.1", port);
   http.set_keep_alive(true);
+  http.set_tcp_nodelay(true);
   http.set_read_timeout(30, 0);
   std::mt19937 rng(7);
   std::uniform_int_distribution<int> someone(0, std::max(0, s.accounts - 1));

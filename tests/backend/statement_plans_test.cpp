@@ -92,7 +92,7 @@ std::vector<std::pair<std::string, std::string>> sqlInSources() {
   static const std::regex opening(R"(^\s*(SELECT|INSERT|UPDATE|DELETE|WITH|REPLACE)\b)");
   std::vector<std::pair<std::string, std::string>> pieces;  // (file, piece)
   for (const auto& entry : fs::directory_iterator(fs::path(BOUTIQUE_SOURCE_DIR) / "src/backend")) {
-    if (entry.path().extension() != ".cpp") continue;
+    if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
     for (const std::string& literal : literals(contentOf(entry.path()))) {
       if (!std::regex_search(literal, opening)) continue;
       for (std::size_t from = 0;;) {
