@@ -51,8 +51,7 @@ namespace {
 // Checks who calls and what the form holds, then runs the handler.
 Reply run(const Endpoint& endpoint, const Request& request, Database& db, const Settings& settings,
           const std::string& now) {
-  Call call{endpoint.name, db, settings, now, Fields(request.form)};
-  call.peer = request.peer;
+  Call call{endpoint.name, db, settings, now, Fields(request.form), 0, request.peer};
   if (endpoint.access == Access::Player) {
     auto ud = request.form.find("ud");
     const auto uid = ud == request.form.end() ? std::nullopt : parseNumber(ud->second);
@@ -66,7 +65,8 @@ Reply run(const Endpoint& endpoint, const Request& request, Database& db, const 
   }
   for (const FieldRule& rule : endpoint.fields) {
     auto value = request.form.find(rule.key);
-    if (value == request.form.end() || !passes(rule.check, value->second)) return error(endpoint.badField);
+    if (value == request.form.end() || !passes(rule.check, value->second) || !inRange(rule, value->second))
+      return error(endpoint.badField);
   }
   // A call that costs or gives something acts once for each request id: its re-sends get the first reply.
   const auto id = request.form.find(record::requestIdField);
