@@ -58,6 +58,8 @@ struct Settings {
   int players = 1000;   // with crowd: players calling every `every` seconds
   double every = 2;
   int trickling = 300;  // with crowd: connections from one address that never finish a request
+  // Name checks a second from one more client, beside the others' calls.
+  double nameChecks = 0;
 };
 
 // A loopback address of its own for the k-th caller of a group: 127.group.(k / 250).(k % 250 + 1).
@@ -114,9 +116,10 @@ void crowd(const fs::path& db, int n) {
   d.exec("PRAGMA cache_size=-400000");
   SQLite::Transaction t(d);
   const auto first = d.execAndGet("SELECT MIN(uid) FROM accounts").getInt64();
-  SQLite::Statement account(d,
-                            "INSERT INTO accounts(player, name, transfer_key, created)"
-                            " VALUES(randomblob(32), ?, upper(hex(randomblob(6))), datetime('now'))");
+  SQLite::Statement account(
+      d,
+      "INSERT INTO accounts(player, name, transfer_key, created, folded)"
+      " VALUES(randomblob(32), ?1, upper(hex(randomblob(6))), datetime('now'), lower(?1))");
   for (int i = 1; i < n; ++i) {
     account.bind(1, "Crowd " + std::to_string(i));
     account.exec();
@@ -396,6 +399,30 @@ double cpuSeconds(pid_t pid) {
   return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// A newcomer choosing a name while the others play: `rate` checks a second until the end, of names taken
+// and free in turn; the times of their answers.
+std::vector<double> nameCheckTimes(int port, const Settings& s, Clock::time_point end) {
+  httplib::Client http("127.0.0.1", port);
+  http.set_keep_alive(true);
+  http.set_tcp_nodelay(true);
+  http.set_read_timeout(30, 0);
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> someone(0, std::max(0, s.accounts - 1));
+  const auto gap =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / s.nameChecks));
+  std::vector<double> ms;
+  for (auto next = Clock::now(); Clock::now() < end; next += gap) {
+    std::this_thread::sleep_until(next);
+    const std::string name =
+        ms.size() % 2 ? "Crowd " + std::to_string(someone(rng)) : "Newcomer " + std::to_string(ms.size());
+    const auto start = Clock::now();
+    auto reply = http.Post("/Chk_Uname", httplib::Params{{"un", name}});
+    if (reply && reply->status == 200)
+      ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  return ms;
+}
+
 long rssKb(pid_t pid) {
   std::FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
   if (!f) return 0;
@@ -451,6 +478,8 @@ void mixed(const Server& server, const Settings& s) {
   std::vector<std::thread> threads;
   for (int k = 0; k < s.clients; ++k)
     threads.emplace_back(client, k, server.port, std::cref(s), end, std::ref(tally));
+  std::vector<double> nameChecks;
+  if (s.nameChecks > 0) threads.emplace_back([&] { nameChecks = nameCheckTimes(server.port, s, end); });
   for (auto& t : threads) t.join();
   const double took = std::chrono::duration<double>(Clock::now() - start).count();
   std::printf(
@@ -467,6 +496,11 @@ void mixed(const Server& server, const Settings& s) {
   for (auto& [endpoint, ms] : tally.byEndpoint)
     std::printf("  %-12s %6zu calls, median %7.2f ms, 99%% %7.2f ms\n", endpoint.c_str(), ms.size(),
                 percentile(ms, 0.5), percentile(ms, 0.99));
+  if (s.nameChecks > 0)
+    std::printf(
+        "  name checks (Chk_Uname) beside them: %zu answered, median %.2f ms, 99%% %.2f ms, most %.2f ms\n",
+        nameChecks.size(), percentile(nameChecks, 0.5), percentile(nameChecks, 0.99),
+        percentile(nameChecks, 1.0));
 }
 
 }  // namespace
@@ -486,6 +520,8 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   cli.add_option("--every", s.every, "with --crowd: seconds between a player's calls")->capture_default_str();
   cli.add_option("--trickling", s.trickling, "with --crowd: connections that never finish a request")
+      ->capture_default_str();
+  cli.add_option("--name-checks", s.nameChecks, "name checks a second from one more client")
       ->capture_default_str();
   CLI11_PARSE(cli, argc, argv);
   if (s.server.empty())

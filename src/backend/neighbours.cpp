@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "backend/names.h"
 #include "backend/player_record.h"
 #include "data/limits.h"
 
@@ -64,8 +65,9 @@ std::string joined(int count, auto&& entry) {
 }
 
 void open(Database& db, const Neighbour& n, std::int64_t uid) {
-  auto& insert = db.statement("INSERT INTO neighbours(uid) VALUES(?)");
+  auto& insert = db.statement("INSERT INTO neighbours(uid, folded) VALUES(?, ?)");
   insert.bind(1, uid);
+  insert.bind(2, nameKey(n.name));
   insert.exec();
 
   createRecord(db, uid);

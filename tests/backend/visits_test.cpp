@@ -124,6 +124,12 @@ TEST_F(VisitTest, TheDrawSendsTheVisitorElsewhereEachTime) {
   for (int k = 1; k <= 10; ++k)
     for (int i = 0; i < 3; ++i) ASSERT_EQ(pick(player, neighbour(k)).result(), "ok");
   for (int i = 0; i < 6; ++i) EXPECT_GT(drawnOwner(player), neighbour(10));
+
+  // A boutique opened since the list was read is drawn too.
+  const Player newcomer = newPlayer("Mint Corner", "newcomer-id");
+  bool drawn = false;
+  for (int i = 0; i < 30 && !drawn; ++i) drawn = drawnOwner(player) == newcomer.uid;
+  EXPECT_TRUE(drawn);
 }
 
 TEST_F(VisitTest, PickUpsAreLimitedByDayAndBoutique) {
