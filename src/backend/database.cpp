@@ -171,6 +171,15 @@ Database::Database(const std::filesystem::path& file, StatementWatch watch)
   rankingBoards_ = std::make_unique<RankingBoards>(file);
 }
 
+Database::Database(const std::filesystem::path& file, StatementWatch watch, Reader)
+    : db_(file.string(), SQLite::OPEN_READONLY), watch_(std::move(watch)) {
+  db_.setBusyTimeout(5000);
+  auto& read = statement("SELECT value FROM meta WHERE key = 'salt'");
+  if (read.executeStep()) salt_ = read.getColumn(0).getString();
+  settle();
+  rankingBoards_ = std::make_unique<RankingBoards>(file);
+}
+
 Database::~Database() = default;
 
 void bindBytes(SQLite::Statement& statement, int index, const std::string& bytes) {

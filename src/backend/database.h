@@ -23,6 +23,10 @@ class Database {
  public:
   // Opens `file`, making its tables or adding what an older one lacks.
   explicit Database(const std::filesystem::path& file, StatementWatch watch = {});
+  // A second connection to a database the writer above has opened: it reads what has been committed and
+  // writes nothing.
+  struct Reader {};
+  Database(const std::filesystem::path& file, StatementWatch watch, Reader);
   ~Database();
 
   // The statement for `sql`, prepared on first use, reset and unbound for this one.

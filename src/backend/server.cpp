@@ -98,6 +98,13 @@ struct Server::Waiting {
 
 namespace {
 
+// Calls that only read and need no session: they are answered on a connection of their own that sees what
+// has been committed, so that a stranger's name check or clock neither waits for the players' turn at the
+// database nor for their commit to reach the disk.
+bool readsOnly(std::string_view endpoint) {
+  return endpoint == "Chk_Uname" || endpoint == "func_No62";
+}
+
 // A shared transaction is committed after this long even while calls still wait for their turn, so that no
 // reply is held for long.
 constexpr auto longestShared = std::chrono::milliseconds(5);
@@ -107,6 +114,7 @@ constexpr auto longestShared = std::chrono::milliseconds(5);
 Server::Server(Options options)
     : options_(std::move(options)),
       database_(std::make_unique<Database>(options_.database, options_.prepared)),
+      reader_(std::make_unique<Database>(options_.database, options_.prepared, Database::Reader{})),
       settings_(std::make_unique<SettingsFile>(options_.settings, options_.log)) {}
 
 Server::~Server() = default;
@@ -146,6 +154,20 @@ void Server::closeShared(bool commit) {
 }
 
 Response Server::handle(const Request& request) {
+  if (const Endpoint* endpoint = findEndpoint(request.endpoint); endpoint && readsOnly(endpoint->name)) {
+    std::lock_guard lock(readerMutex_);
+    Reply reply;
+    Response response;
+    try {
+      reply = run(*endpoint, request, *reader_, settings_->current(), options_.clock());
+    } catch (const std::exception& e) {
+      if (options_.log) options_.log(fmt::format("{} failed: {}", request.endpoint, e.what()));
+      response.status = 500;
+      reply = error("ServerError");
+    }
+    reader_->settle();
+    return finish(request, reply, response);
+  }
   ++queued_;
   std::unique_lock lock(mutex_);
   --queued_;
@@ -198,6 +220,10 @@ Response Server::handle(const Request& request) {
       reply = error("ServerError");
     }
   }
+  return finish(request, reply, response);
+}
+
+Response Server::finish(const Request& request, const Reply& reply, Response response) {
   // A stored text that is no UTF-8 (an old record, a hand-edited database) goes out replaced, never as a
   // thrown reply.
   response.body = reply.body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -58,6 +58,7 @@ struct Options {
 };
 
 class Database;
+struct Reply;
 class SettingsFile;
 
 // Safe to call from several threads. Calls are answered one at a time, each in a savepoint of a
@@ -78,6 +79,7 @@ class Server {
 
  private:
   struct Waiting;
+  Response finish(const Request& request, const Reply& reply, Response response);
   void beginShared();
   void closeShared(bool commit);
 
@@ -90,6 +92,8 @@ class Server {
   std::vector<Waiting*> inShared_;  // the calls answered in it, their replies held until it closes
   std::atomic<std::uint64_t> commits_ = 0;
   std::unique_ptr<Database> database_;
+  std::mutex readerMutex_;  // the reader's turn
+  std::unique_ptr<Database> reader_;
   std::unique_ptr<SettingsFile> settings_;
 };
 
