@@ -14,6 +14,7 @@
 namespace backend {
 
 class RankingBoards;
+class Tally;
 
 class Database {
  public:
@@ -38,6 +39,8 @@ class Database {
 
   // The rankings kept between calls (rankings.cpp).
   RankingBoards& rankingBoards() { return *rankingBoards_; }
+  // The counts of the limits on callers, kept between calls in memory (limits.cpp).
+  Tally& tally() { return *tally_; }
 
  private:
   SQLite::Database db_;
@@ -45,6 +48,7 @@ class Database {
   std::string salt_;
   Boutiques boutiques_;
   std::unique_ptr<RankingBoards> rankingBoards_;
+  std::unique_ptr<Tally> tally_;
 };
 
 // Binds raw bytes (a hash, a salt) as a blob.
