@@ -132,16 +132,23 @@ std::int64_t itemsOfType(std::int64_t typ) {
   return holding ? static_cast<std::int64_t>(record::newGameList(*holding).size()) : 0;
 }
 
-// While the kind's last board is away, when its done save was made; nothing once it is back.
-std::optional<std::string> awaySince(Call& call, const BoardKind& kind) {
+// A board away: when its done save was made, and the last ledger row written by then.
+struct Away {
+  std::string done;
+  std::int64_t ledgerMark;
+};
+
+// The kind's last board while it is away; nothing once it is back.
+std::optional<Away> awayBoard(Call& call, const BoardKind& kind) {
   auto& last = call.db.statement(
-      "SELECT cool_end, datetime(cool_end, '-' || ? || ' seconds') FROM delivery_boards"
-      " WHERE kind = ? AND uid = ? AND cool_end != '' ORDER BY did DESC LIMIT 1");
+      "SELECT b.cool_end, datetime(b.cool_end, '-' || ? || ' seconds'), COALESCE(d.ledger, 0)"
+      " FROM delivery_boards b LEFT JOIN delivery_done d ON d.did = b.did"
+      " WHERE b.kind = ? AND b.uid = ? AND b.cool_end != '' ORDER BY b.did DESC LIMIT 1");
   last.bind(1, kind.coolSeconds);
   last.bind(2, kind.id);
   last.bind(3, ownerOf(kind, call));
   if (!last.executeStep() || last.getColumn(0).getString() <= call.now) return std::nullopt;
-  return last.getColumn(1).getString();
+  return Away{last.getColumn(1).getString(), last.getColumn(2).getInt64()};
 }
 
 std::string broochSpend() {
@@ -150,16 +157,18 @@ std::string broochSpend() {
   return {};
 }
 
-// The caller's brooch spend that pays a skip of a board away since `done`, taken so that it pays only one.
-bool skipPaid(Call& call, const BoardKind& kind, const std::string& done) {
+// The caller's brooch spend, written after the board's done save, that pays a skip; taken, so that it pays
+// only one. A unit bought for the same price just before the board left does not pay.
+bool skipPaid(Call& call, const BoardKind& kind, const Away& away) {
   auto& spend = call.db.statement(
-      "SELECT rowid FROM ledger WHERE uid = ? AND call = ? AND at >= ? AND amount IN (?, ?)"
-      " AND NOT EXISTS (SELECT 1 FROM delivery_skips s WHERE s.spend = ledger.rowid) ORDER BY at LIMIT 1");
+      "SELECT rowid FROM ledger WHERE uid = ? AND call = ? AND rowid > ? AND at >= ? AND amount IN (?, ?)"
+      " AND NOT EXISTS (SELECT 1 FROM delivery_skips s WHERE s.spend = ledger.rowid) ORDER BY rowid LIMIT 1");
   spend.bind(1, call.uid);
   spend.bind(2, broochSpend());
-  spend.bind(3, done);
-  spend.bind(4, -kind.skipPrice);
-  spend.bind(5, -kind.skipOffer);
+  spend.bind(3, away.ledgerMark);
+  spend.bind(4, away.done);
+  spend.bind(5, -kind.skipPrice);
+  spend.bind(6, -kind.skipOffer);
   if (!spend.executeStep()) return false;
   auto& take = call.db.statement("INSERT INTO delivery_skips(spend, at) VALUES(?, ?)");
   take.bind(1, spend.getColumn(0).getInt64());
@@ -180,7 +189,7 @@ Reply registration(Call& call, const BoardKind& kind) {
       return error("NotMatchInfo");
   }
   if (openBoard(call, kind)) return error(kind.openRefusal);
-  if (const auto done = awaySince(call, kind); done && !skipPaid(call, kind, *done))
+  if (const auto away = awayBoard(call, kind); away && !skipPaid(call, kind, *away))
     return error(kind.openRefusal);
 
   auto& board = call.db.statement("INSERT INTO delivery_boards(kind, uid, created) VALUES(?, ?, ?)");
@@ -285,6 +294,11 @@ Reply doneSave(Call& call, const BoardKind& kind) {
   close.bind(2, kind.coolSeconds);
   close.bind(3, did);
   close.exec();
+  auto& mark = call.db.statement(
+      "INSERT OR REPLACE INTO delivery_done(did, ledger) VALUES(?, (SELECT COALESCE(MAX(rowid), 0) FROM "
+      "ledger))");
+  mark.bind(1, did);
+  mark.exec();
   auto& end = call.db.statement("SELECT cool_end FROM delivery_boards WHERE did = ?");
   end.bind(1, did);
   end.executeStep();

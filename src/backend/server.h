@@ -23,7 +23,7 @@ using Form = std::map<std::string, std::string, std::less<>>;
 struct Request {
   std::string endpoint;  // "Load_Data", "func_No16", ...
   Form form;
-  std::string cookie;  // the request's Cookie header, "" when it has none
+  std::string cookie;     // the request's Cookie header, "" when it has none
   std::string peer = {};  // the caller's address as the listener saw it, "" in-process
 };
 

@@ -152,6 +152,7 @@ TEST_F(DeliveriesTest, TheServerKeepsTheCoolDownItStates) {
     EXPECT_EQ(made.result(), "ok") << made.body;
     const std::vector<std::int64_t> orders = sids(overseas, rose);
     fill(overseas, rose);
+    EXPECT_EQ(save(rose, "func_No11", {{"bh", "-5"}}).result(), "ok");  // its last unit bought with brooches
     const Answer closed = done(overseas, rose, made.body["did"]);
     EXPECT_EQ(closed.result(), "ok") << closed.body;
     return orders;
@@ -171,10 +172,10 @@ TEST_F(DeliveriesTest, TheServerKeepsTheCoolDownItStates) {
   }
   // Back at its end, without a skip.
   away("2024-05-01 10:30:00");
-  // The half price of the story's offer pays a skip, once.
-  now = "2024-05-01 10:40:00";
+  // The half price of the story's offer pays a skip, once, also in the second of the done save.
+  now = "2024-05-01 10:30:00";
   ASSERT_EQ(save(rose, "func_No11", {{"bh", "-2"}}).result(), "ok");
-  away("2024-05-01 10:40:00");
+  away("2024-05-01 10:30:00");
   now = "2024-05-01 10:41:00";
   EXPECT_EQ(registration(overseas, rose).message(), "OverFlow");
 }
