@@ -17,7 +17,7 @@ namespace backend {
 
 class Tally {
  public:
-  explicit Tally(std::size_t most = 200'000) : most_(most) {}
+  explicit Tally(std::size_t most = 100'000) : most_(most) {}
   // The count of `who` in its window open at `now` (in seconds), 0 when none is open.
   std::int64_t count(const std::string& who, std::int64_t now) const;
   // One more for `who`; a window that is closed opens again, for `seconds` from now.
