@@ -81,7 +81,6 @@ class BackendTest : public ::testing::Test {
     server = std::make_unique<backend::Server>(std::move(options));
   }
 
-  // A call from `peer`, the caller's address; "" is a call in-process.
   // Writes the settings file, with a modification time unlike the one before however fast the test runs, and
   // opens the server on it.
   void openWithSettings(const std::string& text) {
@@ -92,6 +91,7 @@ class BackendTest : public ::testing::Test {
     open(file);
   }
 
+  // A call from `peer`, the caller's address; "" is a call in-process.
   Answer call(const std::string& endpoint, backend::Form form, const std::string& cookie = "",
               const std::string& peer = "") {
     const backend::Response response = server->handle({endpoint, std::move(form), cookie, peer});
