@@ -103,7 +103,8 @@ TEST_F(CouponsTest, AKeywordClosedOrWithoutAWordIsNotOffered) {
   for (const char* section : {R"({"open": false, "word": "ribbon"})", R"({"open": true, "word": ""})"}) {
     SCOPED_TRACE(section);
     settings(std::string(R"({"keyword": )") + section + "}");
-    const Player rose = newPlayer("Rose " + std::to_string(settingsWrites), "id" + std::to_string(settingsWrites));
+    const Player rose =
+        newPlayer("Rose " + std::to_string(settingsWrites), "id" + std::to_string(settingsWrites));
     EXPECT_EQ(loaded(load(rose), "isDailyKeyword"), 0);
     EXPECT_EQ(keyword(rose, "ribbon").message(), "NotOpen");
     EXPECT_EQ(keyword(rose, "").message(), "NotInputParameter");
