@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   cli.add_option("--db", database, "the SQLite database; made when missing")->required();
   cli.add_option("--port", listen.port, "the port; 0 takes a free one and prints it")->required();
   cli.add_option("--settings", settings,
-                 "a JSON file of version, maintenance, event, keyword, switches, coupons");
+                 "a JSON file of version, maintenance, event, keyword, switches, coupons, limits");
   cli.add_option("--cert", certificate, "the certificate (PEM) for HTTPS");
   cli.add_option("--key", key, "the certificate's private key (PEM)");
   cli.add_option("--bind", listen.address, "the address to listen on")->capture_default_str();

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "backend/handlers.h"
+#include "backend/limits.h"
 #include "backend/names.h"
 #include "backend/player_record.h"
 #include "backend/secrets.h"
@@ -91,6 +92,8 @@ Reply accountMake(Call& call) {
   made.body["message"] = "success";
   // A creation sent again after its answer was lost finds the account it made.
   if (const auto uid = accountOf(call.db, playerId)) return signedIn(made, call, *uid);
+  const Limit perAddress{"new account", By::Address, call.settings.limits.accountsPerAddressHour, 3600};
+  if (reached(call, perAddress)) return error("TryLater");
   if (!name || nameTaken(call.db, *name)) return error("Exist_Uname");
 
   std::string transferKey;
@@ -106,6 +109,7 @@ Reply accountMake(Call& call) {
   insert.exec();
   const std::int64_t uid = call.db.handle().getLastInsertRowid();
   createRecord(call.db, uid);
+  counted(call, perAddress);
   return signedIn(made, call, uid);
 }
 

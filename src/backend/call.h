@@ -46,8 +46,8 @@ struct Call {
   const Settings& settings;
   const std::string& now;  // the clock's reading for this call
   Fields fields;
-  std::int64_t uid = 0;  // the player whose session made the call; 0 for calls open to anyone
-  std::string_view peer;  // the caller's address, "" in-process
+  std::int64_t uid = 0;        // the player whose session made the call; 0 for calls open to anyone
+  std::string_view peer = {};  // the caller's address, "" in-process
 };
 
 using Handler = Reply (*)(Call& call);

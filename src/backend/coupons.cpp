@@ -1,8 +1,10 @@
 // Coupons and the day's keyword, both as the settings file has them: a code it does not list, or a keyword
 // on a day it offers none, is refused. Each redemption is written down so that it is given only once (once a
-// player, or once a player a day).
+// player, or once a player a day). Wrong codes and keywords are counted by account and by address: past the
+// limit of the settings, every try is refused, a right one too, until the window of the first one closes.
 #include "backend/daily.h"
 #include "backend/handlers.h"
+#include "backend/limits.h"
 
 namespace backend {
 
@@ -18,14 +20,39 @@ bool couponUsed(Call& call, const Coupon& coupon) {
   return used.executeStep();
 }
 
+struct Failures {
+  Limit byAccount, byAddress;
+};
+
+Failures failures(const Call& call, std::string_view what, std::int64_t perAccount, std::int64_t perAddress) {
+  const std::int64_t seconds = call.settings.limits.failureMinutes * 60;
+  return {{what, By::Account, perAccount, seconds}, {what, By::Address, perAddress, seconds}};
+}
+
+bool lockedOut(Call& call, const Failures& f) {
+  return reached(call, f.byAccount) || reached(call, f.byAddress);
+}
+
+void failed(Call& call, const Failures& f) {
+  counted(call, f.byAccount);
+  counted(call, f.byAddress);
+}
+
 }  // namespace
 
 Reply couponUse(Call& call) {
   const std::string_view typed = trimmed(call.fields.text("cp"));
   if (typed.empty()) return error("NotInputParameter");
+  const Limits& limits = call.settings.limits;
+  const Failures tries =
+      failures(call, "wrong coupon", limits.couponFailuresPerAccount, limits.couponFailuresPerAddress);
+  if (lockedOut(call, tries)) return error("MaxUseDailycoupon");
   const Coupon* coupon = call.settings.coupon(typed);
-  if (!coupon) return error("NotFoundCoupon");
-  if (!coupon->enabled) return error("UnableCoupon");
+  // A code that is listed but switched off tells a guesser as much as a right one: it counts as wrong.
+  if (!coupon || !coupon->enabled) {
+    failed(call, tries);
+    return error(coupon ? "UnableCoupon" : "NotFoundCoupon");
+  }
   if (couponUsed(call, *coupon)) return error(coupon->once ? "ExistUsecoupon" : "ExistUseDailycoupon");
 
   auto& use = call.db.statement("INSERT INTO coupon_uses(code, uid, day, at, note) VALUES(?, ?, ?, ?, ?)");
@@ -44,11 +71,18 @@ Reply keywordUse(Call& call) {
   const std::string_view typed = trimmed(call.fields.text("kw"));
   if (typed.empty()) return error("NotInputParameter");
   if (!call.settings.keywordOffered()) return error("NotOpen");
+  const Limits& limits = call.settings.limits;
+  const Failures tries =
+      failures(call, "wrong keyword", limits.keywordFailuresPerAccount, limits.keywordFailuresPerAddress);
+  if (lockedOut(call, tries)) return error("TryLater");
   auto& given = call.db.statement("SELECT 1 FROM keyword_uses WHERE uid = ? AND day = ?");
   given.bind(1, call.uid);
   given.bind(2, serverDay(call.now));
   if (given.executeStep()) return error("Exist");
-  if (!sameCode(typed, call.settings.keyword)) return error("NotSame");
+  if (!sameCode(typed, call.settings.keyword)) {
+    failed(call, tries);
+    return error("NotSame");
+  }
 
   auto& use = call.db.statement("INSERT INTO keyword_uses(uid, day, at) VALUES(?, ?, ?)");
   use.bind(1, call.uid);

@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "backend/limits.h"
 #include "backend/names.h"
 #include "backend/neighbours.h"
 #include "backend/rankings.h"
@@ -32,6 +33,8 @@ constexpr const char* schema[] = {
     " count INTEGER NOT NULL, PRIMARY KEY(uid, day, kind)) WITHOUT ROWID",
     "CREATE TABLE IF NOT EXISTS ledger(uid INTEGER NOT NULL, at TEXT NOT NULL, call TEXT NOT NULL,"
     " amount INTEGER NOT NULL, total INTEGER NOT NULL, reason TEXT NOT NULL)",
+    // A player's changes of one currency in the order written, for the skip of a delivery board's cool-down.
+    "CREATE INDEX IF NOT EXISTS ledger_by_player ON ledger(uid, call)",
     "CREATE TABLE IF NOT EXISTS standing(uid INTEGER PRIMARY KEY, type4_held INTEGER NOT NULL DEFAULT 0,"
     " type6_held INTEGER NOT NULL DEFAULT 0)",
     "CREATE TABLE IF NOT EXISTS mail(sn INTEGER PRIMARY KEY AUTOINCREMENT, uid INTEGER NOT NULL,"
@@ -54,6 +57,10 @@ constexpr const char* schema[] = {
     " mailed INTEGER NOT NULL DEFAULT 0)",
     "CREATE INDEX IF NOT EXISTS delivery_units_by_order ON delivery_units(sid)",
     "CREATE INDEX IF NOT EXISTS delivery_units_by_player ON delivery_units(uid, mailed)",
+    // The last ledger row written when a board's done save was made: the spends after it may pay a skip of
+    // its cool-down. The brooch spends (ledger rows) that paid a skip, each good for one.
+    "CREATE TABLE IF NOT EXISTS delivery_done(did INTEGER PRIMARY KEY, ledger INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS delivery_skips(spend INTEGER PRIMARY KEY, at TEXT NOT NULL)",
     // Mails taken out of the mailbox: a delete sent again after its answer was lost still finds its mail.
     "CREATE TABLE IF NOT EXISTS mail_taken(sn INTEGER PRIMARY KEY, uid INTEGER NOT NULL, at TEXT NOT NULL)",
     // Coupons redeemed (`code` as the settings spell it) and the days a player gave the day's keyword.
@@ -169,6 +176,7 @@ Database::Database(const std::filesystem::path& file, StatementWatch watch)
   settle();
   transaction.commit();
   rankingBoards_ = std::make_unique<RankingBoards>(file);
+  tally_ = std::make_unique<Tally>();
 }
 
 Database::Database(const std::filesystem::path& file, StatementWatch watch, Reader)

@@ -15,6 +15,7 @@
 namespace backend {
 
 class RankingBoards;
+class Tally;
 
 // Told the text of each statement that a database prepares: the test of every statement's plan listens.
 using StatementWatch = std::function<void(const std::string& sql)>;
@@ -47,6 +48,8 @@ class Database {
 
   // The rankings kept between calls (rankings.cpp).
   RankingBoards& rankingBoards() { return *rankingBoards_; }
+  // The counts of the limits on callers, kept between calls in memory (limits.cpp).
+  Tally& tally() { return *tally_; }
 
  private:
   SQLite::Database db_;
@@ -55,6 +58,7 @@ class Database {
   std::string salt_;
   Boutiques boutiques_;
   std::unique_ptr<RankingBoards> rankingBoards_;
+  std::unique_ptr<Tally> tally_;
 };
 
 // Binds raw bytes (a hash, a salt) as a blob.

@@ -11,8 +11,10 @@
 //                  ft, fn, fm: five types (1..7), item numbers (of that type) and units asked (overseas 5..7,
 //                  express 1..3), each joined by ",". "ok" with `did`, the new board's serial.
 //                  Refused: "NotInputInfo" (not five numbers a list), "NotMatchInfo" (a value out of range),
-//                  "OverFlow" (overseas) or "Exist" (express) while a board is open, full or not. A board in
-//                  its cool-down does not stop a registration: that is the paid skip.
+//                  "OverFlow" (overseas) or "Exist" (express) while a board is open, full or not, and while
+//                  the last board is away (its cool-down runs by the server's clock) unless the caller has
+//                  paid the skip since that board's done save: a brooch spend of the skip's price (overseas
+//                  also half of it, the story's offer), each spend good for one skip.
 //   participation  func_No52 ud sd               func_No57 ud sd
 //                  one unit to the order whose serial is `sd`. "ok" when counted; result "complete" when that
 //                  order has all its units, "TotalComplete" when the whole board has; "error" "NotFound" when
@@ -46,6 +48,8 @@
 
 #include "backend/checks.h"
 #include "backend/handlers.h"
+#include "data/limits.h"
+#include "record/currencies.h"
 #include "record/record.h"
 
 namespace backend {
@@ -59,10 +63,27 @@ struct BoardKind {
   int fewestUnits, mostUnits;  // the units an order may ask for
   std::string_view openRefusal;
   std::string_view giftTitle;
+  std::int64_t skipPrice, skipOffer;  // the brooches that skip the cool-down, without and with the offer
 };
 
-constexpr BoardKind overseas{1, false, 1800, 5, 7, "OverFlow", "해외배송 완료 보상이에요~"};
-constexpr BoardKind express{2, true, 3600, 1, 3, "Exist", "번개배송 완료 보상이에요~"};
+constexpr BoardKind overseas{1,
+                             false,
+                             1800,
+                             5,
+                             7,
+                             "OverFlow",
+                             "해외배송 완료 보상이에요~",
+                             data::currentForeignDeliveryGostraightPrice,
+                             data::currentForeignDeliveryGostraightPrice / 2};
+constexpr BoardKind express{2,
+                            true,
+                            3600,
+                            1,
+                            3,
+                            "Exist",
+                            "번개배송 완료 보상이에요~",
+                            data::currentExpressDeliveryGostraightPrice,
+                            data::currentExpressDeliveryGostraightPrice};
 
 constexpr int ordersPerBoard = 5;
 constexpr int clothTypes = 7;
@@ -111,6 +132,51 @@ std::int64_t itemsOfType(std::int64_t typ) {
   return holding ? static_cast<std::int64_t>(record::newGameList(*holding).size()) : 0;
 }
 
+// A board away: when its done save was made, and the last ledger row written by then.
+struct Away {
+  std::string done;
+  std::int64_t ledgerMark;
+};
+
+// The kind's last board while it is away; nothing once it is back.
+std::optional<Away> awayBoard(Call& call, const BoardKind& kind) {
+  auto& last = call.db.statement(
+      "SELECT b.cool_end, datetime(b.cool_end, '-' || ? || ' seconds'), COALESCE(d.ledger, 0)"
+      " FROM delivery_boards b LEFT JOIN delivery_done d ON d.did = b.did"
+      " WHERE b.kind = ? AND b.uid = ? AND b.cool_end != '' ORDER BY b.did DESC LIMIT 1");
+  last.bind(1, kind.coolSeconds);
+  last.bind(2, kind.id);
+  last.bind(3, ownerOf(kind, call));
+  if (!last.executeStep() || last.getColumn(0).getString() <= call.now) return std::nullopt;
+  return Away{last.getColumn(1).getString(), last.getColumn(2).getInt64()};
+}
+
+std::string broochSpend() {
+  for (const record::Currency& currency : record::currencies)
+    if (currency.balance == "qmBroochNum") return std::string(currency.spend);
+  return {};
+}
+
+// The caller's brooch spend, written after the board's done save, that pays a skip; taken, so that it pays
+// only one. A unit bought for the same price just before the board left does not pay.
+bool skipPaid(Call& call, const BoardKind& kind, const Away& away) {
+  auto& spend = call.db.statement(
+      "SELECT rowid FROM ledger WHERE uid = ? AND call = ? AND rowid > ? AND at >= ? AND amount IN (?, ?)"
+      " AND NOT EXISTS (SELECT 1 FROM delivery_skips s WHERE s.spend = ledger.rowid) ORDER BY rowid LIMIT 1");
+  spend.bind(1, call.uid);
+  spend.bind(2, broochSpend());
+  spend.bind(3, away.ledgerMark);
+  spend.bind(4, away.done);
+  spend.bind(5, -kind.skipPrice);
+  spend.bind(6, -kind.skipOffer);
+  if (!spend.executeStep()) return false;
+  auto& take = call.db.statement("INSERT INTO delivery_skips(spend, at) VALUES(?, ?)");
+  take.bind(1, spend.getColumn(0).getInt64());
+  take.bind(2, call.now);
+  take.exec();
+  return true;
+}
+
 Reply registration(Call& call, const BoardKind& kind) {
   const auto types = fiveNumbers(call.fields.text("ft"));
   const auto numbers = fiveNumbers(call.fields.text("fn"));
@@ -123,6 +189,8 @@ Reply registration(Call& call, const BoardKind& kind) {
       return error("NotMatchInfo");
   }
   if (openBoard(call, kind)) return error(kind.openRefusal);
+  if (const auto away = awayBoard(call, kind); away && !skipPaid(call, kind, *away))
+    return error(kind.openRefusal);
 
   auto& board = call.db.statement("INSERT INTO delivery_boards(kind, uid, created) VALUES(?, ?, ?)");
   board.bind(1, kind.id);
@@ -226,6 +294,11 @@ Reply doneSave(Call& call, const BoardKind& kind) {
   close.bind(2, kind.coolSeconds);
   close.bind(3, did);
   close.exec();
+  auto& mark = call.db.statement(
+      "INSERT OR REPLACE INTO delivery_done(did, ledger) VALUES(?, (SELECT COALESCE(MAX(rowid), 0) FROM "
+      "ledger))");
+  mark.bind(1, did);
+  mark.exec();
   auto& end = call.db.statement("SELECT cool_end FROM delivery_boards WHERE did = ?");
   end.bind(1, did);
   end.executeStep();

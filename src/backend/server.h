@@ -31,8 +31,8 @@ struct Request {
 
   std::string endpoint;  // "Load_Data", "func_No16", ...
   Form form;
-  std::string cookie;  // the request's Cookie header, "" when it has none
-  std::string peer;    // the caller's address as the listener saw it, "" in-process
+  std::string cookie;     // the request's Cookie header, "" when it has none
+  std::string peer = {};  // the caller's address as the listener saw it, "" in-process
 };
 
 struct Response {

@@ -33,6 +33,52 @@ void take(const Json& section, const char* key, T& into) {
   if (section.contains(key)) into = section.at(key).get<T>();
 }
 
+// A whole number of the file within its range. A fraction, a text or a number past the range is refused:
+// converted, 1e30 would turn into some other number.
+std::int64_t wholeNumber(const Json& value, std::int64_t least, std::int64_t most, std::string_view what) {
+  const bool fits = value.is_number_unsigned()
+                        ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(most)
+                        : value.is_number_integer();
+  if (!fits || value.get<std::int64_t>() < least || value.get<std::int64_t>() > most)
+    throw std::runtime_error(fmt::format("{} must be a whole number from {} to {}", what, least, most));
+  return value.get<std::int64_t>();
+}
+
+void takeWhole(const Json& section, const std::string& key, std::int64_t least, std::int64_t most,
+               std::string_view where, std::int64_t& into) {
+  if (section.contains(key))
+    into = wholeNumber(section.at(key), least, most, fmt::format("{} \"{}\"", where, key));
+}
+
+// The game keeps a switch in a 32-bit number.
+constexpr std::int64_t largestSwitch = 2'147'483'647;
+constexpr std::int64_t largestLimit = 1'000'000;
+constexpr std::int64_t longestWindowMinutes = 7 * 24 * 60;
+
+// The limits' settings: each key, the limit it sets and its largest value (the least is 1).
+struct LimitEntry {
+  const char* key;
+  std::int64_t Limits::*member;
+  std::int64_t most;
+};
+constexpr LimitEntry limitEntries[] = {
+    {"accountsPerAddressHour", &Limits::accountsPerAddressHour, largestLimit},
+    {"couponFailuresPerAccount", &Limits::couponFailuresPerAccount, largestLimit},
+    {"couponFailuresPerAddress", &Limits::couponFailuresPerAddress, largestLimit},
+    {"keywordFailuresPerAccount", &Limits::keywordFailuresPerAccount, largestLimit},
+    {"keywordFailuresPerAddress", &Limits::keywordFailuresPerAddress, largestLimit},
+    {"failureMinutes", &Limits::failureMinutes, longestWindowMinutes},
+    {"advertsPerAddressHour", &Limits::advertsPerAddressHour, largestLimit},
+};
+
+void readLimits(const Json& section, Limits& limits) {
+  std::vector<std::string_view> known;
+  for (const LimitEntry& entry : limitEntries) known.push_back(entry.key);
+  onlyKnown(section, known, "\"limits\"");
+  for (const LimitEntry& entry : limitEntries)
+    takeWhole(section, entry.key, 1, entry.most, "\"limits\"", limits.*entry.member);
+}
+
 // A section of plain values: each key of the file and the setting it fills.
 struct Entry {
   const char* key;
@@ -52,7 +98,8 @@ void readSection(const Json& file, const char* name, std::initializer_list<Entry
 
 Settings parse(const Json& file) {
   Settings settings;
-  onlyKnown(file, {"version", "maintenance", "event", "keyword", "switches", "coupons"}, "the settings");
+  onlyKnown(file, {"version", "maintenance", "event", "keyword", "switches", "coupons", "limits"},
+            "the settings");
   take(file, "version", settings.version);
   readSection(file, "maintenance", {{"on", &Settings::maintenance}, {"link", &Settings::maintenanceLink}},
               settings);
@@ -65,26 +112,26 @@ Settings parse(const Json& file) {
     onlyKnown(section, {"Env1", "Env2", "Env3", "Env4", "Env5", "Env6", "Env7", "Env8", "Env9", "Env10"},
               "\"switches\"");
     for (std::size_t i = 0; i < settings.switches.size(); ++i)
-      take(section, fmt::format("Env{}", i + 1).c_str(), settings.switches[i]);
+      takeWhole(section, fmt::format("Env{}", i + 1), 0, largestSwitch, "\"switches\"", settings.switches[i]);
   }
   if (file.contains("coupons")) {
     for (const Json& entry : file.at("coupons")) {
       onlyKnown(entry, {"code", "kind", "enabled", "once"}, "a coupon");
       Coupon coupon;
       coupon.code = entry.at("code").get<std::string>();
-      coupon.kind = entry.at("kind").get<int>();
-      take(entry, "enabled", coupon.enabled);
-      take(entry, "once", coupon.once);
       // Coupons are named by their place in the list: the log never shows a code.
       const std::size_t place = settings.coupons.size() + 1;
+      coupon.kind =
+          static_cast<int>(wholeNumber(entry.at("kind"), 1, 17, fmt::format("coupon {}'s kind", place)));
+      take(entry, "enabled", coupon.enabled);
+      take(entry, "once", coupon.once);
       if (trimmed(coupon.code).empty()) throw std::runtime_error(fmt::format("coupon {} has no code", place));
-      if (coupon.kind < 1 || coupon.kind > 17)
-        throw std::runtime_error(fmt::format("coupon {} has a kind outside 1 to 17", place));
       if (settings.coupon(coupon.code))
         throw std::runtime_error(fmt::format("coupon {} has the code of one before it", place));
       settings.coupons.push_back(std::move(coupon));
     }
   }
+  if (file.contains("limits")) readLimits(file.at("limits"), settings.limits);
   return settings;
 }
 

@@ -6,12 +6,14 @@
 //    "event": {"on": true, "script": "Spring sale!", "link": "https://..."},
 //    "keyword": {"open": true, "word": "..."},
 //    "switches": {"Env1": 1, "Env9": 5},
-//    "coupons": [{"code": "WELCOME", "kind": 1, "enabled": true, "once": true}]}
+//    "coupons": [{"code": "WELCOME", "kind": 1, "enabled": true, "once": true}],
+//    "limits": {"accountsPerAddressHour": 10, ...}}
 //
 // Every part may be left out; what is left out keeps the value of a new game. No coupon and no keyword is
 // built in: without the file there are none. A coupon's kind (1 to 17) names the reward bundle; "once" (the
 // default) lets each player redeem it once, false once a day. Codes and the keyword match whatever the case
-// of their letters and the blanks around them.
+// of their letters and the blanks around them. A number is a whole number within its range: a fraction, a
+// text or a number past the range is refused, never turned into another number.
 #pragma once
 
 #include <array>
@@ -39,6 +41,18 @@ struct Coupon {
 std::string_view trimmed(std::string_view text);
 bool sameCode(std::string_view typed, std::string_view code);
 
+// What one address or one account may do in a while, so that a caller cannot run past what costs it nothing.
+// A caller in-process has no address and is limited only by account.
+struct Limits {
+  std::int64_t accountsPerAddressHour = 10;     // new accounts made from one address in an hour
+  std::int64_t couponFailuresPerAccount = 10;   // wrong coupon codes before a lock-out, by account
+  std::int64_t couponFailuresPerAddress = 30;   // and by address
+  std::int64_t keywordFailuresPerAccount = 10;  // wrong keywords before a lock-out, by account
+  std::int64_t keywordFailuresPerAddress = 30;  // and by address
+  std::int64_t failureMinutes = 60;             // how long a lock-out's window lasts from its first failure
+  std::int64_t advertsPerAddressHour = 6;       // adverts placed from one address in an hour
+};
+
 struct Settings {
   std::string version;
   bool maintenance = false;
@@ -49,6 +63,7 @@ struct Settings {
   std::string keyword;
   std::array<std::int64_t, 10> switches{};  // Env1 .. Env10
   std::vector<Coupon> coupons;
+  Limits limits;
 
   Settings();  // no maintenance, no event, and the record's version and switches
   // The keyword is offered while it is open and has a word.

@@ -10,6 +10,8 @@ class NamingPage {
   virtual void nameTaken() = 0;
   // The request ended without an account: the page is ready again, with no message.
   virtual void namingEnded() = 0;
+  // The server makes no more accounts from this address for a while: the message line says so.
+  virtual void namingLater() = 0;
   // The account exists: the page moves on.
   virtual void accountMade() = 0;
 };

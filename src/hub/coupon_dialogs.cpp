@@ -37,15 +37,14 @@ constexpr Refusal couponRefusals[] = {
     {"UsedCounpon", "coupon.used"},
     {"NotFoundCoupon", "coupon.notfound"},
     {"UnableCoupon", "coupon.unable"},
-    {"MaxUseDailycoupon", ""},
+    {"MaxUseDailycoupon", "coupon.trylater"},  // the server's lock-out after too many wrong codes
     {"ExistUseDailycoupon", "coupon.used"},
     {"ExistUsecoupon", "coupon.received"},
 };
 constexpr Refusal keywordRefusals[] = {
-    {"NotInputParameter", ""},
-    {"Exist", "keyword.exist"},
-    {"NotOpen", "keyword.notopen"},
-    {"NotSame", "keyword.notsame"},
+    {"NotInputParameter", ""},      {"Exist", "keyword.exist"},       {"NotOpen", "keyword.notopen"},
+    {"NotSame", "keyword.notsame"}, {"TryLater", "keyword.trylater"},  // the server's lock-out after too many
+                                                                       // wrong keywords
 };
 
 template <std::size_t N>

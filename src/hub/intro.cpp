@@ -201,6 +201,11 @@ void IntroOverlay::nameTaken() {
   if (pages().currentFrame() == namePage) showMessage("intro.name.taken");
 }
 
+void IntroOverlay::namingLater() {
+  namingEnded();
+  if (pages().currentFrame() == namePage) showMessage("intro.name.later");
+}
+
 void IntroOverlay::namingEnded() {
   isMove_ = 0;
   if (pages().currentFrame() == namePage) pages().child("mc_introsaveclip").setVisible(false);

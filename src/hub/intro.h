@@ -14,6 +14,7 @@ class IntroOverlay : public game::Overlay, public game::NamingPage {
   explicit IntroOverlay(game::mainclip& game);
 
   void nameTaken() override;
+  void namingLater() override;
   void namingEnded() override;
   void accountMade() override;
 

@@ -78,6 +78,8 @@ const CallKind idMake{
             page->accountMade();
           } else if ((result == "ok" || result == "error") && hasMessage(reply, "Exist_Uname")) {
             page->nameTaken();
+          } else if (result == "error" && hasMessage(reply, "TryLater")) {
+            page->namingLater();
           } else {
             page->namingEnded();  // whatever else it says, the page must not wait for ever
           }

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,26 @@ TEST(HttpsPlay, ScriptsPlayAgainstTheRealServer) {
     EXPECT_EQ(play(url, certificate, fs::path(BOUTIQUE_SOURCE_DIR) / "tests/plays" / script), 0) << script;
     EXPECT_EQ(server.finish(SIGTERM), 0);
   }
+}
+
+// A server that makes one boutique an hour from an address: the intro's one is made, and the next device on
+// the same address is told on the name page, in either language.
+TEST(HttpsPlay, TheNamePageSaysWhenTheAddressHasMadeItsBoutiques) {
+  TempDir dir;
+  const fs::path certificate = dir.path() / "cert.pem", key = dir.path() / "key.pem";
+  testing_support::writeCertificate(certificate, key);
+  const fs::path settings = dir.path() / "settings.json";
+  std::ofstream(settings) << R"({"limits": {"accountsPerAddressHour": 1}})";
+  ServerProcess server(
+      dir.path(), {"--db", (dir.path() / "boutique.db").string(), "--port", "0", "--bind", "127.0.0.1",
+                   "--cert", certificate.string(), "--key", key.string(), "--settings", settings.string()});
+  ASSERT_GT(server.port(), 0);
+  const std::string url = "https://127.0.0.1:" + std::to_string(server.port()) + "/";
+  const fs::path plays = fs::path(BOUTIQUE_SOURCE_DIR) / "tests/plays";
+  EXPECT_EQ(play(url, certificate, plays / "intro.play"), 0);
+  for (const char* script : {"server/name_later_ko.play", "server/name_later_en.play"})
+    EXPECT_EQ(play(url, certificate, plays / script), 0) << script;
+  EXPECT_EQ(server.finish(SIGTERM), 0);
 }
 
 }  // namespace

@@ -11,20 +11,13 @@ using namespace backend_testing;
 
 class CouponsTest : public BackendTest {
  protected:
-  void settings(const std::string& text) {
-    const auto file = dir.path() / "settings.json";
-    std::ofstream(file) << text;
-    std::filesystem::last_write_time(
-        file, std::filesystem::file_time_type::clock::now() + ++writes * std::chrono::seconds(1));
-    open(file);
-  }
+  void settings(const std::string& text) { openWithSettings(text); }
   Answer coupon(const Player& player, const std::string& code) {
     return save(player, "func_No45", {{"cp", code}, {"lg", "Coupon Use"}});
   }
   Answer keyword(const Player& player, const std::string& word) {
     return save(player, "func_No47", {{"kw", word}});
   }
-  int writes = 0;
 };
 
 TEST_F(CouponsTest, WithoutASettingsFileThereIsNoCouponAndNoKeyword) {
@@ -110,7 +103,8 @@ TEST_F(CouponsTest, AKeywordClosedOrWithoutAWordIsNotOffered) {
   for (const char* section : {R"({"open": false, "word": "ribbon"})", R"({"open": true, "word": ""})"}) {
     SCOPED_TRACE(section);
     settings(std::string(R"({"keyword": )") + section + "}");
-    const Player rose = newPlayer("Rose " + std::to_string(writes), "id" + std::to_string(writes));
+    const Player rose =
+        newPlayer("Rose " + std::to_string(settingsWrites), "id" + std::to_string(settingsWrites));
     EXPECT_EQ(loaded(load(rose), "isDailyKeyword"), 0);
     EXPECT_EQ(keyword(rose, "ribbon").message(), "NotOpen");
     EXPECT_EQ(keyword(rose, "").message(), "NotInputParameter");

@@ -128,14 +128,56 @@ TEST_F(DeliveriesTest, ABoardIsRegisteredFilledByOnePlayerClosedAndCooledDown) {
     EXPECT_EQ(deliver(*kind, rose, data["Log"][0]["sid"]).message(), "NotFound");
     EXPECT_EQ(previous(*kind, rose).body["data"]["foreignDeliveryTimerInfo"], kind->coolEnd);
 
-    // The paid skip: a new board in the middle of the cool-down.
+    // The paid skip: a new board in the middle of the cool-down, once its brooches are spent.
     now = "2024-05-01 10:05:00";
+    EXPECT_EQ(registration(*kind, rose).message(), kind->own ? "Exist" : "OverFlow");
+    save(rose, "func_No10", {{"bh", "20"}, {"lg", "gift"}});
+    ASSERT_EQ(save(rose, "func_No11", {{"bh", "-5"}}).result(), "ok");
     const Answer next = registration(*kind, rose);
     ASSERT_EQ(next.result(), "ok") << next.body;
     EXPECT_GT(next.body["did"].get<std::int64_t>(), did);
     EXPECT_EQ(board(*kind, rose).body["data"]["did"], next.body["did"]);
     now = "2024-05-01 10:00:00";
   }
+}
+
+// A board that is away takes nothing and comes back only at the end the server stated, or with a skip
+// that was paid for since it left, each spend paying one skip.
+TEST_F(DeliveriesTest, TheServerKeepsTheCoolDownItStates) {
+  const Player rose = newPlayer("Rose", "r1");
+  save(rose, "func_No10", {{"bh", "100"}, {"lg", "gift"}});
+  const auto away = [&](const std::string& at) {
+    now = at;
+    const Answer made = registration(overseas, rose);
+    EXPECT_EQ(made.result(), "ok") << made.body;
+    const std::vector<std::int64_t> orders = sids(overseas, rose);
+    fill(overseas, rose);
+    EXPECT_EQ(save(rose, "func_No11", {{"bh", "-5"}}).result(), "ok");  // its last unit bought with brooches
+    const Answer closed = done(overseas, rose, made.body["did"]);
+    EXPECT_EQ(closed.result(), "ok") << closed.body;
+    return orders;
+  };
+  now = "2024-05-01 09:59:00";
+  ASSERT_EQ(save(rose, "func_No11", {{"bh", "-5"}}).result(), "ok");
+  const std::vector<std::int64_t> orders = away("2024-05-01 10:00:00");
+  // The brooches spent before the board left, and a spend of another price, pay no skip.
+  now = "2024-05-01 10:10:00";
+  ASSERT_EQ(save(rose, "func_No11", {{"bh", "-7"}}).result(), "ok");
+  for (const std::string at : {"2024-05-01 10:10:00", "2024-05-01 10:29:59"}) {
+    now = at;
+    EXPECT_EQ(registration(overseas, rose).message(), "OverFlow") << at;
+    EXPECT_EQ(deliver(overseas, rose, orders[0]).message(), "NotFound") << at;
+    EXPECT_EQ(board(overseas, rose).message(), "NotFound") << at;
+    EXPECT_EQ(previous(overseas, rose).body["data"]["foreignDeliveryTimerInfo"], "2024-05-01 10:30:00");
+  }
+  // Back at its end, without a skip.
+  away("2024-05-01 10:30:00");
+  // The half price of the story's offer pays a skip, once, also in the second of the done save.
+  now = "2024-05-01 10:30:00";
+  ASSERT_EQ(save(rose, "func_No11", {{"bh", "-2"}}).result(), "ok");
+  away("2024-05-01 10:30:00");
+  now = "2024-05-01 10:41:00";
+  EXPECT_EQ(registration(overseas, rose).message(), "OverFlow");
 }
 
 TEST_F(DeliveriesTest, EveryoneSharesTheOverseasBoardAndEachPlayerHasAnExpressBoard) {

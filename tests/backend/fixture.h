@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -96,13 +97,26 @@ class BackendTest : public ::testing::Test {
     server = std::make_unique<backend::Server>(std::move(options));
   }
 
-  Answer call(const std::string& endpoint, backend::Form form, const std::string& cookie = "") {
-    const backend::Response response = server->handle({endpoint, std::move(form), cookie, {}});
+  // Writes the settings file, with a modification time unlike the one before however fast the test runs, and
+  // opens the server on it.
+  void openWithSettings(const std::string& text) {
+    const auto file = dir.path() / "settings.json";
+    std::ofstream(file) << text;
+    std::filesystem::last_write_time(
+        file, std::filesystem::file_time_type::clock::now() + ++settingsWrites * std::chrono::seconds(1));
+    open(file);
+  }
+
+  // A call from `peer`, the caller's address; "" is a call in-process.
+  Answer call(const std::string& endpoint, backend::Form form, const std::string& cookie = "",
+              const std::string& peer = "") {
+    const backend::Response response = server->handle({endpoint, std::move(form), cookie, peer});
     return {response.status, Json::parse(response.body), response.setCookie};
   }
 
-  Player newPlayer(const std::string& name = "Rose Boutique", const std::string& id = "a1b2c3d4") {
-    const Answer made = call("New_Make_id", {{"un", name}, {"mk", id}});
+  Player newPlayer(const std::string& name = "Rose Boutique", const std::string& id = "a1b2c3d4",
+                   const std::string& peer = "") {
+    const Answer made = call("New_Make_id", {{"un", name}, {"mk", id}}, "", peer);
     EXPECT_EQ(made.message(), "success") << made.body;
     return {made.body.at("uid").get<std::int64_t>(), cookieOf(made.setCookie), id};
   }
@@ -123,6 +137,7 @@ class BackendTest : public ::testing::Test {
   std::string now = "2024-05-01 10:00:00";
   std::vector<std::string> log;
   std::unique_ptr<backend::Server> server;
+  int settingsWrites = 0;
 };
 
 }  // namespace backend_testing

@@ -75,4 +75,49 @@ TEST_F(SettingsTest, ABrokenFileIsRefusedAtStartAndIgnoredLater) {
   }));
 }
 
+// A number the game could not take as it stands is refused at the start, named with what it should be, and
+// a file that turns so while the server runs leaves the settings before in force.
+TEST_F(SettingsTest, ANumberOutOfItsRangeOrNoWholeNumberIsRefused) {
+  const std::string env1 = R"("switches" "Env1" must be a whole number from 0 to 2147483647)";
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"switches": {"Env1": 1e30}})", env1},
+      {R"({"switches": {"Env1": -1e30}})", env1},
+      {R"({"switches": {"Env1": 1.5}})", env1},
+      {R"({"switches": {"Env1": "1"}})", env1},
+      {R"({"switches": {"Env1": -1}})", env1},
+      {R"({"switches": {"Env1": 2147483648}})", env1},
+      {R"({"switches": {"Env1": 18446744073709551615}})", env1},
+      {R"({"coupons": [{"code": "A", "kind": 1.5}]})", "coupon 1's kind must be a whole number from 1 to 17"},
+      {R"({"limits": {"accountsPerAddressHour": -3}})",
+       R"("limits" "accountsPerAddressHour" must be a whole number from 1 to 1000000)"},
+      {R"({"limits": {"couponFailuresPerAccount": 0}})",
+       R"("couponFailuresPerAccount" must be a whole number)"},
+      {R"({"limits": {"failureMinutes": 20000}})",
+       R"("limits" "failureMinutes" must be a whole number from 1 to 10080)"},
+      {R"({"limits": {"advertsPerAddressHour": "six"}})",
+       R"("advertsPerAddressHour" must be a whole number)"},
+      {R"({"limits": {"accountsPerHour": 3}})", R"("limits" has an unknown setting "accountsPerHour")"},
+  };
+  for (const auto& [text, message] : cases) {
+    SCOPED_TRACE(text);
+    write(text);
+    try {
+      open(settingsFile());
+      ADD_FAILURE() << "the file was taken";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(settingsFile().string()), std::string::npos) << e.what();
+    }
+  }
+
+  write(R"({"switches": {"Env1": 7}})");
+  open(settingsFile());
+  const Player rose = newPlayer();
+  write(R"({"switches": {"Env1": 1e30}})");
+  EXPECT_EQ(load(rose).at("Env").at("Env1"), 7);
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& line) {
+    return line.find(env1 + "; the settings before stay in force") != std::string::npos;
+  }));
+}
+
 }  // namespace

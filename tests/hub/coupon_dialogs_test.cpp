@@ -62,7 +62,7 @@ TEST(CouponRefusals, EachMessageHasItsWords) {
       {true, "UsedCounpon", "coupon.used"},
       {true, "NotFoundCoupon", "coupon.notfound"},
       {true, "UnableCoupon", "coupon.unable"},
-      {true, "MaxUseDailycoupon", ""},
+      {true, "MaxUseDailycoupon", "coupon.trylater"},
       {true, "ExistUseDailycoupon", "coupon.used"},
       {true, "ExistUsecoupon", "coupon.received"},
       {true, "Exist", "coupon.error"},
@@ -71,6 +71,7 @@ TEST(CouponRefusals, EachMessageHasItsWords) {
       {false, "Exist", "keyword.exist"},
       {false, "NotOpen", "keyword.notopen"},
       {false, "NotSame", "keyword.notsame"},
+      {false, "TryLater", "keyword.trylater"},
       {false, "UsedCounpon", "keyword.error"},
   };
   for (const Case& c : cases) {
@@ -164,13 +165,14 @@ TEST_F(CouponDialogs, TheServersAnswerGrantsOrReturnsToTheEntry) {
       {&coupon, R"({"result":"ok","cType":11})", "couponreceivedone", "typ11", "", {"func_No18"}},
       {&coupon, R"({"result":"ok","cType":42})", "couponreceivedone", "typ0", "", {}},
       {&coupon, R"({"result":"error","message":"UsedCounpon"})", "coupon", "", "coupon.used", {}},
-      {&coupon, R"({"result":"error","message":"MaxUseDailycoupon"})", "coupon", "", "", {}},
+      {&coupon, R"({"result":"error","message":"MaxUseDailycoupon"})", "coupon", "", "coupon.trylater", {}},
       {&coupon, R"({"result":"error","message":"Whatever"})", "coupon", "", "coupon.error", {}},
       {&coupon, R"({"result":"later"})", "coupon", "", "coupon.error", {}},
       {&coupon, "<html>", "coupon", "", "coupon.error", {}},
       {&keyword, R"({"result":"ok"})", "dailykeywordreceivedone", "typ1", "", {"func_No10"}},
       {&keyword, R"({"result":"error","message":"Exist"})", "dailykeyword", "", "keyword.exist", {}},
       {&keyword, R"({"result":"error","message":"NotSame"})", "dailykeyword", "", "keyword.notsame", {}},
+      {&keyword, R"({"result":"error","message":"TryLater"})", "dailykeyword", "", "keyword.trylater", {}},
       {&keyword, R"({})", "dailykeyword", "", "keyword.error", {}},
   };
   for (const Case& c : cases) {

@@ -117,21 +117,22 @@ TEST_F(AccountTest, WithoutAKeyTheIntroOpensAndOnlyTheAdvertBoardLoads) {
 
 TEST_F(AccountTest, TheCreationsAnswersOnTheNamePage) {
   // Each row: the creation's answer; then the page, the counter, whether the page is ready again and
-  // whether the taken-name message shows.
+  // the words of the message line ("" none).
   struct Row {
     const char* reply;
     int page;
     int counter;
     int isMove;
-    bool taken;
+    const char* words;
   };
   const Row rows[] = {
-      {R"({"result":"ok","message":"success","uid":5})", 6, 0, 1, false},
-      {R"({"result":"ok","message":"Exist_Uname"})", 5, 0, 0, true},
-      {R"({"result":"error","message":"Exist_Uname"})", 5, 2, 0, true},  // an error keeps the counter
-      {R"({"result":"ok","message":"NotInputParameter"})", 5, 0, 0, false},
-      {R"({"result":"error","message":"Busy"})", 5, 2, 0, false},
-      {R"({"result":"later"})", 5, 2, 0, false},  // unknown: the page must not wait for ever
+      {R"({"result":"ok","message":"success","uid":5})", 6, 0, 1, ""},
+      {R"({"result":"ok","message":"Exist_Uname"})", 5, 0, 0, "intro.name.taken"},
+      {R"({"result":"error","message":"Exist_Uname"})", 5, 2, 0, "intro.name.taken"},  // the counter stays
+      {R"({"result":"error","message":"TryLater"})", 5, 2, 0, "intro.name.later"},     // too many from here
+      {R"({"result":"ok","message":"NotInputParameter"})", 5, 0, 0, ""},
+      {R"({"result":"error","message":"Busy"})", 5, 2, 0, ""},
+      {R"({"result":"later"})", 5, 2, 0, ""},  // unknown: the page must not wait for ever
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.reply);
@@ -149,7 +150,7 @@ TEST_F(AccountTest, TheCreationsAnswersOnTheNamePage) {
     EXPECT_EQ(intro().isMove(), row.isMove);
     if (row.page == 5) {
       EXPECT_FALSE(page().child("mc_introsaveclip").visible());
-      EXPECT_EQ(!message().empty(), row.taken);
+      EXPECT_EQ(message(), *row.words ? g().stage.words().get(row.words, g().gameLanguage) : "");
     }
     if (row.page == 6) {
       ASSERT_EQ(http.sent.size(), 2u);  // the key check finds the new account

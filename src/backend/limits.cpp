@@ -1,0 +1,71 @@
+#include "backend/limits.h"
+
+#include <charconv>
+#include <chrono>
+
+namespace backend {
+
+std::int64_t Tally::count(const std::string& who, std::int64_t now) const {
+  auto it = windows_.find(who);
+  return it == windows_.end() || it->second.closes <= now ? 0 : it->second.count;
+}
+
+void Tally::add(const std::string& who, std::int64_t now, std::int64_t seconds) {
+  // Windows that have closed go first; then, when the store is full, those closing soonest.
+  while (!byClose_.empty() &&
+         (byClose_.begin()->first <= now || (windows_.size() >= most_ && !windows_.contains(who)))) {
+    windows_.erase(byClose_.begin()->second);
+    byClose_.erase(byClose_.begin());
+  }
+  auto it = windows_.find(who);
+  if (it != windows_.end()) {
+    ++it->second.count;
+    return;
+  }
+  windows_.emplace(who, Window{now + seconds, 1});
+  byClose_.emplace(now + seconds, who);
+}
+
+namespace {
+
+std::string whoOf(const Call& call, const Limit& limit) {
+  std::string who(limit.what);
+  if (limit.by == By::Address) {
+    if (call.peer.empty()) return {};
+    who += " address ";
+    who += call.peer;
+  } else {
+    if (call.uid == 0) return {};
+    who += " account " + std::to_string(call.uid);
+  }
+  return who;
+}
+
+}  // namespace
+
+bool reached(Call& call, const Limit& limit) {
+  const std::string who = whoOf(call, limit);
+  return !who.empty() && call.db.tally().count(who, clockSeconds(call.now)) >= limit.most;
+}
+
+void counted(Call& call, const Limit& limit) {
+  const std::string who = whoOf(call, limit);
+  if (!who.empty()) call.db.tally().add(who, clockSeconds(call.now), limit.seconds);
+}
+
+std::int64_t clockSeconds(std::string_view now) {
+  const auto field = [&](std::size_t at, std::size_t length) {
+    int value = 0;
+    if (now.size() < at + length) return 0;
+    std::from_chars(now.data() + at, now.data() + at + length, value);
+    return value;
+  };
+  using namespace std::chrono;
+  const year_month_day date{year{field(0, 4)}, month{static_cast<unsigned>(field(5, 2))},
+                            day{static_cast<unsigned>(field(8, 2))}};
+  if (!date.ok()) return 0;
+  return duration_cast<seconds>(sys_days(date).time_since_epoch()).count() + field(11, 2) * 3600 +
+         field(14, 2) * 60 + field(17, 2);
+}
+
+}  // namespace backend

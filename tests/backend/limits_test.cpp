@@ -1,0 +1,129 @@
+// The limits on what costs a caller nothing: accounts and adverts from one address in an hour, and wrong
+// coupon codes and keywords by account and by address, each refused once reached until its window closes.
+#include "backend/limits.h"
+
+#include <gtest/gtest.h>
+
+#include "backend/fixture.h"
+
+namespace {
+
+using namespace backend_testing;
+
+constexpr const char* here = "127.0.0.7";
+constexpr const char* there = "127.0.0.8";
+
+class LimitsTest : public BackendTest {
+ protected:
+  Answer make(const std::string& name, const std::string& peer) {
+    return call("New_Make_id", {{"un", name}, {"mk", "id" + name.substr(5)}}, "", peer);
+  }
+  Answer from(const std::string& peer, const Player& player, const std::string& endpoint,
+              backend::Form form) {
+    form["ud"] = std::to_string(player.uid);
+    return call(endpoint, std::move(form), player.cookie, peer);
+  }
+};
+
+TEST_F(LimitsTest, OneAddressMakesSoManyAccountsAnHour) {
+  openWithSettings(R"({"limits": {"accountsPerAddressHour": 3}})");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(make("Shop " + std::to_string(i), here).message(), "success");
+  EXPECT_EQ(make("Shop 3", here).message(), "TryLater");
+  EXPECT_EQ(make("Shop 0", here).message(), "success");  // a creation sent again finds its account
+  EXPECT_EQ(make("Shop 3", there).message(), "success");
+  for (int i = 4; i < 8; ++i) EXPECT_EQ(make("Shop " + std::to_string(i), "").message(), "success");
+  now = "2024-05-01 10:59:59";
+  EXPECT_EQ(make("Shop 8", here).message(), "TryLater");
+  now = "2024-05-01 11:00:00";
+  EXPECT_EQ(make("Shop 8", here).message(), "success");
+}
+
+TEST_F(LimitsTest, OneAddressPlacesSoManyAdvertsAnHour) {
+  openWithSettings(R"({"limits": {"advertsPerAddressHour": 2}})");
+  std::vector<Player> players;
+  for (int i = 0; i < 4; ++i)
+    players.push_back(newPlayer("Shop " + std::to_string(i), "id" + std::to_string(i)));
+  const auto place = [&](const Player& p, const std::string& peer) {
+    return from(peer, p, "func_No20", {{"pt", "1"}, {"ino", "Come and see"}});
+  };
+  EXPECT_EQ(place(players[0], here).result(), "ok");
+  EXPECT_EQ(place(players[1], here).result(), "ok");
+  EXPECT_EQ(place(players[2], here).message(), "OverFlow");
+  EXPECT_EQ(place(players[2], there).result(), "ok");
+  EXPECT_EQ(place(players[3], "").result(), "ok");
+  EXPECT_EQ(call("func_No21", {}).body["Ad"].size(), 4u);
+  now = "2024-05-01 11:00:00";
+  EXPECT_EQ(place(players[3], here).result(), "ok");
+}
+
+// Each way of guessing: its call, its field, a wrong and the right code, and the answers to both.
+struct Guessing {
+  const char* endpoint;
+  const char* field;
+  const char* right;
+  const char* wrongAnswer;
+  const char* lockedOut;
+};
+const Guessing guessings[] = {
+    {"func_No45", "cp", "WELCOME", "NotFoundCoupon", "MaxUseDailycoupon"},
+    {"func_No47", "kw", "ribbon", "NotSame", "TryLater"},
+};
+
+TEST_F(LimitsTest, WrongCodesLockOutTheAccountAndTheAddressEvenForTheRightOne) {
+  openWithSettings(R"({"coupons": [{"code": "WELCOME", "kind": 1}],
+                       "keyword": {"open": true, "word": "ribbon"},
+                       "limits": {"couponFailuresPerAccount": 3, "couponFailuresPerAddress": 4,
+                                  "keywordFailuresPerAccount": 3, "keywordFailuresPerAddress": 4,
+                                  "failureMinutes": 10}})");
+  int made = 0;
+  for (const Guessing& g : guessings) {
+    SCOPED_TRACE(g.endpoint);
+    now = "2024-05-01 10:00:00";
+    const auto player = [&] {
+      const std::string n = std::to_string(++made);
+      return newPlayer("Shop " + n, "id" + n);
+    };
+    const Player rose = player(), lily = player(), iris = player();
+    const auto guess = [&](const std::string& peer, const Player& p, const std::string& code) {
+      return from(peer, p, g.endpoint, {{g.field, code}, {"lg", "Coupon Use"}});
+    };
+    // In-process, by account alone.
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(guess("", rose, "guess" + std::to_string(i)).message(), g.wrongAnswer);
+    EXPECT_EQ(guess("", rose, g.right).message(), g.lockedOut);
+    // By address: Lily's three and Iris's one close it to Iris, who has one of her own.
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(guess(here, lily, "guess" + std::to_string(i)).message(), g.wrongAnswer);
+    EXPECT_EQ(guess(here, iris, "guess").message(), g.wrongAnswer);
+    EXPECT_EQ(guess(here, iris, g.right).message(), g.lockedOut);
+    EXPECT_EQ(guess(there, iris, g.right).result(), "ok");
+    // The window closes ten minutes after its first failure.
+    now = "2024-05-01 10:09:59";
+    EXPECT_EQ(guess("", rose, g.right).message(), g.lockedOut);
+    now = "2024-05-01 10:10:00";
+    EXPECT_EQ(guess("", rose, g.right).result(), "ok");
+    EXPECT_EQ(guess(here, lily, g.right).result(), "ok");
+  }
+}
+
+// The counts keep at most so many windows, dropping the one that closes first, and forget closed ones.
+TEST(Tally, StaysBoundedAndForgetsClosedWindows) {
+  backend::Tally tally(3);
+  for (int i = 0; i < 5; ++i) tally.add("caller " + std::to_string(i), 0, 100 + i);
+  EXPECT_EQ(tally.size(), 3u);
+  EXPECT_EQ(tally.count("caller 1", 0), 0);
+  EXPECT_EQ(tally.count("caller 4", 0), 1);
+  tally.add("caller 4", 50, 100);
+  EXPECT_EQ(tally.count("caller 4", 50), 2);
+  EXPECT_EQ(tally.count("caller 4", 104), 0);
+  tally.add("caller 9", 200, 10);
+  EXPECT_EQ(tally.size(), 1u);
+}
+
+TEST(Tally, ReadsTheServersClock) {
+  EXPECT_EQ(backend::clockSeconds("2024-03-01 00:00:00") - backend::clockSeconds("2024-02-28 23:59:59"),
+            86401);
+  EXPECT_EQ(backend::clockSeconds("not a time"), 0);
+}
+
+}  // namespace
