@@ -732,12 +732,29 @@ class Player {
     } else if (cmd == "kill") {
       app_.reset();
     } else if (cmd == "device") {
-      // device ID: before the launch, another phone: nothing in its store, and its sign-in gives ID.
-      need(2, "device ID");
+      // device ID [key]: before the launch, another phone: nothing in its store, and its sign-in gives ID.
+      // With `key` its store holds the device player's transfer key as the server holds it now, so that
+      // the launch moves that boutique to it.
+      need(2, "device ID [key]");
       if (app_) throw Failure{"device comes before the launch"};
+      const bool key = w.size() > 2 && w[2] == "key";
+      const std::string transferKey = key ? savedValue("qmGameKeyInfo") : std::string();
       std::error_code ec;
       fs::remove(dir_ / "settings.json", ec);
       signInId_ = w[1];
+      if (key) {
+        if (!platform::Store(dir_ / "settings.json").set("qmGameKeyInfo", transferKey))
+          throw Failure{"cannot write the device's store"};
+        accountId_ = w[1];
+      }
+    } else if (cmd == "handover") {
+      // handover ID: another phone, whose sign-in gives ID, takes the device player's boutique with the
+      // transfer key the server holds for it, as that phone's game would; this device is not told.
+      need(2, "handover ID");
+      const std::string transferKey = savedValue("qmGameKeyInfo");
+      const auto moved = call("Change_key", {{"lk", transferKey}, {"mk", w[1]}});
+      if (moved.value("result", "") != "ok") throw Failure{"the boutique does not move: " + moved.dump()};
+      accountId_ = w[1];
     } else if (cmd == "wait") {
       need(2, "wait 3s");
       step(framesOf(w[1]));
@@ -925,7 +942,21 @@ class Player {
 
   // A call of the script's own, beside the game's: straight to the built-in server, or over the network
   // with a session of its own.
-  nlohmann::json call(const std::string& endpoint, backend::Form form) {
+  // A call of the script's own. When the device player's boutique has moved to another phone since the
+  // script signed in, its session has ended: it signs in again as that phone and asks once more.
+  nlohmann::json call(const std::string& endpoint, const backend::Form& form) {
+    auto j = callOnce(endpoint, form);
+    if (!uid_.empty() && form.contains("ud") && j.value("message", "") == "NotMember") {
+      callOnce("Chk_Key", {{"mk", accountId()}});
+      j = callOnce(endpoint, form);
+    }
+    return j;
+  }
+
+  // The game-services id the device player's boutique is under now.
+  std::string accountId() const { return accountId_.empty() ? platform::FakeSignIn().id() : accountId_; }
+
+  nlohmann::json callOnce(const std::string& endpoint, backend::Form form) {
     std::string body;
     if (server_) {
       const backend::Response r = server_->handle({endpoint, std::move(form), cookie_});
@@ -1022,7 +1053,7 @@ class Player {
   // The device's player's account, made with every tutorial and story seen and today's bonus taken.
   std::string account() {
     if (!uid_.empty()) return uid_;
-    const std::string id = platform::FakeSignIn().id();
+    const std::string id = accountId();
     // A boutique the game itself made or moved to this device (the intro, a transfer) is read as it is.
     if (auto known = call("Chk_Key", {{"mk", id}}); known.value("result", "") == "Exist") {
       uid_ = known["uid"].is_string() ? known["uid"].get<std::string>()
@@ -1276,6 +1307,7 @@ class Player {
   }
 
   std::string lang_, signInId_;
+  std::string accountId_;  // "" while the device player's boutique is under this phone's own id
   bool sweepSettling_ = false, sweepLifted_ = false;
 
   PlayOptions options_;

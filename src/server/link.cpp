@@ -151,6 +151,12 @@ void Link::answered(Lane& lane, const platform::HttpReply& reply) {
     } else if (body.is_discarded() || !body.is_object()) {
       unusableReply(*this, sent);
       owedKeep(game_, sent);
+    } else if (resultOf(body) == "error" && hasMessage(body, "NotMember")) {
+      // The account's session has ended (it moved to another device, or the session ran out): nothing
+      // more this device sends is taken, so the game stops rather than play on unsaved; the next start
+      // signs in again.
+      owedKeep(game_, sent);
+      game::connectionErrorProc(game_);
     } else {
       if (!kind.countsOnlyOk || resultOf(body) == "ok") game_.dataConnectCheckNum = 0;
       if (kind.reply) kind.reply(*this, body, sent);
