@@ -150,6 +150,19 @@ TEST_F(LinkTest, ALostLoadAsksForTheAccountAgainAndAnErrorStops) {
   EXPECT_TRUE(connectionError());
 }
 
+// A session that has ended (the account moved to another device) takes nothing more: the call's own reply
+// step never runs, and the game stops rather than play on unsaved. Another refusal is the call's to handle.
+TEST_F(LinkTest, AnEndedSessionStopsTheGame) {
+  link->send(gold, {"-2000"});
+  http.answer(200, R"({"result":"error","message":"NotFound"})");
+  EXPECT_EQ(replies, std::vector<std::string>{"error"});
+  EXPECT_FALSE(connectionError());
+  link->send(gold, {"-2000"});
+  http.answer(200, R"({"result":"error","message":"NotMember"})");
+  EXPECT_EQ(replies.size(), 1u);
+  EXPECT_TRUE(connectionError());
+}
+
 TEST(Version, ComparesPartByPart) {
   struct Row {
     const char *server, *local;
