@@ -89,6 +89,15 @@ int framesOf(const std::string& t) {
   throw Failure{"a time is like 3s or 10f, not \"" + t + "\""};
 }
 
+// The faults of `net` and of the sweep, by name.
+const std::map<std::string, NetMode>& netModes() {
+  static const std::map<std::string, NetMode> modes = {
+      {"normal", NetMode::Normal},   {"hold", NetMode::Hold},     {"drop", NetMode::Drop},
+      {"lose", NetMode::Lose},       {"refuse", NetMode::Refuse}, {"garble", NetMode::Garble},
+      {"loseone", NetMode::LoseOne}, {"huge", NetMode::Huge}};
+  return modes;
+}
+
 class Player {
  public:
   Player(const PlayOptions& o, std::ostream& out) : options_(o), out_(out) {
@@ -643,13 +652,9 @@ class Player {
       if (app_) throw Failure{"other comes before the launch"};
       otherBoutique(w[1], w.size() > 2 && w[2] == "key");
     } else if (cmd == "net") {
-      need(2, "net hold|drop|lose|loseone|refuse|garble|normal [ENDPOINT]");
-      static const std::map<std::string, NetMode> modes = {
-          {"normal", NetMode::Normal},  {"hold", NetMode::Hold},     {"drop", NetMode::Drop},
-          {"lose", NetMode::Lose},      {"refuse", NetMode::Refuse}, {"garble", NetMode::Garble},
-          {"loseone", NetMode::LoseOne}};
-      auto it = modes.find(w[1]);
-      if (it == modes.end() || !net_) throw Failure{"net needs a running game and one of its modes"};
+      need(2, "net hold|drop|lose|loseone|refuse|garble|huge|normal [ENDPOINT]");
+      auto it = netModes().find(w[1]);
+      if (it == netModes().end() || !net_) throw Failure{"net needs a running game and one of its modes"};
       net_->setMode(w.size() > 2 ? w[2] : "", it->second);
     } else if (cmd == "clock") {
       need(2, "clock \"YYYY-MM-DD hh:mm:ss\"");
@@ -1227,11 +1232,9 @@ class Player {
   }
 
   NetMode sweepMode() const {
-    static const std::map<std::string, NetMode> modes = {
-        {"normal", NetMode::Normal}, {"hold", NetMode::Hold},     {"drop", NetMode::Drop},
-        {"lose", NetMode::Lose},     {"refuse", NetMode::Refuse}, {"garble", NetMode::Garble}};
-    auto it = modes.find(options_.sweepFault);
-    if (it == modes.end()) throw Failure{"the sweep's fault is one of normal hold drop lose refuse garble"};
+    auto it = netModes().find(options_.sweepFault);
+    if (it == netModes().end())
+      throw Failure{"the sweep's fault is one of normal hold drop lose loseone refuse garble huge"};
     return it->second;
   }
 
