@@ -150,8 +150,9 @@ TEST_F(LinkTest, ALostLoadAsksForTheAccountAgainAndAnErrorStops) {
   EXPECT_TRUE(connectionError());
 }
 
-// A session that has ended (the account moved to another device) takes nothing more: the call's own reply
-// step never runs, and the game stops rather than play on unsaved. Another refusal is the call's to handle.
+// A session that has ended (the account moved to another device) takes nothing more: the call's refusal is
+// handled as any other, and then the game stops rather than play on unsaved. Another refusal is the call's
+// alone.
 TEST_F(LinkTest, AnEndedSessionStopsTheGame) {
   link->send(gold, {"-2000"});
   http.answer(200, R"({"result":"error","message":"NotFound"})");
@@ -159,7 +160,7 @@ TEST_F(LinkTest, AnEndedSessionStopsTheGame) {
   EXPECT_FALSE(connectionError());
   link->send(gold, {"-2000"});
   http.answer(200, R"({"result":"error","message":"NotMember"})");
-  EXPECT_EQ(replies.size(), 1u);
+  EXPECT_EQ(replies, (std::vector<std::string>{"error", "error"}));
   EXPECT_TRUE(connectionError());
 }
 
