@@ -76,7 +76,7 @@ namespace guidance {
 class TutorialOverlay;
 class StoryWindow;
 class QuestWindow;
-}  // namespace guidance
+}
 namespace warehouse {
 class Warehouse;
 }
