@@ -62,7 +62,7 @@ std::vector<Kind> mix() {
       {"Load_Data", 8, {}},
       {"func_No62", 12, {}},
       {"func_No16", 14, {{"gd", "10"}}},
-      {"func_No17", 4, {{"gd", "5"}}},
+      {"func_No17", 4, {{"gd", "-5"}}},
       {"func_No1", 10, blockSave("func_No1", "qmGameExpNum", "120")},
       {"func_No2", 10, blockSave("func_No2", "mapAreaNum", "2")},
       {"func_No4", 8, blockSave("func_No4", "", "")},

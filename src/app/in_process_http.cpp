@@ -17,7 +17,7 @@ void InProcessHttp::poll() {
     pending_.pop_front();
     backend::Form form;
     for (auto& [k, v] : p.form) form[k] = v;
-    const backend::Response response = server_.handle({p.endpoint, std::move(form), cookie_});
+    const backend::Response response = server_.handle({p.endpoint, std::move(form), cookie_, {}});
     if (!response.setCookie.empty()) cookie_ = response.setCookie.substr(0, response.setCookie.find(';'));
     p.done(platform::boundedReply(response.status, response.body));
   }

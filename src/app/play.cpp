@@ -633,7 +633,8 @@ class Player {
       if (w.size() < n) throw Failure{std::string("usage: ") + usage};
     };
     if (cmd == "player") {
-      if (app_) throw Failure{"player comes before the launch"};
+      // While the game runs, the keys change on the server behind its back, as another device would.
+      if (app_ && w.size() == 1) throw Failure{"player with no keys comes before the launch"};
       for (std::size_t i = 1; i < w.size(); ++i) {
         const auto eq = w[i].find('=');
         if (eq == std::string::npos) throw Failure{"usage: player KEY=VALUE ..."};
@@ -964,7 +965,7 @@ class Player {
   nlohmann::json callOnce(const std::string& endpoint, backend::Form form) {
     std::string body;
     if (server_) {
-      const backend::Response r = server_->handle({endpoint, std::move(form), cookie_});
+      const backend::Response r = server_->handle({endpoint, std::move(form), cookie_, {}});
       if (!r.setCookie.empty()) cookie_ = r.setCookie.substr(0, r.setCookie.find(';'));
       body = r.body;
     } else {
@@ -1209,10 +1210,12 @@ class Player {
       const auto want = game::toInt(value), have = game::toInt(wireOf(now, *key));
       if (!want || !have) throw Failure{name + " takes a number"};
       const std::int64_t change = *want - *have;
-      backend::Form form{{"ud", uid_},
-                         {std::string(c.amount), std::to_string(change >= 0 ? change : -change)}};
+      // A gain carries the amount, a spend the amount taken as a negative number.
+      backend::Form form{{"ud", uid_}, {std::string(c.amount), std::to_string(change)}};
       if (!c.reason.empty()) form[std::string(c.reason)] = "play";
-      if (change != 0) call(std::string(change > 0 ? c.gain : c.spend), form);
+      if (change == 0) return;
+      auto r = call(std::string(change > 0 ? c.gain : c.spend), form);
+      if (r.value("result", "") != "ok") throw Failure{"cannot set " + name + ": " + r.dump()};
       return;
     }
     if (key->save.empty()) throw Failure{name + " is kept by the server alone"};

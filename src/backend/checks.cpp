@@ -2,12 +2,15 @@
 
 #include <charconv>
 
+#include "record/totals.h"
+
 namespace backend {
 
 namespace {
 
 constexpr std::size_t maxListEntries = 1024;
-constexpr std::size_t maxEntryDigits = 18;
+// A number of a form never passes the bound on totals, so whatever is stored can be read back.
+constexpr std::size_t maxEntryDigits = record::maxTotalDigits;
 
 bool isDigits(std::string_view text) {
   if (text.empty() || text.size() > maxEntryDigits) return false;

@@ -23,7 +23,7 @@ enum class Check : std::uint8_t {
 // The check of a record key in a save that follows the "" convention.
 Check checkOf(record::Kind kind);
 bool passes(Check check, std::string_view value);
-// The number in a text that passed Number; none when it has no digits or does not fit 64 bits.
+// The number in a text that passed Number; none when it has no digits or more than the bound on totals has.
 std::optional<std::int64_t> parseNumber(std::string_view text);
 
 }  // namespace backend

@@ -1,11 +1,12 @@
-// The currency calls: a signed amount added to a balance, answered with the new total. A spend may leave the
-// total below 0; the game then sends the missing amount back as a gain. Every change goes into the ledger.
+// The currency calls: a gain adds an amount of 0 or more to a balance and a spend one of 0 or less, answered
+// with the new total. A spend the balance cannot pay, or a gain past the bound on totals, is refused with the
+// total as it stays, so that the game shows what the server holds. Every change goes into the ledger.
 #include <algorithm>
-#include <limits>
 
 #include "backend/handlers.h"
 #include "backend/player_record.h"
 #include "record/currencies.h"
+#include "record/totals.h"
 
 namespace backend {
 
@@ -19,17 +20,24 @@ const record::Currency& currencyOf(std::string_view endpoint) {
                        [&](const record::Currency& c) { return c.gain == endpoint || c.spend == endpoint; });
 }
 
+Reply refused(const record::Currency& currency, std::int64_t balance) {
+  Reply reply = error("NotValueScope");
+  reply.body[std::string(currency.total)] = balance;
+  return reply;
+}
+
 }  // namespace
 
 Reply currencyChange(Call& call) {
   const record::Currency& currency = currencyOf(call.endpoint);
+  const bool gain = call.endpoint == currency.gain;
   const std::int64_t amount = call.fields.number(currency.amount);
+  // A balance stored below 0 or past the bound before both were kept counts as its nearest end.
   const std::int64_t balance = readNumber(call.db, call.uid, currency.balance);
-  if (amount > largestAmount || amount < -largestAmount) return error("NotValueScope");
-  if ((amount > 0 && balance > std::numeric_limits<std::int64_t>::max() - amount) ||
-      (amount < 0 && balance < std::numeric_limits<std::int64_t>::min() - amount))
-    return error("NotValueScope");
-  const std::int64_t total = balance + amount;
+  if ((gain ? amount < 0 : amount > 0) || amount > largestAmount || amount < -largestAmount)
+    return refused(currency, balance);
+  const std::int64_t total = balance + amount;  // both within the bound: no overflow
+  if (!record::counted.holds(total)) return refused(currency, balance);
   writeValue(call.db, call.uid, currency.balance, std::to_string(total));
 
   const bool hasReason = call.endpoint == currency.gain && !currency.reason.empty();

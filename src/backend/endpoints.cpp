@@ -39,9 +39,11 @@ constexpr BlockSave blockSaves[] = {
 std::vector<FieldRule> recordFields(std::string_view save) {
   std::vector<FieldRule> rules;
   for (const record::Key* key : record::saveFields(save))
-    rules.push_back({key->formName(), checkOf(key->kind)});
+    rules.push_back({key->formName(), checkOf(key->kind), key->range});
   return rules;
 }
+
+constexpr record::Range counted = record::counted;
 
 std::vector<Endpoint> build() {
   using enum Access;
@@ -58,8 +60,9 @@ std::vector<Endpoint> build() {
       {"func_No21",   Anyone, {},                                               advertBoard, missingShort},
       {"func_No38",   Player, {},                                               dailyBonus,  missingShort},
       {"func_No39",   Player, {},                                               mailList,    missing},
-      {"func_No46",   Player, {{"sc", NumberOrKeep}, {"sa", NumberOrKeep},
-                               {"ca", NumberOrKeep}, {"pa", NumberOrKeep}},     topSales,    missing},
+      // A day's profit is sent as it is, a loss too: it never lowers the best day.
+      {"func_No46",   Player, {{"sc", NumberOrKeep}, {"sa", NumberOrKeep, counted},
+                               {"ca", NumberOrKeep, counted}, {"pa", NumberOrKeep, counted}}, topSales, missing},
       {"func_No55",   Player, {{"ty", Number}},                                 dailyCount,  missing},
       {"func_No50",   Player, {{"ky", Secret}, {"nm", Name}},                   nameChange,  missingShort},
       // The delivery boards and their gift mails: the calls without `ud` still want a session.
@@ -88,11 +91,11 @@ std::vector<Endpoint> build() {
       {"func_No42",   Player, {{"fd", Number}},                                 visitLog,    missingShort},
       {"func_No20",   Player, {{"pt", Number}, {"ino", Note}},                  advertPlace, missingShort},
       // The active quest: registered with its serial, its progress, its end.
-      {"func_No31",   Player, {{"qn", Number}, {"qc", Number}, {"qr", Number}, {"qp", Number}},
-                                                                                questRegistration, missingShort},
-      {"func_No32",   Player, {{"qn", Number}, {"questChallengeNum", Number}, {"questProgressNum", Number}},
-                                                                                questProgress, missingShort},
-      {"func_No33",   Player, {{"sn", Number}},                                 questDone,   missingShort},
+      {"func_No31",   Player, {{"qn", Number, counted}, {"qc", Number, counted}, {"qr", Number, counted},
+                               {"qp", Number, counted}},                        questRegistration, missingShort},
+      {"func_No32",   Player, {{"qn", Number, counted}, {"questChallengeNum", Number, counted},
+                               {"questProgressNum", Number, counted}},          questProgress, missingShort},
+      {"func_No33",   Player, {{"sn", Number, counted}},                        questDone,   missingShort},
       // The shop items' save answers here, before the block saves' row, to settle the visitors' gift.
       {"func_No22",   Player, recordFields("func_No22"),                        itemSave,    missing},
   };
@@ -109,6 +112,12 @@ std::vector<Endpoint> build() {
 }
 
 }  // namespace
+
+bool inRange(const FieldRule& rule, std::string_view value) {
+  if ((rule.check != Check::Number && rule.check != Check::NumberOrKeep) || value.empty()) return true;
+  const auto number = parseNumber(value);
+  return number && rule.range.holds(*number);
+}
 
 std::span<const Endpoint> endpoints() {
   static const std::vector<Endpoint> rows = build();

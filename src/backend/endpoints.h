@@ -7,6 +7,7 @@
 
 #include "backend/call.h"
 #include "backend/checks.h"
+#include "record/totals.h"
 
 namespace backend {
 
@@ -19,7 +20,12 @@ enum class Access : std::uint8_t {
 struct FieldRule {
   std::string_view key;
   Check check;
+  // What a number may hold (a number field only; "" of a field that keeps is never out of range).
+  record::Range range = record::signedTotal;
 };
+
+// Whether a value that passed its check lies within its rule's range.
+bool inRange(const FieldRule& rule, std::string_view value);
 
 struct Endpoint {
   std::string_view name;

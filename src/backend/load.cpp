@@ -30,9 +30,9 @@ Json accountValue(const Account& account, std::string_view key) {
   return account.transferKey;  // qmGameKeyInfo
 }
 
-// A number travels as a JSON number; everything else as the text the wire carries.
+// A number travels as a JSON number within its key's range; everything else as the text the wire carries.
 Json wireValue(const record::Key& key, const std::string& text) {
-  if (key.kind == record::Kind::Number) return parseNumber(text).value_or(0);
+  if (key.kind == record::Kind::Number) return storedNumber(text, key.range);
   return text;
 }
 

@@ -1,5 +1,7 @@
 #include "backend/player_record.h"
 
+#include <algorithm>
+
 #include "backend/checks.h"
 #include "record/record.h"
 
@@ -28,8 +30,21 @@ std::string readValue(Database& db, std::int64_t uid, std::string_view key) {
   return known ? record::newGameWire(*known) : std::string();
 }
 
+std::int64_t storedNumber(std::string_view text, record::Range range) {
+  if (const auto number = parseNumber(text)) return range.clamp(*number);
+  // More digits than a form may carry now: far past either end.
+  const bool negative = text.starts_with('-');
+  const std::string_view digits = negative ? text.substr(1) : text;
+  if (digits.empty() ||
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return range.clamp(0);
+  if (digits.find_first_not_of('0') == std::string_view::npos) return range.clamp(0);
+  return negative ? range.low : range.high;
+}
+
 std::int64_t readNumber(Database& db, std::int64_t uid, std::string_view key) {
-  return parseNumber(readValue(db, uid, key)).value_or(0);
+  const record::Key* known = record::find(key);
+  return storedNumber(readValue(db, uid, key), known ? known->range : record::signedTotal);
 }
 
 void writeValue(Database& db, std::int64_t uid, std::string_view key, const std::string& value) {

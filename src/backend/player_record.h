@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "backend/database.h"
+#include "record/totals.h"
 
 namespace backend {
 
@@ -16,7 +17,11 @@ void createRecord(Database& db, std::int64_t uid);
 std::map<std::string, std::string, std::less<>> readRecord(Database& db, std::int64_t uid);
 // The stored value, or the key's new-game value when it has none.
 std::string readValue(Database& db, std::int64_t uid, std::string_view key);
+// A stored number within its key's range (the bound on totals for a value beside the record): a value stored
+// out of range before the range was kept reads as the nearest end of it, and one that is no number as 0.
 std::int64_t readNumber(Database& db, std::int64_t uid, std::string_view key);
+// The same reading of a stored text.
+std::int64_t storedNumber(std::string_view text, record::Range range);
 void writeValue(Database& db, std::int64_t uid, std::string_view key, const std::string& value);
 
 }  // namespace backend

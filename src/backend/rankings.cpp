@@ -45,8 +45,10 @@ std::string scored(int measure) {
     return std::string("SELECT a.uid AS uid, a.name AS name, COALESCE(s.") + heldColumns[measure] +
            ", 0) AS value, 0 AS tie FROM accounts a LEFT JOIN standing s ON s.uid = a.uid" + players;
   return std::string(
-             "SELECT a.uid AS uid, a.name AS name, COALESCE(CAST(r.value AS INTEGER), CAST(?1 AS INTEGER)) "
-             "AS value,"
+             // A value stored out of its key's range, from before the range was kept, ranks as its nearest
+             // end.
+             "SELECT a.uid AS uid, a.name AS name,"
+             " MIN(MAX(COALESCE(CAST(r.value AS INTEGER), CAST(?1 AS INTEGER)), ?4), ?5) AS value,"
              " COALESCE(CAST(t.value AS INTEGER), 0) AS tie FROM accounts a"
              " LEFT JOIN record r ON r.uid = a.uid AND r.key = ?2"
              " LEFT JOIN record t ON t.uid = a.uid AND t.key = ?3") +
@@ -65,6 +67,9 @@ void bindMeasure(SQLite::Statement& statement, int measure) {
   statement.bind(1, record::newGameWire(*record::find(record.key)));
   statement.bind(2, record.key);
   statement.bind(3, record.tieKey);
+  const record::Range range = record::find(record.key)->range;
+  statement.bind(4, range.low);
+  statement.bind(5, range.high);
 }
 
 }  // namespace

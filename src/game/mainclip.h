@@ -193,7 +193,7 @@ struct mainclip : ShellState,
   std::function<void(mainclip&, int sub)> commandclipBack;   // ... or closes its floor/wallpaper command
   std::function<void(mainclip&)> decoSaveAnswered;  // any reply of the decoration save, before its follow-up
   std::function<void(mainclip&)> decoPurchaseRefusedProc;  // a refused purchase's save: design and price back
-  std::function<void(mainclip&, int place)> staffInfoSet;                // the staff screen redraws a line-up
+  std::function<void(mainclip&, int place)> staffInfoSet;  // the staff screen redraws a line-up
   std::function<void(mainclip&, const std::string& frame)> storyMCMove;  // the story window's frame
   std::function<void(mainclip&)> zgQuillaModeOverseasDeliveryDataLoad;   // the overseas board reloads
   std::function<void(mainclip&)> zgQuillaModeExpressDeliveryDataLoad;    // the express board reloads
@@ -219,8 +219,8 @@ struct mainclip : ShellState,
   std::function<void(mainclip&, int kind)> materialGoldShortageSet5;  // its gold note (kind 0: fill all)
   std::function<void(mainclip&)> materialBroochShortageSet5;          // its brooch note by the expansion
   std::function<void(mainclip&)> materialBoxRefusedSet5;  // its note that the expansion was not saved
-  std::function<void(mainclip&)> materialBoxNumSet;                   // the atelier's box redraws its counts
-  std::function<void(mainclip&)> atelierGoldShortageSet;              // the atelier's box shows its gold note
+  std::function<void(mainclip&)> materialBoxNumSet;       // the atelier's box redraws its counts
+  std::function<void(mainclip&)> atelierGoldShortageSet;  // the atelier's box shows its gold note
 
   // The map's extras (banner, gift box, video button, keyword character, event object): their part of the
   // map's opening and of its leaving, and the visit that the banner's GO starts (kind 1 a random boutique,
@@ -253,6 +253,8 @@ struct mainclip : ShellState,
   // A shop purchase whose grant (a currency gain or the consumables' save) the server refused: its price
   // comes back and the consumables it added go.
   std::function<void(mainclip&)> shopPurchaseRefusedProc;
+  // A purchase's spend that the server refused: the shop's purchase waiting on it is not made.
+  std::function<void(mainclip&)> shopPurchasePriceRefusedProc;
   // The same for a card of the costume draw, once its price is back: the prize goes, the turning card stops
   // with the notice of the refusal, and a new board is dealt.
   std::function<void(mainclip&)> clothDrawRefusedProc;

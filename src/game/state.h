@@ -739,6 +739,9 @@ struct ShopPurchaseState {
   int shopPurchaseRefusedNum = 0;
   std::vector<std::pair<int, std::int64_t>> shopPurchaseGrantsTaken;
   int shopPurchaseGrantsOut = 0;  // its gains not answered yet: the wait shows the result after the last
+  // 1 while its price's spend is unanswered: a spend the server refuses (a balance short of it) undoes the
+  // purchase as a refused grant does.
+  int shopPurchasePriceWaiting = 0;
   // The achievement counters that the purchase raised (kind and amount), lowered again with its refund.
   std::vector<std::pair<int, std::int64_t>> shopPurchaseCounted;
 };

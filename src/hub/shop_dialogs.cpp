@@ -119,6 +119,7 @@ void addShopDialogs(mainclip& game) {
   game.shopUpgradeRefusedProc = rules::shopItemUpgradeRefused;
   game.shopUpgradeSpendAnsweredProc = rules::purchaseSpendAnswered;
   game.shopPurchaseRefusedProc = rules::shopItemPurchaseRefused;
+  game.shopPurchasePriceRefusedProc = rules::shopItemPriceRefused;
   game::PopupHost& host = *game.messageMC;
 
   host.add({"shopitembuy",

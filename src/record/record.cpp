@@ -44,6 +44,9 @@ constexpr NewGame marked(int length, int from, int to, std::string_view mark) {
 }
 constexpr NewGame empty{};  // an empty list, or a rack that holds nothing
 
+// Ranges besides the default, 0 or more within the bound: levels, areas, sizes, lines and owned flags.
+constexpr Range flag{0, 1};
+
 // clang-format off
 constexpr Key table[] = {
     // name                          group        kind       source      save        field  new game
@@ -55,17 +58,17 @@ constexpr Key table[] = {
     {"qmLuckNum",                    G::info,     K::Number, S::Record,  "",          0,    zero},
     {"qmGoldNum",                    G::info,     K::Number, S::Record,  "",          0,    zero},
     {"qmShopPointNum",               G::info,     K::Number, S::Record,  "",          0,    zero},
-    {"qGameLevelNum",                G::info,     K::Number, S::Record,  "func_No1",  2,    one},
+    {"qGameLevelNum",                G::info,     K::Number, S::Record,  "func_No1",  2,    one, Range{1, 200}},
     {"qmGameExpNum",                 G::info,     K::Number, S::Record,  "func_No1",  3,    zero},
     {"qmGameDailyBonusNum",          G::info,     K::Number, S::Record,  "",          0,    zero},
     {"storyEventDoneArray",          G::info,     K::List,   S::Record,  "func_No1",  4,    zeros(32)},
     {"isShopNameChangeNum",          G::info,     K::Number, S::Record,  "",          0,    zero},
 
-    {"mapAreaNum",                   G::shop,     K::Number, S::Record,  "func_No2",  2,    one},
-    {"storeSizeTypNum",              G::shop,     K::Number, S::Record,  "func_No2",  3,    one},
+    {"mapAreaNum",                   G::shop,     K::Number, S::Record,  "func_No2",  2,    one, Range{1, 18}},
+    {"storeSizeTypNum",              G::shop,     K::Number, S::Record,  "func_No2",  3,    one, Range{1, 3}},
     {"atelierSizeTypNum",            G::shop,     K::Number, S::Record,  "func_No2",  4,    one},
-    {"atelierWorkLineMaxNum",        G::shop,     K::Number, S::Record,  "func_No2",  5,    one},
-    {"warehouseHoldNum",             G::shop,     K::Number, S::Record,  "func_No2",  6,    zero},
+    {"atelierWorkLineMaxNum",        G::shop,     K::Number, S::Record,  "func_No2",  5,    one, Range{1, 3}},
+    {"warehouseHoldNum",             G::shop,     K::Number, S::Record,  "func_No2",  6,    zero, flag},
     {"warehouseDeliveryInfo",        G::shop,     K::List,   S::Record,  "func_No2",  7,    empty},
     {"storeClothRackHoldNum",        G::shop,     K::Number, S::Record,  "func_No2",  8,    {.number = 2}},
     {"storeSundryRackHoldNum",       G::shop,     K::Number, S::Record,  "func_No2",  9,    one},
@@ -73,7 +76,7 @@ constexpr Key table[] = {
     {"atelierSundryRackHoldNum",     G::shop,     K::Number, S::Record,  "func_No2", 11,    one},
     {"warehouseClothRackHoldNum",    G::shop,     K::Number, S::Record,  "func_No2", 12,    one},
     {"warehouseSundryRackHoldNum",   G::shop,     K::Number, S::Record,  "func_No2", 13,    one},
-    {"warehouseAddHoldNum",          G::shop,     K::Number, S::Record,  "func_No2", 21,    zero},
+    {"warehouseAddHoldNum",          G::shop,     K::Number, S::Record,  "func_No2", 21,    zero, flag},
     {"addWarehouseClothRackHoldNum", G::shop,     K::Number, S::Record,  "func_No2", 22,    one},
     {"addWarehouseSundryRackHoldNum",G::shop,     K::Number, S::Record,  "func_No2", 23,    one},
     {"qmGameDairyBonusTypNum",       G::shop,     K::Number, S::Record,  "func_No2", 14,    one},
@@ -93,7 +96,7 @@ constexpr Key table[] = {
     {"clothHoldInfoArray6",          G::cloth,    K::List,   S::Record,  "func_No3",  7,    zeros(90)},
     {"clothHoldInfoArray7",          G::cloth,    K::List,   S::Record,  "func_No3",  8,    zeros(20)},
 
-    {"materialBoxMaxNum",            G::Material, K::Number, S::Record,  "func_No4",  2,    {.number = 30}},
+    {"materialBoxMaxNum",            G::Material, K::Number, S::Record,  "func_No4",  2,    {.number = 30}, Range{30, 200}},
     {"materialHoldInfoArray",        G::Material, K::List,   S::Record,  "func_No4",  3,    zeros(20)},
 
     // The basic floor and wallpaper cover the whole store and are laid on every tile and panel; the first
@@ -252,8 +255,8 @@ constexpr Key table[] = {
     {"eventLink",                      G::Top,      K::Text,   S::Setting, "",          0, zero},
     {"isDailyKeyword",                 G::Top,      K::Number, S::Setting, "",          0, zero},
     // The best day's profit and gross takings: the ranking save keeps the higher of the stored and the sent.
-    {"topSalesNum",                    G::Top,      K::Number, S::Record,  "func_No46", 2, zero, "sc"},
-    {"topSalesAmountNum",              G::Top,      K::Number, S::Record,  "func_No46", 3, zero, "sa"},
+    {"topSalesNum",                    G::Top,      K::Number, S::Record,  "func_No46", 2, zero, counted, "sc"},
+    {"topSalesAmountNum",              G::Top,      K::Number, S::Record,  "func_No46", 3, zero, counted, "sa"},
 
     // Server switches: 2 the mystery house's event item, 9 the daily number of rewarded videos.
     {"Env1",                           G::Env,      K::Number, S::Setting, "",          0, zero},

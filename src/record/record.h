@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "record/totals.h"
+
 namespace record {
 
 enum class Kind : std::uint8_t {
@@ -82,6 +84,9 @@ struct Key {
   std::string_view save;
   int field;
   NewGame newGame;
+  // What a number may hold: a save that sends a value outside it is refused, and a stored value outside it
+  // (from before the range was kept) is read as its nearest end.
+  Range range = counted;
   std::string_view form = {};
 
   std::string_view formName() const { return form.empty() ? name : form; }

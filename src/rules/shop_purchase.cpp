@@ -11,6 +11,7 @@
 #include "data/shop.h"
 #include "game/fields.h"
 #include "game/mainclip.h"
+#include "game/popup.h"
 #include "rules/achievements.h"
 #include "rules/materials.h"
 #include "rules/wallet.h"
@@ -293,6 +294,7 @@ void shopItemBuyProc(mainclip& game) {
   }
   game.shopPurchaseGrantSending = 0;
   if (!grants) return;
+  game.shopPurchasePriceWaiting = game.shopUpgradeSpendWaitNum == purchaseSpendOut ? 1 : 0;
   auto& added = game.shopPurchaseItemsAdded;
   added.assign(game.shopItemHoldInfoArray.size(), 0);
   for (std::size_t k = 0; k < added.size(); ++k)
@@ -386,6 +388,21 @@ void shopItemPurchaseRefused(mainclip& game) {
     if (game.salesShopItemSet) game.salesShopItemSet(game);
     if (game.atelierShopItemSet) game.atelierShopItemSet(game);
   }
+}
+
+void shopItemPriceRefused(mainclip& game) {
+  if (std::exchange(game.shopPurchasePriceWaiting, 0) != 1) return;
+  if (std::exchange(game.shopPurchaseRefusedNum, 1) != 0) return;  // a grant's refusal came first
+  const bool itemsAdded = std::ranges::any_of(game.shopPurchaseItemsAdded, [](int n) { return n > 0; });
+  shopItemPurchaseRefused(game);
+  server::purchaseGrantsTakeBack(game);
+  // The consumables' save went out with the purchase: the server keeps the holdings as they are again, and
+  // that save's answer no longer shows a result.
+  game.shopItemSaveTypNum = 0;
+  if (itemsAdded) server::shopItemHoldSave(game);
+  // The wait ends in its notice, also when a grant's answer had already shown the result.
+  if (game::messageMCShows(game, "shopitembuyend")) game.messageMC->moveTo("shopitembuying");
+  if (game.waitDialogFailProc) game.waitDialogFailProc(game);
 }
 
 void shopItemPackageProc(mainclip& game, int item) {

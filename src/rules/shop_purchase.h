@@ -48,6 +48,10 @@ void shopPurchaseCountProc(game::mainclip& game, int kind, std::int64_t amount);
 // gain (once the server took it), and the achievement counters it raised go down again; a draw's board then
 // takes its own refusal (mainclip::clothDrawRefusedProc).
 void shopItemPurchaseRefused(game::mainclip& game);
+// The server refused the spend of the last such purchase's price (the balance it holds is short of it): the
+// purchase is not made. What it added goes, on the server too, the gains of it that the server took are
+// spent again, nothing is given back, and its wait ends in the notice of a refusal.
+void shopItemPriceRefused(game::mainclip& game);
 // Package 1..3 of tab 8.
 void shopItemPackageProc(game::mainclip& game, int item);
 

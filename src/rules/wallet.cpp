@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/mainclip.h"
+#include "record/totals.h"
 #include "server/currency.h"
 
 namespace rules {
@@ -14,14 +15,16 @@ using server::Currency;
 // Quest kinds that count a currency acquired: 4 passion, 5 luck.
 void gain(game::mainclip& game, Currency currency, std::int64_t amount, std::string_view reason = {},
           int questKind = 0) {
-  server::balanceOf(game, currency) += amount;
+  std::int64_t& balance = server::balanceOf(game, currency);
+  balance = record::addWithin(balance, amount);
   server::zgQuillaModeCurrencyPlus(game, currency, amount, reason);
   if (questKind != 0 && game.questTypNum == questKind && amount > 0 && game.questProgressNumPlus)
     game.questProgressNumPlus(game, questKind, amount);
 }
 
 void spend(game::mainclip& game, Currency currency, std::int64_t amount) {
-  server::balanceOf(game, currency) -= amount;
+  std::int64_t& balance = server::balanceOf(game, currency);
+  balance = record::addWithin(balance, -amount);
   server::zgQuillaModeCurrencyUse(game, currency, -amount);
 }
 

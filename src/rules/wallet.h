@@ -1,6 +1,7 @@
 // The wallet: every gain and spend of the five currencies. The local value changes at once and the signed
 // amount goes to the server, whose total in the reply wins. The wallet never refuses: features compare
-// the balance with the price first and open their shortage dialog instead.
+// the balance with the price first and open their shortage dialog instead. A balance stays within the bound
+// on totals either side of 0 (record/totals.h), however large the amounts.
 #pragma once
 
 #include <cstdint>

@@ -12,6 +12,7 @@
 #include "game/top_bar.h"
 #include "record/currencies.h"
 #include "record/request_ids.h"
+#include "record/totals.h"
 #include "server/block_save.h"
 #include "server/counted.h"
 #include "server/link.h"
@@ -110,17 +111,19 @@ void totalFromReply(mainclip& game, const CurrencyRow& row, const Json& reply, c
   const std::uint64_t order = sentOrder(sent);
   if (order != 0 && order < latest) return;
   latest = order;
-  game.*row.balance = *total;
+  game.*row.balance = record::signedTotal.clamp(*total);
 }
 
 // The server refused the call and acted on nothing: the balance goes back to what it holds, so that what
-// the player sees is what comes back after a restart.
+// the player sees is what comes back after a restart. A refusal that says what it holds (a spend past the
+// balance, a gain past the bound) sets that; another takes the local change back.
 void undoRefused(mainclip& game, const CurrencyRow& row, const Json& reply, const Request& sent) {
   if ((sent.tag & countedHere) == 0 || resultOf(reply).empty() || resultOf(reply) == "ok") return;
-  const std::string_view field = wireOf(row.currency).amount;
-  for (const auto& [key, value] : sent.form)
-    if (key == field)
-      if (auto amount = game::toInt(value)) game.*row.balance -= *amount;
+  if (replyNumber(reply, wireOf(row.currency).total)) {
+    totalFromReply(game, row, reply, sent);
+  } else if (const auto amount = game::toInt(sentValue(sent, wireOf(row.currency).amount))) {
+    game.*row.balance = record::addWithin(game.*row.balance, -*amount);
+  }
   game::topUiSet(game);
 }
 
@@ -176,7 +179,11 @@ void useReply(Link& link, const CurrencyRow& row, const Json& reply, const Reque
   upgradeSpendAnswered(game, sent, resultOf(reply) == "ok");
   if (resultOf(reply) != "ok") {
     undoRefused(game, row, reply, sent);  // the form carries a spend as a negative amount
+    // A purchase's price the server would not take: the purchase waiting on it is not made.
+    if ((sent.tag & upgradeSpend) != 0 && !resultOf(reply).empty() && game.shopPurchasePriceRefusedProc)
+      game.shopPurchasePriceRefusedProc(game);
   } else {
+    if ((sent.tag & upgradeSpend) != 0) game.shopPurchasePriceWaiting = 0;
     totalFromReply(game, row, reply, sent);
     const std::int64_t total = game.*row.balance;
     // The server let the balance go below 0: a gain of the difference, around the wallet, brings it back.
@@ -214,6 +221,7 @@ void build(Kinds& out) {
     // back (the connection error follows, and the next load shows what the server holds).
     use.unusable = [&row](Link& link, const Request& sent) {
       upgradeSpendAnswered(link.game(), sent, false);
+      if ((sent.tag & upgradeSpend) != 0) link.game().shopPurchasePriceWaiting = 0;
       useRedraw(link.game(), row);
     };
   }
@@ -238,7 +246,7 @@ void sendGain(mainclip& game, Currency currency, std::int64_t amount, std::strin
 // server refuses one of its gains, each gain of it the server took, before or after, is spent again, and
 // the whole price comes back (purchaseGrantAnswered).
 void takeBack(mainclip& game, Currency currency, std::int64_t amount) {
-  game.*rowOf(currency).balance -= amount;
+  game.*rowOf(currency).balance = record::addWithin(game.*rowOf(currency).balance, -amount);
   game.link->send(kinds().use[static_cast<std::size_t>(currency)], {std::to_string(-amount)}, countedHere);
 }
 
@@ -248,8 +256,7 @@ void purchaseGainAnswered(mainclip& game, const CurrencyRow& row, const Json& re
   const std::string result = resultOf(reply);
   if (result.empty()) return;  // a broken answer says nothing of what the server did
   if (result != "ok") {
-    for (const auto& [currency, amount] : std::exchange(game.shopPurchaseGrantsTaken, {}))
-      takeBack(game, static_cast<Currency>(currency), amount);
+    purchaseGrantsTakeBack(game);
     return;
   }
   const auto amount = game::toInt(sentValue(sent, wireOf(row.currency).amount));
@@ -261,6 +268,11 @@ void purchaseGainAnswered(mainclip& game, const CurrencyRow& row, const Json& re
 }
 
 }  // namespace
+
+void purchaseGrantsTakeBack(mainclip& game) {
+  for (const auto& [currency, amount] : std::exchange(game.shopPurchaseGrantsTaken, {}))
+    takeBack(game, static_cast<Currency>(currency), amount);
+}
 
 std::int64_t& balanceOf(mainclip& game, Currency currency) {
   return game.*rowOf(currency).balance;
@@ -275,7 +287,7 @@ void zgQuillaModeCurrencyPlus(mainclip& game, Currency currency, std::int64_t am
 
 void zgQuillaModeCurrencyRefund(mainclip& game, Currency currency, std::int64_t amount,
                                 std::string_view reason) {
-  game.*rowOf(currency).balance += amount;
+  game.*rowOf(currency).balance = record::addWithin(game.*rowOf(currency).balance, amount);
   sendGain(game, currency, amount, reason, countedHere | purchaseRefundTag);
 }
 

@@ -24,6 +24,9 @@ void zgQuillaModeCurrencyRefund(game::mainclip& game, Currency currency, std::in
 // zgQuillaModeBroochUse .. zgQuillaModeShopPointUse: sends the spent amount, negative.
 void zgQuillaModeCurrencyUse(game::mainclip& game, Currency currency, std::int64_t negativeAmount);
 
+// The gains of a refused purchase that the server took are spent again (mainclip::shopPurchaseGrantsTaken).
+void purchaseGrantsTakeBack(game::mainclip& game);
+
 // The balance field of a currency.
 std::int64_t& balanceOf(game::mainclip& game, Currency currency);
 

@@ -10,6 +10,7 @@
 #include "game/popup.h"
 #include "game/shell.h"
 #include "game/top_bar.h"
+#include "record/totals.h"
 #include "server/counted.h"
 #include "server/currency.h"
 
@@ -118,7 +119,7 @@ void researchInputRefused(mainclip& game, const ResearchInputTaken& taken) {
   }
   if (taken.paid > 0) {
     const Currency currency = taken.luck ? Currency::Luck : Currency::Passion;
-    balanceOf(game, currency) += taken.paid;
+    balanceOf(game, currency) = record::addWithin(balanceOf(game, currency), taken.paid);
     zgQuillaModeCurrencyPlus(game, currency, taken.paid);
   }
   game::topUiPointSet(game);

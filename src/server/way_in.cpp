@@ -147,7 +147,13 @@ std::optional<std::string> numberWire(const Json& v) {
 
 // The key's value as its state field takes it, or nothing when it is not of its kind.
 std::optional<std::string> converted(const record::Key& key, const Json& v) {
-  if (key.kind == record::Kind::Number) return numberWire(v);
+  if (key.kind == record::Kind::Number) {
+    std::optional<std::string> wire = numberWire(v);
+    // A number of the record is kept within its range on the device as on the server.
+    if (wire && key.source == record::Source::Record)
+      if (const auto n = game::toInt(*wire)) wire = std::to_string(key.range.clamp(*n));
+    return wire;
+  }
   if (!v.is_string()) {
     if (key.kind == record::Kind::Text && v.is_number()) return v.dump();
     return std::nullopt;

@@ -80,7 +80,7 @@ class BackendTest : public ::testing::Test {
   }
 
   Answer call(const std::string& endpoint, backend::Form form, const std::string& cookie = "") {
-    const backend::Response response = server->handle({endpoint, std::move(form), cookie});
+    const backend::Response response = server->handle({endpoint, std::move(form), cookie, {}});
     return {response.status, Json::parse(response.body), response.setCookie};
   }
 

@@ -8,9 +8,9 @@ namespace {
 
 using namespace backend_testing;
 
-// A value of the key's kind that no new game holds, made different for each field.
+// A value of the key's kind that no new game holds, made different for each field, within the key's range.
 std::string changed(const record::Key& key) {
-  const std::string n = std::to_string(key.field + 40);
+  const std::string n = std::to_string(key.range.clamp(key.field + 40));
   switch (key.kind) {
     case record::Kind::Number:
       return n;

@@ -101,8 +101,8 @@ TEST(ServerProgram, AnAnsweredSaveOutlivesKill9) {
   backend::Options options;
   options.database = database;
   backend::Server reopened(std::move(options));
-  const backend::Response checked = reopened.handle({"Chk_Key", {{"mk", "rose-id"}}, ""});
-  const backend::Response loaded = reopened.handle({"Load_Data", {{"ud", ud}}, cookieOf(checked.setCookie)});
+  const backend::Response checked = reopened.handle({"Chk_Key", {{"mk", "rose-id"}}, "", {}});
+  const backend::Response loaded = reopened.handle({"Load_Data", {{"ud", ud}}, cookieOf(checked.setCookie), {}});
   const Json record = Json::parse(loaded.body);
   EXPECT_EQ(backend_testing::loaded(record, "qmGoldNum"), 500);
   EXPECT_EQ(backend_testing::loaded(record, "mapAreaNum"), 3);

@@ -30,10 +30,10 @@ TEST_F(SharedCommitTest, ARepliedGainIsCommittedAndARefusedCallUndoesNoOther) {
       const std::string uid = std::to_string(player.uid);
       for (int r = 1; r <= rounds; ++r) {
         const backend::Response refused =
-            server->handle({"func_No16", {{"ud", uid}, {"gd", "x"}}, player.cookie});
+            server->handle({"func_No16", {{"ud", uid}, {"gd", "x"}}, player.cookie, {}});
         EXPECT_EQ(Json::parse(refused.body).value("result", ""), "error");
         const backend::Response gained =
-            server->handle({"func_No16", {{"ud", uid}, {"gd", "1"}}, player.cookie});
+            server->handle({"func_No16", {{"ud", uid}, {"gd", "1"}}, player.cookie, {}});
         ASSERT_EQ(Json::parse(gained.body).value("Gold", -1), r) << gained.body;
         gold.reset();
         gold.bind(1, player.uid);

@@ -63,3 +63,19 @@ TEST(Record, EveryCurrencyBalanceIsAStoredNumberThatNoBlockSaveWrites) {
 }
 
 }  // namespace
+
+namespace {
+
+// A new game's number lies within its key's range (else its first save or load would change it), and every
+// range lies within the bound on totals.
+TEST(Record, EveryNumberStartsWithinItsRangeAndEveryRangeWithinTheBound) {
+  for (const record::Key& key : record::keys()) {
+    if (key.kind != record::Kind::Number || key.source != record::Source::Record) continue;
+    EXPECT_TRUE(key.range.holds(key.newGame.number)) << key.name;
+    EXPECT_TRUE(key.range.low >= 0 && key.range.low <= key.range.high && key.range.high <= record::maxTotal)
+        << key.name;
+  }
+  EXPECT_EQ(std::to_string(record::maxTotal).size(), static_cast<std::size_t>(record::maxTotalDigits));
+}
+
+}  // namespace

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/mainclip.h"
 #include "game/popup.h"
 #include "game/shell.h"
+#include "record/totals.h"
 #include "server/counted.h"
 #include "server/link.h"
 #include "support/scripted_game.h"
@@ -58,6 +61,44 @@ TEST_F(WalletTest, SpendsAndGainsSendSignedAmounts) {
   }
   rules::broochPlusProc(g(), 2, "광고");
   EXPECT_EQ(lastField("lg"), "광고");
+}
+
+// Near the bound on totals the balance stops at it and never wraps, and a reply's total, a refusal's and a
+// loaded one are kept within it too. Shop points, which the top bar does not show: its boxes are sized for
+// the totals of real play.
+TEST_F(WalletTest, ABalanceNeverPassesTheBoundOnTotals) {
+  constexpr std::int64_t bound = record::maxTotal;
+  constexpr std::int64_t end64 = std::numeric_limits<std::int64_t>::max();
+  struct Row {
+    const char* what;
+    std::int64_t balance;
+    void (*op)(game::mainclip&, std::int64_t);
+    std::int64_t amount;
+    std::int64_t after;
+    const char* reply;  // "" for none
+    std::int64_t answered;
+  };
+  const Row rows[] = {
+      {"a gain to the bound", bound - 5, rules::shopPointPlusProc, 5, bound, "", bound},
+      {"a gain past the bound", bound - 5, rules::shopPointPlusProc, 6, bound,
+       R"({"result":"error","message":"NotValueScope","ShopPoint":999999999999994})", bound - 5},
+      {"a gain near the end of 64 bits", end64 - 1, rules::shopPointPlusProc, end64, bound, "", bound},
+      {"a spend of the end of 64 bits", 100, shopPointMinus, end64, -bound,
+       R"({"result":"error","message":"NotValueScope","ShopPoint":100})", 100},
+      {"a reply past the bound", 100, rules::shopPointPlusProc, 10, 110,
+       R"({"result":"ok","ShopPoint":9223372036854775807})", bound},
+      {"a refused spend brings the server's total", 5000, shopPointMinus, 2000, 3000,
+       R"({"result":"error","message":"NotValueScope","ShopPoint":500})", 500},
+      {"a refusal without a total puts the amount back", 5000, shopPointMinus, 2000, 3000,
+       R"({"result":"error","message":"NotMember"})", 5000},
+  };
+  for (const Row& r : rows) {
+    g().qmShopPointNum = r.balance;
+    r.op(g(), r.amount);
+    EXPECT_EQ(g().qmShopPointNum, r.after) << r.what;
+    scripted.answer(200, *r.reply != '\0' ? r.reply : R"({"result":"ok"})");
+    EXPECT_EQ(g().qmShopPointNum, r.answered) << r.what;
+  }
 }
 
 // The magazine and the mystery house show their own shop points: a spend's reply redraws them, a refused or

@@ -23,10 +23,10 @@ class FullLoadTest : public testing_support::GameFixture {
     backend::Options options;
     options.database = dir / "load.db";
     backend::Server s(std::move(options));
-    const auto made = s.handle({"New_Make_id", {{"un", "Mint"}, {"mk", "m1"}}, ""});
+    const auto made = s.handle({"New_Make_id", {{"un", "Mint"}, {"mk", "m1"}}, "", {}});
     const std::string cookie = made.setCookie.substr(0, made.setCookie.find(';'));
     const auto uid = std::to_string(Json::parse(made.body).at("uid").get<std::int64_t>());
-    return Json::parse(s.handle({"Load_Data", {{"ud", uid}}, cookie}).body);
+    return Json::parse(s.handle({"Load_Data", {{"ud", uid}}, cookie, {}}).body);
   }
 };
 
@@ -77,6 +77,20 @@ TEST_F(FullLoadTest, AListLongerThanTheRecordsIsCut) {
   EXPECT_EQ(g().storeClothRackPriceArray1.size(), 9u);
   EXPECT_EQ(g().storeMannequinRackInfoArray.size(), 5u);
   EXPECT_EQ(g().storeSundryRackInfoArray1.size(), 3u);
+}
+
+// A number out of its range, as an older server may send it, is read at the nearest end of the range.
+TEST_F(FullLoadTest, ANumberOutOfItsRangeIsReadAtItsNearestEnd) {
+  Json r = newRecord();
+  r["info"][0]["qmGoldNum"] = "9223372036854775807";
+  r["info"][0]["qmBroochNum"] = -3000;
+  r["info"][0]["qGameLevelNum"] = 999999;
+  r["info"][0]["qmGameExpNum"] = "-5";
+  ASSERT_TRUE(server::applyRecord(g(), r));
+  EXPECT_EQ(g().qmGoldNum, record::maxTotal);
+  EXPECT_EQ(g().qmBroochNum, 0);
+  EXPECT_EQ(g().qmGameLevelNum, 200);
+  EXPECT_EQ(g().qmGameExpNum, 0);
 }
 
 // The truck's order record: a waiting order only when it is eight whole numbers naming a catalogue item
