@@ -51,8 +51,7 @@ namespace {
 // Checks who calls and what the form holds, then runs the handler.
 Reply run(const Endpoint& endpoint, const Request& request, Database& db, const Settings& settings,
           const std::string& now) {
-  Call call{endpoint.name, db, settings, now, Fields(request.form)};
-  call.peer = request.peer;
+  Call call{endpoint.name, db, settings, now, Fields(request.form), 0, request.peer};
   if (endpoint.access == Access::Player) {
     auto ud = request.form.find("ud");
     const auto uid = ud == request.form.end() ? std::nullopt : parseNumber(ud->second);

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace backend {
@@ -21,6 +22,13 @@ namespace backend {
 using Form = std::map<std::string, std::string, std::less<>>;
 
 struct Request {
+  Request() = default;
+  Request(std::string endpoint, Form form, std::string cookie, std::string peer = {})
+      : endpoint(std::move(endpoint)),
+        form(std::move(form)),
+        cookie(std::move(cookie)),
+        peer(std::move(peer)) {}
+
   std::string endpoint;  // "Load_Data", "func_No16", ...
   Form form;
   std::string cookie;  // the request's Cookie header, "" when it has none

@@ -106,7 +106,8 @@ void clothCalProc(SalesFloor& floor, int n) {
   for (const auto* list : {&s.customerClothHoldArray, &s.customerSundryHoldArray})
     for (const std::string& code : *list) day::salesMissionPlusNum(g, 2, codeType(code), codeNumber(code));
   if (goods.servedWish)
-    for (bool up : {true, false}) customerMove(floor, n, up).child("mc_customordercloth").gotoAndPlay("ok");
+    for (bool up : {true, false})
+      customerBubbles(floor, n, up).child("mc_customordercloth").gotoAndPlay("ok");
 
   using rules::SalesCounter;
   const auto credit = [&g](SalesCounter counter, std::int64_t amount) {
@@ -133,7 +134,7 @@ void clothCalProc(SalesFloor& floor, int n) {
 
   for (bool up : {true, false}) customerMove(floor, n, up).child("mc_shoppingbag").gotoAndStop(2);
   customerFiguresTo(floor, n, "buy");
-  upMove.child("mc_customereffect").gotoAndPlay("effect2");
+  customerBubbles(floor, n, true).child("mc_customereffect").gotoAndPlay("effect2");
   if (floor.storeStaffNum[4] > 0) mcStaffActionProc(floor, 4, 2, 0);
 
   s.customerClothHoldArray.clear();

@@ -16,6 +16,7 @@
 #include "stage/clip.h"
 #include "stage/library.h"
 #include "widgets/carried_goods.h"
+#include "widgets/customer_bubbles.h"
 
 namespace salesfloor {
 
@@ -46,6 +47,10 @@ stage::Clip& customerHolder(SalesFloor& floor, int n, bool up) {
 
 stage::Clip& customerMove(SalesFloor& floor, int n, bool up) {
   return customerHolder(floor, n, up).child("mc_costomermove");
+}
+
+stage::Clip& customerBubbles(SalesFloor& floor, int n, bool up) {
+  return widgets::customerBubbles(floor.storeclip(), n, up);
 }
 
 stage::Clip& customerInterval(SalesFloor& floor, int n) {

@@ -19,6 +19,8 @@ CustomerSlot& slotOf(SalesFloor& floor, int n);
 // The up holder mc_customer_up<N> or the down holder mc_customer_down<N>, and its moving part.
 stage::Clip& customerHolder(SalesFloor& floor, int n, bool up);
 stage::Clip& customerMove(SalesFloor& floor, int n, bool up);
+// That moving part's bubbles (wish mc_customordercloth, effect mc_customereffect) over the furniture.
+stage::Clip& customerBubbles(SalesFloor& floor, int n, bool up);
 // The slot's clock clip mc_customerinterval<N>.
 stage::Clip& customerInterval(SalesFloor& floor, int n);
 // Sends both figures of the slot's kind to a label.

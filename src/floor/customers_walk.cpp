@@ -213,7 +213,7 @@ void customerStopMotionMode(SalesFloor& floor, int code, int n) {
 void customerStopMotionProc(SalesFloor& floor, int code, int n) {
   switch (code) {
     case 1:
-      customerMove(floor, n, true).child("mc_customereffect").gotoAndPlay("effect1");
+      customerBubbles(floor, n, true).child("mc_customereffect").gotoAndPlay("effect1");
       break;
     case 2:
       customerMannequinBuyCheck(floor, 4, n);
@@ -245,7 +245,7 @@ void customerStopMotionProc(SalesFloor& floor, int code, int n) {
       break;
     case 10: {
       --floor.currentCustomerEntryNum;
-      stage::Clip& effect = customerMove(floor, n, true).child("mc_customereffect");
+      stage::Clip& effect = customerBubbles(floor, n, true).child("mc_customereffect");
       if (floor.currentCustomerEntryNum <= 0 && floor.game.isSalesStoreNum == 0) {
         effect.gotoAndPlay("effect4");
         salesEndDisplay(floor);

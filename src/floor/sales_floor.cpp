@@ -10,6 +10,7 @@
 #include "game/mainclip.h"
 #include "stage/clip.h"
 #include "stage/library.h"
+#include "widgets/customer_bubbles.h"
 
 namespace salesfloor {
 
@@ -17,6 +18,7 @@ SalesFloor::SalesFloor(game::mainclip& g) : game(g) {
   clip_ = g.art.create("menuclip21", "menuMC21");
   firstFrameSet();
   listenersSet();
+  customerBubbles = std::make_unique<widgets::CustomerBubbleLayer>(storeclip());
 }
 
 SalesFloor::~SalesFloor() = default;
@@ -65,6 +67,7 @@ void SalesFloor::salesPauseSet(game::mainclip&, int mode) {
     pausedCustomers.freeze(clip_->child("mc_customerinterval" + k));
     pausedCustomers.freeze(storeclip().child("mc_customer_up" + k));
     pausedCustomers.freeze(storeclip().child("mc_customer_down" + k));
+    for (bool up : {true, false}) pausedCustomers.freeze(widgets::customerBubbles(storeclip(), n, up));
   }
 }
 

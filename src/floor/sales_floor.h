@@ -17,6 +17,10 @@ class Clip;
 class FrameHook;
 }  // namespace stage
 
+namespace widgets {
+class CustomerBubbleLayer;
+}
+
 namespace salesfloor {
 
 // One customer slot (1..15): its walk, its wish and what it carries. Prices are decimal texts.
@@ -73,6 +77,8 @@ class SalesFloor : public widgets::DayScene {
   // The scene itself: its first values and listeners (once a run), the fitting rooms' own pictures
   // [1..28], which the floor only ever moves in and out of its holder, and the side menu's call back.
   std::array<std::shared_ptr<stage::Clip>, 29> ddressroom{};
+  // What floats over the customers follows them above the furniture.
+  std::unique_ptr<widgets::CustomerBubbleLayer> customerBubbles;
   void mcMenuclipMove(int menu);
 
  private:

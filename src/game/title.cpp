@@ -13,6 +13,8 @@ namespace game {
 
 TitleScreen::TitleScreen(mainclip& game) : game_(game) {
   clip_ = game.art.create("title", "titleMC");
+  // The logo speaks the player's language from the frame it drops in on, not only once the title rests.
+  clip_->setFrameScript("logo", [this] { languageSet(); });
   clip_->setFrameScript(131, [this] {
     googleLoginCheck();
     armButton(clip_->child("btn_continue"), [this] { btnContinue(); });

@@ -6,19 +6,18 @@
 #include "game/screen.h"
 #include "stage/clip.h"
 #include "stage/library.h"
+#include "widgets/customer_bubbles.h"
 #include "widgets/item_picture.h"
 
 namespace orders {
 
 namespace {
 
-// The moving part of slot `slot`'s lower or upper figure, or nothing while the floor is not built.
-stage::Clip* customerMove(game::mainclip& game, int slot, bool upper) {
+// The bubbles' holder of slot `slot`'s lower or upper figure, or nothing while the floor is not built.
+stage::Clip* customerBubbleHolder(game::mainclip& game, int slot, bool upper) {
   game::Screen* floor = game.menuMC[21];
   if (!floor || slot < 1 || slot > customerOrderSlotMaxNum) return nullptr;
-  const std::string figure =
-      std::string(upper ? "mc_customer_up" : "mc_customer_down") + std::to_string(slot);
-  return &floor->clip().at("mc_storeclip." + figure + ".mc_costomermove");
+  return &widgets::customerBubbles(floor->clip().child("mc_storeclip"), slot, upper);
 }
 
 }  // namespace
@@ -27,23 +26,23 @@ void customOrderBubbleSet(game::mainclip& game) {
   if (!game.menuMC[21]) return;
   for (int slot = 1; slot <= customerOrderSlotMaxNum; ++slot)
     for (bool upper : {false, true}) {
-      stage::Clip* move = customerMove(game, slot, upper);
+      stage::Clip* holder = customerBubbleHolder(game, slot, upper);
       auto bubble = game.art.create("customorderclothclip", "mc_customordercloth");
-      // The figure's holder may carry a plain bubble of its own: this one takes its place and depth.
-      if (stage::Clip* plain = move->find("mc_customordercloth")) {
+      // The figure's bubbles may hold a plain wish bubble of their own: this one takes its place and depth.
+      if (stage::Clip* plain = holder->find("mc_customordercloth")) {
         if (plain->totalFrames() == bubble->totalFrames()) continue;  // ours already
-        const int at = move->childIndex(*plain);
+        const int at = holder->childIndex(*plain);
         plain->removeFromParent();
-        move->addChildAt(bubble, static_cast<std::size_t>(at));
+        holder->addChildAt(bubble, static_cast<std::size_t>(at));
       } else {
-        move->addChild(bubble);
+        holder->addChild(bubble);
       }
     }
 }
 
 stage::Clip* customOrderBubble(game::mainclip& game, int slot, bool upper) {
-  stage::Clip* move = customerMove(game, slot, upper);
-  return move ? &move->child("mc_customordercloth") : nullptr;
+  stage::Clip* holder = customerBubbleHolder(game, slot, upper);
+  return holder ? &holder->child("mc_customordercloth") : nullptr;
 }
 
 void salesClothOrderCustomerAddClip(game::mainclip& game, int slot, int type, int number) {

@@ -1,6 +1,7 @@
 // The order bubble over a customer: each customer slot has two figures on the sales floor (the lower and
-// the upper one, for the two depths of the shop), and each figure's moving part carries a bubble
-// `mc_customordercloth` with the type badge `mc_typ` and the picture holder `mc_clothload`.
+// the upper one, for the two depths of the shop), and each figure's bubbles over the furniture
+// (widgets/customer_bubbles.h) carry a bubble `mc_customordercloth` with the type badge `mc_typ` and the
+// picture holder `mc_clothload`.
 #pragma once
 
 namespace game {
@@ -15,7 +16,7 @@ namespace orders {
 inline constexpr int customerOrderSlotMaxNum = 15;
 
 // Puts a bubble in every customer figure of the sales floor that has none yet (symbol
-// "customorderclothclip", topmost in the figure's moving part). Nothing without a built floor.
+// "customorderclothclip", in the figure's bubbles' holder). Nothing without a built floor.
 void customOrderBubbleSet(game::mainclip& game);
 
 // The bubble of slot `slot`'s lower or upper figure, or nothing while the floor is not built.

@@ -46,7 +46,10 @@ constexpr double kMostWholeStages = 1.5;
 constexpr int kTile = 256;
 // Fitted sizes and drawn extents of texts kept for reuse.
 constexpr std::size_t kMostTextFits = 4096;
-constexpr const char* kFamilies = "NanumSquareRound,NanumGothic,DejaVu Sans";
+// NanumSquareRound has no accented Latin letter ("é", "ç"): Pango takes each letter the first family
+// lacks from the next one that has it, so Quicksand, as round and in both weights as heavy, comes second
+// and a French name reads in one face. NanumGothic then covers the rarer Hangul.
+constexpr const char* kFamilies = "NanumSquareRound,Quicksand,NanumGothic,DejaVu Sans";
 
 void setColour(cairo_t* cr, std::uint32_t rgb, double alpha) {
   cairo_set_source_rgba(cr, ((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0,

@@ -12,6 +12,7 @@
 #include "stage/clip.h"
 #include "visit/visit_customer_rules.h"
 #include "visit/visit_screen.h"
+#include "widgets/customer_bubbles.h"
 
 namespace visit {
 
@@ -197,7 +198,7 @@ void VisitScreen::customerStopMotionMode(int code, int n) {
 }
 
 void VisitScreen::customerStopMotionProc(int code, int n) {
-  stage::Clip& effect = customerMove(n, true).child("mc_customereffect");
+  stage::Clip& effect = widgets::customerBubbles(store(), n, true).child("mc_customereffect");
   if (code == 1) effect.gotoAndPlay("effect1");
   if (code == 10) effect.gotoAndPlay("effect3");
   if (code == 7) dressRoomUseProc(n);

@@ -8,6 +8,7 @@
 #include "stage/library.h"
 #include "stage/stage.h"
 #include "visit/visit_calls.h"
+#include "widgets/customer_bubbles.h"
 
 namespace visit {
 
@@ -31,6 +32,7 @@ VisitScreen::VisitScreen(game::mainclip& g) : game(g) {
   guideCardHook = std::make_unique<stage::FrameHook>(g.stage, [this] {
     clip_->child("mc_guidecard").setVisible(!clip_->child("txt_guide").text().empty());
   });
+  customerBubbles = std::make_unique<widgets::CustomerBubbleLayer>(store());
 }
 
 VisitScreen::~VisitScreen() = default;

@@ -19,6 +19,10 @@ class Clip;
 class FrameHook;
 }  // namespace stage
 
+namespace widgets {
+class CustomerBubbleLayer;
+}
+
 namespace visit {
 
 inline constexpr int visitMenuNum = 11;
@@ -51,6 +55,8 @@ class VisitScreen : public game::Screen {
   stage::Clip& store();  // mc_storeclip
   // The guide line's card shows while the line says something, whoever wrote it.
   std::unique_ptr<stage::FrameHook> guideCardHook;
+  // The visitor's bubbles follow it over the furniture.
+  std::unique_ptr<widgets::CustomerBubbleLayer> customerBubbles;
 
   // ----- Layout by store size, owner's facts, furnishing and staff (visit_layout.cpp) -----
   void varInit();
@@ -69,14 +75,14 @@ class VisitScreen : public game::Screen {
   std::string tempAtelierSundryRackString1, tempAtelierSundryRackPriceString1;
 
   // ----- Pick-ups and their rewards, the staff's motions (visit_pickups.cpp) -----
-  void gotoStoreReceiveItemSet();          // the set-up's bubbles, under the day's limit
-  void gotoStoreReceiveItemView(int n);    // rolls bubble n and shows it
-  void gotoStoreReceiveClothView(int n);   // the cloth bubble n shows
-  void mcReceiveclip(int n);               // a press on bubble n
-  void mcReceiveclipProc(int n);           // takes bubble n: grants, then reports it
-  void gotoStoreReceiveClothProc(int n);   // the picked cloth onto the player's own racks
-  void warehouseRackInfoSave();            // the player's stored warehouse racks
-  void mcReceiveclipProcOk(int n);         // the server took the pick-up of bubble n
+  void gotoStoreReceiveItemSet();         // the set-up's bubbles, under the day's limit
+  void gotoStoreReceiveItemView(int n);   // rolls bubble n and shows it
+  void gotoStoreReceiveClothView(int n);  // the cloth bubble n shows
+  void mcReceiveclip(int n);              // a press on bubble n
+  void mcReceiveclipProc(int n);          // takes bubble n: grants, then reports it
+  void gotoStoreReceiveClothProc(int n);  // the picked cloth onto the player's own racks
+  void warehouseRackInfoSave();           // the player's stored warehouse racks
+  void mcReceiveclipProcOk(int n);        // the server took the pick-up of bubble n
   // The server refused a pick-up ("TodayMaxOverFlow", "TodayExist", another message, "" unreadable).
   void mcReceiveclipRefused(const std::string& message);
   void mcStaffActionProc(int post, int kind, int pose);
@@ -110,7 +116,7 @@ class VisitScreen : public game::Screen {
   void customerUpDownChange(int d, int n);  // 1 to the lower holder, 2 back up
   void costomerHitCheck(int n);
   void costomerHitCheckProc(int n, int m);
-  void dressRoomUseProc(int n);  // the visitor only pauses there
+  void dressRoomUseProc(int n);               // the visitor only pauses there
   stage::Clip& customerMove(int n, bool up);  // mc_customer_up<N> / _down<N>'s moving part
   struct Slot {
     int kind = 0, mode = 0, prevMode = 0, count = 0, checkNum = 0;

@@ -114,7 +114,9 @@ TEST_F(AmountsTest, ABadAmountOrRangeIsRefusedAndChangesNothing) {
     const Answer answer = save(player, bad.endpoint, bad.form);
     EXPECT_EQ(answer.result(), "error") << bad.what;
     EXPECT_EQ(answer.message(), bad.message) << bad.what;
-    if (*bad.totalKey != '\0') EXPECT_EQ(answer.body.value(bad.totalKey, Json()), bad.total) << bad.what;
+    if (*bad.totalKey != '\0') {
+      EXPECT_EQ(answer.body.value(bad.totalKey, Json()), bad.total) << bad.what;
+    }
   }
   EXPECT_EQ(load(player), before);
 }

@@ -15,6 +15,7 @@
 #include "stage/clip.h"
 #include "stage/library.h"
 #include "support/game_fixture.h"
+#include "widgets/customer_bubbles.h"
 
 namespace {
 
@@ -159,9 +160,11 @@ TEST_F(CustomersFloor, TheLastOneOutAfterClosingTime) {
   ++floor->currentCustomerEntryNum;
   g().isSalesStoreNum = 0;
   salesfloor::customerStopMotionProc(*floor, 10, 1);
-  EXPECT_EQ(move(1, true).child("mc_customereffect").currentLabel(), "effect3");
+  EXPECT_EQ(widgets::customerBubbles(floor->storeclip(), 1, true).child("mc_customereffect").currentLabel(),
+            "effect3");
   salesfloor::customerStopMotionProc(*floor, 10, 1);
-  EXPECT_EQ(move(1, true).child("mc_customereffect").currentLabel(), "effect4");
+  EXPECT_EQ(widgets::customerBubbles(floor->storeclip(), 1, true).child("mc_customereffect").currentLabel(),
+            "effect4");
   EXPECT_EQ(floor->currentCustomerEntryNum, 0);
 }
 
@@ -245,6 +248,35 @@ TEST_F(CustomersFloor, AmongTheClothRacksACustomerIsDrawnBehindTheRacksBeforeIt)
   EXPECT_GT(store.childIndex(holder), index("mc_sundryrack1"));
   standAt(300, 330);  // out in the room
   EXPECT_GT(store.childIndex(holder), index("mc_staff2"));
+}
+
+TEST_F(CustomersFloor, ACustomersBubblesFollowItOverTheRacksItSlipsBehind) {
+  arrive(101);
+  stage::Clip& store = floor->storeclip();
+  stage::Clip& holder = store.child("mc_customer_down1");
+  stage::Clip& bubbles = widgets::customerBubbles(store, 1, false);
+  move(1, false).setPos(440 - holder.x(), 240 - holder.y());  // between racks 2 and 1
+  salesfloor::customerRackDepth(*floor, 1);
+  app->step();
+  ASSERT_LT(store.childIndex(holder), store.childIndex(store.child("mc_clothrack1")));
+  // Everything of the room and every figure lies under the bubbles; only the counter's pops, the
+  // other bubbles and the racks' tap areas come after them.
+  const auto above = [](const std::string& name) {
+    for (const char* over : {"mc_customerbubble", "mc_effect_", "mc_fashionmagazine", "btn_blank"})
+      if (name.rfind(over, 0) == 0) return true;
+    return false;
+  };
+  for (const auto& c : store.children()) {
+    if (above(c->name())) continue;
+    EXPECT_LT(store.childIndex(*c), store.childIndex(bubbles)) << c->name();
+  }
+  const stage::Matrix at = bubbles.stageMatrix(), figure = move(1, false).stageMatrix();
+  EXPECT_DOUBLE_EQ(at.tx, figure.tx);
+  EXPECT_DOUBLE_EQ(at.ty, figure.ty);
+  EXPECT_DOUBLE_EQ(at.a, figure.a);
+  move(1, false).setVisible(false);  // stepped into the fitting room
+  app->step();
+  EXPECT_FALSE(bubbles.visible());
 }
 
 TEST_F(CustomersFloor, AWishOnTheRackIsTakenAtItsPremiumAndServed) {

@@ -25,7 +25,7 @@ class SceneStandIn : public game::Screen {
   }
 };
 
-// A sales floor with only what the orders use: each slot's two figures and their moving parts.
+// A sales floor with only what the orders use: each slot's two figures, their moving parts and bubbles.
 class FloorStandIn : public game::Screen {
  public:
   explicit FloorStandIn(stage::Stage& st) {
@@ -37,6 +37,9 @@ class FloorStandIn : public game::Screen {
         holder->addChild(stage::Clip::make(st, "mc_costomermove"));
         store->addChild(holder);
       }
+    for (int k = 1; k <= 15; ++k)
+      for (const char* figure : {"mc_customerbubble_down", "mc_customerbubble_up"})
+        store->addChild(stage::Clip::make(st, figure + std::to_string(k)));
     clip_->addChild(store);
   }
 };
