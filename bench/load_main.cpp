@@ -2,12 +2,23 @@
 // a second it answers and how long they take. The server starts on a fresh database, optionally crowded with
 // other players' accounts first (written straight into the database, as a long-lived server would hold them).
 // Every client makes its own boutique, then plays a mix of the calls a game sends: loads, block saves,
-// currency changes, the server time, mail, adverts, visits and now and then a ranking.
+// currency changes, the server time, mail, adverts, visits and now and then a ranking. Each client calls from
+// its own loopback address, as players do from theirs.
+//
+// With --crowd, a busy evening under attack instead: many players, each on its own address, keep their
+// connection and call every two seconds, while one other address holds hundreds of connections that trickle
+// header lines and never finish a request, and a newcomer connects afresh again and again; it tells whether
+// every player's call was answered and how long the newcomer waited.
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,8 +27,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <latch>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -41,7 +54,18 @@ struct Settings {
   double rate = 0;      // calls a second from all clients together; 0: as fast as the server answers
   std::string server;   // the boutique-server program
   bool keep = false;    // keeps the database folder
+  bool crowd = false;   // the crowd under attack instead of the mix
+  int players = 1000;   // with crowd: players calling every `every` seconds
+  double every = 2;
+  int trickling = 300;  // with crowd: connections from one address that never finish a request
+  // Name checks a second from one more client, beside the others' calls.
+  double nameChecks = 0;
 };
+
+// A loopback address of its own for the k-th caller of a group: 127.group.(k / 250).(k % 250 + 1).
+std::string loopback(int group, int k) {
+  return "127." + std::to_string(group) + "." + std::to_string(k / 250) + "." + std::to_string(k % 250 + 1);
+}
 
 // One call of the mix: its endpoint, its share, and the form it sends beside `ud`.
 struct Kind {
@@ -92,9 +116,10 @@ void crowd(const fs::path& db, int n) {
   d.exec("PRAGMA cache_size=-400000");
   SQLite::Transaction t(d);
   const auto first = d.execAndGet("SELECT MIN(uid) FROM accounts").getInt64();
-  SQLite::Statement account(d,
-                            "INSERT INTO accounts(player, name, transfer_key, created)"
-                            " VALUES(randomblob(32), ?, upper(hex(randomblob(6))), datetime('now'))");
+  SQLite::Statement account(
+      d,
+      "INSERT INTO accounts(player, name, transfer_key, created, folded)"
+      " VALUES(randomblob(32), ?1, upper(hex(randomblob(6))), datetime('now'), lower(?1))");
   for (int i = 1; i < n; ++i) {
     account.bind(1, "Crowd " + std::to_string(i));
     account.exec();
@@ -170,6 +195,7 @@ double percentile(std::vector<double> v, double p) {
 // One client: makes its boutique, then calls until the end, at its share of the rate when one is set.
 void client(int k, int port, const Settings& s, Clock::time_point end, Tally& tally) {
   httplib::Client http("127.0.0.1", port);
+  http.set_interface(loopback(1, k));
   http.set_keep_alive(true);
   http.set_tcp_nodelay(true);  // as a game's client sends a form: headers and body without waiting
   http.set_read_timeout(30, 0);
@@ -187,6 +213,7 @@ void client(int k, int port, const Settings& s, Clock::time_point end, Tally& ta
   const std::string setCookie = made->get_header_value("Set-Cookie");
   const std::string cookie = setCookie.substr(0, setCookie.find(';'));
   const httplib::Headers headers{{"Cookie", cookie}};
+  http.Post("/func_No16", headers, httplib::Params{{"ud", uid}, {"gd", "100000"}});  // gold for the spends
 
   const std::vector<Kind> kinds = mix();
   std::vector<int> weights;
@@ -221,6 +248,181 @@ void client(int k, int port, const Settings& s, Clock::time_point end, Tally& ta
   for (auto [i, ms] : mine) tally.ms.push_back(ms), tally.byEndpoint[kinds[i].endpoint].push_back(ms);
 }
 
+// The crowd's outcome.
+struct Crowd {
+  std::atomic<long> answered = 0, failed = 0, unmade = 0;  // players' calls; players without a boutique
+  std::atomic<long> dropped = 0;                           // trickling connections the server closed
+  std::mutex mutex;
+  std::vector<double> playerMs, newcomerMs;  // guarded by the mutex
+  long newcomerFailed = 0;
+};
+
+httplib::Client caller(int port, const std::string& from) {
+  httplib::Client http("127.0.0.1", port);
+  http.set_interface(from);
+  http.set_tcp_nodelay(true);
+  http.set_connection_timeout(15, 0);
+  http.set_read_timeout(15, 0);
+  http.set_write_timeout(15, 0);
+  return http;
+}
+
+// One player: makes its boutique, then calls every `every` seconds on the connection it keeps.
+// The players make their boutiques first, all at once; then they call from `start`, a time set once the last
+// of them is made.
+struct Start {
+  std::latch made, go{1};
+  Clock::time_point start, end;
+  explicit Start(int players) : made(players) {}
+};
+
+// One player: makes its boutique, then calls every `every` seconds on the connection it keeps.
+void player(int k, int port, const Settings& s, Start& at, Crowd& crowd) {
+  httplib::Client http = caller(port, loopback(0, k));
+  http.set_keep_alive(true);
+  const std::string id = "crowd-" + std::to_string(k) + "-" + std::to_string(getpid());
+  http.set_read_timeout(60, 0);  // a thousand boutiques are made at once, before the time that counts
+  auto made = http.Post("/New_Make_id", httplib::Params{{"un", "Crowd " + std::to_string(k)}, {"mk", id}});
+  const auto body = nlohmann::json::parse(made ? made->body : "", nullptr, false);
+  at.made.count_down();
+  if (!made || made->status != 200 || !body.contains("uid")) {
+    ++crowd.unmade;
+    return;
+  }
+  at.go.wait();
+  http.set_read_timeout(15, 0);
+  const auto every = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s.every));
+  const Clock::time_point end = at.end;
+  auto next = at.start + every * k / s.players;
+  const std::string uid = std::to_string(body["uid"].get<std::int64_t>());
+  const std::string setCookie = made->get_header_value("Set-Cookie");
+  const httplib::Headers headers{{"Cookie", setCookie.substr(0, setCookie.find(';'))}};
+  http.Post("/func_No16", headers, httplib::Params{{"ud", uid}, {"gd", "100000"}});  // gold for the spends
+  const std::vector<Kind> kinds = mix();
+  std::vector<int> weights;
+  for (const Kind& kind : kinds) weights.push_back(kind.weight);
+  std::mt19937 rng(static_cast<unsigned>(k));
+  std::discrete_distribution<int> pick(weights.begin(), weights.end());
+  std::vector<double> mine;
+  for (; next < end; next += every) {
+    std::this_thread::sleep_until(next);
+    const Kind& kind = kinds[pick(rng)];
+    httplib::Params form = kind.form;
+    form.emplace("ud", uid);
+    const auto sent = Clock::now();
+    auto reply = http.Post("/" + kind.endpoint, headers, form);
+    if (!reply || reply->status != 200 || reply->body.find("\"error\"") != std::string::npos) {
+      ++crowd.failed;
+    } else {
+      ++crowd.answered;
+      mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+    }
+  }
+  std::lock_guard lock(crowd.mutex);
+  crowd.playerMs.insert(crowd.playerMs.end(), mine.begin(), mine.end());
+}
+
+// One address holds `n` connections, each of which sends a request line and then a header line every two
+// seconds, never the blank line that ends the headers. A connection the server closes is opened again.
+void trickle(int port, int n, Clock::time_point end, Crowd& crowd) {
+  sockaddr_in to{}, from{};
+  to.sin_family = from.sin_family = AF_INET;
+  to.sin_port = htons(static_cast<std::uint16_t>(port));
+  inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+  inet_pton(AF_INET, "127.0.200.1", &from.sin_addr);
+  auto send = [](int fd, const char* text) {
+    return ::send(fd, text, std::strlen(text), MSG_NOSIGNAL | MSG_DONTWAIT) > 0;
+  };
+  auto open = [&] {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    const timeval second{1, 0};
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &second, sizeof second);  // bounds the connect too
+    if (bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
+        connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0 ||
+        !send(fd, "POST /func_No62 HTTP/1.1\r\nHost: 127.0.0.1\r\n")) {
+      close(fd);
+      return -1;
+    }
+    return fd;
+  };
+  std::vector<int> fds(n, -1);
+  for (auto tick = Clock::now(); tick < end; tick += std::chrono::seconds(2)) {
+    for (int& fd : fds) {
+      if (fd >= 0) {
+        pollfd state{fd, POLLIN, 0};
+        char byte;
+        const bool closed = poll(&state, 1, 0) > 0 && recv(fd, &byte, 1, MSG_DONTWAIT) <= 0;
+        if (!closed && send(fd, "X-Trickle: 1\r\n")) continue;
+        close(fd);
+        ++crowd.dropped;
+      }
+      fd = open();
+    }
+    std::this_thread::sleep_until(std::min(tick + std::chrono::seconds(2), end));
+  }
+  for (int fd : fds)
+    if (fd >= 0) close(fd);
+}
+
+// A newcomer connects afresh ten times a second, each time from another address, and asks the server time.
+void newcomer(int port, Clock::time_point start, Clock::time_point end, Crowd& crowd) {
+  std::this_thread::sleep_until(start);
+  for (int i = 0; Clock::now() < end; ++i) {
+    const auto sent = Clock::now();
+    httplib::Client http = caller(port, loopback(201, i % 1000));
+    auto reply = http.Post("/func_No62", httplib::Params{});
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
+    {
+      std::lock_guard lock(crowd.mutex);
+      if (!reply || reply->status != 200)
+        ++crowd.newcomerFailed;
+      else
+        crowd.newcomerMs.push_back(ms);
+    }
+    std::this_thread::sleep_until(sent + std::chrono::milliseconds(100));
+  }
+}
+
+// The CPU time the process has used so far, user and system.
+double cpuSeconds(pid_t pid) {
+  std::FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+  if (!f) return 0;
+  char text[1024];
+  const std::size_t got = std::fread(text, 1, sizeof text - 1, f);
+  std::fclose(f);
+  text[got] = 0;
+  const char* after = std::strrchr(text, ')');  // the name in brackets may hold blanks
+  unsigned long user = 0, system = 0;
+  if (!after ||
+      std::sscanf(after + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &user, &system) != 2)
+    return 0;
+  return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// A newcomer choosing a name while the others play: `rate` checks a second until the end, of names taken
+// and free in turn; the times of their answers.
+std::vector<double> nameCheckTimes(int port, const Settings& s, Clock::time_point end) {
+  httplib::Client http("127.0.0.1", port);
+  http.set_keep_alive(true);
+  http.set_tcp_nodelay(true);
+  http.set_read_timeout(30, 0);
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> someone(0, std::max(0, s.accounts - 1));
+  const auto gap =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1 / s.nameChecks));
+  std::vector<double> ms;
+  for (auto next = Clock::now(); Clock::now() < end; next += gap) {
+    std::this_thread::sleep_until(next);
+    const std::string name =
+        ms.size() % 2 ? "Crowd " + std::to_string(someone(rng)) : "Newcomer " + std::to_string(ms.size());
+    const auto start = Clock::now();
+    auto reply = http.Post("/Chk_Uname", httplib::Params{{"un", name}});
+    if (reply && reply->status == 200)
+      ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  return ms;
+}
+
 long rssKb(pid_t pid) {
   std::FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
   if (!f) return 0;
@@ -230,6 +432,75 @@ long rssKb(pid_t pid) {
     if (std::sscanf(line, "VmHWM: %ld", &kb) == 1) break;
   std::fclose(f);
   return kb;
+}
+
+// Players, the trickling address and the newcomer together, and what each of them saw.
+void crowded(const Server& server, const Settings& s) {
+  Crowd crowd;
+  Start at(s.players);
+  const auto making = Clock::now();
+  std::vector<std::thread> threads;
+  for (int k = 0; k < s.players; ++k)
+    threads.emplace_back(player, k, server.port, std::cref(s), std::ref(at), std::ref(crowd));
+  at.made.wait();
+  const double madeIn = std::chrono::duration<double>(Clock::now() - making).count();
+  at.start = Clock::now();
+  at.end = at.start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s.seconds));
+  threads.emplace_back(trickle, server.port, s.trickling, at.end, std::ref(crowd));
+  // The newcomer comes once the trickling connections are all open.
+  threads.emplace_back(newcomer, server.port, at.start + std::chrono::seconds(1), at.end, std::ref(crowd));
+  at.go.count_down();
+  for (auto& t : threads) t.join();
+  std::printf(
+      "crowd: %d players on their own addresses calling every %.1f s for %.0f s, %d connections trickling"
+      " headers from 127.0.200.1\n",
+      s.players, s.every, s.seconds, s.trickling);
+  std::printf(
+      "  players: %d boutiques made in %.1f s (%ld not made); then %ld calls answered, %ld failed;"
+      " median %.2f ms, 99%% %.2f ms, most %.2f ms\n",
+      s.players - static_cast<int>(crowd.unmade.load()), madeIn, crowd.unmade.load(), crowd.answered.load(),
+      crowd.failed.load(), percentile(crowd.playerMs, 0.5), percentile(crowd.playerMs, 0.99),
+      percentile(crowd.playerMs, 1.0));
+  std::printf("  newcomer: %zu calls answered, %ld failed; median %.2f ms, 99%% %.2f ms, most %.2f ms\n",
+              crowd.newcomerMs.size(), crowd.newcomerFailed, percentile(crowd.newcomerMs, 0.5),
+              percentile(crowd.newcomerMs, 0.99), percentile(crowd.newcomerMs, 1.0));
+  std::printf("  trickling connections closed by the server: %ld; server peak RSS %ld MB\n",
+              crowd.dropped.load(), rssKb(server.pid) / 1024);
+}
+
+// The mix from many clients at once, and what it made of the server.
+void mixed(const Server& server, const Settings& s) {
+  Tally tally;
+  const double cpuBefore = cpuSeconds(server.pid);
+  const auto start = Clock::now();
+  const auto end =
+      start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s.seconds));
+  std::vector<std::thread> threads;
+  for (int k = 0; k < s.clients; ++k)
+    threads.emplace_back(client, k, server.port, std::cref(s), end, std::ref(tally));
+  std::vector<double> nameChecks;
+  if (s.nameChecks > 0) threads.emplace_back([&] { nameChecks = nameCheckTimes(server.port, s, end); });
+  for (auto& t : threads) t.join();
+  const double took = std::chrono::duration<double>(Clock::now() - start).count();
+  std::printf(
+      "%d clients, %d other accounts, %s: %zu calls in %.1f s = %.0f a second, %ld failed\n", s.clients,
+      s.accounts,
+      s.rate > 0 ? ("paced at " + std::to_string(static_cast<int>(s.rate)) + "/s").c_str() : "unpaced",
+      tally.ms.size(), took, tally.ms.size() / took, tally.failed);
+  std::printf(
+      "  time per call: median %.2f ms, 90%% %.2f ms, 99%% %.2f ms, most %.2f ms; server peak RSS %ld MB\n",
+      percentile(tally.ms, 0.5), percentile(tally.ms, 0.9), percentile(tally.ms, 0.99),
+      percentile(tally.ms, 1.0), rssKb(server.pid) / 1024);
+  const double cpu = cpuSeconds(server.pid) - cpuBefore;
+  std::printf("  server CPU %.1f s, %.0f us a call\n", cpu, cpu * 1e6 / std::max<double>(1, tally.ms.size()));
+  for (auto& [endpoint, ms] : tally.byEndpoint)
+    std::printf("  %-12s %6zu calls, median %7.2f ms, 99%% %7.2f ms\n", endpoint.c_str(), ms.size(),
+                percentile(ms, 0.5), percentile(ms, 0.99));
+  if (s.nameChecks > 0)
+    std::printf(
+        "  name checks (Chk_Uname) beside them: %zu answered, median %.2f ms, 99%% %.2f ms, most %.2f ms\n",
+        nameChecks.size(), percentile(nameChecks, 0.5), percentile(nameChecks, 0.99),
+        percentile(nameChecks, 1.0));
 }
 
 }  // namespace
@@ -244,12 +515,28 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   cli.add_option("--server", s.server, "the boutique-server program (default: beside this one)");
   cli.add_flag("--keep", s.keep, "keep the database");
+  cli.add_flag("--crowd", s.crowd, "players calling every few seconds while one address trickles headers");
+  cli.add_option("--players", s.players, "with --crowd: players, each on its own address")
+      ->capture_default_str();
+  cli.add_option("--every", s.every, "with --crowd: seconds between a player's calls")->capture_default_str();
+  cli.add_option("--trickling", s.trickling, "with --crowd: connections that never finish a request")
+      ->capture_default_str();
+  cli.add_option("--name-checks", s.nameChecks, "name checks a second from one more client")
+      ->capture_default_str();
   CLI11_PARSE(cli, argc, argv);
   if (s.server.empty())
     s.server = (fs::read_symlink("/proc/self/exe").parent_path() / "boutique-server").string();
-  if (s.clients < 1 || s.seconds <= 0 || s.seconds > 600) {
-    std::cerr << "boutique-load: 1 client or more, for up to 600 seconds\n";
+  if (s.clients < 1 || s.clients > 10000 || s.seconds <= 0 || s.seconds > 600 || s.players < 1 ||
+      s.players > 50000 || s.every < 0.1 || s.trickling < 0 || s.trickling > 5000) {
+    std::cerr << "boutique-load: 1 to 10,000 clients, up to 50,000 players and 5,000 trickling connections,"
+                 " for up to 600 seconds\n";
     return 2;
+  }
+  // Every connection is a file, here and in the server, which starts with these limits.
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
   }
 
   const fs::path dir = fs::temp_directory_path() / ("boutique-load-" + std::to_string(getpid()));
@@ -263,27 +550,11 @@ int main(int argc, char** argv) {
                   std::chrono::duration<double>(Clock::now() - start).count(), fs::file_size(db) / 1e6);
     }
     Server server(s.server, db);
-    Tally tally;
-    const auto start = Clock::now();
-    const auto end =
-        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s.seconds));
-    std::vector<std::thread> threads;
-    for (int k = 0; k < s.clients; ++k)
-      threads.emplace_back(client, k, server.port, std::cref(s), end, std::ref(tally));
-    for (auto& t : threads) t.join();
-    const double took = std::chrono::duration<double>(Clock::now() - start).count();
-    std::printf(
-        "%d clients, %d other accounts, %s: %zu calls in %.1f s = %.0f a second, %ld failed\n", s.clients,
-        s.accounts,
-        s.rate > 0 ? ("paced at " + std::to_string(static_cast<int>(s.rate)) + "/s").c_str() : "unpaced",
-        tally.ms.size(), took, tally.ms.size() / took, tally.failed);
-    std::printf(
-        "  time per call: median %.2f ms, 90%% %.2f ms, 99%% %.2f ms, most %.2f ms; server peak RSS %ld MB\n",
-        percentile(tally.ms, 0.5), percentile(tally.ms, 0.9), percentile(tally.ms, 0.99),
-        percentile(tally.ms, 1.0), rssKb(server.pid) / 1024);
-    for (auto& [endpoint, ms] : tally.byEndpoint)
-      std::printf("  %-12s %6zu calls, median %7.2f ms, 99%% %7.2f ms\n", endpoint.c_str(), ms.size(),
-                  percentile(ms, 0.5), percentile(ms, 0.99));
+    if (s.crowd)
+      crowded(server, s);
+    else
+      mixed(server, s);
+
   } catch (const std::exception& e) {
     std::fprintf(stderr, "boutique-load: %s\n", e.what());
     if (!s.keep) fs::remove_all(dir);

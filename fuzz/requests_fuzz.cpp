@@ -7,7 +7,6 @@
 // Besides a crash or a sanitizer report, it stops on a reply that is not a JSON object with a "result",
 // and on a 500 (the handler threw: bad input must be answered, not trip an exception). With
 // BOUTIQUE_FUZZ_TRACE set, it prints every call and reply.
-#include <httplib.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -20,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "backend/listener.h"
 #include "backend/server.h"
 
 namespace fs = std::filesystem;
@@ -99,10 +99,7 @@ void runLine(backend::Server& server, std::string_view line) {
   const std::size_t space = line.find(' ');
   backend::Request request;
   request.endpoint = std::string(line.substr(0, space));
-  httplib::Params params;
-  if (space != std::string_view::npos)
-    httplib::detail::parse_query_text(std::string(line.substr(space + 1)), params);
-  for (const auto& [key, value] : params) request.form.emplace(key, value);  // the first of a repeated key
+  if (space != std::string_view::npos) backend::addForm(line.substr(space + 1), request.form);
   request.form.emplace("ud", world.uid);
   if (withCookie) request.cookie = world.cookie;
 

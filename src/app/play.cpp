@@ -519,7 +519,7 @@ class Player {
       stage::Clip* c = find(v.substr(0, v.size() - r.size()));
       return c && reach(*c) ? "1" : "0";
     }
-    for (const char* prop : {".text", ".frame", ".label", ".visible", ".x", ".y"}) {
+    for (const char* prop : {".text", ".frame", ".label", ".visible", ".alpha", ".x", ".y"}) {
       const std::string p = prop;
       if (v.size() > p.size() && v.compare(v.size() - p.size(), p.size(), p) == 0) {
         stage::Clip& c = mustFind(v.substr(0, v.size() - p.size()));
@@ -527,6 +527,7 @@ class Player {
         if (p == ".frame") return std::to_string(c.currentFrame());
         if (p == ".label") return c.currentLabel();
         if (p == ".visible") return c.visible() ? "1" : "0";
+        if (p == ".alpha") return game::numberText(c.alpha());
         if (p == ".x") return game::numberText(c.x());
         return game::numberText(c.y());
       }

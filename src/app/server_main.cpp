@@ -1,6 +1,7 @@
 // boutique-server: the game server for several players, over HTTPS (or plain HTTP on loopback).
 #include <pthread.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -24,9 +25,32 @@ int main(int argc, char** argv) {
   cli.add_option("--cert", certificate, "the certificate (PEM) for HTTPS");
   cli.add_option("--key", key, "the certificate's private key (PEM)");
   cli.add_option("--bind", listen.address, "the address to listen on")->capture_default_str();
+  // The limits on connections, which cost a stranger nothing to open.
+  double requestSeconds = listen.requestDeadline.count() / 1000.0;
+  double idleSeconds = listen.idleTimeout.count() / 1000.0;
+  cli.add_option("--request-seconds", requestSeconds,
+                 "a request arrives whole within this time of its first byte, or its connection is closed")
+      ->check(CLI::Range(0.1, 600.0))
+      ->capture_default_str();
+  cli.add_option("--idle-seconds", idleSeconds, "a kept-alive connection idle for this long is closed")
+      ->check(CLI::Range(0.1, 3600.0))
+      ->capture_default_str();
+  cli.add_option("--connections-per-address", listen.connectionsPerAddress,
+                 "connections one address may hold at once")
+      ->check(CLI::Range(1, 100000))
+      ->capture_default_str();
   CLI11_PARSE(cli, argc, argv);
   listen.certificate = certificate;
   listen.key = key;
+  listen.requestDeadline = std::chrono::milliseconds(static_cast<long>(requestSeconds * 1000));
+  listen.idleTimeout = std::chrono::milliseconds(static_cast<long>(idleSeconds * 1000));
+
+  // Every connection is a file: as many as the system lets this process have.
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+  }
 
   // SIGINT and SIGTERM are taken by one thread, which stops the listener; no other thread sees them.
   sigset_t stopSignals;

@@ -11,6 +11,7 @@
 #include "game/shell.h"
 #include "game/sound.h"
 #include "stage/clip.h"
+#include "stage/stage.h"
 #include "widgets/rack_view.h"
 
 namespace atelier {
@@ -137,13 +138,10 @@ void clothrackclipView(Atelier& a) {
   game::mainclip& g = a.game;
   struct FloorTarget {
     int mode, select;
-    const char* frame;
-    const char* ko;
-    const char* en;  // the game's own spelling: no space in the first, one in the second
   };
   const FloorTarget targets[] = {
-      {a.clothMoveModeNum, a.clothMoveSelectNum, "c", "의상랙", "Clothingrack"},
-      {a.sundryMoveModeNum, a.sundryMoveSelectNum, "s", "잡화랙", "Accessory rack"},
+      {a.clothMoveModeNum, a.clothMoveSelectNum},
+      {a.sundryMoveModeNum, a.sundryMoveSelectNum},
   };
   const int kind = a.rackSelectNum;
   if ((kind != atelierRackCloth && kind != atelierRackSundry) || targets[kind - 1].mode != 1) {
@@ -155,7 +153,7 @@ void clothrackclipView(Atelier& a) {
   const FloorTarget& t = targets[kind - 1];
   selector(a).setVisible(true);
   if (a.clothRackCategoryNum != kind) return;
-  widgets::rackTargetGuideShow(selector(a), guide(a), t.frame, t.select, g.gameLanguage, t.ko, t.en);
+  widgets::rackTargetGuideShow(g.stage.words(), selector(a), guide(a), kind, t.select, g.gameLanguage);
 }
 
 void clothrackCategoryBtnSet(Atelier& a, int category, int rack) {

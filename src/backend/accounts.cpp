@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "backend/handlers.h"
+#include "backend/names.h"
 #include "backend/player_record.h"
 #include "backend/secrets.h"
 #include "backend/sessions.h"
@@ -24,12 +25,13 @@ std::optional<std::int64_t> accountOf(Database& db, const std::string& playerId)
 }
 
 // A name is a boutique's own: no player may take a neighbour's either, or the visits would take one for the
-// other.
-bool nameTaken(Database& db, const std::string& name) {
+// other. Names are told apart by their key (names.h); `except` is a boutique whose own name does not count.
+bool nameTaken(Database& db, const std::string& name, std::int64_t except = 0) {
   auto& find = db.statement(
-      "SELECT 1 FROM accounts WHERE name = ?1 UNION ALL SELECT 1 FROM neighbours JOIN record"
-      " ON record.uid = neighbours.uid AND record.key = 'qmGameIdInfoString' WHERE record.value = ?1");
-  find.bind(1, name);
+      "SELECT 1 FROM accounts WHERE folded = ?1 AND uid != ?2 UNION ALL SELECT 1 FROM neighbours WHERE "
+      "folded = ?1");
+  find.bind(1, nameKey(name));
+  find.bind(2, except);
   return find.executeStep();
 }
 
@@ -91,26 +93,30 @@ Reply keyChange(Call& call) {
   return signedIn(ok(), call, uid);
 }
 
+// A name that is no boutique's (blank, or with an invisible character) is answered as a name in use: the
+// game then asks for another, as it does for a name taken.
 Reply nameCheck(Call& call) {
-  return nameTaken(call.db, call.fields.text("un")) ? answer("Exist") : ok();
+  const auto name = boutiqueName(call.fields.text("un"));
+  return !name || nameTaken(call.db, *name) ? answer("Exist") : ok();
 }
 
 Reply accountMake(Call& call) {
-  const std::string& name = call.fields.text("un");
+  const auto name = boutiqueName(call.fields.text("un"));
   const std::string& playerId = call.fields.text("mk");
   Reply made = ok();
   made.body["message"] = "success";
   // A creation sent again after its answer was lost finds the account it made.
   if (const auto uid = accountOf(call.db, playerId)) return signedIn(made, call, *uid);
-  if (nameTaken(call.db, name)) return error("Exist_Uname");
+  if (!name || nameTaken(call.db, *name)) return error("Exist_Uname");
 
   const std::string transferKey = freshTransferKey(call.db);
-  auto& insert =
-      call.db.statement("INSERT INTO accounts(player, name, transfer_key, created) VALUES(?, ?, ?, ?)");
+  auto& insert = call.db.statement(
+      "INSERT INTO accounts(player, name, transfer_key, created, folded) VALUES(?, ?, ?, ?, ?)");
   bindBytes(insert, 1, playerHash(call.db, playerId));
-  insert.bind(2, name);
+  insert.bind(2, *name);
   insert.bind(3, transferKey);
   insert.bind(4, call.now);
+  insert.bind(5, nameKey(*name));
   insert.exec();
   const std::int64_t uid = call.db.handle().getLastInsertRowid();
   createRecord(call.db, uid);
@@ -124,11 +130,14 @@ Reply nameChange(Call& call) {
   find.bind(1, call.uid);
   if (!find.executeStep()) return error("NotFound");
   if (find.getColumn(1).getString() != call.fields.text("ky")) return error("NotMatch");
-  const std::string& name = call.fields.text("nm");
-  if (nameTaken(call.db, name)) return error("Exist");  // the boutique's own name too: nothing would change
-  auto& rename = call.db.statement("UPDATE accounts SET name = ? WHERE uid = ?");
-  rename.bind(1, name);
-  rename.bind(2, call.uid);
+  // Another spelling of the boutique's own name is its to take; the very same name would change nothing.
+  const auto name = boutiqueName(call.fields.text("nm"));
+  if (!name || *name == find.getColumn(0).getString() || nameTaken(call.db, *name, call.uid))
+    return error("Exist");
+  auto& rename = call.db.statement("UPDATE accounts SET name = ?, folded = ? WHERE uid = ?");
+  rename.bind(1, *name);
+  rename.bind(2, nameKey(*name));
+  rename.bind(3, call.uid);
   rename.exec();
   writeValue(call.db, call.uid, "isShopNameChangeNum", "1");
   return ok();

@@ -28,7 +28,9 @@ Json rowsOf(SQLite::Statement& rows, std::initializer_list<const char*> names) {
 }  // namespace
 
 Reply advertBoard(Call& call) {
-  auto& read = call.db.statement("SELECT uid, info, enddate FROM adverts WHERE enddate > ? ORDER BY rowid");
+  // Only the adverts still running are read, in the order they were placed.
+  auto& read = call.db.statement(
+      "SELECT uid, info, enddate FROM adverts INDEXED BY adverts_by_end WHERE enddate > ? ORDER BY rowid");
   read.bind(1, call.now);
   Reply reply = ok();
   reply.body["Ad"] = rowsOf(read, {"uid", "info", "enddate"});

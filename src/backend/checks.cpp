@@ -1,5 +1,7 @@
 #include "backend/checks.h"
 
+#include <glib.h>
+
 #include <charconv>
 
 #include "record/totals.h"
@@ -29,22 +31,12 @@ bool isList(std::string_view text) {
   }
 }
 
-// Well-formed UTF-8 of at most `limit` bytes, with no control character.
+// Well-formed UTF-8 (each character in its shortest form, no surrogate, nothing past U+10FFFF) of at most
+// `limit` bytes, with no control character.
 bool isPlainText(std::string_view text, std::size_t limit) {
-  if (text.size() > limit) return false;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const int length = lead < 0x80           ? 1
-                       : (lead >> 5) == 0x6  ? 2
-                       : (lead >> 4) == 0xe  ? 3
-                       : (lead >> 3) == 0x1e ? 4
-                                             : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    if (length == 1 && (lead < 0x20 || lead == 0x7f)) return false;
-    for (int k = 1; k < length; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) return false;
-    i += length;
-  }
+  if (text.size() > limit || !g_utf8_validate_len(text.data(), text.size(), nullptr)) return false;
+  for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at))
+    if (g_unichar_iscntrl(g_utf8_get_char(at))) return false;
   return true;
 }
 

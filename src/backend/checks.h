@@ -15,7 +15,7 @@ enum class Check : std::uint8_t {
   NumberOrKeep,  // a whole number, or "" to keep the stored one
   ListOrKeep,    // decimal entries joined by ",", or "" to keep the stored list
   RackOrKeep,    // as a list, or "EMPTY", or ""
-  Name,          // a boutique name: 1 to 64 bytes of UTF-8 without control characters
+  Name,          // a boutique name as sent: 1 to 64 bytes of UTF-8 without control characters (names.h)
   Secret,        // an account id or transfer key: 1 to 128 printable ASCII characters
   Note,          // a short free text: up to 128 bytes of UTF-8 without control characters
 };

@@ -1,5 +1,11 @@
 #include "backend/database.h"
 
+#include <fmt/format.h>
+
+#include <unordered_set>
+#include <utility>
+
+#include "backend/names.h"
 #include "backend/neighbours.h"
 #include "backend/rankings.h"
 #include "backend/secrets.h"
@@ -11,8 +17,9 @@ namespace {
 constexpr const char* schema[] = {
     "CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value BLOB NOT NULL)",
     // `player` is the salted hash of the game-services id; the transfer key is handed back by the load.
+    // `folded` is the name's key (names.h), unique among accounts.
     "CREATE TABLE IF NOT EXISTS accounts(uid INTEGER PRIMARY KEY AUTOINCREMENT, player BLOB NOT NULL UNIQUE,"
-    " name TEXT NOT NULL UNIQUE, transfer_key TEXT NOT NULL UNIQUE, created TEXT NOT NULL)",
+    " name TEXT NOT NULL UNIQUE, transfer_key TEXT NOT NULL UNIQUE, created TEXT NOT NULL, folded TEXT)",
     "CREATE TABLE IF NOT EXISTS record(uid INTEGER NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
     " PRIMARY KEY(uid, key)) WITHOUT ROWID",
     // `token` is the hash of the cookie's value.
@@ -32,6 +39,8 @@ constexpr const char* schema[] = {
     " created TEXT NOT NULL)",
     "CREATE INDEX IF NOT EXISTS mail_by_player ON mail(uid)",
     "CREATE TABLE IF NOT EXISTS adverts(uid INTEGER NOT NULL, info TEXT NOT NULL, enddate TEXT NOT NULL)",
+    // The board shows the adverts still running, found without reading the ones that ended.
+    "CREATE INDEX IF NOT EXISTS adverts_by_end ON adverts(enddate)",
     // Delivery boards (deliveries.cpp): kind 1 overseas, shared (uid 0), kind 2 express, the player's own.
     // `cool_end` is "" while the board is open, then the end of its cool-down. One row a unit delivered;
     // `mailed` once its gift mail went out.
@@ -56,7 +65,7 @@ constexpr const char* schema[] = {
     // Visits (visits.cpp, neighbours.cpp): the boutiques without an account; each visitor's pick-ups of a
     // server day by boutique; the visits logged, one a visitor, boutique and day; each visitor's draws of a
     // boutique to visit and the one drawn last.
-    "CREATE TABLE IF NOT EXISTS neighbours(uid INTEGER PRIMARY KEY)",
+    "CREATE TABLE IF NOT EXISTS neighbours(uid INTEGER PRIMARY KEY, folded TEXT)",
     "CREATE TABLE IF NOT EXISTS pickups(visitor INTEGER NOT NULL, day TEXT NOT NULL, owner INTEGER NOT NULL,"
     " count INTEGER NOT NULL, PRIMARY KEY(visitor, day, owner)) WITHOUT ROWID",
     "CREATE TABLE IF NOT EXISTS visit_log(visitor INTEGER NOT NULL, day TEXT NOT NULL,"
@@ -73,10 +82,63 @@ constexpr const char* schema[] = {
     "CREATE INDEX IF NOT EXISTS request_replies_by_age ON request_replies(at)",
 };
 
+// A boutique's name key beside its uid, for every row `read` finds.
+void foldNames(Database& db, SQLite::Statement& read, const std::string& table) {
+  std::vector<std::pair<std::int64_t, std::string>> names;
+  while (read.executeStep()) names.emplace_back(read.getColumn(0).getInt64(), read.getColumn(1).getString());
+  read.reset();
+  std::unordered_set<std::string> keys;
+  auto& write = db.statement("UPDATE " + table + " SET folded = ? WHERE uid = ?");
+  for (const auto& [uid, name] : names) {
+    // Two names taken before names were folded may share a key: the first keeps it, and the other is found
+    // by it until it is renamed.
+    std::string key = nameKey(name);
+    if (!keys.insert(key).second) continue;
+    write.reset();
+    write.bind(1, key);
+    write.bind(2, uid);
+    write.exec();
+  }
+}
+
+// Columns added since the first databases were made: added and filled when an older one opens.
+struct AddedColumn {
+  const char* table;
+  const char* column;
+  const char* declaration;
+  void (*fill)(Database& db);
+};
+const AddedColumn addedColumns[] = {
+    {"accounts", "folded", "TEXT",
+     [](Database& db) {
+       foldNames(db, db.statement("SELECT uid, name FROM accounts ORDER BY uid"), "accounts");
+     }},
+    {"neighbours", "folded", "TEXT",
+     [](Database& db) {
+       foldNames(db,
+                 db.statement("SELECT n.uid, r.value FROM neighbours n JOIN record r ON r.uid = n.uid"
+                              " AND r.key = 'qmGameIdInfoString' ORDER BY n.uid"),
+                 "neighbours");
+     }},
+};
+
+// The indexes on added columns, made once the columns are there.
+constexpr const char* laterIndexes[] = {
+    "CREATE UNIQUE INDEX IF NOT EXISTS accounts_by_folded ON accounts(folded)",
+    "CREATE UNIQUE INDEX IF NOT EXISTS neighbours_by_folded ON neighbours(folded)",
+};
+
+bool hasColumn(Database& db, const char* table, const char* column) {
+  auto& find = db.statement("SELECT 1 FROM pragma_table_info(?) WHERE name = ?");
+  find.bind(1, table);
+  find.bind(2, column);
+  return find.executeStep();
+}
+
 }  // namespace
 
-Database::Database(const std::filesystem::path& file)
-    : db_(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
+Database::Database(const std::filesystem::path& file, StatementWatch watch)
+    : db_(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE), watch_(std::move(watch)) {
   // Players' records: readable by the server's owner only (SQLite gives its journal the same mode).
   std::error_code ec;
   std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
@@ -88,16 +150,23 @@ Database::Database(const std::filesystem::path& file)
 
   SQLite::Transaction transaction(db_, SQLite::TransactionBehavior::IMMEDIATE);
   for (const char* sql : schema) db_.exec(sql);
-  SQLite::Statement read(db_, "SELECT value FROM meta WHERE key = 'salt'");
+  for (const AddedColumn& added : addedColumns) {
+    if (hasColumn(*this, added.table, added.column)) continue;
+    db_.exec(fmt::format("ALTER TABLE {} ADD COLUMN {} {}", added.table, added.column, added.declaration));
+    added.fill(*this);
+  }
+  for (const char* sql : laterIndexes) db_.exec(sql);
+  auto& read = statement("SELECT value FROM meta WHERE key = 'salt'");
   if (read.executeStep()) {
     salt_ = read.getColumn(0).getString();
   } else {
     salt_ = randomBytes(16);
-    SQLite::Statement write(db_, "INSERT INTO meta(key, value) VALUES('salt', ?)");
+    auto& write = statement("INSERT INTO meta(key, value) VALUES('salt', ?)");
     bindBytes(write, 1, salt_);
     write.exec();
   }
   seedNeighbours(*this);
+  settle();
   transaction.commit();
   rankingBoards_ = std::make_unique<RankingBoards>(file);
 }
@@ -111,6 +180,7 @@ void bindBytes(SQLite::Statement& statement, int index, const std::string& bytes
 SQLite::Statement& Database::statement(const std::string& sql) {
   auto& slot = statements_[sql];
   if (!slot) {
+    if (watch_) watch_(sql);
     slot = std::make_unique<SQLite::Statement>(db_, sql);
   } else {
     slot->reset();

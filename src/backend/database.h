@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -15,9 +16,13 @@ namespace backend {
 
 class RankingBoards;
 
+// Told the text of each statement that a database prepares: the test of every statement's plan listens.
+using StatementWatch = std::function<void(const std::string& sql)>;
+
 class Database {
  public:
-  explicit Database(const std::filesystem::path& file);
+  // Opens `file`, making its tables or adding what an older one lacks.
+  explicit Database(const std::filesystem::path& file, StatementWatch watch = {});
   ~Database();
 
   // The statement for `sql`, prepared on first use, reset and unbound for this one.
@@ -41,6 +46,7 @@ class Database {
 
  private:
   SQLite::Database db_;
+  StatementWatch watch_;
   std::unordered_map<std::string, std::unique_ptr<SQLite::Statement>> statements_;
   std::string salt_;
   Boutiques boutiques_;

@@ -74,9 +74,11 @@ void bindMeasure(SQLite::Statement& statement, int measure) {
 
 }  // namespace
 
-Ranking readRanking(SQLite::Database& db, int measure) {
-  SQLite::Statement rows(db,
-                         ranked(measure) + "SELECT uid, place, name, value FROM ranked ORDER BY place, uid");
+std::string rankingQuery(int measure) {
+  return ranked(measure) + "SELECT uid, place, name, value FROM ranked ORDER BY place, uid";
+}
+
+Ranking readRanking(SQLite::Statement& rows, int measure) {
   bindMeasure(rows, measure);
   Ranking ranking;
   while (rows.executeStep()) {
@@ -127,7 +129,8 @@ void RankingBoards::readAgain() {
         const auto now = Clock::now();
         if (!board.ranking || now - board.read < readEvery || now - board.asked > askedWithin) continue;
         lock.unlock();
-        auto ranking = std::make_shared<const Ranking>(readRanking(db, measure));
+        SQLite::Statement rows(db, rankingQuery(measure));
+        auto ranking = std::make_shared<const Ranking>(readRanking(rows, measure));
         lock.lock();
         boards_[measure].ranking = std::move(ranking);
         boards_[measure].read = now;
@@ -145,7 +148,7 @@ Reply rankings(Call& call) {
   RankingBoards& boards = call.db.rankingBoards();
   std::shared_ptr<const Ranking> board = boards.kept(measure);
   if (!board) {
-    board = std::make_shared<const Ranking>(readRanking(call.db.handle(), measure));
+    board = std::make_shared<const Ranking>(readRanking(call.db.statement(rankingQuery(measure)), measure));
     boards.keep(measure, board);
   }
   Json list = Json::array();

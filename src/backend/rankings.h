@@ -29,8 +29,10 @@ struct Ranking {
   std::vector<std::pair<std::int64_t, std::int64_t>> places;  // (uid, place) of every player, by uid
 };
 
-// Every player's place in ranking `measure`, as `db` holds them.
-Ranking readRanking(SQLite::Database& db, int measure);
+// The statement that reads ranking `measure`: every player's boutique, best first.
+std::string rankingQuery(int measure);
+// Every player's place in ranking `measure`, read with its statement `rows`.
+Ranking readRanking(SQLite::Statement& rows, int measure);
 
 class RankingBoards {
  public:

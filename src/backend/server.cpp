@@ -106,7 +106,7 @@ constexpr auto longestShared = std::chrono::milliseconds(5);
 
 Server::Server(Options options)
     : options_(std::move(options)),
-      database_(std::make_unique<Database>(options_.database)),
+      database_(std::make_unique<Database>(options_.database, options_.prepared)),
       settings_(std::make_unique<SettingsFile>(options_.settings, options_.log)) {}
 
 Server::~Server() = default;

@@ -53,6 +53,8 @@ struct Options {
   std::optional<std::filesystem::path> settings;  // read at start and again whenever it changes
   Clock clock = localClock();
   Log log = {};
+  // Told the text of each statement as the database first prepares it (the test of every statement's plan).
+  std::function<void(const std::string& sql)> prepared = {};
 };
 
 class Database;

@@ -1,5 +1,6 @@
 // The preparation before every business day ("gameready"): materials topped up, the material box enlarged
 // (through "materialboxupgrade"), promotions and boost items chosen; its OK opens the day.
+// The box's upgrade waits for its save and is refunded on a refusal, as the shop's upgrades are.
 #pragma once
 
 #include <cstdint>

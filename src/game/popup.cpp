@@ -3,6 +3,7 @@
 #include "game/mainclip.h"
 #include "game/shell.h"
 #include "game/sound.h"
+#include "platform/device.h"
 #include "stage/clip.h"
 #include "stage/library.h"
 #include "stage/stage.h"
@@ -87,6 +88,29 @@ void armDialogButton(mainclip& game, stage::Clip& button, std::function<void()> 
     focus0(game);
     fn();
     gameEffectSound(game, 1);
+  });
+}
+
+namespace {
+constexpr double unavailableAlpha = 0.4;
+}  // namespace
+
+void linkButtonShow(stage::Clip& button, std::string_view url) {
+  button.setAlpha(platform::safeLink(url) ? 1.0 : unavailableAlpha);
+}
+
+void armLinkButton(mainclip& game, stage::Clip& button, std::function<std::string()> url, int sound) {
+  linkButtonShow(button, url());
+  std::weak_ptr<stage::Clip> weak = button.weak_from_this();
+  button.onPress([&game, weak, url = std::move(url), sound](stage::PointerEvent&) {
+    const std::string link = url();
+    auto b = weak.lock();
+    if (b) linkButtonShow(*b, link);
+    if (!platform::safeLink(link)) return;
+    if (b) squeeze(*b);
+    focus0(game);
+    gameEffectSound(game, sound);
+    game.device.openLink(link);
   });
 }
 

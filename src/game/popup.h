@@ -49,5 +49,11 @@ void armDialogButton(mainclip& game, stage::Clip& button, std::function<void()> 
 // The same squeeze on the press, but fn runs on the release over the button, and only for a finger that
 // came down on it: a press that opens a window under the finger must not also work that window's button.
 void armReleaseButton(stage::Clip& button, std::function<void()> fn);
+// A button that opens a link the build or the server sets; `url` is read at every press. A press takes the
+// focus back, plays effect `sound`, squeezes the button and opens the link. While the link is not set (or
+// is no web address) the button shows as unavailable: faded, and a press does nothing at all.
+void armLinkButton(mainclip& game, stage::Clip& button, std::function<std::string()> url, int sound);
+// Shows a link button as available or not, for a link that may have changed since it was armed.
+void linkButtonShow(stage::Clip& button, std::string_view url);
 
 }  // namespace game

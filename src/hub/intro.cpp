@@ -8,6 +8,7 @@
 #include "game/shell.h"
 #include "game/sound.h"
 #include "platform/device.h"
+#include "record/names.h"
 #include "server/account.h"
 #include "stage/clip.h"
 #include "stage/library.h"
@@ -82,7 +83,7 @@ void IntroOverlay::pageArrived(int page) {
     return;
   }
   game::languageFrame(game_, p.child("mc_textclip" + std::to_string(page)));
-  if (page == 6) p.child("txt_shopname").setText(shopText_);
+  if (page == 6) p.child("txt_shopname").setText(std::string(record::trimmedName(shopText_)));  // as stored
 }
 
 void IntroOverlay::languageChoiceArrived(int frame) {

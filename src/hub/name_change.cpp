@@ -5,6 +5,7 @@
 #include "game/popup.h"
 #include "hub/options.h"
 #include "hub/owed_charge.h"
+#include "record/names.h"
 #include "rules/wallet.h"
 #include "server/link.h"
 #include "stage/clip.h"
@@ -30,7 +31,7 @@ void charge(game::mainclip& game, int priceTyp) {
 void renamed(game::mainclip& game) {
   charge(game, game.boutiqueNameChangePriceTyp);
   game.boutiqueNameChangePriceTyp = 0;
-  game.qmGameIdInfoString = game.boutiqueNameChangeNewName;
+  game.qmGameIdInfoString = std::string(record::trimmedName(game.boutiqueNameChangeNewName));  // as stored
   game.isShopNameChangeNum = 1;  // the one rename for gold is used up, also on later visits
   if (game::messageMCShows(game, "namechanging")) game.messageMC->moveTo("namechangedone");
   optionAccountSet(game);
@@ -74,7 +75,8 @@ void renameOwedSettle(game::mainclip& game) {
   if (owed.size() != 2) return;
   owedChargeDrop(game, owedKey);
   // Names are the boutiques' own: the record bearing the name asked for is the rename taken.
-  if (game.qmGameIdInfoString == owed[1]) charge(game, static_cast<int>(game::toInt(owed[0]).value_or(0)));
+  if (game.qmGameIdInfoString == record::trimmedName(owed[1]))
+    charge(game, static_cast<int>(game::toInt(owed[0]).value_or(0)));
 }
 
 void zgQuillaModeNameCheangeSave(game::mainclip& game, const std::string& key, const std::string& name) {

@@ -113,10 +113,10 @@ OptionsScreen::OptionsScreen(game::mainclip& game) : game_(game) {
     settings.child(row->plus).onPress([this, row](stage::PointerEvent&) { volumeStep(*row, +1); });
     settings.child(row->minus).onPress([this, row](stage::PointerEvent&) { volumeStep(*row, -1); });
   }
-  game::armButton(settings.child("btn_community"),
-                  [this] { linkOpen(game_.links.communityKo, game_.links.communityEn); });
-  game::armButton(settings.child("btn_videoguide"),
-                  [this] { linkOpen(game_.links.videoKo, game_.links.videoEn); });
+  game::armLinkButton(
+      game_, settings.child("btn_community"), [this] { return communityLink(); }, 5);
+  game::armLinkButton(
+      game_, settings.child("btn_videoguide"), [this] { return videoLink(); }, 5);
 
   // The guide shows only through its window; a press drags it, and letting go anywhere ends the drag.
   Clip& guide = panel(3);
@@ -150,6 +150,9 @@ void OptionsScreen::gameLanguageOptionSet() {
   for (int k = 1; k <= 8; ++k) game::languageFrame(game_, panel(2).child("mc_textclip" + std::to_string(k)));
   for (const char* b : {"btn_community", "btn_videoguide"})
     game::languageFrame(game_, panel(2).at(std::string(b) + ".mc_textclip"));
+  // Each language has its own links, and a link the build left empty greys its button.
+  game::linkButtonShow(panel(2).child("btn_community"), communityLink());
+  game::linkButtonShow(panel(2).child("btn_videoguide"), videoLink());
   Clip& account = panel(1);
   game::languageFrame(game_, account.child("mc_textclip"));
   game::languageFrame(game_, account.child("mc_textclip1_2"));
@@ -255,11 +258,12 @@ void OptionsScreen::volumeStep(const VolumeRow& row, int by) {
   game::gameEffectSound(game_, 17);  // after the step: its click is heard at the new volume
 }
 
-void OptionsScreen::linkOpen(const std::string& ko, const std::string& en) {
-  game::focus0(game_);
-  const std::string& url = game_.gameLanguage == "ko" ? ko : en;
-  if (platform::safeLink(url)) game_.device.openLink(url);
-  game::gameEffectSound(game_, 5);
+std::string OptionsScreen::communityLink() const {
+  return game_.gameLanguage == "ko" ? game_.links.communityKo : game_.links.communityEn;
+}
+
+std::string OptionsScreen::videoLink() const {
+  return game_.gameLanguage == "ko" ? game_.links.videoKo : game_.links.videoEn;
 }
 
 void OptionsScreen::renamePopUp(int priceTyp) {

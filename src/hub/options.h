@@ -43,7 +43,9 @@ class OptionsScreen : public game::Screen {
   static const VolumeRow musicRow, effectRow;
   void volumeShow(const VolumeRow& row, double volume);  // the screen's soundVolumeSet
   void volumeStep(const VolumeRow& row, int by);
-  void linkOpen(const std::string& ko, const std::string& en);
+  // The community page and the video guide in the player's language; "" when the build set none.
+  std::string communityLink() const;
+  std::string videoLink() const;
   void renamePopUp(int priceTyp);
 
   game::mainclip& game_;

@@ -13,15 +13,6 @@ namespace hub {
 using game::mainclip;
 using stage::Clip;
 
-namespace {
-
-// A link the server or the build gave; anything but an http or https address opens nothing.
-void openLink(mainclip& game, const std::string& url) {
-  if (platform::safeLink(url)) game.device.openLink(url);
-}
-
-}  // namespace
-
 void addSystemDialogs(mainclip& game) {
   game::PopupHost& host = *game.messageMC;
   auto quit = [](mainclip& g) { g.device.quit(); };
@@ -35,11 +26,8 @@ void addSystemDialogs(mainclip& game) {
 
   host.add({"versionup",
             [](mainclip& g, Clip& h) {
-              game::armButton(h.child("btn_yes28"), [&g] {
-                game::focus0(g);
-                game::gameEffectSound(g, 1);
-                openLink(g, g.links.store);
-              });
+              game::armLinkButton(
+                  g, h.child("btn_yes28"), [&g] { return g.links.store; }, 1);
               game::armButton(h.child("btn_no28"), [&g] {
                 game::focus0(g);
                 game::gameEffectSound(g, 1);
@@ -57,11 +45,8 @@ void addSystemDialogs(mainclip& game) {
                 game::gameEffectSound(g, 1);
                 game::messageMCClose(g);
               });
-              game::armButton(h.child("mc_eventlink40"), [&g] {
-                game::focus0(g);
-                game::gameEffectSound(g, 1);
-                openLink(g, g.eventLinkUrl);
-              });
+              game::armLinkButton(
+                  g, h.child("mc_eventlink40"), [&g] { return g.eventLinkUrl; }, 1);
               Clip* apply = &h.child("mc_apply40");
               apply->onPress([&g, apply](stage::PointerEvent&) {
                 game::focus0(g);
@@ -79,11 +64,8 @@ void addSystemDialogs(mainclip& game) {
   host.add({"servermaintenance",
             [](mainclip& g, Clip& h) {
               game::armButton(h.child("btn_yes48"), [&g] { g.device.quit(); });
-              game::armButton(h.child("mc_eventlink48"), [&g] {
-                game::focus0(g);
-                game::gameEffectSound(g, 1);
-                openLink(g, g.serverMaintenanceLink);
-              });
+              game::armLinkButton(
+                  g, h.child("mc_eventlink48"), [&g] { return g.serverMaintenanceLink; }, 1);
               game::languageFrame(g, h.child("mc_textclip48"));
               game::languageFrame(g, h.at("mc_eventlink48.mc_textclip"));
             },

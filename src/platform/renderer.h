@@ -1,6 +1,14 @@
 // Draws the stage with Cairo: SVG pictures rasterised once for the real pixel size into a
 // bounded cache, Pango text with Korean line breaking, bars at the sides of a wider window.
 // It also measures text for the stage's fitting rule.
+// A window's frame redraws only the boxes whose pictures or texts changed, a picture reaching only the
+// pixels its ink covers, and nothing of a change beneath an opaque picture that stayed as it was; a clip
+// whose revision did not rise is copied from the last drawing list rather than walked (a masked one is
+// always walked). Texts and small turned pictures are laid from rasters kept for their place, cut to their
+// ink and bounded, and no cache gives up a raster that the frame being drawn has laid. An upright picture
+// larger than one and a half stages is kept as tiles of 256 pixels, made only when a frame shows them and
+// joining into the very pixels of the whole raster; large turned pictures are filtered bilinearly
+// (`filter.h`) only over their ink inside the changed boxes.
 #pragma once
 
 #include <cstddef>

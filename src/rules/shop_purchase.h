@@ -2,6 +2,12 @@
 // the boutique, packages), the saves that record it, and the step after the server's answer, which tries
 // the shop's story events, uses up a story offer and refreshes what shows. Also how every other feature
 // hands out consumables.
+// An upgrade whose save the server refuses goes back to its old level, its price returned by one gain. A
+// purchase or costume draw whose grant the server refuses gives its price back with one gain, takes back
+// what it added (all of a package; the gains the server took are spent again) and lowers the achievement
+// counts it raised; one whose price the server will not take (the balance it holds being short) is undone
+// the same way, on the server too, and gives nothing back. A refund waits for its spend's answer and gives
+// back only a price the server took.
 #pragma once
 
 #include <cstdint>

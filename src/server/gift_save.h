@@ -1,5 +1,6 @@
 // The gift mail: one mail written into another player's mailbox. The delivery boards send one to every
 // participant entry when a board is complete; the mailbox of a later step reuses it.
+// It goes once: a gift whose request was lost is never sent again (the connection error opens instead).
 #pragma once
 
 #include <cstdint>

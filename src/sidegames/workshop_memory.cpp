@@ -131,16 +131,17 @@ void WorkshopScreen::cardViewSeletReady() {
     clip_->at("mc_selectcardclip.btn_blank" + std::to_string(cardSelectNum)).setVisible(true);
 }
 
-// Only a tap that is taken hides its button: one that comes while a pick is judged, or between levels,
-// leaves the symbol where it is, to be picked when it is asked.
+// Every tap hides its button, taken or not: one that comes while a pick is judged, or during the level-clear
+// effect, stays hidden until the next level deals its cards (only the last taken pick's button comes back for
+// the next position).
 void WorkshopScreen::mcSelectcardclipBtnBlankProc(int k) {
   game::focus0(game);
+  clip_->at("mc_selectcardclip.btn_blank" + std::to_string(k)).setVisible(false);
   const int p = cardSelectCountNum;
   if (p < 1 || p > cardViewMaxCount || p > memoryCardMaxNum) return;
   const bool waiting =
       clip_->at("mc_viewcardclip.mc_viewcard" + std::to_string(p) + ".mc_effect").currentFrame() > 1;
   if (!waiting || isClickNum != 0 || isGameNum != 1) return;
-  clip_->at("mc_selectcardclip.btn_blank" + std::to_string(k)).setVisible(false);
   game::gameEffectSound(game, 4);
   isClickNum = 1;
   cardSelectProc(k);

@@ -8,6 +8,7 @@
 #include "game/shell.h"
 #include "game/sound.h"
 #include "stage/clip.h"
+#include "stage/stage.h"
 #include "warehouse/warehouse.h"
 #include "widgets/rack_view.h"
 
@@ -165,13 +166,10 @@ void clothrackclipView(Warehouse& w) {
   game::mainclip& g = w.game;
   struct FloorTarget {
     int mode, select;
-    const char* label;
-    const char* ko;
-    const char* en;
   };
   const FloorTarget targets[] = {
-      {w.clothMoveModeNum, w.clothMoveSelectNum, "c", "의상랙", "ClothingRack"},
-      {w.sundryMoveModeNum, w.sundryMoveSelectNum, "s", "잡화랙", "AccessoryRack"},
+      {w.clothMoveModeNum, w.clothMoveSelectNum},
+      {w.sundryMoveModeNum, w.sundryMoveSelectNum},
   };
   const int shown = w.rackSelectNum;
   if ((shown != panelCloth && shown != panelSundry) || targets[shown - 1].mode != 1) {
@@ -181,8 +179,8 @@ void clothrackclipView(Warehouse& w) {
   const FloorTarget& t = targets[shown - 1];
   targetSelector(w).setVisible(true);
   if (w.clothRackCategoryNum != shown) return;
-  widgets::rackTargetGuideShow(targetSelector(w), moveGuide(w), t.label, t.select, g.gameLanguage, t.ko,
-                               t.en);
+  widgets::rackTargetGuideShow(g.stage.words(), targetSelector(w), moveGuide(w), shown, t.select,
+                               g.gameLanguage);
 }
 
 void mcClothrackCategoryTab(Warehouse& w, int category, int rack) {

@@ -6,6 +6,7 @@
 
 #include "data/cloth.h"
 #include "stage/clip.h"
+#include "stage/text.h"
 #include "widgets/item_picture.h"
 
 namespace widgets {
@@ -72,13 +73,16 @@ void clothRackPopUpRemoveProc(stage::Clip& panel, int& tempStoreClothRackLenthNu
   tempStoreClothRackLenthNum = 0;
 }
 
-void rackTargetGuideShow(stage::Clip& selector, stage::Clip& guide, const std::string& label, int rack,
-                         const std::string& language, const std::string& ko, const std::string& en) {
-  selector.gotoAndStop(label + std::to_string(rack));
+void rackTargetGuideShow(const stage::Words& words, stage::Clip& selector, stage::Clip& guide, int category,
+                         int rack, const std::string& language) {
+  const bool cloth = category == 1;
+  selector.gotoAndStop((cloth ? "c" : "s") + std::to_string(rack));
   guide.gotoAndStop("rackmove");
   guide.child("mc_textclip").gotoAndStop(language == "ko" ? 1 : 2);
-  if (guide.currentFrame() == 2)
-    guide.child("txt_rack").setText((language == "en" ? en : ko) + std::to_string(rack));
+  if (guide.currentFrame() != 2) return;
+  std::string name = words.get(cloth ? "racks.floorcloth" : "racks.floorsundry", language);
+  if (const auto at = name.find("{n}"); at != std::string::npos) name.replace(at, 3, std::to_string(rack));
+  guide.child("txt_rack").setText(name);
 }
 
 }  // namespace widgets

@@ -8,6 +8,7 @@
 namespace stage {
 class Clip;
 class Library;
+class Words;
 }  // namespace stage
 
 namespace widgets {
@@ -28,10 +29,11 @@ int rackPanelShow(stage::Library& art, stage::Clip& panel, const std::vector<std
 // A panel's tab: rack 0 the category's own tab (btn_category<c>), else the tab of that rack
 // (btn_sub<c>_<rack>).
 stage::Clip& rackPanelTab(stage::Clip& panel, int category, int rack);
-// The target a panel's tap sends goods to on the floor: the selector on its frame (`label` "c" or "s" and the
-// rack's number) and the guide at "rackmove", naming the rack in the player's language ("ko" Korean).
-void rackTargetGuideShow(stage::Clip& selector, stage::Clip& guide, const std::string& label, int rack,
-                         const std::string& language, const std::string& ko, const std::string& en);
+// The floor rack a panel's tap sends goods to: the selector on its frame ("c" or "s" for clothing (category
+// 1) or accessories (2), then the rack's number) and the guide at "rackmove", naming the rack as the
+// player's language writes it ("Clothing rack 2").
+void rackTargetGuideShow(const stage::Words& words, stage::Clip& selector, stage::Clip& guide, int category,
+                         int rack, const std::string& language);
 // A price as the racks keep it: a whole number of gold, "0" for anything else.
 std::string rackPriceText(const std::string& price);
 

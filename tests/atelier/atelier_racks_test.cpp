@@ -223,7 +223,7 @@ TEST_F(AtelierRacksTest, TheChooserSetsTheTargetOfTheKindOnView) {
   tap(chooser.child("btn_blank1_2"));
   EXPECT_EQ(a().sundryMoveModeNum, 1);
   EXPECT_EQ(popup().child("mc_rackselectclip").currentLabel(), "s1");
-  EXPECT_EQ(popup().child("mc_clothmoveguide").child("txt_rack").text(), "잡화랙1");
+  EXPECT_EQ(popup().child("mc_clothmoveguide").child("txt_rack").text(), "잡화 랙 1");
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

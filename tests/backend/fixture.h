@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -62,6 +66,18 @@ inline backend::Form unchangedForm(std::string_view save) {
   return form;
 }
 
+// With BOUTIQUE_STATEMENT_LOG set, every statement the server prepares is added to that file, a line each, so
+// that the test of every statement's plan sees what the backend's tests run (statement_plans_test.cpp).
+inline std::function<void(const std::string&)> statementLog() {
+  const char* file = std::getenv("BOUTIQUE_STATEMENT_LOG");
+  if (!file) return {};
+  return [path = std::string(file)](const std::string& sql) {
+    std::string line = sql;
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    std::ofstream(path, std::ios::app) << line << '\n';
+  };
+}
+
 class BackendTest : public ::testing::Test {
  protected:
   BackendTest() { open(); }
@@ -76,6 +92,7 @@ class BackendTest : public ::testing::Test {
     options.settings = std::move(settings);
     options.clock = [this] { return now; };
     options.log = [this](const std::string& line) { log.push_back(line); };
+    options.prepared = statementLog();
     server = std::make_unique<backend::Server>(std::move(options));
   }
 

@@ -13,7 +13,7 @@ class MailboxTest : public BackendTest {
  protected:
   // A mail put into the player's box from the server's side; its serial.
   std::int64_t post(const Player& to, int typ, int subtyp, int reward, const std::string& title) {
-    backend::Database db(databaseFile());
+    backend::Database db(databaseFile(), statementLog());
     return backend::postMail(db, {to.uid, typ, subtyp, reward, title}, now);
   }
   Answer remove(const Player& player, const std::string& serial) {

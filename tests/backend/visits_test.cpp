@@ -2,9 +2,11 @@
 // the pick-ups' daily limits, the visit log and the visitors' gift.
 #include "backend/visits.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "backend/fixture.h"
 
@@ -72,6 +74,39 @@ TEST_F(VisitTest, AFreshDatabaseHasADozenFurnishedNeighbours) {
   EXPECT_TRUE(seen.contains(player.uid));
 }
 
+// A database made before named four neighbours in Hangul; the next start renames them once, except one whose
+// new name a player has taken since.
+TEST_F(VisitTest, ADatabaseMadeBeforeRenamesItsHangulNeighboursOnce) {
+  const Player player = newPlayer();
+  const Player other = newPlayer("Second", "e5f6");
+  const auto nameOf = [&](int k) {
+    return advertiser(player, neighbour(k)).body.at("data").at("qmGameIdInfoString").get<std::string>();
+  };
+  EXPECT_EQ(nameOf(2), "Clair de Lune");
+  server.reset();
+  {
+    SQLite::Database db(databaseFile().string(), SQLite::OPEN_READWRITE);
+    db.exec("UPDATE meta SET value = '1' WHERE key = 'neighbours'");
+    SQLite::Statement name(db, "UPDATE record SET value = ?2 WHERE uid = ?1 AND key = 'qmGameIdInfoString'");
+    for (const auto& [k, former] : {std::pair{2, "달빛 양장점"}, {5, "봄날의 옷장"}, {8, "하늘 드레스룸"}}) {
+      name.bind(1, neighbour(k));
+      name.bind(2, former);
+      name.exec();
+      name.reset();
+    }
+    SQLite::Statement taken(db, "UPDATE accounts SET name = 'Robe du Ciel' WHERE uid = ?");
+    taken.bind(1, other.uid);
+    taken.exec();
+  }
+  open();
+  EXPECT_EQ(nameOf(2), "Clair de Lune");
+  EXPECT_EQ(nameOf(5), "Maison Printemps");
+  EXPECT_EQ(nameOf(8), "하늘 드레스룸") << "a player's name is never given to a neighbour";
+  EXPECT_EQ(nameOf(1), "Petite Rose");
+  EXPECT_EQ(call("Chk_Uname", {{"un", "Maison Printemps"}}).result(), "Exist");
+  EXPECT_EQ(call("Chk_Uname", {{"un", "봄날의 옷장"}}).result(), "ok") << "the former name is free again";
+}
+
 TEST_F(VisitTest, TheDrawSendsTheVisitorElsewhereEachTime) {
   const Player player = newPlayer();
   std::set<std::int64_t> seen;
@@ -89,6 +124,12 @@ TEST_F(VisitTest, TheDrawSendsTheVisitorElsewhereEachTime) {
   for (int k = 1; k <= 10; ++k)
     for (int i = 0; i < 3; ++i) ASSERT_EQ(pick(player, neighbour(k)).result(), "ok");
   for (int i = 0; i < 6; ++i) EXPECT_GT(drawnOwner(player), neighbour(10));
+
+  // A boutique opened since the list was read is drawn too.
+  const Player newcomer = newPlayer("Mint Corner", "newcomer-id");
+  bool drawn = false;
+  for (int i = 0; i < 30 && !drawn; ++i) drawn = drawnOwner(player) == newcomer.uid;
+  EXPECT_TRUE(drawn);
 }
 
 TEST_F(VisitTest, PickUpsAreLimitedByDayAndBoutique) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "delivery_fixture.h"
+#include "stage/stage.h"
 
 namespace {
 
@@ -163,6 +166,32 @@ TEST_F(BoardView, TruckLogoInThePlayersLanguage) {
     openBoard(Kind::Express);
     express->viewSet();
     EXPECT_EQ(express->plane().at("mc_truck.mc_logo").currentFrame(), std::string(language) == "ko" ? 1 : 2);
+  }
+}
+
+// An order no one has served greets the player: the shared board asks for the first delivery, the player's
+// own board only says that nothing came yet.
+TEST_F(BoardView, AnEmptyOrderSpeaksToItsBoard) {
+  const auto shown = [](const stage::Clip& view) {
+    std::vector<std::string> texts;
+    for (const auto& c : view.children())
+      if (c->textBox() != nullptr && c->visible()) texts.push_back(c->text());
+    return texts;
+  };
+  const struct {
+    Kind kind;
+    const char* language;
+    const char* greeting;
+  } cases[] = {
+      {Kind::Overseas, "en", "No deliveries yet. Be the first!"},
+      {Kind::Overseas, "ko", "아직 아무도 배송하지 않았어요"},
+      {Kind::Express, "en", "Nothing delivered yet"},
+      {Kind::Express, "ko", "아직 배송한 물건이 없어요"},
+  };
+  for (const auto& c : cases) {
+    g().stage.setLanguage(c.language);
+    const auto texts = shown(at(c.kind, "mc_deliveryview1"));
+    EXPECT_NE(std::find(texts.begin(), texts.end(), c.greeting), texts.end()) << c.greeting;
   }
 }
 

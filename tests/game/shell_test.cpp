@@ -176,6 +176,27 @@ TEST_F(GameFixture, LinksFromTheServerOpenOnlyWhenTheyAreWebAddresses) {
   EXPECT_EQ(g().isMessageNum, 1);  // the dialog stays open
 }
 
+// The version notice's update button follows the store page the build sets: without one it shows as
+// unavailable and a press does nothing; with one it opens it.
+TEST_F(GameFixture, ALinkButtonWithoutItsLinkShowsAsUnavailable) {
+  for (const std::string store : {"", "https://store.example/boutique"}) {
+    g().links.store = store;
+    device->opened.clear();
+    game::messageMCOpen(g(), "versionup");
+    steps(12);
+    stage::Clip& update = g().messageMC->clip().child("btn_yes28");
+    EXPECT_EQ(update.alpha() == 1.0, !store.empty()) << store;
+    const stage::Rect b = update.stageBounds();
+    app->stage.pointerDown({b.x + b.w / 2, b.y + b.h / 2});
+    steps(1);
+    EXPECT_EQ(update.scaleX() < 1.0, !store.empty()) << "the squeeze only on a link that opens: " << store;
+    EXPECT_EQ(device->opened, store.empty() ? std::vector<std::string>{} : std::vector<std::string>{store});
+    app->stage.pointerUp({b.x + b.w / 2, b.y + b.h / 2});
+    game::messageMCClose(g());
+    steps(12);
+  }
+}
+
 TEST_F(GameFixture, DeactivationRemembersTheTrackAndActivationRestartsIt) {
   game::gameBgSoundPlay(g(), 1);
   game::onDeactivate(g());

@@ -259,7 +259,11 @@ TEST_F(OptionsTest, SwitchesLanguageAndLinksActAtOnce) {
   EXPECT_EQ(at("mc_menuclip2.mc_soundclip").currentLabel(), "sound0");
 
   ASSERT_EQ(g().gameLanguage, "ko");
+  // A link the build left empty shows its button as unavailable: faded, and a press moves nothing.
+  EXPECT_LT(at("mc_menuclip2.btn_community").alpha(), 1.0) << "no Korean community page is set";
   tapAt("mc_menuclip2.btn_languageselect");
+  EXPECT_EQ(at("mc_menuclip2.btn_community").alpha(), 1.0);
+  EXPECT_LT(at("mc_menuclip2.btn_videoguide").alpha(), 1.0);
   EXPECT_EQ(g().gameLanguage, "en");
   EXPECT_EQ(at("mc_menuclip2.btn_languageselect.mc_languageselectclip").currentFrame(), 2);
   for (const char* text : {"mc_menu1.mc_textclip", "mc_menuclip2.mc_textclip8",
@@ -269,6 +273,7 @@ TEST_F(OptionsTest, SwitchesLanguageAndLinksActAtOnce) {
   EXPECT_EQ(device->opened, std::vector<std::string>{"https://community.example/en"});
   tapAt("mc_menuclip2.btn_videoguide");  // no address set for it: nothing opens
   EXPECT_EQ(device->opened.size(), 1u);
+  EXPECT_EQ(at("mc_menuclip2.btn_videoguide").scaleX(), 1.0) << "an unavailable button gives no squeeze";
 
   relaunchDevice();
   EXPECT_EQ(g().gameLanguage, "en");

@@ -1,6 +1,7 @@
 // The memory game on the workshop screen, tapped as a finger would: the viewing and the answer clock, a
-// tap that is not taken keeping its button, a wrong pick revealing the asked symbol and ending the game,
-// the next level, the all clear, and the marker a time-out froze parked on the way back to the choice.
+// tap that is not taken hiding its button until the next level, a wrong pick revealing the asked symbol and
+// ending the game, the next level, the all clear, and the marker a time-out froze parked on the way back to
+// the choice.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -83,26 +84,31 @@ TEST_F(WorkshopMemoryTest, AnswerClockShowsEachSecondThenZeroAndEndsOnTheNextTic
   EXPECT_EQ(screen->pierreWorkShopRewardItemNum, 1);
 }
 
-// Only a taken tap hides its button: one that comes while a pick is judged, or during the level-clear
-// effect, leaves the symbol where it is, to be picked when it is asked.
-TEST_F(WorkshopMemoryTest, ATapThatIsNotTakenKeepsItsButton) {
+// Every tap hides its button: one that comes while a pick is judged, or during the level-clear effect, is
+// not taken, and its symbol stays hidden until the next level deals its cards.
+TEST_F(WorkshopMemoryTest, ATapThatIsNotTakenHidesItsButtonUntilTheNextLevel) {
   startWith({1, 2, 3});
   tap(button(1));
   EXPECT_FALSE(button(1).visible());
-  tap(button(2));  // the first pick is still being judged
-  EXPECT_TRUE(button(2).visible());
+  tap(button(4));  // the first pick is still being judged
+  EXPECT_FALSE(button(4).visible());
   EXPECT_EQ(screen->cardSelectNum, 1);
   steps(16);
   EXPECT_EQ(screen->cardSelectCountNum, 2);
   EXPECT_TRUE(button(1).visible()) << "the last pick's button comes back for the next position";
+  EXPECT_FALSE(button(4).visible()) << "a tap that was not taken keeps its button hidden";
   pick(2);
   EXPECT_EQ(screen->cardAnswerNum, 2);
   pick(3);
   EXPECT_EQ(screen->cardAnswerNum, 3);
   ASSERT_GT(at("mc_cleareffect").currentFrame(), 1);
   tap(button(5));  // during the level-clear effect
-  EXPECT_TRUE(button(5).visible());
+  EXPECT_FALSE(button(5).visible());
   EXPECT_EQ(screen->cardSelectNum, 3);
+  for (int i = 0; i < second && screen->cardViewMaxCount == 3; ++i) steps(1);
+  ASSERT_EQ(screen->cardViewMaxCount, 4);
+  for (int k = 1; k <= sidegames::memorySymbolNum; ++k)
+    EXPECT_TRUE(button(k).visible()) << "the next level shows every symbol again: " << k;
 }
 
 TEST_F(WorkshopMemoryTest, AWrongPickShowsTheAskedSymbolAndEndsWithTheLevelsReward) {

@@ -177,14 +177,14 @@ TEST_F(WarehousePanelTest, TabsSwitchRacksAndTheGuideNamesTheFloorRack) {
   tap(panel().child("btn_sub1_1"));
   EXPECT_EQ(effects(3), tabs);
   EXPECT_EQ(effects(4), buttons);
-  EXPECT_EQ(panel().at("mc_clothmoveguide.txt_rack").text(), "의상랙1");
+  EXPECT_EQ(panel().at("mc_clothmoveguide.txt_rack").text(), "의상 랙 1");
   tap(panel().child("btn_category2"));
   EXPECT_EQ(effects(3), tabs + 1);
   EXPECT_EQ(w1().clothRackCategoryNum, 2);
   EXPECT_EQ(w1().clothRackSubMenuNum, 1);
   EXPECT_EQ(w1().tempStoreClothRackLenthNum, 2);
   EXPECT_EQ(warehouse::targetSelector(w1()).currentLabel(), "s1");
-  EXPECT_EQ(panel().at("mc_clothmoveguide.txt_rack").text(), "잡화랙1");
+  EXPECT_EQ(panel().at("mc_clothmoveguide.txt_rack").text(), "잡화 랙 1");
   tap(panel().child("btn_sub2_2"));
   EXPECT_EQ(effects(4), buttons + 1);
   EXPECT_EQ(w1().tempStoreClothRackLenthNum, 0);
@@ -413,7 +413,7 @@ TEST_F(WarehousePanelTest, TheGuideSpeaksThePlayersLanguage) {
   g().storeClothRackHoldNum = 2;
   w1().clothMoveSelectNum = 2;
   warehouse::clothrackCategoryBtnSet(w1(), 1, 1);
-  EXPECT_EQ(panel().at("mc_clothmoveguide.txt_rack").text(), "ClothingRack2");
+  EXPECT_EQ(panel().at("mc_clothmoveguide.txt_rack").text(), "Clothing rack 2");
   EXPECT_EQ(panel().at("mc_clothmoveguide.mc_textclip").currentFrame(), 2);
 }
 

@@ -1,0 +1,272 @@
+// The listener over loopback: the form post as the game sends it, and the connection rules that keep slow,
+// idle and crowding clients from locking others out.
+#include "backend/listener.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "backend/fixture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using backend_testing::Json;
+using Clock = std::chrono::steady_clock;
+
+// A server and its listener on a free loopback port, answering on a thread of their own.
+class Serving {
+ public:
+  explicit Serving(backend::ListenerOptions options) : server_(optionsIn(dir_)), listener_(server_, options) {
+    running_ = std::async(std::launch::async, [this] { listener_.run(); });
+  }
+  ~Serving() {
+    while (running_.valid() && running_.wait_for(20ms) != std::future_status::ready) listener_.stop();
+  }
+  int port() const { return listener_.port(); }
+  // Whether run() came back within the time once asked to stop.
+  bool stopsWithin(std::chrono::milliseconds time) {
+    listener_.stop();
+    return running_.wait_for(time) == std::future_status::ready;
+  }
+
+ private:
+  static backend::Options optionsIn(const testing_support::TempDir& dir) {
+    backend::Options options;
+    options.database = dir.path() / "boutique.db";
+    return options;
+  }
+  testing_support::TempDir dir_;
+  backend::Server server_;
+  backend::Listener listener_;
+  std::future<void> running_;
+};
+
+backend::ListenerOptions limits(std::chrono::milliseconds request, std::chrono::milliseconds idle,
+                                int perAddress = 16) {
+  backend::ListenerOptions options;
+  options.requestDeadline = request;
+  options.idleTimeout = idle;
+  options.connectionsPerAddress = perAddress;
+  return options;
+}
+
+// A raw connection from the given loopback address; -1 when it cannot be made.
+int connectFrom(const std::string& from, int port) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in local{}, remote{};
+  local.sin_family = remote.sin_family = AF_INET;
+  inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+  inet_pton(AF_INET, "127.0.0.1", &remote.sin_addr);
+  remote.sin_port = htons(static_cast<std::uint16_t>(port));
+  if (bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+      connect(fd, reinterpret_cast<sockaddr*>(&remote), sizeof remote) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+bool sendText(int fd, const std::string& text) {
+  return send(fd, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
+}
+
+// What arrives within the time, or until the text holds `until`, and whether the server closed the connection
+// meanwhile.
+struct Heard {
+  std::string text;
+  bool closed = false;
+};
+Heard listen(int fd, std::chrono::milliseconds time, std::string_view until = {}) {
+  Heard heard;
+  const auto end = Clock::now() + time;
+  for (auto now = Clock::now(); now < end && !heard.closed; now = Clock::now()) {
+    if (!until.empty() && heard.text.find(until) != std::string::npos) break;
+    pollfd ready{fd, POLLIN, 0};
+    if (poll(&ready, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(end - now).count())) <=
+        0)
+      continue;
+    char buffer[4096];
+    const ssize_t got = recv(fd, buffer, sizeof buffer, 0);
+    if (got <= 0)
+      heard.closed = true;
+    else
+      heard.text.append(buffer, static_cast<std::size_t>(got));
+  }
+  return heard;
+}
+
+// A call of the server time from the given address on a fresh connection: its status, or -1 unanswered.
+int timeCallFrom(const std::string& from, int port) {
+  httplib::Client client("127.0.0.1", port);
+  client.set_interface(from);
+  client.set_connection_timeout(3, 0);
+  client.set_read_timeout(3, 0);
+  const httplib::Result result = client.Post("/func_No62", httplib::Params{});
+  return result ? result->status : -1;
+}
+
+constexpr const char* timeCall = "POST /func_No62 HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n";
+
+TEST(Listener, AnswersTheFormPostAsTheGameSendsIt) {
+  Serving serving(limits(5s, 5s));
+  httplib::Client client("127.0.0.1", serving.port());
+  client.set_read_timeout(5, 0);
+  const httplib::Result made =
+      client.Post("/New_Make_id", httplib::Params{{"un", "Rose Boutique"}, {"mk", "rose-id"}});
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->status, 200);
+  EXPECT_EQ(made->get_header_value("Content-Type"), "application/json; charset=utf-8");
+  const std::string setCookie = made->get_header_value("Set-Cookie");
+  EXPECT_TRUE(setCookie.starts_with("boutique_session=")) << setCookie;
+  EXPECT_EQ(setCookie.find("Secure"), std::string::npos) << "plain HTTP";
+  const std::string ud = std::to_string(Json::parse(made->body).at("uid").get<std::int64_t>());
+  const httplib::Headers session = {{"Cookie", backend_testing::cookieOf(setCookie)}};
+  const httplib::Result loaded = client.Post("/any/prefix/Load_Data", session, httplib::Params{{"ud", ud}});
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(Json::parse(loaded->body).value("result", ""), "ok");
+
+  const struct {
+    const char *target, *body, *result;
+  } forms[] = {
+      {"/Chk_Key", "mk=rose-id&mk=other", "Exist"},  // the first of a repeated key
+      {"/Chk_Key", "mk=other&mk=rose-id", "error"},
+      {"/Chk_Key", "mk=rose%2Did", "Exist"},
+      {"/Chk_Key?mk=rose-id", "mk=other", "Exist"},  // the query before the body
+  };
+  for (const auto& form : forms) {
+    const httplib::Result result = client.Post(form.target, form.body, "application/x-www-form-urlencoded");
+    ASSERT_TRUE(result) << form.body;
+    EXPECT_EQ(Json::parse(result->body).value("result", ""), form.result) << form.target << " " << form.body;
+  }
+  const struct {
+    std::string request;
+    int status;
+  } refused[] = {
+      {"GET /func_No62 HTTP/1.1\r\nHost: a\r\n\r\n", 404},
+      {"POST /func-No62 HTTP/1.1\r\nHost: a\r\nContent-Length: 0\r\n\r\n", 404},
+      {"POST /game/ HTTP/1.1\r\nHost: a\r\nContent-Length: 0\r\n\r\n", 404},
+      {"POST /Chk_Key HTTP/1.1\r\nHost: a\r\nContent-Length: 1048577\r\n\r\n", 413},
+      {"HELLO THERE\r\n\r\n", 400},
+      {"POST /func_No62 HTTP/1.1\r\nHost: a\r\nX-Big: " + std::string(20000, 'x') + "\r\n\r\n", 400},
+  };
+  for (const auto& [request, status] : refused) {
+    const int fd = connectFrom("127.0.0.1", serving.port());
+    ASSERT_TRUE(sendText(fd, request));
+    const Heard heard = listen(fd, 3s, "\r\n\r\n");
+    EXPECT_TRUE(heard.text.starts_with("HTTP/1.1 " + std::to_string(status)))
+        << request.substr(0, 40) << heard.text;
+    close(fd);
+  }
+}
+
+TEST(Listener, SendsContinueToAClientThatWaitsForIt) {
+  Serving serving(limits(5s, 5s));
+  const int fd = connectFrom("127.0.0.1", serving.port());
+  ASSERT_TRUE(sendText(fd,
+                       "POST /Chk_Key HTTP/1.1\r\nHost: a\r\nExpect: 100-continue\r\n"
+                       "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 5\r\n\r\n"));
+  EXPECT_TRUE(listen(fd, 1s, "\r\n\r\n").text.starts_with("HTTP/1.1 100 Continue"));
+  ASSERT_TRUE(sendText(fd, "mk=ab"));
+  const Heard heard = listen(fd, 1s, "}");
+  EXPECT_TRUE(heard.text.starts_with("HTTP/1.1 200")) << heard.text;
+  EXPECT_NE(heard.text.find("MemberNotFound"), std::string::npos) << heard.text;
+  close(fd);
+}
+
+// A request that trickles in, however lively, is dropped at its deadline; meanwhile others are answered.
+TEST(Listener, DropsARequestThatHasNotArrivedByItsDeadline) {
+  Serving serving(limits(1s, 30s));
+  const struct {
+    const char *name, *start, *drip;
+  } slow[] = {
+      {"headers", "POST /func_No62 HTTP/1.1\r\nHost: a\r\n", "X-Drip: 1\r\n"},
+      {"body", "POST /func_No62 HTTP/1.1\r\nHost: a\r\nContent-Length: 100\r\n\r\nud=1", "1"},
+      {"first byte", "P", "O"},
+  };
+  for (const auto& [name, start, drip] : slow) {
+    const int fd = connectFrom("127.0.0.2", serving.port());
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(sendText(fd, start));
+    EXPECT_EQ(timeCallFrom("127.0.0.3", serving.port()), 200) << name;
+    bool closed = false;
+    for (int i = 0; i < 20 && !closed; ++i) {  // 4 s at most, a byte every 200 ms
+      closed = listen(fd, 200ms).closed;
+      if (!closed) sendText(fd, drip);
+    }
+    EXPECT_TRUE(closed) << name;
+    close(fd);
+  }
+}
+
+TEST(Listener, HoldsOnlySoManyConnectionsFromOneAddress) {
+  Serving serving(limits(10s, 10s, 4));
+  std::vector<int> fds;
+  for (int i = 0; i < 12; ++i) fds.push_back(connectFrom("127.0.0.5", serving.port()));
+  int closed = 0;
+  std::vector<int> held;
+  for (int fd : fds) {
+    if (listen(fd, 100ms).closed) {
+      ++closed;
+      close(fd);
+    } else {
+      held.push_back(fd);
+    }
+  }
+  EXPECT_EQ(closed, 8);
+  EXPECT_EQ(timeCallFrom("127.0.0.6", serving.port()), 200) << "another address";
+  EXPECT_EQ(timeCallFrom("127.0.0.5", serving.port()), -1) << "the crowding address";
+  for (int fd : held) close(fd);
+  bool answered = false;  // the server sees the closes a moment later
+  for (int i = 0; i < 20 && !answered; ++i) {
+    answered = timeCallFrom("127.0.0.5", serving.port()) == 200;
+    if (!answered) std::this_thread::sleep_for(50ms);
+  }
+  EXPECT_TRUE(answered) << "the address once its connections are closed";
+}
+
+// More kept-alive connections than there are threads to answer calls: none of them holds one.
+TEST(Listener, IdleKeptAliveConnectionsHoldNothingAndAreClosedInTime) {
+  Serving serving(limits(5s, 1500ms));
+  std::vector<int> idle;
+  for (int k = 0; k < 200; ++k) {
+    const int fd = connectFrom("127.0.4." + std::to_string(k + 1), serving.port());
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(sendText(fd, timeCall));
+    idle.push_back(fd);
+  }
+  for (int fd : idle) EXPECT_TRUE(listen(fd, 5s, "}").text.starts_with("HTTP/1.1 200"));
+  EXPECT_EQ(timeCallFrom("127.0.0.7", serving.port()), 200);
+  int closed = 0;
+  for (int fd : idle) closed += listen(fd, 5s).closed;
+  EXPECT_EQ(closed, 200) << "closed after the idle timeout";
+  for (int fd : idle) close(fd);
+}
+
+TEST(Listener, StopsPromptlyWhateverConnectionsAreOpen) {
+  Serving serving(limits(30s, 30s));
+  std::vector<int> fds;
+  for (int k = 0; k < 20; ++k) {
+    const int trickling = connectFrom("127.0.5." + std::to_string(k + 1), serving.port());
+    const int idle = connectFrom("127.0.6." + std::to_string(k + 1), serving.port());
+    ASSERT_TRUE(sendText(trickling, "POST /func_No62 HTTP/1.1\r\nHost: a\r\n"));
+    ASSERT_TRUE(sendText(idle, timeCall));
+    EXPECT_TRUE(listen(idle, 1s, "}").text.starts_with("HTTP/1.1 200"));
+    fds.insert(fds.end(), {trickling, idle});
+  }
+  EXPECT_TRUE(serving.stopsWithin(1s));
+  for (int fd : fds) close(fd);
+}
+
+}  // namespace
