@@ -19,7 +19,7 @@ void InProcessHttp::poll() {
     for (auto& [k, v] : p.form) form[k] = v;
     const backend::Response response = server_.handle({p.endpoint, std::move(form), cookie_, {}});
     if (!response.setCookie.empty()) cookie_ = response.setCookie.substr(0, response.setCookie.find(';'));
-    p.done({response.status, response.body, {}});
+    p.done(platform::boundedReply(response.status, response.body));
   }
 }
 

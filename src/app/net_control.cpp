@@ -70,6 +70,9 @@ bool NetControl::post(const std::string& url, const platform::Form& form,
     if (mode == NetMode::LoseOne && modes_.erase(endpoint) == 0) all_ = NetMode::Normal;
     if (mode == NetMode::Lose || mode == NetMode::LoseOne)
       answer({0, "", "lost"});
+    else if (mode == NetMode::Huge)
+      // The server's own answer, padded past the bound (still JSON), as a transport would read it.
+      answer(platform::boundedReply(reply.status, reply.body + std::string(platform::replyMostBytes, ' ')));
     else if (mode == NetMode::Hold)
       held_.emplace_back(endpoint, [answer, reply] { answer(reply); });
     else

@@ -1,5 +1,6 @@
-// For play scripts: a transport around the game's own that can hold, drop, lose (always or once), refuse or
-// garble the requests to one endpoint or to all, counts what was posted and keeps each endpoint's latest
+// For play scripts: a transport around the game's own that can hold, drop, lose (always or once), refuse,
+// garble or swell (a reply beyond the size bound, after the server acted) the requests to one endpoint or to
+// all, counts what was posted and keeps each endpoint's latest
 // form.
 #pragma once
 
@@ -14,7 +15,7 @@
 namespace app {
 
 // LoseOne loses the next reply as Lose does, and then lets them come again.
-enum class NetMode { Normal, Hold, Drop, Lose, Refuse, Garble, LoseOne };
+enum class NetMode { Normal, Hold, Drop, Lose, Refuse, Garble, LoseOne, Huge };
 
 class NetControl : public platform::Http {
  public:

@@ -89,6 +89,15 @@ int framesOf(const std::string& t) {
   throw Failure{"a time is like 3s or 10f, not \"" + t + "\""};
 }
 
+// The faults of `net` and of the sweep, by name.
+const std::map<std::string, NetMode>& netModes() {
+  static const std::map<std::string, NetMode> modes = {
+      {"normal", NetMode::Normal},   {"hold", NetMode::Hold},     {"drop", NetMode::Drop},
+      {"lose", NetMode::Lose},       {"refuse", NetMode::Refuse}, {"garble", NetMode::Garble},
+      {"loseone", NetMode::LoseOne}, {"huge", NetMode::Huge}};
+  return modes;
+}
+
 class Player {
  public:
   Player(const PlayOptions& o, std::ostream& out) : options_(o), out_(out) {
@@ -645,13 +654,9 @@ class Player {
       if (app_) throw Failure{"other comes before the launch"};
       otherBoutique(w[1], w.size() > 2 && w[2] == "key");
     } else if (cmd == "net") {
-      need(2, "net hold|drop|lose|loseone|refuse|garble|normal [ENDPOINT]");
-      static const std::map<std::string, NetMode> modes = {
-          {"normal", NetMode::Normal},  {"hold", NetMode::Hold},     {"drop", NetMode::Drop},
-          {"lose", NetMode::Lose},      {"refuse", NetMode::Refuse}, {"garble", NetMode::Garble},
-          {"loseone", NetMode::LoseOne}};
-      auto it = modes.find(w[1]);
-      if (it == modes.end() || !net_) throw Failure{"net needs a running game and one of its modes"};
+      need(2, "net hold|drop|lose|loseone|refuse|garble|huge|normal [ENDPOINT]");
+      auto it = netModes().find(w[1]);
+      if (it == netModes().end() || !net_) throw Failure{"net needs a running game and one of its modes"};
       net_->setMode(w.size() > 2 ? w[2] : "", it->second);
     } else if (cmd == "clock") {
       need(2, "clock \"YYYY-MM-DD hh:mm:ss\"");
@@ -734,12 +739,29 @@ class Player {
     } else if (cmd == "kill") {
       app_.reset();
     } else if (cmd == "device") {
-      // device ID: before the launch, another phone: nothing in its store, and its sign-in gives ID.
-      need(2, "device ID");
+      // device ID [key]: before the launch, another phone: nothing in its store, and its sign-in gives ID.
+      // With `key` its store holds the device player's transfer key as the server holds it now, so that
+      // the launch moves that boutique to it.
+      need(2, "device ID [key]");
       if (app_) throw Failure{"device comes before the launch"};
+      const bool key = w.size() > 2 && w[2] == "key";
+      const std::string transferKey = key ? savedValue("qmGameKeyInfo") : std::string();
       std::error_code ec;
       fs::remove(dir_ / "settings.json", ec);
       signInId_ = w[1];
+      if (key) {
+        if (!platform::Store(dir_ / "settings.json").set("qmGameKeyInfo", transferKey))
+          throw Failure{"cannot write the device's store"};
+        accountId_ = w[1];
+      }
+    } else if (cmd == "handover") {
+      // handover ID: another phone, whose sign-in gives ID, takes the device player's boutique with the
+      // transfer key the server holds for it, as that phone's game would; this device is not told.
+      need(2, "handover ID");
+      const std::string transferKey = savedValue("qmGameKeyInfo");
+      const auto moved = call("Change_key", {{"lk", transferKey}, {"mk", w[1]}});
+      if (moved.value("result", "") != "ok") throw Failure{"the boutique does not move: " + moved.dump()};
+      accountId_ = w[1];
     } else if (cmd == "wait") {
       need(2, "wait 3s");
       step(framesOf(w[1]));
@@ -927,7 +949,21 @@ class Player {
 
   // A call of the script's own, beside the game's: straight to the built-in server, or over the network
   // with a session of its own.
-  nlohmann::json call(const std::string& endpoint, backend::Form form) {
+  // A call of the script's own. When the device player's boutique has moved to another phone since the
+  // script signed in, its session has ended: it signs in again as that phone and asks once more.
+  nlohmann::json call(const std::string& endpoint, const backend::Form& form) {
+    auto j = callOnce(endpoint, form);
+    if (!uid_.empty() && form.contains("ud") && j.value("message", "") == "NotMember") {
+      callOnce("Chk_Key", {{"mk", accountId()}});
+      j = callOnce(endpoint, form);
+    }
+    return j;
+  }
+
+  // The game-services id the device player's boutique is under now.
+  std::string accountId() const { return accountId_.empty() ? platform::FakeSignIn().id() : accountId_; }
+
+  nlohmann::json callOnce(const std::string& endpoint, backend::Form form) {
     std::string body;
     if (server_) {
       const backend::Response r = server_->handle({endpoint, std::move(form), cookie_, {}});
@@ -1024,7 +1060,7 @@ class Player {
   // The device's player's account, made with every tutorial and story seen and today's bonus taken.
   std::string account() {
     if (!uid_.empty()) return uid_;
-    const std::string id = platform::FakeSignIn().id();
+    const std::string id = accountId();
     // A boutique the game itself made or moved to this device (the intro, a transfer) is read as it is.
     if (auto known = call("Chk_Key", {{"mk", id}}); known.value("result", "") == "Exist") {
       uid_ = known["uid"].is_string() ? known["uid"].get<std::string>()
@@ -1200,11 +1236,9 @@ class Player {
   }
 
   NetMode sweepMode() const {
-    static const std::map<std::string, NetMode> modes = {
-        {"normal", NetMode::Normal}, {"hold", NetMode::Hold},     {"drop", NetMode::Drop},
-        {"lose", NetMode::Lose},     {"refuse", NetMode::Refuse}, {"garble", NetMode::Garble}};
-    auto it = modes.find(options_.sweepFault);
-    if (it == modes.end()) throw Failure{"the sweep's fault is one of normal hold drop lose refuse garble"};
+    auto it = netModes().find(options_.sweepFault);
+    if (it == netModes().end())
+      throw Failure{"the sweep's fault is one of normal hold drop lose loseone refuse garble huge"};
     return it->second;
   }
 
@@ -1280,6 +1314,7 @@ class Player {
   }
 
   std::string lang_, signInId_;
+  std::string accountId_;  // "" while the device player's boutique is under this phone's own id
   bool sweepSettling_ = false, sweepLifted_ = false;
 
   PlayOptions options_;

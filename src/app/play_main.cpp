@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
   cli.add_flag("--trace", o.trace, "print every request and reply");
   cli.add_option("--sweep", o.sweepEndpoint,
                  "the failure sweep: the endpoint to fail (tools/soak/netsweep.sh)");
-  cli.add_option("--fault", o.sweepFault, "the sweep's fault: hold, drop, lose, refuse, garble or normal")
+  cli.add_option("--fault", o.sweepFault,
+                 "the sweep's fault: hold, drop, lose, loseone, refuse, garble, huge or normal")
       ->default_val("normal");
   cli.add_option("files", files, "scripts; - reads standard input")->required();
   CLI11_PARSE(cli, argc, argv);

@@ -36,10 +36,16 @@ bool nameTaken(Database& db, const std::string& name, std::int64_t except = 0) {
   return find.executeStep();
 }
 
-bool transferKeyTaken(Database& db, const std::string& key) {
+// A transfer key that no account holds.
+std::string freshTransferKey(Database& db) {
   auto& find = db.statement("SELECT 1 FROM accounts WHERE transfer_key = ?");
-  find.bind(1, key);
-  return find.executeStep();
+  for (;;) {
+    std::string key = newTransferKey();
+    find.bind(1, key);
+    const bool taken = find.executeStep();
+    find.reset();
+    if (!taken) return key;
+  }
 }
 
 // The reply that lets the player in: the account number and a new session.
@@ -62,19 +68,29 @@ Reply keyCheck(Call& call) {
   return signedIn(answer("Exist"), call, *uid);
 }
 
-// The account kept under the transfer key moves to the caller's game-services id.
+// The account kept under the transfer key moves to the caller's game-services id. The key it came with is
+// spent: the account gets a new one, which only its next load tells, and every session of the device it
+// left ends, so that one record never has two writers and a key seen once moves nothing again.
 Reply keyChange(Call& call) {
+  const std::string& playerId = call.fields.text("mk");
+  const auto owned = accountOf(call.db, playerId);
   auto& find = call.db.statement("SELECT uid FROM accounts WHERE transfer_key = ?");
   find.bind(1, call.fields.text("lk"));
-  if (!find.executeStep()) return error("KeyNotFound");
+  if (!find.executeStep()) {
+    // A transfer sent again after its answer was lost finds the account it moved (the caller's id is what
+    // the key check lets in by anyway).
+    if (owned) return signedIn(ok(), call, *owned);
+    return error("KeyNotFound");
+  }
   const std::int64_t uid = find.getColumn(0).getInt64();
+  if (owned && *owned != uid) return error("Exist");
 
-  const std::string& playerId = call.fields.text("mk");
-  if (const auto owned = accountOf(call.db, playerId); owned && *owned != uid) return error("Exist");
-  auto& move = call.db.statement("UPDATE accounts SET player = ? WHERE uid = ?");
+  auto& move = call.db.statement("UPDATE accounts SET player = ?, transfer_key = ? WHERE uid = ?");
   bindBytes(move, 1, playerHash(call.db, playerId));
-  move.bind(2, uid);
+  move.bind(2, freshTransferKey(call.db));
+  move.bind(3, uid);
   move.exec();
+  endSessions(call.db, uid);
   return signedIn(ok(), call, uid);
 }
 
@@ -96,9 +112,7 @@ Reply accountMake(Call& call) {
   if (reached(call, perAddress)) return error("TryLater");
   if (!name || nameTaken(call.db, *name)) return error("Exist_Uname");
 
-  std::string transferKey;
-  do transferKey = newTransferKey();
-  while (transferKeyTaken(call.db, transferKey));
+  const std::string transferKey = freshTransferKey(call.db);
   auto& insert = call.db.statement(
       "INSERT INTO accounts(player, name, transfer_key, created, folded) VALUES(?, ?, ?, ?, ?)");
   bindBytes(insert, 1, playerHash(call.db, playerId));

@@ -77,9 +77,15 @@ Reply advertPlace(Call& call) {
   return ok();
 }
 
+// The mailbox lists its oldest mails, so many that the reply stays well within what the game reads of one
+// (a mail takes at most about 250 bytes); the next show once these are taken out.
+constexpr int mailsListed = 500;
+
 Reply mailList(Call& call) {
-  auto& read = call.db.statement("SELECT sn, typ, subtyp, reward, title FROM mail WHERE uid = ? ORDER BY sn");
+  auto& read =
+      call.db.statement("SELECT sn, typ, subtyp, reward, title FROM mail WHERE uid = ? ORDER BY sn LIMIT ?");
   read.bind(1, call.uid);
+  read.bind(2, mailsListed);
   Reply reply = ok();
   reply.body["mail"] = rowsOf(read, {"sn", "typ", "subtyp", "reward", "title"});
   return reply;

@@ -52,6 +52,12 @@ std::string openSession(Database& db, std::int64_t uid, const std::string& now) 
   return token;
 }
 
+void endSessions(Database& db, std::int64_t uid) {
+  auto& end = db.statement("DELETE FROM sessions WHERE uid = ?");
+  end.bind(1, uid);
+  end.exec();
+}
+
 std::optional<std::int64_t> sessionPlayer(Database& db, std::string_view cookieHeader,
                                           const std::string& now) {
   const std::string_view token = tokenIn(cookieHeader);

@@ -14,6 +14,8 @@ namespace backend {
 // A new session for the player, made at `now`; the token to put in the cookie. Sessions older than a month
 // are dropped, and a player keeps only the latest few.
 std::string openSession(Database& db, std::int64_t uid, const std::string& now);
+// Every session of the player ends: the account has moved to another device.
+void endSessions(Database& db, std::int64_t uid);
 // The player whose live session the Cookie header names, if any.
 std::optional<std::int64_t> sessionPlayer(Database& db, std::string_view cookieHeader,
                                           const std::string& now);

@@ -20,6 +20,17 @@ struct HttpReply {
   std::string error;  // what went wrong, when something did
 };
 
+// The most a reply may hold. The largest one the game meets is the full load of a record, 9.3 KB for the
+// plays' fullest; with every list at its catalogue's length, every entry six digits and every rack full it
+// comes to 20 KB. A reply a dozen times that is no real one, and reading it whole would cost the device its
+// memory: a transport stops reading it and hands it on as a broken reply (an HTTP status, no body), which
+// the call mechanism treats as it treats any broken reply.
+inline constexpr std::size_t replyMostBytes = 256 * 1024;
+// What a transport hands on for a reply beyond replyMostBytes.
+HttpReply tooLargeReply(int status);
+// A whole reply as a transport hands it on: as it came, or broken when it is beyond the bound.
+HttpReply boundedReply(int status, std::string body);
+
 class Http {
  public:
   virtual ~Http() = default;

@@ -39,6 +39,15 @@ bool allowedUrl(const std::string& url) {
   return dots == 3;
 }
 
+HttpReply tooLargeReply(int status) {
+  return {status, {}, "the reply is larger than " + std::to_string(replyMostBytes) + " bytes"};
+}
+
+HttpReply boundedReply(int status, std::string body) {
+  if (body.size() > replyMostBytes) return tooLargeReply(status);
+  return {status, std::move(body), {}};
+}
+
 std::string formBody(const Form& form) {
   std::string out;
   auto escape = [&](const std::string& s) {
@@ -123,7 +132,11 @@ class CurlHttp : public Http {
       auto it = requests_.find(h);
       if (it == requests_.end()) continue;
       HttpReply reply;
-      if (m->data.result == CURLE_OK) {
+      if (it->second->tooLarge) {
+        long code = 0;
+        curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &code);
+        reply = tooLargeReply(static_cast<int>(code));
+      } else if (m->data.result == CURLE_OK) {
         long code = 0;
         curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &code);
         reply.status = static_cast<int>(code);
@@ -155,9 +168,17 @@ class CurlHttp : public Http {
   struct Request {
     std::string body, received;
     std::function<void(const HttpReply&)> done;
+    bool tooLarge = false;
   };
+  // Taking less than was given stops the transfer: a reply beyond the bound is read no further.
   static std::size_t write(char* data, std::size_t size, std::size_t n, void* user) {
-    static_cast<Request*>(user)->received.append(data, size * n);
+    auto* request = static_cast<Request*>(user);
+    if (request->received.size() + size * n > replyMostBytes) {
+      request->tooLarge = true;
+      request->received.clear();
+      return 0;
+    }
+    request->received.append(data, size * n);
     return size * n;
   }
   long connect_, stall_;

@@ -159,6 +159,10 @@ void Link::answered(Lane& lane, const platform::HttpReply& reply) {
         owedTaken(game_, sent);
       else
         owedKeep(game_, sent);
+      // The account's session has ended (it moved to another device, or the session ran out): the call
+      // was refused as any other, but nothing more this device sends will be taken, so the game stops
+      // rather than play on unsaved. The next start signs in again.
+      if (resultOf(body) == "error" && hasMessage(body, "NotMember")) game::connectionErrorProc(game_);
     }
   }
   if (!lane.out) start(lane);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/cloth.h"
+#include "data/limits.h"
 #include "game/fields.h"
 #include "game/game_start.h"
 #include "game/launch.h"
@@ -160,7 +161,7 @@ std::optional<std::string> converted(const record::Key& key, const Json& v) {
   std::string text = v.get<std::string>();
   if (key.kind == record::Kind::Text) return text;
   if (key.kind == record::Kind::Rack && text == record::emptyRack) return std::string{};
-  std::vector<std::string> entries = text.empty() ? record::newGameList(key) : record::splitList(text);
+  std::vector<std::string> entries = text.empty() ? record::newGameList(key) : cutRecordList(key, text);
   // A short list is padded to its new-game length, so that readers can index the whole catalogue.
   const std::size_t length = record::newGameList(key).size();
   if (key.kind == record::Kind::List) {
@@ -237,6 +238,16 @@ std::optional<std::array<std::int64_t, 3>> versionParts(std::string_view text) {
 }
 
 }  // namespace
+
+std::vector<std::string> cutRecordList(const record::Key& key, std::string_view text) {
+  std::vector<std::string> entries = record::splitList(text);
+  std::size_t most = record::newGameList(key).size();
+  if (key.kind == record::Kind::Rack && most == 0)
+    most = static_cast<std::size_t>(
+        std::max(data::currentClothRackMaxNum(data::currentAreaMaxNum), data::currentSundryRackMaxNum));
+  if (most > 0 && entries.size() > most) entries.resize(most);
+  return entries;
+}
 
 const Json* recordValue(const Json& reply, const record::Key& key) {
   const record::GroupRow& group = record::group(key.group);

@@ -1,7 +1,9 @@
 #include "visit/visit_record.h"
 
 #include "game/fields.h"
+#include "record/record.h"
 #include "server/link.h"
+#include "server/way_in.h"
 #include "widgets/store_room.h"
 
 namespace visit {
@@ -23,7 +25,7 @@ std::string textOf(const Json& data, const char* key) {
 
 std::vector<std::string> listOf(const Json& data, const char* key) {
   const std::string text = textOf(data, key);
-  return text.empty() ? std::vector<std::string>{} : game::splitList(text);
+  return text.empty() ? std::vector<std::string>{} : server::cutRecordList(*record::find(key), text);
 }
 
 int smallNumber(const Json& data, const char* key) {

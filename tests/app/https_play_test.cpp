@@ -35,7 +35,7 @@ int play(const std::string& url, const fs::path& ca, const fs::path& script) {
 }
 
 TEST(HttpsPlay, ScriptsPlayAgainstTheRealServer) {
-  for (const char* script : {"known_account.play", "intro.play", "transfer.play"}) {
+  for (const char* script : {"known_account.play", "intro.play", "transfer.play", "transfer_left.play"}) {
     TempDir dir;  // each script a fresh server, as with the built-in one
     const fs::path certificate = dir.path() / "cert.pem", key = dir.path() / "key.pem";
     testing_support::writeCertificate(certificate, key);

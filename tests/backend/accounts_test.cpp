@@ -65,6 +65,62 @@ TEST_F(BackendTest, TheTransferKeyMovesTheAccountToAnotherId) {
   EXPECT_EQ(call("Chk_Key", {{"mk", "old-device"}}).message(), "MemberNotFound");
 }
 
+// A transfer leaves the old device out: its sessions end, the key it used is spent, and the account's new
+// key, which the next load brings to the new device, is the only one that moves it again.
+TEST_F(BackendTest, ATransferEndsTheOldDevicesSessionsAndSpendsItsKey) {
+  const Player old = newPlayer("Rose Boutique", "old-device");
+  const Answer checked = call("Chk_Key", {{"mk", "old-device"}});  // a second session of the old device
+  const Player oldAgain{old.uid, cookieOf(checked.setCookie), old.id};
+  const std::string key = load(old).at("info").at(0).at("qmGameKeyInfo");
+
+  const Answer moved = call("Change_key", {{"lk", key}, {"mk", "new-device"}});
+  ASSERT_EQ(moved.result(), "ok");
+  const Player device{old.uid, cookieOf(moved.setCookie), "new-device"};
+  EXPECT_EQ(save(device, "func_No16", {{"gd", "700"}}).result(), "ok");
+
+  for (const Player& left : {old, oldAgain}) {
+    EXPECT_EQ(call("Load_Data", {{"ud", std::to_string(left.uid)}}, left.cookie).message(), "NotMember");
+    EXPECT_EQ(save(left, "func_No16", {{"gd", "50"}}).message(), "NotMember");
+    backend::Form form = unchangedForm("func_No2");
+    form["tutorialDataInfoArray"] = "1";
+    EXPECT_EQ(save(left, "func_No2", form).message(), "NotMember");
+  }
+
+  const Json reply = load(device);
+  EXPECT_EQ(loaded(reply, "qmGoldNum"), 700) << "nothing of the old device's reached the record";
+  const std::string newKey = loaded(reply, "qmGameKeyInfo");
+  EXPECT_NE(newKey, key);
+  EXPECT_EQ(newKey.size(), key.size());
+
+  // The spent key moves nothing, to any device; the new one moves the account again.
+  for (const char* to : {"third-device", "old-device"})
+    EXPECT_EQ(call("Change_key", {{"lk", key}, {"mk", to}}).message(), "KeyNotFound") << to;
+  const Answer again = call("Change_key", {{"lk", newKey}, {"mk", "third-device"}});
+  EXPECT_EQ(again.result(), "ok");
+  EXPECT_EQ(again.body.at("uid"), old.uid);
+  EXPECT_EQ(call("Load_Data", {{"ud", std::to_string(old.uid)}}, device.cookie).message(), "NotMember");
+  const Json third = load({old.uid, cookieOf(again.setCookie), "third-device"});
+  EXPECT_NE(loaded(third, "qmGameKeyInfo"), newKey);
+  EXPECT_EQ(loaded(third, "qmGoldNum"), 700);
+}
+
+// A transfer sent again after its answer was lost finds the account it moved, rather than sending the
+// player to make a new boutique; another player's account stays where it is.
+TEST_F(BackendTest, ATransferSentAgainFindsTheAccountItMoved) {
+  const Player old = newPlayer("Rose Boutique", "old-device");
+  const std::string key = load(old).at("info").at(0).at("qmGameKeyInfo");
+  ASSERT_EQ(call("Change_key", {{"lk", key}, {"mk", "new-device"}}).result(), "ok");
+  const Answer again = call("Change_key", {{"lk", key}, {"mk", "new-device"}});
+  EXPECT_EQ(again.result(), "ok");
+  EXPECT_EQ(again.body.at("uid"), old.uid);
+  EXPECT_EQ(load({old.uid, cookieOf(again.setCookie), "new-device"}).at("info").at(0).at("uid"), old.uid);
+
+  const Player mint = newPlayer("Mint Corner", "mint-device");
+  const std::string mintKey = load(mint).at("info").at(0).at("qmGameKeyInfo");
+  EXPECT_EQ(call("Change_key", {{"lk", mintKey}, {"mk", "new-device"}}).message(), "Exist");
+  EXPECT_EQ(load(mint).at("info").at(0).at("qmGameKeyInfo"), mintKey);
+}
+
 TEST_F(BackendTest, PlayerIdsSessionsAndKeysAreNeverStoredPlainOrLogged) {
   const std::string id = "9f8e7d6c5b4a39281706f5e4d3c2b1a0";
   const Player player = newPlayer("Rose Boutique", id);

@@ -27,6 +27,27 @@ class MailboxTest : public BackendTest {
   }
 };
 
+// A full mailbox lists its oldest 500, however many arrive; taking one out brings the next into the list.
+TEST_F(MailboxTest, AFullMailboxListsItsOldestFiveHundred) {
+  const Player rose = newPlayer("Rose Boutique", "rose-id");
+  std::vector<std::int64_t> posted;
+  {
+    backend::Database db(databaseFile());
+    for (int i = 0; i < 520; ++i)
+      posted.push_back(backend::postMail(db, {rose.uid, 1, 4, 1, std::string(128, 'x')}, now));
+  }
+  const Answer list = save(rose, "func_No39", {});
+  EXPECT_LT(list.body.dump().size(), 256u * 1024u);
+  std::vector<std::int64_t> found = serials(rose);
+  ASSERT_EQ(found.size(), 500u);
+  EXPECT_EQ(found.front(), posted[0]);
+  EXPECT_EQ(found.back(), posted[499]);
+  ASSERT_EQ(remove(rose, std::to_string(posted[0])).result(), "ok");
+  found = serials(rose);
+  ASSERT_EQ(found.size(), 500u);
+  EXPECT_EQ(found.back(), posted[500]);
+}
+
 TEST_F(MailboxTest, APlayerTakesOutOnlyTheirOwnMail) {
   const Player rose = newPlayer("Rose Boutique", "rose-id");
   const Player mint = newPlayer("Mint Corner", "mint-id");

@@ -1,9 +1,18 @@
-// Form posts: which addresses may be reached, how a form travels, and a refused connection.
+// Form posts: which addresses may be reached, how a form travels, a refused connection and a reply too
+// large to read.
 #include "platform/http.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -45,6 +54,73 @@ TEST(Http, ARefusedConnectionIsStatusZeroAndComesFromPoll) {
   EXPECT_TRUE(called);
   EXPECT_EQ(got.status, 0);
   EXPECT_FALSE(http->post("http://example.org/", {}, [](const platform::HttpReply&) {}));
+}
+
+// A loopback server that answers one request with a body of `size` bytes of JSON, then closes.
+class OneReplyServer {
+ public:
+  explicit OneReplyServer(std::size_t size) {
+    listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof at;
+    bind(listener_, reinterpret_cast<sockaddr*>(&at), length);
+    listen(listener_, 1);
+    getsockname(listener_, reinterpret_cast<sockaddr*>(&at), &length);
+    port_ = ntohs(at.sin_port);
+    std::string body = R"({"result":"ok"})";
+    body.resize(std::max(size, body.size()), ' ');
+    thread_ = std::thread([this, body] {
+      const int c = accept(listener_, nullptr, nullptr);
+      if (c < 0) return;
+      char request[4096];
+      (void)recv(c, request, sizeof request, 0);
+      const std::string reply = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                                std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+      for (std::size_t sent = 0; sent < reply.size();) {
+        const ssize_t n = send(c, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0) break;  // the client stopped reading
+        sent += static_cast<std::size_t>(n);
+      }
+      close(c);
+    });
+  }
+  ~OneReplyServer() {
+    shutdown(listener_, SHUT_RDWR);
+    thread_.join();
+    close(listener_);
+  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/Load_Data"; }
+
+ private:
+  int listener_ = -1;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+// A reply beyond the bound is read no further: it comes as a broken one, its status and no body; one within
+// the bound comes whole.
+TEST(Http, AReplyBeyondTheBoundComesBroken) {
+  for (const std::size_t size : {platform::replyMostBytes, 64 * platform::replyMostBytes}) {
+    SCOPED_TRACE(size);
+    OneReplyServer server(size);
+    auto http = platform::makeCurlHttp(2, 5);
+    std::optional<platform::HttpReply> got;
+    ASSERT_TRUE(http->post(server.url(), {{"ud", "1"}}, [&](const platform::HttpReply& r) { got = r; }));
+    http->finish(std::chrono::milliseconds(5000));
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->status, 200);
+    if (size <= platform::replyMostBytes) {
+      EXPECT_EQ(got->body.size(), size);
+      EXPECT_EQ(got->error, "");
+    } else {
+      EXPECT_EQ(got->body, "");
+      EXPECT_NE(got->error, "");
+    }
+  }
+  EXPECT_EQ(platform::boundedReply(200, std::string(platform::replyMostBytes + 1, ' ')).body, "");
+  EXPECT_EQ(platform::boundedReply(200, "{}").body, "{}");
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ TEST_F(LevelsTest, AFailedSaveKeepsTheCheckForTheNextReply) {
   g().qmGameLevelNum = 1;
   g().qmGameExpNum = 0;
   rules::expPlusProc(g(), 120);
-  reply(R"({"result":"error","message":"NotMember"})");
+  reply(R"({"result":"error","message":"NotValueScope"})");
   EXPECT_EQ(g().qmGameLevelNum, 1);
   EXPECT_EQ(g().dataExpSaveIsNum, 1);
   EXPECT_EQ(g().isMessageNum, 0) << "nothing waits on an experience gain";

@@ -56,7 +56,7 @@ TEST_F(WalletTest, SpendsAndGainsSendSignedAmounts) {
     EXPECT_EQ(lastUrl(), std::string("https://example.test/app/") + r.endpoint);
     EXPECT_EQ(lastField("ud"), "42");
     EXPECT_EQ(lastField(r.key), r.sent) << r.endpoint;
-    scripted.answer(200, R"({"result":"error","message":"NotMember"})");
+    scripted.answer(200, R"({"result":"error","message":"NotValueScope"})");
     EXPECT_EQ(g().*r.balance, 300) << "a refusal puts back what the server holds";
   }
   rules::broochPlusProc(g(), 2, "광고");
@@ -216,7 +216,7 @@ TEST_F(WalletTest, AGainsReplyMovesOnWhatWaitsForIt) {
   g().dataDrawNum = 0;
   shopPurchaseWaits();
   rules::goldPlusProc(g(), 10);
-  scripted.answer(200, R"({"result":"error","message":"NotMember"})");
+  scripted.answer(200, R"({"result":"error","message":"NotValueScope"})");
   EXPECT_EQ(popup(), "shopitembuying");
   EXPECT_TRUE(g().messageMC->clip().child("mc_fail26").visible());
 }

@@ -43,7 +43,7 @@ TEST_F(BoardLoads, TheBoardAndTheMailboxReplaceWhatTheyHeld) {
   // Replies it cannot read: nothing changes.
   g().mailboxSNArray = {"5"};
   for (const char* bad : {R"({"result":"ok","mail":[{"sn":"1"}]})", R"({"result":"ok","mail":"x"})",
-                          R"({"result":"error","message":"NotMember"})"}) {
+                          R"({"result":"error","message":"NotValueScope"})"}) {
     server::zgQuillaModeGiftboxDataLoad(g());
     reply(bad);
     EXPECT_EQ(game::joinList(g().mailboxSNArray), "5") << bad;

@@ -19,7 +19,7 @@ TEST_F(DailyBonusSaveTest, ALostOneGoesOutAgainAndOnlyAnOkAnswerPaysOnce) {
   const Case cases[] = {
       {R"({"result":"ok"})", 1, 0},
       {R"({"result":"error","message":"Exist"})", 0, 1},  // the day was taken already
-      {R"({"result":"error","message":"NotMember"})", 0, 1},
+      {R"({"result":"error","message":"NotValueScope"})", 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);

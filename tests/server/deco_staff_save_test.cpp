@@ -105,7 +105,7 @@ TEST_F(DecoStaffSaveTest, AnErrorKeepsTheSelectorsAndEndsAWaitThatWouldLastForEv
     showPopup("staffemploy", wait);
     g().atelierStaffLineAddimg = std::string(wait) == "staffemploying" ? 0 : 1;
     server::zgQuillaModeStaffInfoSave(g(), {{"storeStaffEmployArray", "0,0,0,1"}});
-    scripted.answer(200, R"({"result":"error","message":"NotMember"})");
+    scripted.answer(200, R"({"result":"error","message":"NotValueScope"})");
     EXPECT_EQ(popup(), wait);
     EXPECT_TRUE(noticeShown(notice)) << wait;
   }

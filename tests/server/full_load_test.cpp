@@ -57,6 +57,28 @@ TEST_F(FullLoadTest, EmptyTextsAndEmptyRacks) {
   EXPECT_EQ(g().questTypNum, 0);
 }
 
+// A list longer than the record holds for its key is cut to that: a holding list to its catalogue, a rack to
+// the fullest rack of any area, the mannequins to their five.
+TEST_F(FullLoadTest, AListLongerThanTheRecordsIsCut) {
+  Json r = newRecord();
+  auto joined = [](std::size_t n, const std::string& entry) {
+    std::string text;
+    for (std::size_t i = 0; i < n; ++i) text += (i ? "," : "") + entry;
+    return text;
+  };
+  r["cloth"][0]["clothHoldInfoArray1"] = joined(5000, "7");
+  r["StoreRack"][0]["storeClothRackInfoArray1"] = joined(400, "1_3");
+  r["StoreRack"][0]["storeClothRackPriceArray1"] = joined(400, "900");
+  r["StoreRack"][0]["storeMannequinRackInfoArray"] = joined(8, "0");
+  r["StoreRack"][0]["storeSundryRackInfoArray1"] = joined(3, "5_1");  // within the bound: kept whole
+  ASSERT_TRUE(server::applyRecord(g(), r));
+  EXPECT_EQ(g().clothHoldInfoArray1, std::vector<int>(33, 7));
+  EXPECT_EQ(g().storeClothRackInfoArray1, std::vector<std::string>(9, "1_3"));
+  EXPECT_EQ(g().storeClothRackPriceArray1.size(), 9u);
+  EXPECT_EQ(g().storeMannequinRackInfoArray.size(), 5u);
+  EXPECT_EQ(g().storeSundryRackInfoArray1.size(), 3u);
+}
+
 // A number out of its range, as an older server may send it, is read at the nearest end of the range.
 TEST_F(FullLoadTest, ANumberOutOfItsRangeIsReadAtItsNearestEnd) {
   Json r = newRecord();

@@ -125,7 +125,7 @@ TEST_F(ItemSaveTest, TheDayCloseTakesTheAnswerAndAnErrorKeepsTheSelector) {
   // An error would leave the purchase waiting for ever: the wait shows the failure instead.
   g().shopItemSaveTypNum = 1;
   server::shopItemHoldSave(g());
-  scripted.answer(200, R"({"result":"error","message":"NotMember"})");
+  scripted.answer(200, R"({"result":"error","message":"NotValueScope"})");
   EXPECT_EQ(g().shopItemSaveTypNum, 1);
   EXPECT_EQ(popup(), "shopitembuying");
   EXPECT_TRUE(g().messageMC->clip().child("mc_fail26").visible());

@@ -150,6 +150,20 @@ TEST_F(LinkTest, ALostLoadAsksForTheAccountAgainAndAnErrorStops) {
   EXPECT_TRUE(connectionError());
 }
 
+// A session that has ended (the account moved to another device) takes nothing more: the call's refusal is
+// handled as any other, and then the game stops rather than play on unsaved. Another refusal is the call's
+// alone.
+TEST_F(LinkTest, AnEndedSessionStopsTheGame) {
+  link->send(gold, {"-2000"});
+  http.answer(200, R"({"result":"error","message":"NotFound"})");
+  EXPECT_EQ(replies, std::vector<std::string>{"error"});
+  EXPECT_FALSE(connectionError());
+  link->send(gold, {"-2000"});
+  http.answer(200, R"({"result":"error","message":"NotMember"})");
+  EXPECT_EQ(replies, (std::vector<std::string>{"error", "error"}));
+  EXPECT_TRUE(connectionError());
+}
+
 TEST(Version, ComparesPartByPart) {
   struct Row {
     const char *server, *local;
