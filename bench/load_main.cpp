@@ -192,6 +192,34 @@ double percentile(std::vector<double> v, double p) {
   return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
 }
 
+// A boutique just made, playing the mix: its number and cookie, given gold for its spends, and its own draw
+// of the mix's calls.
+struct Playing {
+  std::string uid;
+  httplib::Headers headers;
+  std::vector<Kind> kinds = mix();
+  std::mt19937 rng;
+  std::discrete_distribution<int> pick;
+
+  Playing(httplib::Client& http, const httplib::Result& made, const nlohmann::json& body, int k)
+      : uid(std::to_string(body["uid"].get<std::int64_t>())), rng(static_cast<unsigned>(k)) {
+    const std::string setCookie = made->get_header_value("Set-Cookie");
+    headers = {{"Cookie", setCookie.substr(0, setCookie.find(';'))}};
+    std::vector<int> weights;
+    for (const Kind& kind : kinds) weights.push_back(kind.weight);
+    pick = std::discrete_distribution<int>(weights.begin(), weights.end());
+    http.Post("/func_No16", headers, httplib::Params{{"ud", uid}, {"gd", "100000"}});
+  }
+  // The next call of the mix: its kind's place and the reply, or none when it failed.
+  std::pair<int, bool> call(httplib::Client& http) {
+    const int i = pick(rng);
+    httplib::Params form = kinds[i].form;
+    form.emplace("ud", uid);
+    auto reply = http.Post("/" + kinds[i].endpoint, headers, form);
+    return {i, reply && reply->status == 200 && reply->body.find("\"error\"") == std::string::npos};
+  }
+};
+
 // One client: makes its boutique, then calls until the end, at its share of the rate when one is set.
 void client(int k, int port, const Settings& s, Clock::time_point end, Tally& tally) {
   httplib::Client http("127.0.0.1", port);
@@ -209,17 +237,7 @@ void client(int k, int port, const Settings& s, Clock::time_point end, Tally& ta
                  made ? made->body.c_str() : httplib::to_string(made.error()).c_str());
     return;
   }
-  const std::string uid = std::to_string(body["uid"].get<std::int64_t>());
-  const std::string setCookie = made->get_header_value("Set-Cookie");
-  const std::string cookie = setCookie.substr(0, setCookie.find(';'));
-  const httplib::Headers headers{{"Cookie", cookie}};
-  http.Post("/func_No16", headers, httplib::Params{{"ud", uid}, {"gd", "100000"}});  // gold for the spends
-
-  const std::vector<Kind> kinds = mix();
-  std::vector<int> weights;
-  for (const Kind& kind : kinds) weights.push_back(kind.weight);
-  std::mt19937 rng(static_cast<unsigned>(k));
-  std::discrete_distribution<int> pick(weights.begin(), weights.end());
+  Playing playing(http, made, body, k);
   const auto gap =
       s.rate > 0
           ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s.clients / s.rate))
@@ -232,20 +250,17 @@ void client(int k, int port, const Settings& s, Clock::time_point end, Tally& ta
       std::this_thread::sleep_until(next);
       next += gap;
     }
-    const int i = pick(rng);
-    httplib::Params form = kinds[i].form;
-    form.emplace("ud", uid);
     const auto start = Clock::now();
-    auto reply = http.Post("/" + kinds[i].endpoint, headers, form);
+    const auto [i, answered] = playing.call(http);
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    if (!reply || reply->status != 200 || reply->body.find("\"error\"") != std::string::npos)
+    if (!answered)
       ++failed;
     else
       mine.emplace_back(i, ms);
   }
   std::lock_guard lock(tally.mutex);
   tally.failed += failed;
-  for (auto [i, ms] : mine) tally.ms.push_back(ms), tally.byEndpoint[kinds[i].endpoint].push_back(ms);
+  for (auto [i, ms] : mine) tally.ms.push_back(ms), tally.byEndpoint[playing.kinds[i].endpoint].push_back(ms);
 }
 
 // The crowd's outcome.
@@ -294,24 +309,12 @@ void player(int k, int port, const Settings& s, Start& at, Crowd& crowd) {
   const auto every = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s.every));
   const Clock::time_point end = at.end;
   auto next = at.start + every * k / s.players;
-  const std::string uid = std::to_string(body["uid"].get<std::int64_t>());
-  const std::string setCookie = made->get_header_value("Set-Cookie");
-  const httplib::Headers headers{{"Cookie", setCookie.substr(0, setCookie.find(';'))}};
-  http.Post("/func_No16", headers, httplib::Params{{"ud", uid}, {"gd", "100000"}});  // gold for the spends
-  const std::vector<Kind> kinds = mix();
-  std::vector<int> weights;
-  for (const Kind& kind : kinds) weights.push_back(kind.weight);
-  std::mt19937 rng(static_cast<unsigned>(k));
-  std::discrete_distribution<int> pick(weights.begin(), weights.end());
+  Playing playing(http, made, body, k);
   std::vector<double> mine;
   for (; next < end; next += every) {
     std::this_thread::sleep_until(next);
-    const Kind& kind = kinds[pick(rng)];
-    httplib::Params form = kind.form;
-    form.emplace("ud", uid);
     const auto sent = Clock::now();
-    auto reply = http.Post("/" + kind.endpoint, headers, form);
-    if (!reply || reply->status != 200 || reply->body.find("\"error\"") != std::string::npos) {
+    if (!playing.call(http).second) {
       ++crowd.failed;
     } else {
       ++crowd.answered;
