@@ -27,6 +27,8 @@ using stage::Rect;
 
 constexpr double parkedX = -2000;
 constexpr double spotMargin = 6;
+// Half the ring's glow, which stays on the stage.
+constexpr double ringInset = 5;
 constexpr double targetMin = 44;  // a touch target is never smaller than a finger
 // The pointing hand's extent about its fingertip, pointing down, with its bob (the art's `tuto.cursor`):
 // the text box keeps clear of the hand as well as of the control it points at.
@@ -241,10 +243,16 @@ void TutorialOverlay::follow() {
       pane.setScaleY(std::max(0.0, panes[k].h) / 10);
       pane.setVisible(panes[k].w > 0 && panes[k].h > 0);
     }
+    // The ring is drawn inside the stage whole: a spot at the stage's edge has its ring along the edge
+    // rather than cut off by it.
+    const double left = std::max(ringInset, lit.x),
+                 right = std::min(stage::kWidth - ringInset, lit.x + lit.w);
+    const double high = std::max(ringInset, lit.y), low = std::min(stage::kHeight - ringInset, lit.y + lit.h);
+    const Rect drawn{left, high, std::max(0.0, right - left), std::max(0.0, low - high)};
     Clip& ring = spot.child("mc_ring");
-    auto pic = ringPicture(game_.art, lit.w, lit.h);
+    auto pic = ringPicture(game_.art, drawn.w, drawn.h);
     if (ring.picture() != pic) ring.setPicture(pic);
-    ring.setPos(lit.x + lit.w / 2, lit.y + lit.h / 2);
+    ring.setPos(drawn.x + drawn.w / 2, drawn.y + drawn.h / 2);
     ring.setAlpha(0.8 + 0.2 * std::sin(static_cast<double>(game_.stage.stepCount()) / 5));
   } else {
     spotRect_ = {0, 0, 0, 0};
