@@ -48,6 +48,7 @@
 
 #include "backend/checks.h"
 #include "backend/handlers.h"
+#include "data/cloth.h"
 #include "data/limits.h"
 #include "record/currencies.h"
 #include "record/record.h"
@@ -126,10 +127,11 @@ std::optional<std::array<std::int64_t, ordersPerBoard>> fiveNumbers(std::string_
   return numbers;
 }
 
-// How many items the catalogue has of a cloth type: the length of its holding list.
+// How many items the catalogue has of a cloth type. Its holding list may be longer (types 5 and 7 keep
+// room past their last item): an order for an item no one can make would hold the shared board open for
+// ever.
 std::int64_t itemsOfType(std::int64_t typ) {
-  const record::Key* holding = record::find("clothHoldInfoArray" + std::to_string(typ));
-  return holding ? static_cast<std::int64_t>(record::newGameList(*holding).size()) : 0;
+  return typ >= 1 && typ <= clothTypes ? data::clothTypeSize(static_cast<int>(typ)) : 0;
 }
 
 // A board away: when its done save was made, and the last ledger row written by then.
