@@ -94,14 +94,14 @@ std::int64_t ownerOf(const BoardKind& kind, const Call& call) {
   return kind.ownBoard ? call.uid : 0;
 }
 
-// The open board of the kind and owner, if any.
+// The open board of the kind and owner, if any. A board is registered only while none is open, so the open
+// one is always the newest: only that one is read, never the boards done before it, however many.
 std::optional<std::int64_t> openBoard(Call& call, const BoardKind& kind) {
   auto& find = call.db.statement(
-      "SELECT did FROM delivery_boards WHERE kind = ? AND uid = ? AND cool_end = ''"
-      " ORDER BY did DESC LIMIT 1");
+      "SELECT did, cool_end FROM delivery_boards WHERE kind = ? AND uid = ? ORDER BY did DESC LIMIT 1");
   find.bind(1, kind.id);
   find.bind(2, ownerOf(kind, call));
-  if (!find.executeStep()) return std::nullopt;
+  if (!find.executeStep() || !find.getColumn(1).getString().empty()) return std::nullopt;
   return find.getColumn(0).getInt64();
 }
 
