@@ -17,8 +17,9 @@ struct GFree {
 };
 using GText = std::unique_ptr<gchar, GFree>;
 
-// The Hangul fillers: letters that draw nothing, so that a name padded with them reads as another one.
-constexpr gunichar fillers[] = {0x115f, 0x1160, 0x3164, 0xffa0};
+// Characters that draw nothing though they are no blank, so that a name padded with them reads as another
+// one: the Hangul fillers and the blank braille pattern.
+constexpr gunichar fillers[] = {0x115f, 0x1160, 0x2800, 0x3164, 0xffa0};
 
 // Characters no name holds: controls, format characters, the fillers, and the line and paragraph
 // separators, which break a name over lines as a line feed would.

@@ -53,6 +53,7 @@ TEST(BoutiqueNames, OnlyWellFormedTextAndVisibleTrimmedNames) {
       {"a Hangul filler before a name", "\xE3\x85\xA4Rose", true, {}},
       {"Hangul fillers alone", "\xE3\x85\xA4\xE3\x85\xA4", true, {}},
       {"a half-width Hangul filler", "Rose\xEF\xBE\xA0", true, {}},
+      {"a blank braille pattern", "\xE2\xA0\x80Rose", true, {}},
       {"a leading-consonant filler", "\xE1\x85\x9F\xE1\x85\xA0", true, {}},
       {"blanks around", "  Rose Boutique ", true, "Rose Boutique"},
       {"wide and no-break blanks", "\xE3\x80\x80Rose\xC2\xA0", true, "Rose"},
