@@ -48,6 +48,7 @@
 
 #include "backend/checks.h"
 #include "backend/handlers.h"
+#include "data/cloth.h"
 #include "data/limits.h"
 #include "record/currencies.h"
 #include "record/record.h"
@@ -93,14 +94,14 @@ std::int64_t ownerOf(const BoardKind& kind, const Call& call) {
   return kind.ownBoard ? call.uid : 0;
 }
 
-// The open board of the kind and owner, if any.
+// The open board of the kind and owner, if any. A board is registered only while none is open, so the open
+// one is always the newest: only that one is read, never the boards done before it, however many.
 std::optional<std::int64_t> openBoard(Call& call, const BoardKind& kind) {
   auto& find = call.db.statement(
-      "SELECT did FROM delivery_boards WHERE kind = ? AND uid = ? AND cool_end = ''"
-      " ORDER BY did DESC LIMIT 1");
+      "SELECT did, cool_end FROM delivery_boards WHERE kind = ? AND uid = ? ORDER BY did DESC LIMIT 1");
   find.bind(1, kind.id);
   find.bind(2, ownerOf(kind, call));
-  if (!find.executeStep()) return std::nullopt;
+  if (!find.executeStep() || !find.getColumn(1).getString().empty()) return std::nullopt;
   return find.getColumn(0).getInt64();
 }
 
@@ -126,10 +127,11 @@ std::optional<std::array<std::int64_t, ordersPerBoard>> fiveNumbers(std::string_
   return numbers;
 }
 
-// How many items the catalogue has of a cloth type: the length of its holding list.
+// How many items the catalogue has of a cloth type. Its holding list may be longer (types 5 and 7 keep
+// room past their last item): an order for an item no one can make would hold the shared board open for
+// ever.
 std::int64_t itemsOfType(std::int64_t typ) {
-  const record::Key* holding = record::find("clothHoldInfoArray" + std::to_string(typ));
-  return holding ? static_cast<std::int64_t>(record::newGameList(*holding).size()) : 0;
+  return typ >= 1 && typ <= clothTypes ? data::clothTypeSize(static_cast<int>(typ)) : 0;
 }
 
 // A board away: when its done save was made, and the last ledger row written by then.

@@ -45,6 +45,12 @@ std::vector<FieldRule> recordFields(std::string_view save) {
 
 constexpr record::Range counted = record::counted;
 
+// A count of the designs of a cloth type held: no more than the catalogue has of that type.
+record::Range designsOf(int type) {
+  const record::Key* holding = record::find("clothHoldInfoArray" + std::to_string(type));
+  return {0, static_cast<std::int64_t>(record::newGameList(*holding).size())};
+}
+
 std::vector<Endpoint> build() {
   using enum Access;
   using enum Check;
@@ -62,7 +68,8 @@ std::vector<Endpoint> build() {
       {"func_No39",   Player, {},                                               mailList,    missing},
       // A day's profit is sent as it is, a loss too: it never lowers the best day.
       {"func_No46",   Player, {{"sc", NumberOrKeep}, {"sa", NumberOrKeep, counted},
-                               {"ca", NumberOrKeep, counted}, {"pa", NumberOrKeep, counted}}, topSales, missing},
+                               {"ca", NumberOrKeep, designsOf(4)}, {"pa", NumberOrKeep, designsOf(6)}},
+                                                                                topSales,    missing},
       {"func_No55",   Player, {{"ty", Number}},                                 dailyCount,  missing},
       {"func_No50",   Player, {{"ky", Secret}, {"nm", Name}},                   nameChange,  missingShort},
       // The delivery boards and their gift mails: the calls without `ud` still want a session.

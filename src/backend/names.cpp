@@ -2,6 +2,8 @@
 
 #include <glib.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "record/names.h"
@@ -15,9 +17,17 @@ struct GFree {
 };
 using GText = std::unique_ptr<gchar, GFree>;
 
-bool isControlOrFormat(gunichar c) {
+// Characters that draw nothing though they are no blank, so that a name padded with them reads as another
+// one: the Hangul fillers and the blank braille pattern.
+constexpr gunichar fillers[] = {0x115f, 0x1160, 0x2800, 0x3164, 0xffa0};
+
+// Characters no name holds: controls, format characters, the fillers, and the line and paragraph
+// separators, which break a name over lines as a line feed would.
+bool isRefused(gunichar c) {
   const GUnicodeType type = g_unichar_type(c);
-  return type == G_UNICODE_CONTROL || type == G_UNICODE_FORMAT;
+  return type == G_UNICODE_CONTROL || type == G_UNICODE_FORMAT || type == G_UNICODE_LINE_SEPARATOR ||
+         type == G_UNICODE_PARAGRAPH_SEPARATOR ||
+         std::find(std::begin(fillers), std::end(fillers), c) != std::end(fillers);
 }
 
 }  // namespace
@@ -26,7 +36,7 @@ std::optional<std::string> boutiqueName(std::string_view sent) {
   const std::string_view name = record::trimmedName(sent);
   if (name.empty() || !g_utf8_validate_len(name.data(), name.size(), nullptr)) return std::nullopt;
   for (const char* at = name.data(); at < name.data() + name.size(); at = g_utf8_next_char(at))
-    if (isControlOrFormat(g_utf8_get_char(at))) return std::nullopt;
+    if (isRefused(g_utf8_get_char(at))) return std::nullopt;
   return std::string(name);
 }
 

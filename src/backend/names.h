@@ -11,7 +11,8 @@ namespace backend {
 
 // The name the server stores for `sent` (a form field that passed Check::Name): trimmed of blanks. None
 // when nothing is left, or when it holds a control or format character (zero-width spaces and joiners,
-// direction marks and overrides, the byte order mark).
+// direction marks and overrides, the byte order mark), a character that draws nothing
+// (the Hangul fillers, the blank braille pattern) or a line or paragraph separator.
 std::optional<std::string> boutiqueName(std::string_view sent);
 
 // The key under which a name is unique: trimmed, without format characters, in compatibility form and

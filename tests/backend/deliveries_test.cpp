@@ -50,7 +50,7 @@ class DeliveriesTest : public BackendTest {
               {{"fg", "100"},
                {"fe", "100"},
                {"ft", "1,2,3,4,5"},
-               {"fn", "3,1,39,130,20"},
+               {"fn", "3,1,39,130,8"},
                {"fm", units.empty() ? kind.units : units}},
               kind.own);
   }
@@ -240,18 +240,18 @@ TEST_F(DeliveriesTest, ARegistrationOfAnyOtherBoardIsRefused) {
     std::string field, value, message;
   };
   const Case cases[] = {
-      {&overseas, "ft", "1,2,3,4", "NotInputInfo"},       {&overseas, "ft", "1,2,3,4,5,6", "NotInputInfo"},
-      {&overseas, "fn", "3,1,x,130,20", "NotInputInfo"},  {&overseas, "fm", "", "NotInputInfo"},
-      {&overseas, "ft", "1,2,3,4,8", "NotMatchInfo"},     {&overseas, "ft", "0,2,3,4,5", "NotMatchInfo"},
-      {&overseas, "fn", "3,1,39,130,21", "NotMatchInfo"}, {&overseas, "fn", "0,1,39,130,20", "NotMatchInfo"},
-      {&overseas, "fm", "5,5,5,5,4", "NotMatchInfo"},     {&overseas, "fm", "8,5,5,5,5", "NotMatchInfo"},
-      {&express, "fm", "1,1,1,1,4", "NotMatchInfo"},      {&express, "fm", "0,1,1,1,1", "NotMatchInfo"},
-      {&express, "fg", "", "NotInputParamter"},           {&overseas, "fe", "x", "NotInputParamter"},
+      {&overseas, "ft", "1,2,3,4", "NotInputInfo"},      {&overseas, "ft", "1,2,3,4,5,6", "NotInputInfo"},
+      {&overseas, "fn", "3,1,x,130,20", "NotInputInfo"}, {&overseas, "fm", "", "NotInputInfo"},
+      {&overseas, "ft", "1,2,3,4,8", "NotMatchInfo"},    {&overseas, "ft", "0,2,3,4,5", "NotMatchInfo"},
+      {&overseas, "fn", "3,1,39,130,9", "NotMatchInfo"}, {&overseas, "fn", "0,1,39,130,8", "NotMatchInfo"},
+      {&overseas, "fm", "5,5,5,5,4", "NotMatchInfo"},    {&overseas, "fm", "8,5,5,5,5", "NotMatchInfo"},
+      {&express, "fm", "1,1,1,1,4", "NotMatchInfo"},     {&express, "fm", "0,1,1,1,1", "NotMatchInfo"},
+      {&express, "fg", "", "NotInputParamter"},          {&overseas, "fe", "x", "NotInputParamter"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field + "=" + c.value);
     backend::Form form{
-        {"fg", "100"}, {"fe", "100"}, {"ft", "1,2,3,4,5"}, {"fn", "3,1,39,130,20"}, {"fm", c.kind->units}};
+        {"fg", "100"}, {"fe", "100"}, {"ft", "1,2,3,4,5"}, {"fn", "3,1,39,130,8"}, {"fm", c.kind->units}};
     form[c.field] = c.value;
     EXPECT_EQ(as(rose, c.kind->registration, form, c.kind->own).message(), c.message);
   }
