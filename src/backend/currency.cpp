@@ -36,6 +36,13 @@ Reply currencyChange(Call& call) {
   const std::int64_t balance = readNumber(call.db, call.uid, currency.balance);
   if ((gain ? amount < 0 : amount > 0) || amount > largestAmount || amount < -largestAmount)
     return refused(currency, balance);
+  // Nothing moves: the balance is told as it is, and the ledger, which a stranger's free calls would
+  // otherwise grow, is left alone.
+  if (amount == 0) {
+    Reply reply = ok();
+    reply.body[std::string(currency.total)] = balance;
+    return reply;
+  }
   const std::int64_t total = balance + amount;  // both within the bound: no overflow
   if (!record::counted.holds(total)) return refused(currency, balance);
   writeValue(call.db, call.uid, currency.balance, std::to_string(total));

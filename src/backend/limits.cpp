@@ -1,5 +1,8 @@
 #include "backend/limits.h"
 
+#include <arpa/inet.h>
+
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 
@@ -28,12 +31,24 @@ void Tally::add(const std::string& who, std::int64_t now, std::int64_t seconds) 
 
 namespace {
 
+// Whom an address stands for: an IPv4 address is one caller, and an IPv6 one is counted with its /64, the
+// network that one host is usually given whole.
+std::string callerOf(std::string_view peer) {
+  in6_addr v6{};
+  const std::string text(peer);
+  if (inet_pton(AF_INET6, text.c_str(), &v6) != 1) return text;
+  std::fill(v6.s6_addr + 8, v6.s6_addr + 16, 0);
+  char network[INET6_ADDRSTRLEN] = {};
+  inet_ntop(AF_INET6, &v6, network, sizeof network);
+  return std::string(network) + "/64";
+}
+
 std::string whoOf(const Call& call, const Limit& limit) {
   std::string who(limit.what);
   if (limit.by == By::Address) {
     if (call.peer.empty()) return {};
     who += " address ";
-    who += call.peer;
+    who += callerOf(call.peer);
   } else {
     if (call.uid == 0) return {};
     who += " account " + std::to_string(call.uid);

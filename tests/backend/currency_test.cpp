@@ -138,6 +138,20 @@ TEST_F(AmountsTest, TheEndsOfTheRangesAreTaken) {
   EXPECT_EQ(loaded(reply, "topSalesNum"), record::maxTotal);
 }
 
+// A call that moves nothing tells the balance and writes no ledger row, so free calls grow no table.
+TEST_F(AmountsTest, AZeroAmountTellsTheBalanceAndWritesNothing) {
+  const Player player = newPlayer();
+  const auto ledgerRows = [&] {
+    SQLite::Database db(databaseFile().string(), SQLite::OPEN_READONLY);
+    return db.execAndGet("SELECT count(*) FROM ledger").getInt64();
+  };
+  save(player, "func_No16", {{"gd", "70"}});
+  const std::int64_t before = ledgerRows();
+  for (const char* endpoint : {"func_No16", "func_No17"})
+    EXPECT_EQ(save(player, endpoint, {{"gd", "0"}}).body.value("Gold", Json()), 70) << endpoint;
+  EXPECT_EQ(ledgerRows(), before);
+}
+
 // What an older server let through is read at the nearest end of its range, never as 0, by the load, the
 // currency calls and the rankings alike.
 TEST_F(AmountsTest, AStoredValueOutOfRangeIsReadAtItsNearestEnd) {

@@ -38,6 +38,16 @@ TEST_F(LimitsTest, OneAddressMakesSoManyAccountsAnHour) {
   EXPECT_EQ(make("Shop 8", here).message(), "success");
 }
 
+// An IPv6 host is given a whole /64: its addresses count as one caller, another network's apart.
+TEST_F(LimitsTest, AnIpv6NetworkCountsAsOneAddress) {
+  openWithSettings(R"({"limits": {"accountsPerAddressHour": 2}})");
+  EXPECT_EQ(make("Shop 0", "2001:db8:1:2::1").message(), "success");
+  EXPECT_EQ(make("Shop 1", "2001:db8:1:2:ffff:1:2:3").message(), "success");
+  EXPECT_EQ(make("Shop 2", "2001:db8:1:2::99").message(), "TryLater");
+  EXPECT_EQ(make("Shop 3", "2001:db8:1:3::1").message(), "success");
+  EXPECT_EQ(make("Shop 4", here).message(), "success");
+}
+
 TEST_F(LimitsTest, OneAddressPlacesSoManyAdvertsAnHour) {
   openWithSettings(R"({"limits": {"advertsPerAddressHour": 2}})");
   std::vector<Player> players;
