@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "backend/handlers.h"
+#include "backend/limits.h"
 #include "backend/player_record.h"
 
 namespace backend {
@@ -39,6 +40,10 @@ Reply questRegistration(Call& call) {
     again.body["nSn"] = active;
     return again;
   }
+  // Every new quest is a row kept for good: one player registers so many a day.
+  const Limit perDay{"quest", By::Account, call.settings.limits.questsPerAccountDay, 86400};
+  if (reached(call, perDay)) return error("OverFlow");
+  counted(call, perDay);
   auto& insert = call.db.statement("INSERT INTO quests(uid, kind, created) VALUES(?, ?, ?)");
   insert.bind(1, call.uid);
   insert.bind(2, kind);

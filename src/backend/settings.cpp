@@ -69,6 +69,7 @@ constexpr LimitEntry limitEntries[] = {
     {"keywordFailuresPerAddress", &Limits::keywordFailuresPerAddress, largestLimit},
     {"failureMinutes", &Limits::failureMinutes, longestWindowMinutes},
     {"advertsPerAddressHour", &Limits::advertsPerAddressHour, largestLimit},
+    {"questsPerAccountDay", &Limits::questsPerAccountDay, largestLimit},
 };
 
 void readLimits(const Json& section, Limits& limits) {

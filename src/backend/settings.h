@@ -51,6 +51,7 @@ struct Limits {
   std::int64_t keywordFailuresPerAddress = 30;  // and by address
   std::int64_t failureMinutes = 60;             // how long a lock-out's window lasts from its first failure
   std::int64_t advertsPerAddressHour = 6;       // adverts placed from one address in an hour
+  std::int64_t questsPerAccountDay = 24;        // quests one player registers in a day (the game does six)
 };
 
 struct Settings {

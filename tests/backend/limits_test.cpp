@@ -38,6 +38,24 @@ TEST_F(LimitsTest, OneAddressMakesSoManyAccountsAnHour) {
   EXPECT_EQ(make("Shop 8", here).message(), "success");
 }
 
+// Each quest registered is a row kept for good, so one player registers so many a day.
+TEST_F(LimitsTest, APlayerRegistersSoManyQuestsADay) {
+  openWithSettings(R"({"limits": {"questsPerAccountDay": 2}})");
+  const Player player = newPlayer();
+  const auto cycle = [&](const std::string& goal) {
+    const Answer made =
+        from("", player, "func_No31", {{"qn", "1"}, {"qc", goal}, {"qr", "100"}, {"qp", "0"}});
+    if (made.result() == "ok")
+      from("", player, "func_No33", {{"sn", std::to_string(made.body.value("nSn", 0))}});
+    return made.result() == "ok" ? std::string("ok") : made.message();
+  };
+  EXPECT_EQ(cycle("10"), "ok");
+  EXPECT_EQ(cycle("11"), "ok");
+  EXPECT_EQ(cycle("12"), "OverFlow");
+  now = "2024-05-02 10:00:01";
+  EXPECT_EQ(cycle("12"), "ok");
+}
+
 // An IPv6 host is given a whole /64: its addresses count as one caller, another network's apart.
 TEST_F(LimitsTest, AnIpv6NetworkCountsAsOneAddress) {
   openWithSettings(R"({"limits": {"accountsPerAddressHour": 2}})");
