@@ -54,11 +54,13 @@ Crowd& crowd() {
 }
 
 void OpenWithKeysCurrent(benchmark::State& state) {
+  crowd();
   for (auto _ : state) backend::Database db(crowd().file);
 }
 BENCHMARK(OpenWithKeysCurrent)->Unit(benchmark::kMillisecond);
 
 void OpenWithoutKeys(benchmark::State& state) {
+  crowd();
   for (auto _ : state) {
     state.PauseTiming();
     SQLite::Database(crowd().file.string(), SQLite::OPEN_READWRITE).exec("UPDATE accounts SET folded = NULL");
