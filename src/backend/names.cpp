@@ -137,10 +137,15 @@ std::string nameKey(std::string_view name) {
     return uspoof_getSkeleton(&spoofChecker(), 0, folded.data(), static_cast<std::int32_t>(folded.size()),
                               out, room, s);
   });
-  std::string key(skeleton.size() * 3, '\0');
+  // The skeleton of a folded name may hold capitals again (a zero is an "O"): folded once more, "R0SE" is
+  // "rose" too.
+  const std::u16string look = written([&](UChar* out, std::int32_t room, UErrorCode* s) {
+    return unorm2_normalize(fold, skeleton.data(), static_cast<std::int32_t>(skeleton.size()), out, room, s);
+  });
+  std::string key(look.size() * 3, '\0');
   std::int32_t length = 0;
-  u_strToUTF8(key.data(), static_cast<std::int32_t>(key.size()), &length, skeleton.data(),
-              static_cast<std::int32_t>(skeleton.size()), &status);
+  u_strToUTF8(key.data(), static_cast<std::int32_t>(key.size()), &length, look.data(),
+              static_cast<std::int32_t>(look.size()), &status);
   if (U_FAILURE(status)) throw std::runtime_error(std::string("names: ") + u_errorName(status));
   key.resize(static_cast<std::size_t>(length));
   return key;

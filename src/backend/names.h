@@ -30,8 +30,8 @@ std::optional<std::string> boutiqueName(std::string_view sent);
 
 // The key under which a name is one boutique's: trimmed, without default-ignorable and format
 // characters, in compatibility form and case folded, then mapped to the letters it looks like (Unicode's
-// confusable skeleton), so that accents stay but a Cyrillic "а" is a Latin "a". A text that is not
-// well-formed UTF-8 (an old database's) is its own key.
+// confusable skeleton) and folded again, so that accents stay but a Cyrillic "а" is a Latin "a" and a
+// zero an "o". A text that is not well-formed UTF-8 (an old database's) is its own key.
 std::string nameKey(std::string_view name);
 
 }  // namespace backend

@@ -81,6 +81,7 @@ TEST(BoutiqueNames, WhatANameMayBeAndWhenTwoAreOne) {
       {"a Cyrillic capital A", "\xD0\x90nna", true, {}, "Anna"},
       {"a Cyrillic small a", "Ann\xD0\xB0", true, {}, "Anna"},
       {"a Greek capital alpha", "\xCE\x91nna", true, {}, "Anna"},
+      {"a zero for an o", "R0SE", true, "R0SE", "Rose"},
       {"Hangul with Cyrillic", "달빛 Москва", true, {}},
       // Names that only resemble each other, and scripts that are written together.
       {"a longer name", "Annabel", true, "Annabel", "", "Anna"},
