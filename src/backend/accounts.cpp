@@ -26,13 +26,16 @@ std::optional<std::int64_t> accountOf(Database& db, const std::string& playerId)
 }
 
 // A name is a boutique's own: no player may take a neighbour's either, or the visits would take one for the
-// other. Names are told apart by their key (names.h); `except` is a boutique whose own name does not count.
+// other. Names are told apart by their key (names.h), which two boutiques may share where an older server
+// let both take it; `except` is a boutique whose own name does not count. The very same name is taken
+// whatever key a row holds, so that no creation or rename runs into the names' own uniqueness.
 bool nameTaken(Database& db, const std::string& name, std::int64_t except = 0) {
   auto& find = db.statement(
       "SELECT 1 FROM accounts WHERE folded = ?1 AND uid != ?2 UNION ALL SELECT 1 FROM neighbours WHERE "
-      "folded = ?1");
+      "folded = ?1 UNION ALL SELECT 1 FROM accounts WHERE name = ?3 AND uid != ?2");
   find.bind(1, nameKey(name));
   find.bind(2, except);
+  find.bind(3, name);
   return find.executeStep();
 }
 
@@ -94,8 +97,8 @@ Reply keyChange(Call& call) {
   return signedIn(ok(), call, uid);
 }
 
-// A name that is no boutique's (blank, or with an invisible character) is answered as a name in use: the
-// game then asks for another, as it does for a name taken.
+// A name that is no boutique's (blank, with an invisible character, or of mixed scripts) is answered as a
+// name in use: the game then asks for another, as it does for a name taken.
 Reply nameCheck(Call& call) {
   const auto name = boutiqueName(call.fields.text("un"));
   return !name || nameTaken(call.db, *name) ? answer("Exist") : ok();

@@ -5,6 +5,7 @@
 #include "backend/daily.h"
 #include "backend/handlers.h"
 #include "backend/limits.h"
+#include "backend/names.h"
 #include "data/adverts.h"
 
 namespace backend {
@@ -53,12 +54,13 @@ void countPlaced(Call& call, std::int64_t uid) {
 }  // namespace
 
 // An advert runs from now for its kind's hours. The board takes so many a day, a player a few of them, and
-// one address so many an hour, so that a handful of accounts cannot fill the day's board at once.
+// one address so many an hour, so that a handful of accounts cannot fill the day's board at once. Its text
+// must show as names do (names.h): no blank or turned-around line on every player's board.
 Reply advertPlace(Call& call) {
   const std::int64_t kind = call.fields.number("pt");
   const std::string& text = call.fields.text("ino");
   const auto length = data::advertRow(static_cast<int>(std::clamp<std::int64_t>(kind, 0, 4)));
-  if (!length || trimmed(text).empty()) return error("NotInputParamter");
+  if (!length || !showsText(text)) return error("NotInputParamter");
   const Limit perAddress{"advert", By::Address, call.settings.limits.advertsPerAddressHour, 3600};
   if (todayCount(call.db, 0, call.now, advertsPlacedKind) >= boardAdvertsPerDay ||
       todayCount(call.db, call.uid, call.now, advertsPlacedKind) >= playerAdvertsPerDay ||

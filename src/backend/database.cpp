@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <unordered_set>
 #include <utility>
 
 #include "backend/limits.h"
@@ -18,7 +17,7 @@ namespace {
 constexpr const char* schema[] = {
     "CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value BLOB NOT NULL)",
     // `player` is the salted hash of the game-services id; the transfer key is handed back by the load.
-    // `folded` is the name's key (names.h), unique among accounts.
+    // `folded` is the name's key (names.h), made again on every open.
     "CREATE TABLE IF NOT EXISTS accounts(uid INTEGER PRIMARY KEY AUTOINCREMENT, player BLOB NOT NULL UNIQUE,"
     " name TEXT NOT NULL UNIQUE, transfer_key TEXT NOT NULL UNIQUE, created TEXT NOT NULL, folded TEXT)",
     "CREATE TABLE IF NOT EXISTS record(uid INTEGER NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
@@ -89,18 +88,40 @@ constexpr const char* schema[] = {
     "CREATE INDEX IF NOT EXISTS request_replies_by_age ON request_replies(at)",
 };
 
-// A boutique's name key beside its uid, for every row `read` finds.
+// Columns added since the first databases were made: added when an older one opens.
+struct AddedColumn {
+  const char* table;
+  const char* column;
+  const char* declaration;
+};
+const AddedColumn addedColumns[] = {
+    {"accounts", "folded", "TEXT"},
+    {"neighbours", "folded", "TEXT"},
+};
+
+// The indexes of the name keys. A boutique's name key is found by its index though two boutiques may share
+// it: names that an older server let two boutiques take keep their holders, and no one else may take them.
+// The indexes were unique once, and keep their names so that a server of that time, which makes them
+// where they are missing, opens the database too.
+struct KeyIndex {
+  const char* table;
+  const char* name;
+};
+constexpr KeyIndex keyIndexes[] = {{"accounts", "accounts_by_folded"},
+                                   {"neighbours", "neighbours_by_folded"}};
+
+// Every name's key made again by today's rule, where a row lacks it or holds one that another version of
+// the rule made (or a rename by a server that kept the old key): `read` gives uid, name and key.
 void foldNames(Database& db, SQLite::Statement& read, const std::string& table) {
-  std::vector<std::pair<std::int64_t, std::string>> names;
-  while (read.executeStep()) names.emplace_back(read.getColumn(0).getInt64(), read.getColumn(1).getString());
+  std::vector<std::pair<std::int64_t, std::string>> changed;
+  while (read.executeStep()) {
+    std::string key = nameKey(read.getColumn(1).getString());
+    const SQLite::Column held = read.getColumn(2);
+    if (held.isNull() || held.getString() != key) changed.emplace_back(read.getColumn(0).getInt64(), key);
+  }
   read.reset();
-  std::unordered_set<std::string> keys;
   auto& write = db.statement("UPDATE " + table + " SET folded = ? WHERE uid = ?");
-  for (const auto& [uid, name] : names) {
-    // Two names taken before names were folded may share a key: the first keeps it, and the other is found
-    // by it until it is renamed.
-    std::string key = nameKey(name);
-    if (!keys.insert(key).second) continue;
+  for (const auto& [uid, key] : changed) {
     write.reset();
     write.bind(1, key);
     write.bind(2, uid);
@@ -108,38 +129,24 @@ void foldNames(Database& db, SQLite::Statement& read, const std::string& table) 
   }
 }
 
-// Columns added since the first databases were made: added and filled when an older one opens.
-struct AddedColumn {
-  const char* table;
-  const char* column;
-  const char* declaration;
-  void (*fill)(Database& db);
-};
-const AddedColumn addedColumns[] = {
-    {"accounts", "folded", "TEXT",
-     [](Database& db) {
-       foldNames(db, db.statement("SELECT uid, name FROM accounts ORDER BY uid"), "accounts");
-     }},
-    {"neighbours", "folded", "TEXT",
-     [](Database& db) {
-       foldNames(db,
-                 db.statement("SELECT n.uid, r.value FROM neighbours n JOIN record r ON r.uid = n.uid"
-                              " AND r.key = 'qmGameIdInfoString' ORDER BY n.uid"),
-                 "neighbours");
-     }},
-};
-
-// The indexes on added columns, made once the columns are there.
-constexpr const char* laterIndexes[] = {
-    "CREATE UNIQUE INDEX IF NOT EXISTS accounts_by_folded ON accounts(folded)",
-    "CREATE UNIQUE INDEX IF NOT EXISTS neighbours_by_folded ON neighbours(folded)",
-};
+void foldAllNames(Database& db) {
+  foldNames(db, db.statement("SELECT uid, name, folded FROM accounts ORDER BY uid"), "accounts");
+  foldNames(db,
+            db.statement("SELECT n.uid, r.value, n.folded FROM neighbours n JOIN record r ON r.uid = n.uid"
+                         " AND r.key = 'qmGameIdInfoString' ORDER BY n.uid"),
+            "neighbours");
+  auto& mark = db.statement("INSERT OR REPLACE INTO meta(key, value) VALUES('name_rule', ?)");
+  mark.bind(1, std::to_string(nameKeyRule));
+  mark.exec();
+}
 
 bool hasColumn(Database& db, const char* table, const char* column) {
   auto& find = db.statement("SELECT 1 FROM pragma_table_info(?) WHERE name = ?");
   find.bind(1, table);
   find.bind(2, column);
-  return find.executeStep();
+  const bool found = find.executeStep();
+  find.reset();  // no statement stays open over a change of the schema
+  return found;
 }
 
 }  // namespace
@@ -160,9 +167,16 @@ Database::Database(const std::filesystem::path& file, StatementWatch watch)
   for (const AddedColumn& added : addedColumns) {
     if (hasColumn(*this, added.table, added.column)) continue;
     db_.exec(fmt::format("ALTER TABLE {} ADD COLUMN {} {}", added.table, added.column, added.declaration));
-    added.fill(*this);
   }
-  for (const char* sql : laterIndexes) db_.exec(sql);
+  for (const KeyIndex& index : keyIndexes) {
+    auto& unique = statement("SELECT 1 FROM pragma_index_list(?) WHERE name = ? AND \"unique\"");
+    unique.bind(1, index.table);
+    unique.bind(2, index.name);
+    const bool once = unique.executeStep();
+    unique.reset();
+    if (once) db_.exec(fmt::format("DROP INDEX {}", index.name));
+    db_.exec(fmt::format("CREATE INDEX IF NOT EXISTS {} ON {}(folded)", index.name, index.table));
+  }
   auto& read = statement("SELECT value FROM meta WHERE key = 'salt'");
   if (read.executeStep()) {
     salt_ = read.getColumn(0).getString();
@@ -173,6 +187,7 @@ Database::Database(const std::filesystem::path& file, StatementWatch watch)
     write.exec();
   }
   seedNeighbours(*this);
+  foldAllNames(*this);
   settle();
   transaction.commit();
   rankingBoards_ = std::make_unique<RankingBoards>(file);

@@ -1,10 +1,16 @@
 #include "backend/names.h"
 
-#include <glib.h>
+#include <unicode/uchar.h>
+#include <unicode/unorm2.h>
+#include <unicode/uspoof.h>
+#include <unicode/ustring.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 
 #include "record/names.h"
 
@@ -12,48 +18,137 @@ namespace backend {
 
 namespace {
 
-struct GFree {
-  void operator()(gchar* text) const { g_free(text); }
-};
-using GText = std::unique_ptr<gchar, GFree>;
+// Calls `f(c)` for each character of `text` while it answers true; false when `text` is not well-formed
+// UTF-8 (an overlong form, a surrogate, past U+10FFFF, cut short) or `f` answered false.
+template <class F>
+bool eachCharacter(std::string_view text, F&& f) {
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  const auto length = static_cast<std::int32_t>(text.size());
+  for (std::int32_t at = 0; at < length;) {
+    UChar32 c = 0;
+    U8_NEXT(bytes, at, length, c);
+    if (c < 0 || !f(c)) return false;
+  }
+  return true;
+}
 
-// Characters that draw nothing though they are no blank, so that a name padded with them reads as another
-// one: the Hangul fillers and the blank braille pattern.
-constexpr gunichar fillers[] = {0x115f, 0x1160, 0x2800, 0x3164, 0xffa0};
+// Characters that draw nothing though they are no blank and not all default-ignorable, so that a text of
+// them reads as blank: the Hangul fillers and the blank braille pattern.
+constexpr UChar32 fillers[] = {0x115f, 0x1160, 0x2800, 0x3164, 0xffa0};
+
+bool drawsNothing(UChar32 c) {
+  return u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || u_isUWhiteSpace(c) ||
+         std::find(std::begin(fillers), std::end(fillers), c) != std::end(fillers);
+}
+
+bool turnsDirection(UChar32 c) {
+  return (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+}
 
 // Characters no name holds: controls, format characters, the fillers, and the line and paragraph
 // separators, which break a name over lines as a line feed would.
-bool isRefused(gunichar c) {
-  const GUnicodeType type = g_unichar_type(c);
-  return type == G_UNICODE_CONTROL || type == G_UNICODE_FORMAT || type == G_UNICODE_LINE_SEPARATOR ||
-         type == G_UNICODE_PARAGRAPH_SEPARATOR ||
+bool isRefused(UChar32 c) {
+  const auto type = static_cast<UCharCategory>(u_charType(c));
+  return type == U_CONTROL_CHAR || type == U_FORMAT_CHAR || type == U_LINE_SEPARATOR ||
+         type == U_PARAGRAPH_SEPARATOR ||
          std::find(std::begin(fillers), std::end(fillers), c) != std::end(fillers);
+}
+
+// The text an ICU call writes into a buffer, asked again with the length it says when the first is short.
+template <class Write>
+std::u16string written(Write&& write) {
+  std::u16string text(64, u'\0');
+  UErrorCode status = U_ZERO_ERROR;
+  std::int32_t length = write(text.data(), static_cast<std::int32_t>(text.size()), &status);
+  if (status == U_BUFFER_OVERFLOW_ERROR) {
+    text.resize(static_cast<std::size_t>(length));
+    status = U_ZERO_ERROR;
+    length = write(text.data(), length, &status);
+  }
+  if (U_FAILURE(status)) throw std::runtime_error(std::string("names: ") + u_errorName(status));
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
+struct CheckerClose {
+  void operator()(USpoofChecker* checker) const { uspoof_close(checker); }
+};
+
+// UTS 39's checker, set to refuse mixes of scripts beyond "highly restrictive". Its checks and skeletons
+// may run on many threads at once.
+const USpoofChecker& spoofChecker() {
+  static const std::unique_ptr<USpoofChecker, CheckerClose> checker = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<USpoofChecker, CheckerClose> made(uspoof_open(&status));
+    uspoof_setChecks(made.get(), USPOOF_RESTRICTION_LEVEL, &status);
+    uspoof_setRestrictionLevel(made.get(), USPOOF_HIGHLY_RESTRICTIVE);
+    if (U_FAILURE(status)) throw std::runtime_error(std::string("names: ") + u_errorName(status));
+    return made;
+  }();
+  return *checker;
 }
 
 }  // namespace
 
+bool showsText(std::string_view text) {
+  bool shows = false;
+  return eachCharacter(text,
+                       [&](UChar32 c) {
+                         shows = shows || !drawsNothing(c);
+                         return !turnsDirection(c);
+                       }) &&
+         shows;
+}
+
 std::optional<std::string> boutiqueName(std::string_view sent) {
   const std::string_view name = record::trimmedName(sent);
-  if (name.empty() || !g_utf8_validate_len(name.data(), name.size(), nullptr)) return std::nullopt;
-  for (const char* at = name.data(); at < name.data() + name.size(); at = g_utf8_next_char(at))
-    if (isRefused(g_utf8_get_char(at))) return std::nullopt;
+  if (name.find('\0') != std::string_view::npos || !showsText(name) ||
+      !eachCharacter(name, [](UChar32 c) { return !isRefused(c); }))
+    return std::nullopt;
+  UErrorCode status = U_ZERO_ERROR;
+  const std::int32_t failed = uspoof_check2UTF8(&spoofChecker(), name.data(),
+                                                static_cast<std::int32_t>(name.size()), nullptr, &status);
+  if (U_FAILURE(status) || (failed & USPOOF_RESTRICTION_LEVEL)) return std::nullopt;
   return std::string(name);
 }
 
 std::string nameKey(std::string_view name) {
   name = record::trimmedName(name);
+  std::u16string shown;
+  const bool wellFormed = eachCharacter(name, [&](UChar32 c) {
+    if (!u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) && u_charType(c) != U_FORMAT_CHAR) {
+      UChar units[U16_MAX_LENGTH];
+      std::int32_t length = 0;
+      U16_APPEND_UNSAFE(units, length, c);
+      shown.append(units, units + length);
+    }
+    return true;
+  });
   // An old database may hold a name taken before texts were checked whole: it is its own key.
-  if (!g_utf8_validate_len(name.data(), name.size(), nullptr)) return std::string(name);
-  std::string shown;
-  for (const char* at = name.data(); at < name.data() + name.size(); at = g_utf8_next_char(at)) {
-    const char* next = g_utf8_next_char(at);
-    if (g_unichar_type(g_utf8_get_char(at)) != G_UNICODE_FORMAT) shown.append(at, next);
-  }
-  const GText composed(g_utf8_normalize(shown.data(), static_cast<gssize>(shown.size()), G_NORMALIZE_NFKC));
-  if (!composed) return shown;
-  const GText folded(g_utf8_casefold(composed.get(), -1));
-  const GText key(g_utf8_normalize(folded.get(), -1, G_NORMALIZE_NFKC));
-  return key ? std::string(key.get()) : std::string(folded.get());
+  if (!wellFormed) return std::string(name);
+
+  UErrorCode status = U_ZERO_ERROR;
+  const UNormalizer2* fold = unorm2_getNFKCCasefoldInstance(&status);
+  if (U_FAILURE(status)) throw std::runtime_error(std::string("names: ") + u_errorName(status));
+  const std::u16string folded = written([&](UChar* out, std::int32_t room, UErrorCode* s) {
+    return unorm2_normalize(fold, shown.data(), static_cast<std::int32_t>(shown.size()), out, room, s);
+  });
+  const std::u16string skeleton = written([&](UChar* out, std::int32_t room, UErrorCode* s) {
+    return uspoof_getSkeleton(&spoofChecker(), 0, folded.data(), static_cast<std::int32_t>(folded.size()),
+                              out, room, s);
+  });
+  // The skeleton of a folded name may hold capitals again (a zero is an "O"): folded once more, "R0SE" is
+  // "rose" too.
+  const std::u16string look = written([&](UChar* out, std::int32_t room, UErrorCode* s) {
+    return unorm2_normalize(fold, skeleton.data(), static_cast<std::int32_t>(skeleton.size()), out, room, s);
+  });
+  std::string key(look.size() * 3, '\0');
+  std::int32_t length = 0;
+  u_strToUTF8(key.data(), static_cast<std::int32_t>(key.size()), &length, look.data(),
+              static_cast<std::int32_t>(look.size()), &status);
+  if (U_FAILURE(status)) throw std::runtime_error(std::string("names: ") + u_errorName(status));
+  key.resize(static_cast<std::size_t>(length));
+  return key;
 }
 
 }  // namespace backend

@@ -1,6 +1,7 @@
 // Boutique names: what a new or renamed boutique may be called, and the form in which two names that a
 // player would read as one are the same, so that no boutique takes another's name with a change of letter
-// case, width or an invisible character.
+// case, width, an invisible character or a letter of another script that looks the same. Adverts, which
+// every player's board shows, keep to the same rule of what text shows.
 #pragma once
 
 #include <optional>
@@ -9,14 +10,28 @@
 
 namespace backend {
 
+// The rule that `nameKey` follows, recorded in the database beside the keys it made (under 'name_rule' in
+// `meta`). 1 was letter case, width and format characters only; 2 also drops every default-ignorable
+// character and compares the look of the letters.
+inline constexpr int nameKeyRule = 2;
+
+// Whether `text` shows as a line of its own on every screen: well-formed UTF-8, something left once the
+// characters that draw nothing (default-ignorable characters, blanks, the Hangul fillers and the blank
+// braille pattern) are dropped, and no direction override or isolate, which would turn the rest of the
+// line around.
+bool showsText(std::string_view text);
+
 // The name the server stores for `sent` (a form field that passed Check::Name): trimmed of blanks. None
-// when nothing is left, or when it holds a control or format character (zero-width spaces and joiners,
-// direction marks and overrides, the byte order mark), a character that draws nothing
-// (the Hangul fillers, the blank braille pattern) or a line or paragraph separator.
+// when it does not show (`showsText`), when it holds a control or format character (zero-width spaces
+// and joiners, direction marks, the byte order mark), a character that draws nothing, or a line or
+// paragraph separator, or when it mixes scripts as no one writes a name (Latin with Cyrillic or Greek;
+// Latin with Han and kana, Bopomofo or Hangul is fine).
 std::optional<std::string> boutiqueName(std::string_view sent);
 
-// The key under which a name is unique: trimmed, without format characters, in compatibility form and
-// case folded (Unicode's identifier folding). `name` is well-formed UTF-8.
+// The key under which a name is one boutique's: trimmed, without default-ignorable and format
+// characters, in compatibility form and case folded, then mapped to the letters it looks like (Unicode's
+// confusable skeleton) and folded again, so that accents stay but a Cyrillic "а" is a Latin "a" and a
+// zero an "o". A text that is not well-formed UTF-8 (an old database's) is its own key.
 std::string nameKey(std::string_view name);
 
 }  // namespace backend

@@ -151,8 +151,13 @@ const server::CallKind adRegistration{
           mainclip& game = link.game();
           owedChargeDrop(game, owedAdvertKey);
           if (server::resultOf(reply) != "ok") {
-            const bool full = server::resultOf(reply) == "error" && server::hasMessage(reply, "OverFlow");
-            adverRefused(game, full ? "advert.overflow" : "advert.failed");
+            // The board refuses a full day, and a text that would show blank or turned around.
+            const char* reason = "advert.failed";
+            if (server::resultOf(reply) == "error" && server::hasMessage(reply, "OverFlow"))
+              reason = "advert.overflow";
+            if (server::resultOf(reply) == "error" && server::hasMessage(reply, "NotInputParamter"))
+              reason = "advert.unreadable";
+            adverRefused(game, reason);
             return;
           }
           rules::broochMinusProc(game, game.adverUseBroochNum);

@@ -47,7 +47,11 @@ TEST_F(AdvertTest, AnAdvertNeedsAKindAndAText) {
   const Player player = newPlayer();
   for (const char* kind : {"0", "4", "-1", "", "x"})
     EXPECT_EQ(place(player, kind).message(), "NotInputParamter") << kind;
-  for (const char* blank : {"", "   "}) EXPECT_EQ(place(player, "1", blank).message(), "NotInputParamter");
+  // Texts that show as a blank or turned-around line on every board.
+  for (const char* blank :
+       {"", "   ", "\xE3\x85\xA4", "\xE2\x80\x8B", " \xE2\x80\x8B\xE3\x80\x80\xEF\xB8\x8F ",
+        "Sale \xE2\x80\xAE!won", "\xE2\x81\xA7Sale", "ab\xC0\xAF"})
+    EXPECT_EQ(place(player, "1", blank).message(), "NotInputParamter") << blank;
   EXPECT_EQ(place(player, "1", "line\nbreak").message(), "NotInputParamter");
   EXPECT_EQ(board(), Json::array());
   EXPECT_EQ(place(player, "1", "봄 신상 입고! <b>50%</b>").result(), "ok");

@@ -18,12 +18,15 @@ struct TextCase {
   std::string what, text;
   bool wellFormed;                  // a text field takes it
   std::optional<std::string> name;  // the name stored for it, none when refused
+  std::string sameAs = {};          // a name whose key it shares
+  std::string otherThan = {};       // a name whose key it does not share
 };
 
-TEST(BoutiqueNames, OnlyWellFormedTextAndVisibleTrimmedNames) {
+// The one table of what a name may be and when two names are one.
+TEST(BoutiqueNames, WhatANameMayBeAndWhenTwoAreOne) {
   const TextCase cases[] = {
-      {"a plain name", "Rose", true, "Rose"},
-      {"Hangul", "달빛 양장점", true, "달빛 양장점"},
+      {"a plain name", "Rose", true, "Rose", "", "Rosa"},
+      {"Hangul", "달빛 양장점", true, "달빛 양장점", "달빛 양장점", "달님 양장점"},
       {"Latin-1 and four bytes", "Café \xF0\x9F\x91\x97", true, "Café \xF0\x9F\x91\x97"},
       {"an overlong slash", "a\xC0\xAF", false, {}},
       {"an overlong three-byte form", "a\xE0\x80\xAF", false, {}},
@@ -34,8 +37,8 @@ TEST(BoutiqueNames, OnlyWellFormedTextAndVisibleTrimmedNames) {
       {"a stray continuation byte", "Ro\x80se", false, {}},
       {"a NUL", "Ro\0se"s, false, {}},
       {"a C1 control", "Ro\xC2\x85se", false, {}},
-      {"a zero-width space", "Rose\xE2\x80\x8B", true, {}},
-      {"a zero-width joiner", "Ro\xE2\x80\x8Dse", true, {}},
+      {"a zero-width space", "Rose\xE2\x80\x8B", true, {}, "Rose"},
+      {"a zero-width joiner", "Ro\xE2\x80\x8Dse", true, {}, "Rose"},
       {"a right-to-left override", "\xE2\x80\xAERose", true, {}},
       {"a left-to-right isolate", "\xE2\x81\xA6Rose", true, {}},
       {"a left-to-right mark", "Rose\xE2\x80\x8E", true, {}},
@@ -50,40 +53,59 @@ TEST(BoutiqueNames, OnlyWellFormedTextAndVisibleTrimmedNames) {
        "Boutique",
        true,
        {}},
-      {"a Hangul filler before a name", "\xE3\x85\xA4Rose", true, {}},
+      {"a Hangul filler before a name", "\xE3\x85\xA4Rose", true, {}, "Rose"},
       {"Hangul fillers alone", "\xE3\x85\xA4\xE3\x85\xA4", true, {}},
-      {"a half-width Hangul filler", "Rose\xEF\xBE\xA0", true, {}},
+      {"a half-width Hangul filler", "Rose\xEF\xBE\xA0", true, {}, "Rose"},
       {"a blank braille pattern", "\xE2\xA0\x80Rose", true, {}},
       {"a leading-consonant filler", "\xE1\x85\x9F\xE1\x85\xA0", true, {}},
-      {"blanks around", "  Rose Boutique ", true, "Rose Boutique"},
-      {"wide and no-break blanks", "\xE3\x80\x80Rose\xC2\xA0", true, "Rose"},
+      {"blanks around", "  Rose Boutique ", true, "Rose Boutique", "Rose Boutique"},
+      {"wide and no-break blanks", "\xE3\x80\x80Rose\xC2\xA0", true, "Rose", "Rose"},
       {"blanks only", " \xE3\x80\x80 ", true, {}},
+      // Another letter case, width or composition of the same letters.
+      {"capitals", "ROSE boutique", true, "ROSE boutique", "Rose Boutique"},
+      {"accented capitals", "CAFÉ éLODIE", true, "CAFÉ éLODIE", "Café Élodie"},
+      {"Polish capitals", "łÓDŹ ćMA", true, "łÓDŹ ćMA", "Łódź Ćma"},
+      {"a combining acute", "Cafe\xCC\x81", true, "Cafe\xCC\x81", "Café"},
+      {"full-width letters", "\xEF\xBC\xB2\xEF\xBD\x8F\xEF\xBD\x93\xEF\xBD\x85", true,
+       "\xEF\xBC\xB2\xEF\xBD\x8F\xEF\xBD\x93\xEF\xBD\x85", "Rose"},
+      {"a sharp s", "STRASSE", true, "STRASSE", "Straße"},
+      {"a ligature", "\xEF\xAC\x81ne", true, "\xEF\xAC\x81ne", "fine"},
+      // Characters that draw nothing, and letters of another script that look the same.
+      {"an emoji variation selector", "Anna\xEF\xB8\x8F", true, "Anna\xEF\xB8\x8F", "Anna"},
+      {"a supplementary variation selector", "Anna\xF3\xA0\x84\x80", true, "Anna\xF3\xA0\x84\x80", "Anna"},
+      {"a variation selector inside", "An\xEF\xB8\x80na", true, "An\xEF\xB8\x80na", "Anna"},
+      {"a combining grapheme joiner", "An\xCD\x8Fna", true, "An\xCD\x8Fna", "Anna"},
+      {"a Mongolian variation selector", "Anna\xE1\xA0\x8B", true, {}, "Anna"},
+      {"a Khmer inherent vowel", "Anna\xE1\x9E\xB4", true, {}, "Anna"},
+      {"a Khmer inherent vowel alone", "\xE1\x9E\xB4", true, {}},
+      {"a Cyrillic capital A", "\xD0\x90nna", true, {}, "Anna"},
+      {"a Cyrillic small a", "Ann\xD0\xB0", true, {}, "Anna"},
+      {"a Greek capital alpha", "\xCE\x91nna", true, {}, "Anna"},
+      {"a zero for an o", "R0SE", true, "R0SE", "Rose"},
+      {"Hangul with Cyrillic", "달빛 Москва", true, {}},
+      // Names that only resemble each other, and scripts that are written together.
+      {"a longer name", "Annabel", true, "Annabel", "", "Anna"},
+      {"Latin with Hangul", "Anna 부티크", true, "Anna 부티크", "", "Anna"},
+      {"accents", "Café Élodie", true, "Café Élodie", "", "Cafe Elodie"},
+      {"Latin with Han and kana", "Rose 東京 ひらがな", true, "Rose 東京 ひらがな"},
+      {"Latin with Han and Bopomofo", "Rose ㄅㄆ 東", true, "Rose ㄅㄆ 東"},
+      {"Latin with Han and Hangul", "Rose 달빛 東", true, "Rose 달빛 東"},
+      {"Cyrillic alone", "Москва", true, "Москва", "", "Mockba"},
+      {"Greek alone", "Ἀθήνα", true, "Ἀθήνα"},
   };
   for (const TextCase& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(backend::passes(backend::Check::Note, c.text), c.wellFormed);
     EXPECT_EQ(backend::passes(backend::Check::Name, c.text), c.wellFormed);
-    if (c.wellFormed) {
-      EXPECT_EQ(backend::boutiqueName(c.text), c.name);
+    if (!c.wellFormed) continue;
+    EXPECT_EQ(backend::boutiqueName(c.text), c.name);
+    if (!c.sameAs.empty()) {
+      EXPECT_EQ(backend::nameKey(c.text), backend::nameKey(c.sameAs));
+    }
+    if (!c.otherThan.empty()) {
+      EXPECT_NE(backend::nameKey(c.text), backend::nameKey(c.otherThan));
     }
   }
-}
-
-TEST(BoutiqueNames, NamesThatReadAlikeShareAKey) {
-  const std::pair<std::string, std::string> same[] = {
-      {"Rose Boutique", "ROSE boutique"},
-      {"Rose Boutique", " Rose Boutique\xE3\x80\x80"},
-      {"Rose Boutique", "Rose\xE2\x80\x8B Boutique"},
-      {"Café Élodie", "CAFÉ éLODIE"},
-      {"Łódź Ćma", "łÓDŹ ćMA"},
-      {"Café", "Cafe\xCC\x81"},                                      // e with a combining acute
-      {"Rose", "\xEF\xBC\xB2\xEF\xBD\x8F\xEF\xBD\x93\xEF\xBD\x85"},  // full-width letters
-      {"Straße", "STRASSE"},
-      {"달빛 양장점", "달빛 양장점"},
-  };
-  for (const auto& [a, b] : same) EXPECT_EQ(backend::nameKey(a), backend::nameKey(b)) << a << " / " << b;
-  EXPECT_NE(backend::nameKey("Rose"), backend::nameKey("Rosa"));
-  EXPECT_NE(backend::nameKey("달빛"), backend::nameKey("달님"));
   EXPECT_EQ(record::trimmedName(" \xC2\xA0Rose Boutique\xE2\x80\x80 "), "Rose Boutique");
 }
 
@@ -91,9 +113,19 @@ TEST_F(BackendTest, ANameInUseIsNotTakenAgainInAnotherGuise) {
   const Player rose = newPlayer("  Rose Boutique ", "rose-id");
   EXPECT_EQ(loaded(load(rose), "qmGameIdInfoString"), "Rose Boutique");
   newPlayer("Mint Corner", "mint-id");
+  newPlayer("Anna", "anna-id");
   const Player lilac = newPlayer("Lilac Lane", "lilac-id");
   const std::string key = load(lilac).at("info").at(0).at("qmGameKeyInfo");
   const std::string guises[] = {
+      "Anna\xEF\xB8\x8F",
+      "Anna\xF3\xA0\x84\x80",
+      "Anna\xE1\xA0\x8B",
+      "Anna\xE1\x9E\xB4",
+      "An\xEF\xB8\x80na",
+      "An\xCD\x8Fna",
+      "\xD0\x90nna",
+      "Ann\xD0\xB0",
+      "\xCE\x91nna",
       "Rose Boutique",
       "rose boutique",
       " ROSE BOUTIQUE ",
@@ -111,6 +143,8 @@ TEST_F(BackendTest, ANameInUseIsNotTakenAgainInAnotherGuise) {
     EXPECT_EQ(save(lilac, "func_No50", {{"ky", key}, {"nm", name}}).message(), "Exist");
   }
   EXPECT_EQ(call("Chk_Key", {{"mk", "new-id"}}).message(), "MemberNotFound");
+  for (const std::string name : {"Annabel", "Anna 부티크", "Café Élodie", "Rose Garden"})
+    EXPECT_EQ(call("Chk_Uname", {{"un", name}}).result(), "ok") << name;
 
   // The boutique's own name in another spelling is its own to take, and is stored trimmed.
   EXPECT_EQ(save(lilac, "func_No50", {{"ky", key}, {"nm", " LILAC lane "}}).result(), "ok");
@@ -155,6 +189,79 @@ TEST_F(BackendTest, ADatabaseFromBeforeNameKeysOpensWithItsNamesFolded) {
   EXPECT_EQ(loaded(load(old), "qmGameIdInfoString"), "ROSE boutique");
   EXPECT_EQ(save(old, "func_No50", {{"ky", "OLDKEY234567"}, {"nm", "Rose Garden"}}).result(), "ok");
   EXPECT_EQ(call("Chk_Uname", {{"un", "rose garden"}}).result(), "Exist");
+}
+
+// A database as older servers left it: names taken before names were folded, the first of each key holding
+// it and the others none, under the unique index of that time; a boutique that a server writing no key
+// made, and one that a server keeping the old key renamed.
+TEST_F(BackendTest, ADatabaseOlderServersWroteAnswersEveryLookAlikeAsTaken) {
+  const Player rose = newPlayer("Rose", "rose-id");
+  const std::string transferKey = load(rose).at("info").at(0).at("qmGameKeyInfo");
+  server.reset();
+  const std::pair<const char*, const char*> written[] = {
+      {"rose", nullptr},
+      {"ROSE", nullptr},
+      {"\xEF\xBC\xB2\xEF\xBD\x8F\xEF\xBD\x93\xEF\xBD\x85", nullptr},
+      {"Straße", "strasse"},
+      {"STRASSE", nullptr},
+      {"\xEF\xAC\x81ne", "fine"},
+      {"fine", nullptr},
+      {"Zeta", nullptr},
+      {"Delta", "gamma"}};
+  std::vector<std::string> names = {"Rose"};
+  {
+    SQLite::Database db(databaseFile().string(), SQLite::OPEN_READWRITE);
+    db.exec("DROP INDEX accounts_by_folded");
+    db.exec("UPDATE accounts SET folded = 'rose'");
+    db.exec("CREATE UNIQUE INDEX accounts_by_folded ON accounts(folded)");
+    db.exec("DELETE FROM meta WHERE key = 'name_rule'");
+    SQLite::Statement add(
+        db,
+        "INSERT INTO accounts(player, name, transfer_key, created, folded) VALUES(randomblob(32),"
+        " ?, upper(hex(randomblob(6))), '2024-04-01 10:00:00', ?)");
+    for (const auto& [name, folded] : written) {
+      add.bind(1, name);
+      if (folded) add.bind(2, folded);
+      add.exec();
+      add.reset();
+      add.clearBindings();
+      names.emplace_back(name);
+    }
+  }
+  open();
+  open();  // and again, as every start does
+
+  const auto stored = [&] {
+    std::vector<std::string> held;
+    SQLite::Database db(databaseFile().string(), SQLite::OPEN_READONLY);
+    SQLite::Statement read(db, "SELECT name FROM accounts ORDER BY uid");
+    while (read.executeStep()) held.push_back(read.getColumn(0).getString());
+    return held;
+  };
+  EXPECT_EQ(stored(), names);  // every name kept as it was
+  {
+    SQLite::Database db(databaseFile().string(), SQLite::OPEN_READONLY);
+    EXPECT_EQ(db.execAndGet("SELECT value FROM meta WHERE key = 'name_rule'").getString(),
+              std::to_string(backend::nameKeyRule));
+  }
+
+  // The first holder of "rose" moves on: the three others still hold it, and no fourth may take it.
+  EXPECT_EQ(save(rose, "func_No50", {{"ky", transferKey}, {"nm", "Tulip"}}).result(), "ok");
+  for (const std::string name : {"Rose", "rose", "rOsE", "R\xD0\xBEse", "Straße", "strasse", "STRASSE",
+                                 "\xEF\xAC\x81ne", "fine", "FINE", "ZETA", "zeta", "delta", "Tulip"}) {
+    SCOPED_TRACE(name);
+    const Answer check = call("Chk_Uname", {{"un", name}});
+    EXPECT_EQ(check.status, 200);
+    EXPECT_EQ(check.result(), "Exist");
+    const Answer made = call("New_Make_id", {{"un", name}, {"mk", "new-id"}});
+    EXPECT_EQ(made.status, 200);
+    EXPECT_EQ(made.message(), "Exist_Uname");
+  }
+  EXPECT_EQ(call("Chk_Uname", {{"un", "Gamma"}}).result(), "ok");
+  newPlayer("Gamma", "gamma-id");
+  names[0] = "Tulip";
+  names.emplace_back("Gamma");
+  EXPECT_EQ(stored(), names);
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ const std::vector<Allowed> allowedScans = {
     {"SELECT uid FROM accounts UNION SELECT uid FROM neighbours ORDER BY uid",
      "the visit draw's list of boutiques, read whole once a server start (or after a rolled-back "
      "creation), then only past its newest account (visits.cpp)"},
-    {"SELECT uid, name FROM accounts ORDER BY uid",
-     "once, when a database made before names had keys opens: every name gets its key (database.cpp)"},
+    {"SELECT uid, name, folded FROM accounts ORDER BY uid",
+     "once a server start: every name's key is made again by today's rule (database.cpp)"},
 };
 
 std::string contentOf(const fs::path& file) {

@@ -133,7 +133,7 @@ TEST_F(AdvertDialogs, TheBoardsAnswerChargesOnlyOnOkAndAlwaysLeadsOn) {
       {R"({"result":"ok"})", 0, "adverend", "", 95},
       {R"({"result":"ok"})", 1, "adverend", "", 98},
       {R"({"result":"error","message":"OverFlow"})", 0, "adver", "advert.overflow", 100},
-      {R"({"result":"error","message":"NotInputParamter"})", 0, "adver", "advert.failed", 100},
+      {R"({"result":"error","message":"NotInputParamter"})", 0, "adver", "advert.unreadable", 100},
       {R"({"result":"busy"})", 0, "adver", "advert.failed", 100},
       {"not json", 0, "adver", "advert.failed", 100},
   };
