@@ -33,12 +33,24 @@ constexpr int resendTag = -1;
 constexpr std::string_view upgradeBlocks[] = {"func_No4", "func_No7"};
 constexpr std::string_view questProgress = "func_No32", questDone = "func_No33", dailyCount = "func_No55";
 
-// The currency calls: kept owed only from their sending (owedSent), never given up on time.
+// The currency calls: kept owed only from their sending (owedSent). Neither they nor the takes that give
+// are ever given up on time.
 std::optional<Currency> currencyCall(std::string_view endpoint) {
   for (std::size_t i = 0; i < std::size(record::currencies); ++i)
     if (record::currencies[i].gain == endpoint || record::currencies[i].spend == endpoint)
       return static_cast<Currency>(i);
   return std::nullopt;
+}
+
+// The takes whose answer gives (owedTakeGives).
+std::map<std::string, std::function<void(mainclip&, const Json&)>, std::less<>>& takeGives() {
+  static std::map<std::string, std::function<void(mainclip&, const Json&)>, std::less<>> gives;
+  return gives;
+}
+
+// Calls that any answer of the game's own request settles, since its reply acted on it.
+bool settledByAnswer(std::string_view endpoint) {
+  return currencyCall(endpoint) || takeGives().contains(endpoint);
 }
 
 struct Owed {
@@ -135,6 +147,12 @@ const CallKind& resendKind(std::string_view endpoint) {
       it->second.reply = [c = *currency](Link& link, const Json& reply, const Request& sent) {
         if (owedTakenBy(sent, reply)) currencyBalanceAsk(link.game(), c);
       };
+    // A take answered at last gives what it brings.
+    if (takeGives().contains(endpoint))
+      it->second.reply = [](Link& link, const Json& reply, const Request& sent) {
+        const auto give = takeGives().find(sent.kind->endpoint);
+        if (resultOf(reply) == "ok" && give != takeGives().end()) give->second(link.game(), reply);
+      };
   }
   return it->second;
 }
@@ -152,13 +170,13 @@ std::optional<Owing> owingOf(std::string_view endpoint) {
   if (std::find(std::begin(upgradeBlocks), std::end(upgradeBlocks), endpoint) != std::end(upgradeBlocks))
     return Owing::Fields;
   if (endpoint == questProgress) return Owing::Latest;
-  if (endpoint == questDone || endpoint == dailyCount || currencyCall(endpoint)) return Owing::Each;
+  if (endpoint == questDone || endpoint == dailyCount || settledByAnswer(endpoint)) return Owing::Each;
   return std::nullopt;
 }
 
 bool owedTakenBy(const Request& sent, const Json& reply) {
   if (resultOf(reply) == "ok") return true;
-  if (currencyCall(sent.kind->endpoint)) {
+  if (settledByAnswer(sent.kind->endpoint)) {
     // The game's own request has acted on any answer (a refusal undone, a purchase's price given back).
     // A re-send's refusal that a later one may not meet (the session ended, the server failed, a limit)
     // leaves it owed.
@@ -192,7 +210,7 @@ void owedKeep(mainclip& game, const Request& sent) {
   };
   auto it = std::find_if(list.calls.begin(), list.calls.end(), same);
   if (it == list.calls.end()) it = list.calls.insert(list.calls.end(), Owed{endpoint, 0, {}});
-  if (++it->tries > owedMostTries && !currencyCall(endpoint)) {
+  if (++it->tries > owedMostTries && !settledByAnswer(endpoint)) {
     list.calls.erase(it);  // refused for minutes: what the server holds stands
     save(game, list);
     return;
@@ -208,6 +226,10 @@ void owedKeep(mainclip& game, const Request& sent) {
     it->form = sent.form;
   }
   save(game, list);
+}
+
+void owedTakeGives(std::string_view endpoint, std::function<void(mainclip&, const Json&)> give) {
+  takeGives()[std::string(endpoint)] = std::move(give);
 }
 
 void owedSent(mainclip& game, const Request& sent) {

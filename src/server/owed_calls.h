@@ -16,6 +16,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 #include "server/link.h"
 
@@ -37,6 +39,10 @@ std::optional<Owing> owingOf(std::string_view endpoint);
 // A request of a kept kind went without being taken (refused, broken, never started or never answered):
 // what it carried is owed. Nothing for a kind that is not kept.
 void owedKeep(game::mainclip& game, const Request& sent);
+// A take whose answer brings what it gives (a coupon, the day's keyword): one that got no answer is owed
+// with its id, and the "ok" of a resend gives, through `give`, what the server's first answer brings. Set
+// at every start, before the record load.
+void owedTakeGives(std::string_view endpoint, std::function<void(game::mainclip&, const Json&)> give);
 // A request of a kind owed from the moment it is sent (CallKind::owedFromSend), about to go.
 void owedSent(game::mainclip& game, const Request& sent);
 // An "ok" of a kept kind: what the request carried is owed no longer.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/game_services.h"
+#include "hub/coupon_dialogs.h"
 #include "server/achieve_save.h"
 #include "server/currency.h"
 #include "server/daily_count.h"
@@ -371,6 +372,35 @@ TEST_F(OwedCallsTest, WhatSettlesAGrantAndWhichSpendsAreOwed) {
   EXPECT_FALSE(server::owes(g())) << "a price is never owed: its goods go first";
   garble();
   EXPECT_FALSE(server::owes(g()));
+}
+
+// A coupon or the day's keyword whose answer never came is owed with its id: the "ok" of a resend gives what
+// the server's first answer brings, with no dialog; a refusal ends it.
+TEST_F(OwedCallsTest, ACodeWhoseAnswerNeverCameGivesWhenItsResendIsTaken) {
+  hub::zgQuillaModeCouponCheck(g(), "SPRING");
+  const std::string id = lastField("rq");
+  g().dataConnectCheckNum = g().dataConnectCheckMaxNum;
+  scripted.answer(0);
+  EXPECT_TRUE(server::owes(g(), "func_No45"));
+  std::size_t from = scripted.sent.size();
+  nextRound();
+  ASSERT_EQ(scripted.sent.size(), from + 1);
+  EXPECT_EQ(field(from, "rq"), id);
+  reply(R"({"result":"ok","cType":9})");  // 10,000 gold
+  EXPECT_FALSE(server::owes(g(), "func_No45"));
+  ASSERT_EQ(endpoint(scripted.sent.size() - 1), "func_No16");
+  EXPECT_EQ(lastField("gd"), "10000");
+  ok();
+  g().dataConnectCheckNum = g().dataConnectCheckMaxNum;
+  hub::zgQuillaModeEventCodeCheck(g(), "spring");
+  scripted.answer(0);
+  EXPECT_TRUE(server::owes(g(), "func_No47"));
+  from = scripted.sent.size();
+  nextRound();
+  ASSERT_EQ(scripted.sent.size(), from + 1);
+  reply(R"({"result":"error","message":"TodayExist"})");
+  EXPECT_FALSE(server::owes(g()));
+  EXPECT_EQ(scripted.sent.size(), from + 1) << "nothing given";
 }
 
 // The gain's and the spend's replies may come in either order: the balance shows the total of the call
