@@ -9,6 +9,7 @@
 #include "game/sound.h"
 #include "rules/wallet.h"
 #include "server/link.h"
+#include "server/owed_calls.h"
 #include "stage/clip.h"
 #include "stage/stage.h"
 
@@ -253,6 +254,12 @@ void zgQuillaModeEventCodeCheck(mainclip& game, const std::string& keyword) {
 void addCouponDialogs(mainclip& game) {
   addCodeDialog(*game.messageMC, couponDialog);
   addCodeDialog(*game.messageMC, keywordDialog);
+  // A code whose answer never came goes again at a later round; the server's first "ok" gives then, with
+  // no dialog.
+  server::owedTakeGives(couponCheck.endpoint,
+                        [](mainclip& g, const server::Json& r) { couponGranted(g, r); });
+  server::owedTakeGives(keywordCheck.endpoint,
+                        [](mainclip& g, const server::Json& r) { keywordGranted(g, r); });
 }
 
 }  // namespace hub

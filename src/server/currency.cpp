@@ -194,7 +194,7 @@ void useReply(Link& link, const CurrencyRow& row, const Json& reply, const Reque
 }
 
 struct Kinds {
-  std::array<CallKind, 5> plus, use;
+  std::array<CallKind, 5> plus, use, ask;
 };
 
 void build(Kinds& out) {
@@ -209,6 +209,17 @@ void build(Kinds& out) {
     plus.resendsBroken = true;
     plus.reply = [&row](Link& link, const Json& reply, const Request& sent) {
       gainReply(link, row, reply, sent);
+    };
+    // Every grant is owed until the server answers it.
+    plus.owedFromSend = [amount = wire.amount](const Request& sent) {
+      return game::toInt(sentValue(sent, amount)).value_or(0) > 0;
+    };
+    CallKind& ask = out.ask[i];
+    ask.endpoint = wire.gain;
+    ask.fields = plus.fields;
+    ask.reply = [&row](Link& link, const Json& reply, const Request& sent) {
+      if (resultOf(reply) == "ok") totalFromReply(link.game(), row, reply, sent);
+      useRedraw(link.game(), row);
     };
     CallKind& use = out.use[i];
     use.endpoint = wire.spend;
@@ -272,6 +283,13 @@ void purchaseGainAnswered(mainclip& game, const CurrencyRow& row, const Json& re
 void purchaseGrantsTakeBack(mainclip& game) {
   for (const auto& [currency, amount] : std::exchange(game.shopPurchaseGrantsTaken, {}))
     takeBack(game, static_cast<Currency>(currency), amount);
+}
+
+void currencyBalanceAsk(mainclip& game, Currency currency) {
+  const CallKind& kind = kinds().ask[static_cast<std::size_t>(currency)];
+  std::vector<std::string> values{"0"};
+  if (kind.fields.size() > 1) values.emplace_back();
+  if (game.link) game.link->send(kind, values);
 }
 
 std::int64_t& balanceOf(mainclip& game, Currency currency) {

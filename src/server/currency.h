@@ -27,6 +27,9 @@ void zgQuillaModeCurrencyUse(game::mainclip& game, Currency currency, std::int64
 // The gains of a refused purchase that the server took are spent again (mainclip::shopPurchaseGrantsTaken).
 void purchaseGrantsTakeBack(game::mainclip& game);
 
+// A gain of 0, whose answer tells the server's balance and only redraws it (an owed call taken at last).
+void currencyBalanceAsk(game::mainclip& game, Currency currency);
+
 // The balance field of a currency.
 std::int64_t& balanceOf(game::mainclip& game, Currency currency);
 

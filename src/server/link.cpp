@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <random>
 
 #include "game/fields.h"
@@ -85,9 +86,16 @@ void Link::send(const CallKind& kind, const std::vector<std::string>& values, in
     request.form.emplace_back(std::string(kind.fields[i]), i < values.size() ? values[i] : std::string{});
   if (record::actsOnce(kind.endpoint))
     request.form.emplace_back(std::string(record::requestIdField), nextRequestId());
+  if (kind.owedFromSend && kind.owedFromSend(request)) owedSent(game_, request);
   Lane& lane = lanes_[std::string(kind.endpoint)];
   lane.waiting.push_back(std::move(request));
   if (!lane.out) start(lane);
+}
+
+bool Link::carries(std::string_view endpoint, const platform::Form& form) const {
+  const auto lane = lanes_.find(endpoint);
+  return lane != lanes_.end() && std::any_of(lane->second.waiting.begin(), lane->second.waiting.end(),
+                                             [&](const Request& r) { return r.form == form; });
 }
 
 void Link::poll() {

@@ -66,6 +66,9 @@ struct CallKind {
   // A request that goes again on its own (owed_calls.h): its losses go to `lost` alone, neither counted
   // against the shared retry rule nor ever opening the connection error.
   bool quiet = false;
+  // Which requests of the kind are owed from the moment they are sent (a grant, a purchase's price): kept
+  // in the device's store before they go, so that neither a lost answer nor a kill loses them.
+  std::function<bool(const Request&)> owedFromSend = {};
 };
 
 class Link {
@@ -81,6 +84,8 @@ class Link {
   void poll();
   // A request whose form is already made (`ud`, the fields and any request id, as first sent).
   void resend(const CallKind& kind, platform::Form form, int tag);
+  // Whether a request of this endpoint with this form is out or waiting on its lane.
+  bool carries(std::string_view endpoint, const platform::Form& form) const;
 
  private:
   struct Lane {

@@ -9,8 +9,10 @@
 #include "game/mainclip.h"
 #include "game/record_fields.h"
 #include "platform/store.h"
+#include "record/currencies.h"
 #include "record/record.h"
 #include "server/block_save.h"
+#include "server/currency.h"
 #include "server/way_in.h"
 #include "stage/stage.h"
 
@@ -30,6 +32,26 @@ constexpr int resendTag = -1;
 // The material and floor saves are owed only for a boutique upgrade's own request.
 constexpr std::string_view upgradeBlocks[] = {"func_No4", "func_No7"};
 constexpr std::string_view questProgress = "func_No32", questDone = "func_No33", dailyCount = "func_No55";
+
+// The currency calls: kept owed only from their sending (owedSent). Neither they nor the takes that give
+// are ever given up on time.
+std::optional<Currency> currencyCall(std::string_view endpoint) {
+  for (std::size_t i = 0; i < std::size(record::currencies); ++i)
+    if (record::currencies[i].gain == endpoint || record::currencies[i].spend == endpoint)
+      return static_cast<Currency>(i);
+  return std::nullopt;
+}
+
+// The takes whose answer gives (owedTakeGives).
+std::map<std::string, std::function<void(mainclip&, const Json&)>, std::less<>>& takeGives() {
+  static std::map<std::string, std::function<void(mainclip&, const Json&)>, std::less<>> gives;
+  return gives;
+}
+
+// Calls that any answer of the game's own request settles, since its reply acted on it.
+bool settledByAnswer(std::string_view endpoint) {
+  return currencyCall(endpoint) || takeGives().contains(endpoint);
+}
 
 struct Owed {
   std::string endpoint;
@@ -119,6 +141,18 @@ const CallKind& resendKind(std::string_view endpoint) {
     it->second.endpoint = it->first;
     it->second.quiet = true;
     it->second.lost = [](Link& link, const Request& lost) { owedKeep(link.game(), lost); };
+    // A currency call settled at last: its first reply's total may be older than later calls, and a
+    // refusal leaves the device ahead, so the balance is asked again.
+    if (const auto currency = currencyCall(endpoint))
+      it->second.reply = [c = *currency](Link& link, const Json& reply, const Request& sent) {
+        if (owedTakenBy(sent, reply)) currencyBalanceAsk(link.game(), c);
+      };
+    // A take answered at last gives what it brings.
+    if (takeGives().contains(endpoint))
+      it->second.reply = [](Link& link, const Json& reply, const Request& sent) {
+        const auto give = takeGives().find(sent.kind->endpoint);
+        if (resultOf(reply) == "ok" && give != takeGives().end()) give->second(link.game(), reply);
+      };
   }
   return it->second;
 }
@@ -136,12 +170,20 @@ std::optional<Owing> owingOf(std::string_view endpoint) {
   if (std::find(std::begin(upgradeBlocks), std::end(upgradeBlocks), endpoint) != std::end(upgradeBlocks))
     return Owing::Fields;
   if (endpoint == questProgress) return Owing::Latest;
-  if (endpoint == questDone || endpoint == dailyCount) return Owing::Each;
+  if (endpoint == questDone || endpoint == dailyCount || settledByAnswer(endpoint)) return Owing::Each;
   return std::nullopt;
 }
 
 bool owedTakenBy(const Request& sent, const Json& reply) {
   if (resultOf(reply) == "ok") return true;
+  if (settledByAnswer(sent.kind->endpoint)) {
+    // The game's own request has acted on any answer (a refusal undone, a purchase's price given back).
+    // A re-send's refusal that a later one may not meet (the session ended, the server failed, a limit)
+    // leaves it owed.
+    if (resultOf(reply).empty()) return false;
+    return sent.tag != resendTag || !(hasMessage(reply, "NotMember") || hasMessage(reply, "ServerError") ||
+                                      hasMessage(reply, "TryLater"));
+  }
   // Answers that no resend can change: the quest already ended, never the server's, or another player's.
   if (sent.kind->endpoint == questDone)
     return hasMessage(reply, "Complete") || hasMessage(reply, "NotFound") || hasMessage(reply, "NotOwner");
@@ -156,6 +198,10 @@ void owedKeep(mainclip& game, const Request& sent) {
           std::end(upgradeBlocks) &&
       sent.tag != upgradeSaveTag && sent.tag != resendTag)
     return;
+  // A currency call is owed only when it was from its sending.
+  if (currencyCall(sent.kind->endpoint) && sent.tag != resendTag &&
+      !(sent.kind->owedFromSend && sent.kind->owedFromSend(sent)))
+    return;
   OwedList list = load(game);
   if (list.uid != game.myUid) list = OwedList{game.myUid, {}};
   const std::string endpoint(sent.kind->endpoint);
@@ -164,7 +210,7 @@ void owedKeep(mainclip& game, const Request& sent) {
   };
   auto it = std::find_if(list.calls.begin(), list.calls.end(), same);
   if (it == list.calls.end()) it = list.calls.insert(list.calls.end(), Owed{endpoint, 0, {}});
-  if (++it->tries > owedMostTries) {
+  if (++it->tries > owedMostTries && !settledByAnswer(endpoint)) {
     list.calls.erase(it);  // refused for minutes: what the server holds stands
     save(game, list);
     return;
@@ -179,6 +225,22 @@ void owedKeep(mainclip& game, const Request& sent) {
   } else {
     it->form = sent.form;
   }
+  save(game, list);
+}
+
+void owedTakeGives(std::string_view endpoint, std::function<void(mainclip&, const Json&)> give) {
+  takeGives()[std::string(endpoint)] = std::move(give);
+}
+
+void owedSent(mainclip& game, const Request& sent) {
+  if (game.myUid <= 0) return;
+  OwedList list = load(game);
+  if (list.uid != game.myUid) list = OwedList{game.myUid, {}};
+  const std::string endpoint(sent.kind->endpoint);
+  if (std::any_of(list.calls.begin(), list.calls.end(),
+                  [&](const Owed& o) { return o.endpoint == endpoint && o.form == sent.form; }))
+    return;
+  list.calls.push_back(Owed{endpoint, 0, sent.form});
   save(game, list);
 }
 
@@ -245,6 +307,8 @@ void owedResend(Link& link) {
         form.emplace_back(name, formValue(owed.form, name) ? deviceValue(game, *key) : std::string{});
       }
     }
+    // A grant still on its way as first sent waits for that answer.
+    if (link.carries(owed.endpoint, form)) continue;
     ++game.owedResendsOut;
     link.resend(kind, std::move(form), resendTag);
   }

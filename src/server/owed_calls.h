@@ -4,9 +4,20 @@
 // seconds later and again until the server takes it, and laid over the record at the next start so that a
 // quit loses nothing. Sending them again is safe: a block save carries the whole of what is owed, a quest
 // save ends or sets one quest, and a daily count carries its own request id.
+//
+// A grant (a gain of any currency: a purchase's prize, a mail's or a reward's contents, a refund) is owed
+// from the moment it is sent: kept in the store before it goes, and before the purchase's price goes, so
+// that neither a lost answer nor a kill between price and prize costs the player. It goes again with its
+// own request id, which the server answers with its first reply, until the server answers it; any answer
+// settles it (the game's reply has acted on it, a refusal undone), never time alone. A spend is never owed:
+// a price sent again after a kill could be charged for goods whose save the kill lost. The record loaded
+// at a start is the server's, a grant still owed not laid over it (a grant that had landed would count
+// twice): once it lands the balance is asked again.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 #include "server/link.h"
 
@@ -28,6 +39,12 @@ std::optional<Owing> owingOf(std::string_view endpoint);
 // A request of a kept kind went without being taken (refused, broken, never started or never answered):
 // what it carried is owed. Nothing for a kind that is not kept.
 void owedKeep(game::mainclip& game, const Request& sent);
+// A take whose answer brings what it gives (a coupon, the day's keyword): one that got no answer is owed
+// with its id, and the "ok" of a resend gives, through `give`, what the server's first answer brings. Set
+// at every start, before the record load.
+void owedTakeGives(std::string_view endpoint, std::function<void(game::mainclip&, const Json&)> give);
+// A request of a kind owed from the moment it is sent (CallKind::owedFromSend), about to go.
+void owedSent(game::mainclip& game, const Request& sent);
 // An "ok" of a kept kind: what the request carried is owed no longer.
 void owedTaken(game::mainclip& game, const Request& sent);
 // Whether the server's answer means that it holds what the request carried: "ok", or for a quest's end

@@ -76,8 +76,9 @@ class MailboxScreen : public game::Screen {
   void receive(const Mail& mail, const char* broochReason);
   void dropSentMails();
   void freeScreen();
-  // A delete the server refused: its mail was granted, so the device keeps its serial between runs and
-  // sends the delete again whenever a list still holds that mail, which is then never offered again.
+  // A delete the server has not taken (refused, or not answered yet: each is kept as it goes): its mail
+  // was granted, so the device keeps its serial between runs and sends the delete again whenever a list
+  // still holds that mail, which is then never offered again.
   std::vector<std::string> refusedDeletes() const;
   void keepRefusedDelete(const std::string& serial, bool refused);
   void resendRefusedDeletes();

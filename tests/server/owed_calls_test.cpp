@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/game_services.h"
+#include "hub/coupon_dialogs.h"
 #include "server/achieve_save.h"
 #include "server/currency.h"
 #include "server/daily_count.h"
@@ -305,6 +306,101 @@ TEST_F(OwedCallsTest, AQuestAnswerNoResendCanChangeEndsWhatIsOwed) {
       ok();
     }
   }
+}
+
+// A grant is owed from the moment it goes: over a lost answer, a broken one and a kill alike it stays in the
+// device's store, and it goes again with its own id (never while it is still on its way) until the server
+// answers. The answer of a re-send asks for the balance again, since its first reply's total may be old.
+TEST_F(OwedCallsTest, AGrantIsOwedFromItsSendingUntilTheServerAnswers) {
+  g().qmGoldNum = 1300;
+  server::zgQuillaModeCurrencyPlus(g(), server::Currency::Gold, 300);
+  const std::string id = lastField("rq");
+  EXPECT_TRUE(server::owes(g(), "func_No16")) << "kept before any answer";
+  std::size_t from = scripted.sent.size();
+  nextRound();
+  EXPECT_EQ(scripted.sent.size(), from) << "still on its way as first sent";
+  g().dataConnectCheckNum = g().dataConnectCheckMaxNum;
+  scripted.answer(0);  // no answer at the retry limit: the connection error
+  EXPECT_EQ(popup(), "connectionerror");
+  EXPECT_TRUE(server::owes(g(), "func_No16"));
+  for (int round = 0; round < server::owedMostTries + 5; ++round) {  // never given up on time alone
+    nextRound();
+    scripted.answer(0);
+  }
+  EXPECT_TRUE(server::owes(g(), "func_No16"));
+  from = scripted.sent.size();
+  nextRound();
+  ASSERT_EQ(scripted.sent.size(), from + 1);
+  EXPECT_EQ(field(from, "rq"), id);
+  EXPECT_EQ(field(from, "gd"), "300");
+  reply(R"({"result":"error","message":"ServerError"})");  // a re-send's failure another may not meet
+  EXPECT_TRUE(server::owes(g(), "func_No16"));
+  EXPECT_EQ(scripted.sent.size(), from + 1) << "no balance asked while it is owed";
+  EXPECT_EQ(g().qmGoldNum, 1300);
+  nextRound();
+  reply(R"({"result":"ok","Gold":1000})");  // the first reply, kept by the server
+  EXPECT_FALSE(server::owes(g()));
+  ASSERT_EQ(endpoint(scripted.sent.size() - 1), "func_No16");
+  EXPECT_EQ(lastField("gd"), "0");
+  reply(R"({"result":"ok","Gold":1250})");
+  EXPECT_EQ(g().qmGoldNum, 1250);
+  EXPECT_FALSE(server::owes(g()));
+}
+
+// The game's own request settles on any answer, since its reply has acted on it (a refusal undone); only
+// a broken one or none leaves it owed. No spend is owed, a purchase's price among them.
+TEST_F(OwedCallsTest, WhatSettlesAGrantAndWhichSpendsAreOwed) {
+  struct Row {
+    const char* body;
+    bool owedAfter;
+  };
+  for (const Row& r : {Row{R"({"result":"ok","Luck":5})", false},
+                       Row{R"({"result":"error","message":"NotValueScope","Luck":0})", false},
+                       Row{R"({"result":"ok",)", true}}) {
+    g().dataConnectCheckNum = g().dataConnectCheckMaxNum;  // a broken answer is not sent again
+    server::zgQuillaModeCurrencyPlus(g(), server::Currency::Luck, 5);
+    reply(r.body);
+    EXPECT_EQ(server::owes(g(), "func_No14"), r.owedAfter) << r.body;
+    while (server::owes(g())) {
+      nextRound();
+      ok();
+      ok();  // the balance asked again
+    }
+  }
+  g().shopUpgradeSpendWaitNum = 1;  // a purchase's price
+  server::zgQuillaModeCurrencyUse(g(), server::Currency::Brooch, -500);
+  EXPECT_FALSE(server::owes(g())) << "a price is never owed: its goods go first";
+  garble();
+  EXPECT_FALSE(server::owes(g()));
+}
+
+// A coupon or the day's keyword whose answer never came is owed with its id: the "ok" of a resend gives what
+// the server's first answer brings, with no dialog; a refusal ends it.
+TEST_F(OwedCallsTest, ACodeWhoseAnswerNeverCameGivesWhenItsResendIsTaken) {
+  hub::zgQuillaModeCouponCheck(g(), "SPRING");
+  const std::string id = lastField("rq");
+  g().dataConnectCheckNum = g().dataConnectCheckMaxNum;
+  scripted.answer(0);
+  EXPECT_TRUE(server::owes(g(), "func_No45"));
+  std::size_t from = scripted.sent.size();
+  nextRound();
+  ASSERT_EQ(scripted.sent.size(), from + 1);
+  EXPECT_EQ(field(from, "rq"), id);
+  reply(R"({"result":"ok","cType":9})");  // 10,000 gold
+  EXPECT_FALSE(server::owes(g(), "func_No45"));
+  ASSERT_EQ(endpoint(scripted.sent.size() - 1), "func_No16");
+  EXPECT_EQ(lastField("gd"), "10000");
+  ok();
+  g().dataConnectCheckNum = g().dataConnectCheckMaxNum;
+  hub::zgQuillaModeEventCodeCheck(g(), "spring");
+  scripted.answer(0);
+  EXPECT_TRUE(server::owes(g(), "func_No47"));
+  from = scripted.sent.size();
+  nextRound();
+  ASSERT_EQ(scripted.sent.size(), from + 1);
+  reply(R"({"result":"error","message":"TodayExist"})");
+  EXPECT_FALSE(server::owes(g()));
+  EXPECT_EQ(scripted.sent.size(), from + 1) << "nothing given";
 }
 
 // The gain's and the spend's replies may come in either order: the balance shows the total of the call
