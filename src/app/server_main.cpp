@@ -15,6 +15,13 @@
 #include "backend/server.h"
 
 int main(int argc, char** argv) {
+  // Every connection is a file: as many as the system lets this process have.
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+  }
+
   CLI::App cli{"The boutique game server"};
   std::string database, settings, certificate, key;
   backend::ListenerOptions listen;
@@ -36,21 +43,24 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0.1, 3600.0))
       ->capture_default_str();
   cli.add_option("--connections-per-address", listen.connectionsPerAddress,
-                 "connections one address may hold at once")
+                 "connections one address (an IPv6 one with its /64) may hold at once")
       ->check(CLI::Range(1, 100000))
+      ->capture_default_str();
+  cli.add_option("--form-fields", listen.formFields,
+                 "fields a form's query or body may have at most (the game's largest form has 49)")
+      ->check(CLI::Range(64, 1000000))
+      ->capture_default_str();
+  listen.connections = backend::connectionsWithinFiles();
+  cli.add_option("--connections", listen.connections,
+                 "connections held at once in all, at most the open-file limit less the files kept for the "
+                 "database, its journal and the log")
+      ->check(CLI::Range(1, listen.connections))
       ->capture_default_str();
   CLI11_PARSE(cli, argc, argv);
   listen.certificate = certificate;
   listen.key = key;
   listen.requestDeadline = std::chrono::milliseconds(static_cast<long>(requestSeconds * 1000));
   listen.idleTimeout = std::chrono::milliseconds(static_cast<long>(idleSeconds * 1000));
-
-  // Every connection is a file: as many as the system lets this process have.
-  rlimit files{};
-  if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
-  }
 
   // SIGINT and SIGTERM are taken by one thread, which stops the listener; no other thread sees them.
   sigset_t stopSignals;

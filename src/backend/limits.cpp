@@ -29,10 +29,6 @@ void Tally::add(const std::string& who, std::int64_t now, std::int64_t seconds) 
   byClose_.emplace(now + seconds, who);
 }
 
-namespace {
-
-// Whom an address stands for: an IPv4 address is one caller, and an IPv6 one is counted with its /64, the
-// network that one host is usually given whole.
 std::string callerOf(std::string_view peer) {
   in6_addr v6{};
   const std::string text(peer);
@@ -42,6 +38,8 @@ std::string callerOf(std::string_view peer) {
   inet_ntop(AF_INET6, &v6, network, sizeof network);
   return std::string(network) + "/64";
 }
+
+namespace {
 
 std::string whoOf(const Call& call, const Limit& limit) {
   std::string who(limit.what);

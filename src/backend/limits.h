@@ -44,6 +44,10 @@ struct Limit {
   std::int64_t seconds;
 };
 
+// Whom an address stands for: an IPv4 address is one caller, and an IPv6 one is counted with its /64, the
+// network that one host is usually given whole.
+std::string callerOf(std::string_view peer);
+
 // Whether the caller has reached the limit.
 bool reached(Call& call, const Limit& limit);
 // Counts one more for the caller.

@@ -9,18 +9,22 @@
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <openssl/ssl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <list>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
+
+#include "backend/limits.h"
 
 namespace backend {
 
@@ -34,6 +38,10 @@ using SteadyClock = std::chrono::steady_clock;
 using Strand = asio::strand<asio::io_context::executor_type>;
 
 constexpr std::size_t largestForm = 1 << 20;
+// A request's line and header fields together.
+constexpr std::uint32_t largestHeader = 8 * 1024;
+// What one read of a connection takes at most: the most a request holds in memory besides its body.
+constexpr std::size_t readSize = 64 * 1024;
 // Threads that read and write the connections: they never wait for a call.
 constexpr int ioThreads = 2;
 // Threads that answer calls. A call waits there for the commit it shares with the calls that arrived with it,
@@ -73,19 +81,51 @@ std::string endpointOf(std::string_view path) {
   return name;
 }
 
+// The path and query of a request target. An absolute-form target ("http://host/path?query"), which a
+// client sends to a proxy, is taken like its path.
+std::string_view originForm(std::string_view target) {
+  const std::size_t scheme = target.find("://");
+  if (target.starts_with('/') || scheme == std::string_view::npos ||
+      !(beast::iequals(target.substr(0, scheme), "http") ||
+        beast::iequals(target.substr(0, scheme), "https")))
+    return target;
+  const std::string_view rest = target.substr(scheme + 3);
+  const std::size_t path = rest.find_first_of("/?");
+  return path == std::string_view::npos ? std::string_view("/") : rest.substr(path);
+}
+
+// The status a request's framing is refused with, 0 when its body is framed by its Content-Length alone (or
+// it has none). A chunked body, which the game never sends, is refused with 411 before any of it is read, so
+// that no chunk extension or trailer costs the server anything; any other transfer coding, which a proxy in
+// front of the server might frame otherwise, with 501; both framings at once with 400.
+unsigned refusedFraming(const http::request_parser<http::string_body>::value_type& header) {
+  const auto codings = header.equal_range(http::field::transfer_encoding);
+  if (codings.first == codings.second) return 0;
+  if (header.count(http::field::content_length) > 0) return 400;
+  const bool chunkedOnly =
+      std::next(codings.first) == codings.second && beast::iequals(codings.first->value(), "chunked");
+  return chunkedOnly ? 411 : 501;
+}
+
 std::string addressText(const asio::ip::address& address) {
   if (address.is_v6() && address.to_v6().is_v4_mapped())
     return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()).to_string();
   return address.to_string();
 }
 
-// What every connection shares: the options, the count of connections by address, and the open connections
-// themselves, so that a stop can close those that no call holds.
+// What every connection shares: the options, the count of connections in all and by caller, and the open
+// connections themselves, so that a stop can close those that no call holds and a newcomer at the limit can
+// take the place of the one idle the longest.
 struct Shared {
   struct Connection {
     virtual ~Connection() = default;
     virtual void start() = 0;
     virtual void close() = 0;  // posts the close to the connection's own strand
+
+    // Guarded by the shared mutex.
+    std::list<Connection*>::iterator idleAt;
+    bool idle = false;    // waiting for the first byte of a request, in the idle list
+    bool ousted = false;  // closing to make room, no longer counted against the limit in all
   };
 
   Shared(Server& server, const ListenerOptions& options) : server(server), options(options) {}
@@ -96,8 +136,10 @@ struct Shared {
 
   std::mutex mutex;  // guards what follows, up to the I/O context
   bool stopping = false;
-  std::map<std::string, int, std::less<>> perAddress;
+  int held = 0;  // connections open and not ousted
+  std::map<std::string, int, std::less<>> perCaller;
   std::unordered_map<Connection*, std::weak_ptr<Connection>> open;
+  std::list<Connection*> idle;  // the one idle the longest first
 
   asio::io_context io{ioThreads};
   std::optional<asio::ssl::context> tls;
@@ -112,10 +154,27 @@ struct Shared {
   }
   void accept();
   void admit(tcp::socket socket);
-  void forget(Connection* connection, const std::string& peer) {
+  void idleFrom(Connection* connection) {
     std::lock_guard lock(mutex);
+    if (connection->idle || connection->ousted) return;
+    connection->idleAt = idle.insert(idle.end(), connection);
+    connection->idle = true;
+  }
+  void busyFrom(Connection* connection) {
+    std::lock_guard lock(mutex);
+    leaveIdle(connection);
+  }
+  void leaveIdle(Connection* connection) {
+    if (!connection->idle) return;
+    idle.erase(connection->idleAt);
+    connection->idle = false;
+  }
+  void forget(Connection* connection, const std::string& caller) {
+    std::lock_guard lock(mutex);
+    leaveIdle(connection);
     open.erase(connection);
-    if (auto it = perAddress.find(peer); it != perAddress.end() && --it->second <= 0) perAddress.erase(it);
+    if (!connection->ousted) --held;
+    if (auto it = perCaller.find(caller); it != perCaller.end() && --it->second <= 0) perCaller.erase(it);
   }
 };
 
@@ -127,13 +186,14 @@ class Session : public Shared::Connection, public std::enable_shared_from_this<S
  public:
   static constexpr bool secure = !std::is_same_v<Stream, tcp::socket>;
 
-  Session(Shared& owner, tcp::socket socket, std::string peer)
+  Session(Shared& owner, tcp::socket socket, std::string peer, std::string caller)
       : owner_(owner),
         strand_(socket.get_executor()),
         stream_(makeStream(owner, std::move(socket))),
         peer_(std::move(peer)),
+        caller_(std::move(caller)),
         timer_(strand_) {}
-  ~Session() override { owner_.forget(this, peer_); }
+  ~Session() override { owner_.forget(this, caller_); }
 
   void start() override {
     asio::post(strand_, [self = this->shared_from_this()] { self->begin(); });
@@ -146,18 +206,22 @@ class Session : public Shared::Connection, public std::enable_shared_from_this<S
   }
 
  private:
+  // A new connection has the request deadline for its handshake and first request; until its first byte
+  // it is idle.
   void begin() {
     limit(owner_.options.requestDeadline);
     watch();
-    if constexpr (secure) {
-      stream_.async_handshake(asio::ssl::stream_base::server,
-                              [self = this->shared_from_this()](beast::error_code ec) {
-                                if (ec) return self->shut();
-                                self->readRequest();
-                              });
-    } else {
-      readRequest();
-    }
+    awaitFirstByte([this] {
+      if constexpr (secure) {
+        stream_.async_handshake(asio::ssl::stream_base::server,
+                                [self = this->shared_from_this()](beast::error_code ec) {
+                                  if (ec) return self->shut();
+                                  self->readRequest();
+                                });
+      } else {
+        readRequest();
+      }
+    });
   }
 
   static Stream makeStream(Shared& owner, tcp::socket socket) {
@@ -178,19 +242,20 @@ class Session : public Shared::Connection, public std::enable_shared_from_this<S
   }
 
   // After a last reply, what the client still sends is read and dropped until it closes its side, so that
-  // the reply is not lost to a reset; the request deadline bounds it, and a stop ends it at once.
+  // the reply is not lost to a reset; the request deadline bounds it, and so does a form's worth of bytes
+  // (a client streaming on past a refusal is not read to its end), and a stop ends it at once.
   void linger() {
     if (closed_ || owner_.isStopping()) return shut();
     beast::error_code ignored;
     socket().shutdown(tcp::socket::shutdown_send, ignored);
     limit(owner_.options.requestDeadline);
-    drain();
+    drain(largestForm);
   }
-  void drain() {
+  void drain(std::size_t left) {
     socket().async_read_some(buffer_.prepare(4096),
-                             [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
-                               if (ec || self->closed_) return self->shut();
-                               self->drain();
+                             [self = this->shared_from_this(), left](beast::error_code ec, std::size_t got) {
+                               if (ec || self->closed_ || got >= left) return self->shut();
+                               self->drain(left - got);
                              });
   }
 
@@ -205,6 +270,19 @@ class Session : public Shared::Connection, public std::enable_shared_from_this<S
     });
   }
 
+  // Waits for the first byte of a request (or of the handshake). Meanwhile the connection is idle: it may
+  // be closed to make room for a newcomer.
+  template <class Then>
+  void awaitFirstByte(Then then) {
+    owner_.idleFrom(this);
+    socket().async_wait(tcp::socket::wait_read,
+                        [self = this->shared_from_this(), then](beast::error_code ec) {
+                          self->owner_.busyFrom(self.get());
+                          if (ec || self->closed_) return self->shut();
+                          then();
+                        });
+  }
+
   // Between requests: a kept-alive connection waits for the first byte of the next one without a deadline
   // other than the idle timeout.
   void awaitRequest() {
@@ -215,60 +293,82 @@ class Session : public Shared::Connection, public std::enable_shared_from_this<S
       limit(owner_.options.requestDeadline);
       return readRequest();
     }
-    if (buffer_.capacity() > 64 * 1024) buffer_.shrink_to_fit();  // what a large form took goes back
+    if (buffer_.capacity() > readSize) buffer_.shrink_to_fit();  // what a large form took goes back
     limit(owner_.options.idleTimeout);
-    socket().async_wait(tcp::socket::wait_read, [self = this->shared_from_this()](beast::error_code ec) {
-      if (ec || self->closed_) return self->shut();
-      self->limit(self->owner_.options.requestDeadline);
-      self->readRequest();
+    awaitFirstByte([this] {
+      limit(owner_.options.requestDeadline);
+      readRequest();
     });
   }
 
   void readRequest() {
     parser_.emplace();
+    parser_->header_limit(largestHeader);
     parser_->body_limit(largestForm);
-    http::async_read_header(stream_, buffer_, *parser_,
-                            [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
-                              if (ec) return self->refuse(ec);
-                              self->readBody();
+    headerTaken_ = false;
+    if (buffer_.size() > 0)
+      parse();
+    else
+      readMore();
+  }
+
+  void readMore() {
+    // The parser takes every byte it can, so what it leaves is a line it waits to see end: one past a read's
+    // worth is refused rather than held.
+    if (buffer_.size() >= readSize) return refuse(400);
+    stream_.async_read_some(buffer_.prepare(readSize),
+                            [self = this->shared_from_this()](beast::error_code ec, std::size_t got) {
+                              self->buffer_.commit(got);
+                              if (ec) return self->shut();  // a request cut off is not answered
+                              self->parse();
                             });
   }
 
-  void readBody() {
-    auto self = this->shared_from_this();
-    auto read = [self] {
-      http::async_read(self->stream_, self->buffer_, *self->parser_,
-                       [self](beast::error_code ec, std::size_t) {
-                         if (ec) return self->refuse(ec);
-                         self->answer();
-                       });
-    };
-    const auto& header = parser_->get();
-    if (beast::iequals(header[http::field::expect], "100-continue") && !parser_->is_done()) {
-      auto going =
-          std::make_shared<http::response<http::empty_body>>(http::status::continue_, header.version());
-      http::async_write(stream_, *going, [self, going, read](beast::error_code ec, std::size_t) {
-        if (ec) return self->shut();
-        read();
-      });
-    } else {
-      read();
+  // Feeds the parser what has arrived. The parser is fed here rather than by Beast's read, so that whatever
+  // it throws (a field longer than a header may hold) ends this connection alone, with a 400.
+  void parse() {
+    beast::error_code ec;
+    try {
+      while (buffer_.size() > 0 && !parser_->is_done()) {
+        const std::size_t used = parser_->put(buffer_.data(), ec);
+        buffer_.consume(used);
+        if (ec || used == 0) break;
+        if (parser_->is_header_done() && !headerTaken_) {
+          headerTaken_ = true;
+          if (const unsigned status = refusedFraming(parser_->get())) return refuse(status);
+          if (beast::iequals(parser_->get()[http::field::expect], "100-continue") && !parser_->is_done() &&
+              buffer_.size() == 0)
+            return sendContinue();
+        }
+      }
+    } catch (...) {
+      return refuse(400);
     }
+    if (ec == http::error::need_more || (!ec && !parser_->is_done())) return readMore();
+    if (ec) return refuse(ec == http::error::body_limit ? 413 : 400);
+    answer();
   }
 
-  // A request that cannot be read: a malformed one is told so before the connection closes.
-  void refuse(beast::error_code ec) {
-    if (closed_ || ec.category() != http::make_error_code(http::error::need_more).category() ||
-        ec == http::error::end_of_stream || ec == http::error::partial_message)
-      return shut();
+  void sendContinue() {
+    auto going =
+        std::make_shared<http::response<http::empty_body>>(http::status::continue_, parser_->get().version());
+    http::async_write(stream_, *going,
+                      [self = this->shared_from_this(), going](beast::error_code ec, std::size_t) {
+                        if (ec) return self->shut();
+                        self->readMore();
+                      });
+  }
+
+  // A request that cannot be taken is told so, and its connection closes.
+  void refuse(unsigned status) {
     Response response;
-    response.status = ec == http::error::body_limit ? 413 : 400;
+    response.status = static_cast<int>(status);
     reply(response, false);
   }
 
   void answer() {
     http::request<http::string_body> request = parser_->release();
-    const std::string_view target = request.target();
+    const std::string_view target = originForm(request.target());
     const std::string_view path = target.substr(0, target.find('?'));
     std::string endpoint = endpointOf(path);
     const bool keepAlive = request.keep_alive();
@@ -278,23 +378,35 @@ class Session : public Shared::Connection, public std::enable_shared_from_this<S
       return reply(missing, keepAlive);
     }
     Request call{std::move(endpoint), {}, std::string(request[http::field::cookie]), peer_};
-    if (path.size() < target.size()) addForm(target.substr(path.size() + 1), call.form);
+    std::string query(path.size() < target.size() ? target.substr(path.size() + 1) : std::string_view());
+    std::string body;
     if (request[http::field::content_type].starts_with("application/x-www-form-urlencoded"))
-      addForm(request.body(), call.form);
+      body = std::move(request.body());
 
+    // The form is split on a handler thread too: a form of a great many fields takes no I/O thread's time.
     busy_ = true;
     unlimited();
-    asio::post(owner_.workers, [self = this->shared_from_this(), call = std::move(call), keepAlive,
-                                work = asio::prefer(strand_, asio::execution::outstanding_work.tracked)] {
-      Response response;
-      try {
-        response = self->owner_.server.handle(call);
-      } catch (const std::exception&) {
-        response.status = 500;
-      }
-      asio::post(self->strand_,
-                 [self, response = std::move(response), keepAlive] { self->reply(response, keepAlive); });
-    });
+    asio::post(owner_.workers,
+               [self = this->shared_from_this(), call = std::move(call), query = std::move(query),
+                body = std::move(body), keepAlive,
+                work = asio::prefer(strand_, asio::execution::outstanding_work.tracked)]() mutable {
+                 Response response;
+                 bool keep = keepAlive;
+                 try {
+                   const int most = self->owner_.options.formFields;
+                   if (addForm(query, call.form, most) && addForm(body, call.form, most)) {
+                     response = self->owner_.server.handle(call);
+                   } else {
+                     response.status = 413;
+                     keep = false;
+                   }
+                 } catch (...) {
+                   response = Response();
+                   response.status = 500;
+                 }
+                 asio::post(self->strand_,
+                            [self, response = std::move(response), keep] { self->reply(response, keep); });
+               });
   }
 
   void reply(const Response& response, bool keepAlive) {
@@ -312,7 +424,8 @@ class Session : public Shared::Connection, public std::enable_shared_from_this<S
     http::async_write(stream_, *out,
                       [self = this->shared_from_this(), out](beast::error_code ec, std::size_t) {
                         self->busy_ = false;
-                        if (ec || !out->keep_alive()) return self->shut();
+                        if (ec) return self->shut();
+                        if (!out->keep_alive()) return self->linger();
                         self->awaitRequest();
                       });
   }
@@ -320,11 +433,13 @@ class Session : public Shared::Connection, public std::enable_shared_from_this<S
   Shared& owner_;
   asio::any_io_executor strand_;  // the connection's own strand
   Stream stream_;
-  std::string peer_;
+  std::string peer_;    // the caller's address, as its calls see it
+  std::string caller_;  // whom the connection counts against: the address, an IPv6 one with its /64
   asio::steady_timer timer_;
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
-  bool busy_ = false;  // a call of this connection is being answered
+  bool headerTaken_ = false;  // the request's header has been checked
+  bool busy_ = false;         // a call of this connection is being answered
   bool closed_ = false;
 };
 
@@ -350,21 +465,34 @@ void Shared::admit(tcp::socket socket) {
   const tcp::endpoint remote = socket.remote_endpoint(ec);
   if (ec) return;
   std::string peer = addressText(remote.address());
+  std::string caller = callerOf(peer);
   // A reply goes out at once, not held back until the client acknowledges what came before it.
   socket.set_option(tcp::no_delay(true), ec);
-  std::shared_ptr<Connection> connection;
+  std::shared_ptr<Connection> connection, ousted;
   {
     std::lock_guard lock(mutex);
     if (stopping) return;
-    int& held = perAddress[peer];
-    if (held >= options.connectionsPerAddress) return;  // the socket closes as it goes out of scope
+    auto fromCaller = perCaller.find(caller);
+    if (fromCaller != perCaller.end() && fromCaller->second >= options.connectionsPerAddress)
+      return;  // the socket closes as it goes out of scope
+    if (held >= options.connections) {
+      if (idle.empty()) return;
+      Connection* oldest = idle.front();
+      leaveIdle(oldest);
+      oldest->ousted = true;
+      --held;
+      ousted = open.at(oldest).lock();  // none when it is already going
+    }
     ++held;
+    ++perCaller[caller];
     if (secure)
-      connection = std::make_shared<Session<asio::ssl::stream<tcp::socket>>>(*this, std::move(socket), peer);
+      connection = std::make_shared<Session<asio::ssl::stream<tcp::socket>>>(*this, std::move(socket),
+                                                                             std::move(peer), caller);
     else
-      connection = std::make_shared<Session<tcp::socket>>(*this, std::move(socket), peer);
+      connection = std::make_shared<Session<tcp::socket>>(*this, std::move(socket), std::move(peer), caller);
     open.emplace(connection.get(), connection);
   }
+  if (ousted) ousted->close();
   connection->start();
 }
 
@@ -374,8 +502,9 @@ struct Listener::Impl : Shared {
   using Shared::Shared;
 };
 
-void addForm(std::string_view text, Form& form) {
-  while (!text.empty()) {
+bool addForm(std::string_view text, Form& form, int mostFields) {
+  for (int fields = 0; !text.empty(); ++fields) {
+    if (fields == mostFields) return false;
     const std::size_t end = text.find('&');
     const std::string_view field = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
@@ -385,6 +514,15 @@ void addForm(std::string_view text, Form& form) {
     form.emplace(std::move(key),
                  equals == std::string_view::npos ? std::string() : decoded(field.substr(equals + 1), true));
   }
+  return true;
+}
+
+int connectionsWithinFiles() {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0) return 1;
+  const rlim_t most = 1'000'000;
+  const rlim_t limit = files.rlim_cur == RLIM_INFINITY ? most : std::min(files.rlim_cur, most);
+  return limit > spareFiles ? static_cast<int>(limit - spareFiles) : 1;
 }
 
 bool isLoopback(std::string_view address) {
@@ -406,6 +544,13 @@ Listener::Listener(Server& server, const ListenerOptions& options)
     throw std::runtime_error(fmt::format(
         "plain HTTP is served on loopback only; give --cert and --key to serve {}", options.address));
   if (options.connectionsPerAddress < 1) throw std::runtime_error("an address needs at least one connection");
+  if (options.formFields < 1) throw std::runtime_error("a form needs room for at least one field");
+  if (options.connections == 0) impl_->options.connections = connectionsWithinFiles();
+  if (impl_->options.connections < 1 || impl_->options.connections > connectionsWithinFiles())
+    throw std::runtime_error(
+        fmt::format("the connections in all must be from 1 to {}, what the open-file limit "
+                    "leaves beside {} files for the database, its journal and the log",
+                    connectionsWithinFiles(), spareFiles));
   if (secure_) {
     auto& tls = impl_->tls.emplace(asio::ssl::context::tls_server);
     beast::error_code ec;
@@ -443,9 +588,20 @@ Listener::~Listener() {
 
 void Listener::run() {
   asio::post(impl_->acceptStrand, [this] { impl_->accept(); });
+  // What a connection's work throws is caught in that connection; should anything still come through, the
+  // I/O thread goes on with the other connections rather than end the server.
+  const auto serve = [this] {
+    for (;;) {
+      try {
+        impl_->io.run();
+        return;
+      } catch (...) {
+      }
+    }
+  };
   std::vector<std::thread> more;
-  for (int i = 1; i < ioThreads; ++i) more.emplace_back([this] { impl_->io.run(); });
-  impl_->io.run();
+  for (int i = 1; i < ioThreads; ++i) more.emplace_back(serve);
+  serve();
   for (auto& thread : more) thread.join();
 }
 

@@ -1,5 +1,7 @@
 // Serves a Server over HTTP: form posts to /<endpoint>, under any path prefix. Plain HTTP only on a loopback
-// address; with a certificate and its key, HTTPS on any address.
+// address; with a certificate and its key, HTTPS on any address. A body is framed by its Content-Length
+// alone: a chunked one is refused, and so is any other transfer coding, so that no proxy in front of the
+// server reads a request otherwise than it does.
 #pragma once
 
 #include <chrono>
@@ -12,6 +14,9 @@
 
 namespace backend {
 
+// The most fields the query or the body of a form may have by default: the game's largest form has 49.
+constexpr int mostFormFields = 1000;
+
 struct ListenerOptions {
   std::string address = "127.0.0.1";
   int port = 0;                            // 0 takes any free port
@@ -21,14 +26,27 @@ struct ListenerOptions {
   std::chrono::milliseconds requestDeadline = std::chrono::seconds(5);
   // A kept-alive connection on which nothing arrives for this long is closed.
   std::chrono::milliseconds idleTimeout = std::chrono::seconds(30);
-  // Connections one address may hold at once; those beyond are closed as soon as they are accepted.
+  // Connections one address (an IPv6 one with its /64) may hold at once; those beyond are closed as soon as
+  // they are accepted.
   int connectionsPerAddress = 16;
+  // Connections held at once in all, 0 for connectionsWithinFiles(). At the limit a newcomer takes the place
+  // of the connection idle the longest (waiting for a request's first byte); with none idle, it is closed as
+  // soon as it is accepted.
+  int connections = 0;
+  // A form of more fields (in its query or in its body) is refused with 413; its call is not made.
+  int formFields = mostFormFields;
 };
+
+// Files kept for the server itself, apart from its connections: the database, its journal and shared
+// memory, the log, the listening socket and the event loop's own, with room to spare.
+constexpr int spareFiles = 64;
+// The connections the open-file limit leaves room for (at most a million), beside the spare files.
+int connectionsWithinFiles();
 
 bool isLoopback(std::string_view address);
 // Adds the fields of a urlencoded form ("a=1&b=x%20y", '+' a blank); a key already there keeps its first
-// value.
-void addForm(std::string_view text, Form& form);
+// value. False, with the form as far as it was read, when the text holds more than mostFields fields.
+bool addForm(std::string_view text, Form& form, int mostFields = mostFormFields);
 
 class Listener {
  public:

@@ -1,5 +1,6 @@
-// The listener over loopback: the form post as the game sends it, and the connection rules that keep slow,
-// idle and crowding clients from locking others out.
+// The listener over loopback: the form post as the game sends it, the hostile requests that must neither
+// end the server nor be read as two, and the connection rules that keep slow, idle and crowding clients from
+// locking others out.
 #include "backend/listener.h"
 
 #include <arpa/inet.h>
@@ -171,6 +172,73 @@ TEST(Listener, AnswersTheFormPostAsTheGameSendsIt) {
   }
 }
 
+// Each request a stranger might send to end the server, balloon its memory or be read as two: each is
+// answered and its connection closed, and the next caller is answered as ever. A body is sent piece by piece
+// until the server answers, so that a stream of 256 MB is never held here.
+TEST(Listener, AnswersEveryHostileRequestAndThenTheNextCaller) {
+  Serving serving(limits(5s, 5s));
+  std::string tinyFields;
+  for (int i = 0; i <= backend::mostFormFields; ++i) tinyFields += "a&";
+  const std::string smuggled = "POST /func_No62 HTTP/1.1\r\nHost: a\r\nContent-Length: 0\r\n\r\n";
+  const std::string chunked = "POST /func_No62 HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n";
+  const struct {
+    const char* name;
+    std::string request, piece;  // the piece is sent again and again after the request, 256 MB at most
+    int status;
+    bool closes;
+  } hostile[] = {
+      {"a trailer field of 65,534 bytes", chunked + "0\r\nX-Trailer: " + std::string(65534, 'x') + "\r\n\r\n",
+       "", 411, true},
+      {"a chunk extension of 256 MB", chunked + "1;ext=", std::string(64 * 1024, 'e'), 411, true},
+      {"chunked, identity",
+       "POST /func_No62 HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked, identity\r\n\r\n" +
+           std::string("0\r\n\r\n") + smuggled,
+       "", 501, true},
+      {"xchunked",
+       "POST /func_No62 HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: xchunked\r\n\r\n0\r\n\r\n" + smuggled, "",
+       501, true},
+      {"chunked twice",
+       "POST /func_No62 HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n"
+       "Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+       "", 400, true},
+      {"Content-Length and chunked",
+       "POST /func_No62 HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\nTransfer-Encoding: "
+       "chunked\r\n\r\n0\r\n\r\n",
+       "", 400, true},
+      {"Content-Length and identity",
+       "POST /func_No62 HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: identity\r\nContent-Length: 0\r\n\r\n" +
+           smuggled,
+       "", 400, true},
+      {"an absolute-form target", "POST http://a/func_No62 HTTP/1.1\r\nHost: a\r\nContent-Length: 0\r\n\r\n",
+       "", 200, false},
+      {"a form of one field too many",
+       "POST /func_No62 HTTP/1.1\r\nHost: a\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+       "Content-Length: " +
+           std::to_string(tinyFields.size()) + "\r\n\r\n" + tinyFields,
+       "", 413, true},
+  };
+  for (const auto& [name, request, piece, status, closes] : hostile) {
+    const int fd = connectFrom("127.0.0.1", serving.port());
+    ASSERT_TRUE(sendText(fd, request)) << name;
+    Heard heard;
+    std::size_t streamed = 0;
+    for (; !piece.empty() && streamed < (256u << 20); streamed += piece.size()) {
+      heard = listen(fd, 0ms);
+      if (!heard.text.empty() || heard.closed || !sendText(fd, piece)) break;
+    }
+    EXPECT_LT(streamed, 16u << 20) << name << ": refused early";
+    const Heard rest = listen(fd, 3s, closes ? "" : "}");
+    heard.text += rest.text;
+    heard.closed = heard.closed || rest.closed;
+    EXPECT_TRUE(heard.text.starts_with("HTTP/1.1 " + std::to_string(status)))
+        << name << ": " << heard.text.substr(0, 80);
+    EXPECT_EQ(heard.text.find("HTTP/1.1", 1), std::string::npos) << name << ": one reply, nothing smuggled";
+    EXPECT_EQ(heard.closed, closes) << name;
+    close(fd);
+    EXPECT_EQ(timeCallFrom("127.0.0.2", serving.port()), 200) << "after " << name;
+  }
+}
+
 TEST(Listener, SendsContinueToAClientThatWaitsForIt) {
   Serving serving(limits(5s, 5s));
   const int fd = connectFrom("127.0.0.1", serving.port());
@@ -234,6 +302,40 @@ TEST(Listener, HoldsOnlySoManyConnectionsFromOneAddress) {
     if (!answered) std::this_thread::sleep_for(50ms);
   }
   EXPECT_TRUE(answered) << "the address once its connections are closed";
+}
+
+// At the limit in all, a newcomer takes the place of the connection idle the longest; when every
+// connection is in the middle of a request, the newcomer is closed at once.
+TEST(Listener, MakesRoomForANewcomerByClosingTheConnectionIdleTheLongest) {
+  backend::ListenerOptions options = limits(10s, 10s);
+  options.connections = 6;
+  {
+    Serving serving(options);
+    std::vector<int> idle;
+    for (int k = 0; k < options.connections; ++k) {
+      idle.push_back(connectFrom("127.0.7." + std::to_string(k + 1), serving.port()));
+      ASSERT_TRUE(sendText(idle.back(), timeCall));
+      ASSERT_TRUE(listen(idle.back(), 3s, "}").text.starts_with("HTTP/1.1 200"));
+    }
+    EXPECT_EQ(timeCallFrom("127.0.0.8", serving.port()), 200) << "the newcomer";
+    EXPECT_TRUE(listen(idle.front(), 1s).closed) << "the connection idle the longest";
+    for (std::size_t k = 1; k < idle.size(); ++k) EXPECT_FALSE(listen(idle[k], 100ms).closed) << k;
+    for (int fd : idle) close(fd);
+  }
+  Serving serving(options);
+  std::vector<int> busy;
+  for (int k = 0; k < options.connections; ++k) {
+    busy.push_back(connectFrom("127.0.8." + std::to_string(k + 1), serving.port()));
+    ASSERT_TRUE(sendText(busy.back(), "POST /func_No62 HTTP/1.1\r\n"));
+  }
+  std::this_thread::sleep_for(200ms);  // the server reads the first bytes
+  const int newcomer = connectFrom("127.0.0.9", serving.port());
+  const auto asked = Clock::now();
+  EXPECT_TRUE(listen(newcomer, 3s).closed);
+  EXPECT_LT(Clock::now() - asked, 1s) << "closed at once";
+  for (int fd : busy) EXPECT_FALSE(listen(fd, 10ms).closed);
+  close(newcomer);
+  for (int fd : busy) close(fd);
 }
 
 // More kept-alive connections than there are threads to answer calls: none of them holds one.

@@ -79,6 +79,24 @@ TEST(ServerProgram, RefusesPlainHttpAwayFromLoopback) {
   EXPECT_EQ(server.finish(0), 1);
 }
 
+// A connection limit past what the open files allow, or a form limit below the game's largest form, stops
+// the start with a message rather than fail players later.
+TEST(ServerProgram, RefusesConnectionAndFormLimitsOutOfRange) {
+  const std::vector<std::string> refused[] = {
+      {"--connections", "0"},
+      {"--connections", "2000000"},  // past any open-file limit the server takes
+      {"--form-fields", "10"},
+  };
+  for (const auto& options : refused) {
+    TempDir dir;
+    std::vector<std::string> arguments = {"--db", (dir.path() / "boutique.db").string(), "--port", "0"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    ServerProcess server(dir.path(), arguments);
+    EXPECT_EQ(server.port(), 0) << options[0] << " " << options[1];
+    EXPECT_NE(server.finish(0), 0) << options[0] << " " << options[1];
+  }
+}
+
 TEST(ServerProgram, AnAnsweredSaveOutlivesKill9) {
   TempDir dir;
   const fs::path database = dir.path() / "boutique.db";
@@ -102,7 +120,8 @@ TEST(ServerProgram, AnAnsweredSaveOutlivesKill9) {
   options.database = database;
   backend::Server reopened(std::move(options));
   const backend::Response checked = reopened.handle({"Chk_Key", {{"mk", "rose-id"}}, "", {}});
-  const backend::Response loaded = reopened.handle({"Load_Data", {{"ud", ud}}, cookieOf(checked.setCookie), {}});
+  const backend::Response loaded =
+      reopened.handle({"Load_Data", {{"ud", ud}}, cookieOf(checked.setCookie), {}});
   const Json record = Json::parse(loaded.body);
   EXPECT_EQ(backend_testing::loaded(record, "qmGoldNum"), 500);
   EXPECT_EQ(backend_testing::loaded(record, "mapAreaNum"), 3);
