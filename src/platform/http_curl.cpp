@@ -72,8 +72,7 @@ namespace {
 
 class CurlHttp : public Http {
  public:
-  CurlHttp(long connectSeconds, long stallSeconds, std::string caFile)
-      : connect_(connectSeconds), stall_(stallSeconds), caFile_(std::move(caFile)) {
+  CurlHttp(HttpTimes times, std::string caFile) : times_(times), caFile_(std::move(caFile)) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
     share_ = curl_share_init();
@@ -103,9 +102,10 @@ class CurlHttp : public Http {
     curl_easy_setopt(h, CURLOPT_WRITEDATA, req.get());
     curl_easy_setopt(h, CURLOPT_SHARE, share_);
     curl_easy_setopt(h, CURLOPT_COOKIEFILE, "");
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, connect_);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, times_.connectSeconds);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, stall_);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, times_.stallSeconds);
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, times_.callSeconds * 1000);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -144,6 +144,11 @@ class CurlHttp : public Http {
       } else {
         reply.status = 0;
         reply.error = curl_easy_strerror(m->data.result);
+        // The connect timeout and the stall limit end a call with the same code, sooner.
+        curl_off_t tookUs = 0;
+        curl_easy_getinfo(h, CURLINFO_TOTAL_TIME_T, &tookUs);
+        reply.pastDeadline =
+            m->data.result == CURLE_OPERATION_TIMEDOUT && tookUs >= times_.callSeconds * 1000000 - 1000;
       }
       auto done = std::move(it->second->done);
       curl_multi_remove_handle(multi_, h);
@@ -181,7 +186,7 @@ class CurlHttp : public Http {
     request->received.append(data, size * n);
     return size * n;
   }
-  long connect_, stall_;
+  HttpTimes times_;
   std::string caFile_;
   CURLM* multi_ = nullptr;
   CURLSH* share_ = nullptr;
@@ -190,8 +195,8 @@ class CurlHttp : public Http {
 
 }  // namespace
 
-std::unique_ptr<Http> makeCurlHttp(long connectSeconds, long stallSeconds, std::string caFile) {
-  return std::make_unique<CurlHttp>(connectSeconds, stallSeconds, std::move(caFile));
+std::unique_ptr<Http> makeCurlHttp(HttpTimes times, std::string caFile) {
+  return std::make_unique<CurlHttp>(times, std::move(caFile));
 }
 
 }  // namespace platform
