@@ -164,6 +164,7 @@ class Player {
     std::vector<std::string> dialogs;
     std::string fault;
     bool quit = false;
+    std::optional<std::map<std::string, std::string>> shownAtQuit;
     int quiet = 0, shownFor = 0;
     try {
       for (int f = 0; f < 120 * stage::kFps; ++f) {
@@ -196,11 +197,15 @@ class Player {
         step();
       }
       if (quit) {
-        // The connection error's button ends the game; it must start again from what the server holds.
+        // The connection error's button ends the game; it must start again from what the server holds, and
+        // once that start has sent what it owes, the server must hold the record as the game showed it
+        // when it ended (when it had one to show).
+        if (app_->game->isRecordLoadedNum == 1) shownAtQuit = shownRecord(*app_->game);
         sweepSettling_ = false;
         options_.sweepEndpoint.clear();
         launch(lang_);
         step(15 * stage::kFps);
+        for (int f = 0; f < 15 * stage::kFps && net_->inFlight() > 0; ++f) step();
       } else {
         game::mainclip& g = game();
         if (g.isMessageNum)
@@ -230,9 +235,9 @@ class Player {
       outcome = "silent";
     std::string differs;
     // Before the way in has made or found a boutique there is no record to hold against the server's.
-    if (fault.empty() && !quit && app_ && app_->game->myUid > 0) {
+    if (fault.empty() && app_ && app_->game->myUid > 0) {
       try {
-        differs = recordDiffers(shownRecord());
+        differs = recordDiffers(shownAtQuit ? *shownAtQuit : shownRecord(game()));
       } catch (const Failure& e) {
         differs = " (" + e.message + ")";
       }
@@ -1285,8 +1290,7 @@ class Player {
   }
 
   // The record as the game shows it, by key.
-  std::map<std::string, std::string> shownRecord() {
-    game::mainclip& g = game();
+  std::map<std::string, std::string> shownRecord(game::mainclip& g) {
     std::map<std::string, std::string> shown;
     for (const record::Key& k : record::keys())
       if (const auto mine = g.fields->get(std::string(k.name))) shown[std::string(k.name)] = *mine;
