@@ -60,7 +60,10 @@ bool allowedUrl(const std::string& url);
 // "a=1&b=x%20y": the form as a request body.
 std::string formBody(const Form& form);
 
-// libcurl; a call past any of `times` counts as a failed connection. `caFile`, when given, is the only
+// Each of the times between 1 s and an hour, and the whole call's no shorter than the connection's.
+bool validTimes(const HttpTimes& times);
+// libcurl; a call past any of `times` counts as a failed connection (std::invalid_argument for times that
+// are not valid). `caFile`, when given, is the only
 // certificate authority trusted (a server of one's own); else the system's.
 std::unique_ptr<Http> makeCurlHttp(HttpTimes times = {}, std::string caFile = {});
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <stdexcept>
 #include <thread>
 
 #include "platform/http.h"
@@ -37,6 +38,12 @@ bool allowedUrl(const std::string& url) {
       return false;
   }
   return dots == 3;
+}
+
+bool validTimes(const HttpTimes& times) {
+  const auto within = [](long seconds) { return seconds >= 1 && seconds <= 3600; };
+  return within(times.connectSeconds) && within(times.stallSeconds) && within(times.callSeconds) &&
+         times.callSeconds >= times.connectSeconds;
 }
 
 HttpReply tooLargeReply(int status) {
@@ -196,6 +203,9 @@ class CurlHttp : public Http {
 }  // namespace
 
 std::unique_ptr<Http> makeCurlHttp(HttpTimes times, std::string caFile) {
+  if (!validTimes(times))
+    throw std::invalid_argument(
+        "a call's times are each 1 to 3600 s, the whole no less than the connection's");
   return std::make_unique<CurlHttp>(times, std::move(caFile));
 }
 

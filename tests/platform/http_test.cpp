@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -124,6 +125,24 @@ TEST(Http, AReplyBeyondTheBoundComesBroken) {
   }
   EXPECT_EQ(platform::boundedReply(200, std::string(platform::replyMostBytes + 1, ' ')).body, "");
   EXPECT_EQ(platform::boundedReply(200, "{}").body, "{}");
+}
+
+TEST(Http, TimesAreRangeChecked) {
+  struct Case {
+    platform::HttpTimes times;
+    bool valid;
+  } cases[] = {
+      {{}, true},           {{1, 1, 1}, true},    {{10, 20, 3600}, true},  {{0, 20, 60}, false},
+      {{10, 0, 60}, false}, {{10, 20, 0}, false}, {{10, 20, 3601}, false}, {{30, 20, 20}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.times.connectSeconds << " " << c.times.stallSeconds << " "
+                                    << c.times.callSeconds);
+    EXPECT_EQ(platform::validTimes(c.times), c.valid);
+    if (!c.valid) {
+      EXPECT_THROW(platform::makeCurlHttp(c.times), std::invalid_argument);
+    }
+  }
 }
 
 // A whole call has a deadline: a reply that keeps coming a byte a second is cut there as a failed

@@ -110,7 +110,9 @@ TEST(ParseReply, BoundsItsNesting) {
     const std::string text = nested(c.depth, c.open, c.close);
     const server::Json got = server::parseReply(text);
     EXPECT_EQ(got.is_discarded(), !c.taken);
-    if (c.taken) EXPECT_EQ(got, server::Json::parse(text));
+    if (c.taken) {
+      EXPECT_EQ(got, server::Json::parse(text));
+    }
   }
   EXPECT_TRUE(server::parseReply(R"({"result":"ok",)").is_discarded());
 }
