@@ -21,11 +21,11 @@ struct HttpReply {
   bool pastDeadline = false;  // no HTTP answer: the call ran out of its whole time (HttpTimes::callSeconds)
 };
 
-// How long a call may take. The slowest real call is the full load of a record: the plays' fullest, 8.7 KB,
-// took 5.9 s on plain HTTP over a line of 2.5 KB/s with 600 ms each way (a weak 2G signal); the largest a
-// record can be, 20 KB, would take some 12 s there with the TLS handshake. A call still under way after
-// 60 s, five times that, is on no line worth waiting on. A call past any of these fails as a lost
-// connection.
+// How long a call may take. The slowest real call is the full load of a record (the plays' fullest is
+// 9.3 KB): one of 8.7 KB took 5.9 s on plain HTTP over a line of 2.5 KB/s with 600 ms each way (a weak 2G
+// signal); the largest a record can be, 20 KB, would take some 12 s there with the TLS handshake. A call
+// still under way after 60 s, five times that, is on no line worth waiting on. A call past any of these
+// fails as a lost connection.
 struct HttpTimes {
   long connectSeconds = 10;  // to connect, the TLS handshake included
   long stallSeconds = 20;    // without a byte
