@@ -75,9 +75,13 @@ void patch(Json& j, const std::string& key, const Json* value) {
   }
 }
 
+// A value set from the input goes in as its own text: the server's reply is parsed and patched with a
+// stand-in, and the stand-in is then replaced by the text, so that a value of any depth is never built here.
 std::string patched(const std::string& body, std::string_view edits) {
   Json j = Json::parse(body, nullptr, false);
   if (j.is_discarded()) return body;
+  std::vector<std::string> texts;
+  const auto standIn = [](std::size_t n) { return "\x01value " + std::to_string(n) + "\x01"; };
   while (!edits.empty()) {
     const std::size_t end = std::min(edits.find(';'), edits.size());
     std::string_view edit = edits.substr(0, end);
@@ -88,14 +92,29 @@ std::string patched(const std::string& body, std::string_view edits) {
     }
     const std::size_t eq = edit.find('=');
     if (eq == std::string_view::npos) continue;
-    const std::string text(edit.substr(eq + 1));
-    Json value = Json::parse(text, nullptr, false);
-    if (value.is_discarded()) value = text;
+    std::string text(edit.substr(eq + 1));
+    // Json::accept reads without building; a text that is no JSON goes in as a JSON text.
+    if (!Json::accept(text)) text = Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    const Json value = standIn(texts.size());
+    texts.push_back(std::move(text));
     patch(j, std::string(edit.substr(0, eq)), &value);
   }
   // A text set from the input may be no UTF-8; it goes out with the replacement character in place of its
   // broken bytes (a reply that is broken bytes throughout is the "=TEXT" edit's).
-  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+  std::string out = j.dump(-1, ' ', false, Json::error_handler_t::replace);
+  for (std::size_t n = 0; n < texts.size(); ++n) {
+    const std::string quoted = Json(standIn(n)).dump();
+    std::string next;
+    for (std::size_t at = 0;;) {
+      const std::size_t found = out.find(quoted, at);
+      next.append(out, at, found == std::string::npos ? std::string::npos : found - at);
+      if (found == std::string::npos) break;
+      next += texts[n];
+      at = found + quoted.size();
+    }
+    out = std::move(next);
+  }
+  return out;
 }
 
 platform::HttpReply rewrite(const platform::HttpReply& reply, const std::string& edit) {
@@ -264,7 +283,7 @@ void restart() {
 }
 
 int oneInput(const std::uint8_t* data, std::size_t size) {
-  if (size > 1 << 14) return -1;
+  if (size > platform::replyMostBytes) return -1;  // a longer reply is cut by the transport
   restart();
   const std::string text(reinterpret_cast<const char*>(data), size);
   std::vector<std::string> actions;

@@ -1,8 +1,21 @@
 #include "app/net_control.h"
 
 #include <ostream>
+#include <string_view>
+#include <vector>
 
 namespace app {
+
+namespace {
+
+// A reply's bytes on the wire, as the server sends it: its status line and headers, then its body.
+std::size_t wireBytes(const platform::HttpReply& reply) {
+  const std::string length = std::to_string(reply.body.size());
+  return std::string_view("HTTP/1.1 200 OK\r\nContent-Type: application/json; charset=utf-8\r\n").size() +
+         std::string_view("Content-Length: \r\n\r\n").size() + length.size() + reply.body.size();
+}
+
+}  // namespace
 
 void NetControl::setMode(const std::string& endpoint, NetMode mode) {
   if (endpoint.empty()) {
@@ -73,6 +86,14 @@ bool NetControl::post(const std::string& url, const platform::Form& form,
     else if (mode == NetMode::Huge)
       // The server's own answer, padded past the bound (still JSON), as a transport would read it.
       answer(platform::boundedReply(reply.status, reply.body + std::string(platform::replyMostBytes, ' ')));
+    else if (mode == NetMode::Deep && reply.body.starts_with('{'))
+      // The server's own answer with one value nested far deeper than any reply, still within the bound.
+      answer(
+          {reply.status,
+           R"({"deep":)" + std::string(100000, '[') + std::string(100000, ']') + "," + reply.body.substr(1),
+           ""});
+    else if (mode == NetMode::Slow)
+      slow_.push_back({nowMs_ ? nowMs_() : 0, reply, answer});
     else if (mode == NetMode::Hold)
       held_.emplace_back(endpoint, [answer, reply] { answer(reply); });
     else
@@ -87,6 +108,23 @@ void NetControl::poll() {
     d();
   }
   inner_.poll();
+  // A slow reply comes whole once its last byte has, unless the call's time runs out first. Those due are
+  // answered after the look, since an answer may send a request that is slow too.
+  const std::int64_t now = nowMs_ ? nowMs_() : 0;
+  std::vector<Slow> due;
+  for (auto it = slow_.begin(); it != slow_.end();) {
+    const std::int64_t took = now - it->sentMs;
+    if (took >= callSeconds_ * 1000) {
+      it->reply = {0, "", "timed out"};
+      it->reply.pastDeadline = true;
+    } else if (took < static_cast<std::int64_t>(wireBytes(it->reply)) * 1000) {
+      ++it;
+      continue;
+    }
+    due.push_back(std::move(*it));
+    it = slow_.erase(it);
+  }
+  for (Slow& s : due) s.answer(s.reply);
 }
 
 }  // namespace app

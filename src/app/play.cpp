@@ -94,7 +94,8 @@ const std::map<std::string, NetMode>& netModes() {
   static const std::map<std::string, NetMode> modes = {
       {"normal", NetMode::Normal},   {"hold", NetMode::Hold},     {"drop", NetMode::Drop},
       {"lose", NetMode::Lose},       {"refuse", NetMode::Refuse}, {"garble", NetMode::Garble},
-      {"loseone", NetMode::LoseOne}, {"huge", NetMode::Huge}};
+      {"loseone", NetMode::LoseOne}, {"huge", NetMode::Huge},     {"deep", NetMode::Deep},
+      {"slow", NetMode::Slow}};
   return modes;
 }
 
@@ -163,6 +164,7 @@ class Player {
     std::vector<std::string> dialogs;
     std::string fault;
     bool quit = false;
+    std::optional<std::map<std::string, std::string>> shownAtQuit;
     int quiet = 0, shownFor = 0;
     try {
       for (int f = 0; f < 120 * stage::kFps; ++f) {
@@ -195,11 +197,15 @@ class Player {
         step();
       }
       if (quit) {
-        // The connection error's button ends the game; it must start again from what the server holds.
+        // The connection error's button ends the game; it must start again from what the server holds, and
+        // once that start has sent what it owes, the server must hold the record as the game showed it
+        // when it ended (when it had one to show).
+        if (app_->game->isRecordLoadedNum == 1) shownAtQuit = shownRecord(*app_->game);
         sweepSettling_ = false;
         options_.sweepEndpoint.clear();
         launch(lang_);
         step(15 * stage::kFps);
+        for (int f = 0; f < 15 * stage::kFps && net_->inFlight() > 0; ++f) step();
       } else {
         game::mainclip& g = game();
         if (g.isMessageNum)
@@ -229,9 +235,9 @@ class Player {
       outcome = "silent";
     std::string differs;
     // Before the way in has made or found a boutique there is no record to hold against the server's.
-    if (fault.empty() && !quit && app_ && app_->game->myUid > 0) {
+    if (fault.empty() && app_ && app_->game->myUid > 0) {
       try {
-        differs = recordDiffers();
+        differs = recordDiffers(shownAtQuit ? *shownAtQuit : shownRecord(game()));
       } catch (const Failure& e) {
         differs = " (" + e.message + ")";
       }
@@ -314,9 +320,10 @@ class Player {
                                      [this](const std::string& m) { errors_.push_back(m); });
     net_.reset();
     http_ = server_ ? std::unique_ptr<platform::Http>(std::make_unique<app::InProcessHttp>(*server_))
-                    : platform::makeCurlHttp(10, 20, options_.caFile);
+                    : platform::makeCurlHttp({}, options_.caFile);
     if (options_.wrapHttp) http_ = options_.wrapHttp(std::move(http_));
-    net_ = std::make_unique<NetControl>(*http_, options_.trace ? &out_ : nullptr);
+    net_ = std::make_unique<NetControl>(*http_, options_.trace ? &out_ : nullptr,
+                                        [this] { return app_ ? app_->stage.elapsedMs() : 0; });
     lang_ = lang;
     if (!options_.sweepEndpoint.empty() && !sweepLifted_) net_->setMode(options_.sweepEndpoint, sweepMode());
     app_->connect(*net_, server_ ? "built-in/" : options_.server);
@@ -654,7 +661,7 @@ class Player {
       if (app_) throw Failure{"other comes before the launch"};
       otherBoutique(w[1], w.size() > 2 && w[2] == "key");
     } else if (cmd == "net") {
-      need(2, "net hold|drop|lose|loseone|refuse|garble|huge|normal [ENDPOINT]");
+      need(2, "net hold|drop|lose|loseone|refuse|garble|huge|deep|slow|normal [ENDPOINT]");
       auto it = netModes().find(w[1]);
       if (it == netModes().end() || !net_) throw Failure{"net needs a running game and one of its modes"};
       net_->setMode(w.size() > 2 ? w[2] : "", it->second);
@@ -1041,7 +1048,7 @@ class Player {
   }
 
   std::string remoteCall(const std::string& endpoint, const backend::Form& form) {
-    if (!remote_) remote_ = platform::makeCurlHttp(5, 10, options_.caFile);
+    if (!remote_) remote_ = platform::makeCurlHttp({5, 10, 15}, options_.caFile);
     platform::Form post(form.begin(), form.end());
     std::optional<platform::HttpReply> reply;
     if (!remote_->post(options_.server + endpoint, post, [&](const platform::HttpReply& r) { reply = r; }))
@@ -1238,7 +1245,7 @@ class Player {
   NetMode sweepMode() const {
     auto it = netModes().find(options_.sweepFault);
     if (it == netModes().end())
-      throw Failure{"the sweep's fault is one of normal hold drop lose loseone refuse garble huge"};
+      throw Failure{"the sweep's fault is one of normal hold drop lose loseone refuse garble huge deep slow"};
     return it->second;
   }
 
@@ -1282,14 +1289,22 @@ class Player {
     return false;
   }
 
-  // The record's keys whose value the game shows otherwise than the server now holds.
-  std::string recordDiffers() {
+  // The record as the game shows it, by key.
+  std::map<std::string, std::string> shownRecord(game::mainclip& g) {
+    std::map<std::string, std::string> shown;
+    for (const record::Key& k : record::keys())
+      if (const auto mine = g.fields->get(std::string(k.name))) shown[std::string(k.name)] = *mine;
+    return shown;
+  }
+
+  // The record's keys whose value the game shows (or showed) otherwise than the server now holds.
+  std::string recordDiffers(const std::map<std::string, std::string>& shown) {
     const nlohmann::json saved = loadRecord();
-    game::mainclip& g = game();
     std::string out;
     for (const record::Key& k : record::keys()) {
-      const auto mine = g.fields->get(std::string(k.name));
-      if (!mine) continue;
+      const auto found = shown.find(std::string(k.name));
+      if (found == shown.end()) continue;
+      const std::string* mine = &found->second;
       std::string theirs;
       try {
         theirs = wireOf(saved, k);

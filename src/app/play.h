@@ -24,10 +24,11 @@ struct PlayOptions {
   // Wraps the game's transport at each launch, under the scripts' network controls (the reply fuzzer).
   std::function<std::unique_ptr<platform::Http>(std::unique_ptr<platform::Http>)> wrapHttp;
   // The failure sweep: from the launch on, requests to `sweepEndpoint` meet `sweepFault` (hold, drop, lose,
-  // refuse, garble, or normal for a control run). The script runs until the game first posts there; then
-  // the fault holds for 30 s of game time and lifts, every dialog that opens is closed by its button, and one
-  // line tells how it ended: "SWEEP EP FAULT recovered|dialog NAMES|silent|FAULT WHY" and, after
-  // "differs:", the record's keys that the game shows otherwise than the server holds.
+  // refuse, garble, huge, deep, slow, or normal for a control run). The script runs until the game first
+  // posts there; then the fault holds for 30 s of game time and lifts, every dialog that opens is closed by
+  // its button, and one line tells how it ended: "SWEEP EP FAULT recovered|dialog NAMES|silent|FAULT WHY"
+  // and, after "differs:", the record's keys that the game shows otherwise than the server holds (after a
+  // quit, that it showed when it ended, against the server once the next start has settled).
   std::string sweepEndpoint, sweepFault;
   // Like atEnd, for a caller that goes on playing lines on the same player (the reply fuzzer's launches,
   // mails and settings): `play` runs script lines and gives "" or the first failure; `game` is the running

@@ -15,9 +15,21 @@ namespace platform {
 using Form = std::vector<std::pair<std::string, std::string>>;
 
 struct HttpReply {
-  int status = 0;     // 0: no HTTP answer at all
-  std::string body;   // the reply text, when there was one
-  std::string error;  // what went wrong, when something did
+  int status = 0;             // 0: no HTTP answer at all
+  std::string body;           // the reply text, when there was one
+  std::string error;          // what went wrong, when something did
+  bool pastDeadline = false;  // no HTTP answer: the call ran out of its whole time (HttpTimes::callSeconds)
+};
+
+// How long a call may take. The slowest real call is the full load of a record (the plays' fullest is
+// 9.3 KB): one of 8.7 KB took 5.9 s on plain HTTP over a line of 2.5 KB/s with 600 ms each way (a weak 2G
+// signal); the largest a record can be, 20 KB, would take some 12 s there with the TLS handshake. A call
+// still under way after 60 s, five times that, is on no line worth waiting on. A call past any of these
+// fails as a lost connection.
+struct HttpTimes {
+  long connectSeconds = 10;  // to connect, the TLS handshake included
+  long stallSeconds = 20;    // without a byte
+  long callSeconds = 60;     // the whole call, from its connection to its last byte
 };
 
 // The most a reply may hold. The largest one the game meets is the full load of a record, 9.3 KB for the
@@ -48,8 +60,11 @@ bool allowedUrl(const std::string& url);
 // "a=1&b=x%20y": the form as a request body.
 std::string formBody(const Form& form);
 
-// libcurl; `stallSeconds` without a byte counts as a failed connection.
-// `caFile`, when given, is the only certificate authority trusted (a server of one's own); else the system's.
-std::unique_ptr<Http> makeCurlHttp(long connectSeconds = 10, long stallSeconds = 20, std::string caFile = {});
+// Each of the times between 1 s and an hour, and the whole call's no shorter than the connection's.
+bool validTimes(const HttpTimes& times);
+// libcurl; a call past any of `times` counts as a failed connection (std::invalid_argument for times that
+// are not valid). `caFile`, when given, is the only
+// certificate authority trusted (a server of one's own); else the system's.
+std::unique_ptr<Http> makeCurlHttp(HttpTimes times = {}, std::string caFile = {});
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <stdexcept>
 #include <thread>
 
 #include "platform/http.h"
@@ -39,6 +40,12 @@ bool allowedUrl(const std::string& url) {
   return dots == 3;
 }
 
+bool validTimes(const HttpTimes& times) {
+  const auto within = [](long seconds) { return seconds >= 1 && seconds <= 3600; };
+  return within(times.connectSeconds) && within(times.stallSeconds) && within(times.callSeconds) &&
+         times.callSeconds >= times.connectSeconds;
+}
+
 HttpReply tooLargeReply(int status) {
   return {status, {}, "the reply is larger than " + std::to_string(replyMostBytes) + " bytes"};
 }
@@ -72,8 +79,7 @@ namespace {
 
 class CurlHttp : public Http {
  public:
-  CurlHttp(long connectSeconds, long stallSeconds, std::string caFile)
-      : connect_(connectSeconds), stall_(stallSeconds), caFile_(std::move(caFile)) {
+  CurlHttp(HttpTimes times, std::string caFile) : times_(times), caFile_(std::move(caFile)) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
     share_ = curl_share_init();
@@ -103,9 +109,10 @@ class CurlHttp : public Http {
     curl_easy_setopt(h, CURLOPT_WRITEDATA, req.get());
     curl_easy_setopt(h, CURLOPT_SHARE, share_);
     curl_easy_setopt(h, CURLOPT_COOKIEFILE, "");
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, connect_);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, times_.connectSeconds);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, stall_);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, times_.stallSeconds);
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, times_.callSeconds * 1000);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -144,6 +151,11 @@ class CurlHttp : public Http {
       } else {
         reply.status = 0;
         reply.error = curl_easy_strerror(m->data.result);
+        // The connect timeout and the stall limit end a call with the same code, sooner.
+        curl_off_t tookUs = 0;
+        curl_easy_getinfo(h, CURLINFO_TOTAL_TIME_T, &tookUs);
+        reply.pastDeadline =
+            m->data.result == CURLE_OPERATION_TIMEDOUT && tookUs >= times_.callSeconds * 1000000 - 1000;
       }
       auto done = std::move(it->second->done);
       curl_multi_remove_handle(multi_, h);
@@ -181,7 +193,7 @@ class CurlHttp : public Http {
     request->received.append(data, size * n);
     return size * n;
   }
-  long connect_, stall_;
+  HttpTimes times_;
   std::string caFile_;
   CURLM* multi_ = nullptr;
   CURLSH* share_ = nullptr;
@@ -190,8 +202,11 @@ class CurlHttp : public Http {
 
 }  // namespace
 
-std::unique_ptr<Http> makeCurlHttp(long connectSeconds, long stallSeconds, std::string caFile) {
-  return std::make_unique<CurlHttp>(connectSeconds, stallSeconds, std::move(caFile));
+std::unique_ptr<Http> makeCurlHttp(HttpTimes times, std::string caFile) {
+  if (!validTimes(times))
+    throw std::invalid_argument(
+        "a call's times are each 1 to 3600 s, the whole no less than the connection's");
+  return std::make_unique<CurlHttp>(times, std::move(caFile));
 }
 
 }  // namespace platform

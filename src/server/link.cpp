@@ -31,6 +31,23 @@ std::string Link::nextRequestId() {
   return fmt::format("{}-{}", runId_, ++requestsSent_);
 }
 
+Json parseReply(const std::string& body) {
+  bool tooDeep = false;
+  // The callback's depth is the number of lists and objects around the one that starts; one too deep is
+  // left out of the value as it is read, so that the parse never builds it.
+  Json reply = Json::parse(
+      body,
+      [&tooDeep](int depth, Json::parse_event_t event, Json&) {
+        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
+            depth >= replyMostDepth)
+          tooDeep = true;
+        return !tooDeep;
+      },
+      false);
+  if (tooDeep) return Json(Json::value_t::discarded);
+  return reply;
+}
+
 std::string resultOf(const Json& reply) {
   if (!reply.is_object()) return {};
   auto it = reply.find("result");
@@ -129,6 +146,9 @@ void Link::answered(Lane& lane, const platform::HttpReply& reply) {
   const Request sent = std::move(lane.waiting.front());
   lane.waiting.pop_front();
   const CallKind& kind = *sent.kind;
+  // A call that ran out of its whole time has kept the player waiting that long already: it goes to the
+  // connection error at once, as a lost one at the end of its tries, rather than keep them as long again.
+  if (reply.pastDeadline && !kind.quiet) game_.dataConnectCheckNum = game_.dataConnectCheckMaxNum;
   if (reply.status == 0 && kind.quiet) {
     if (kind.lost) kind.lost(*this, sent);
   } else if (reply.status == 0) {
@@ -144,7 +164,7 @@ void Link::answered(Lane& lane, const platform::HttpReply& reply) {
       }
     }
   } else {
-    Json body = Json::parse(reply.body, nullptr, false);
+    Json body = parseReply(reply.body);
     if ((body.is_discarded() || !body.is_object()) && kind.resendsBroken) {
       if (game_.dataConnectCheckNum < game_.dataConnectCheckMaxNum) {
         ++game_.dataConnectCheckNum;

@@ -106,6 +106,13 @@ class Link {
   std::uint64_t requestsSent_ = 0;
 };
 
+// The deepest a reply may nest, counting its lists and objects. The plays' deepest replies nest 6 (a
+// delivery board: the reply, its data, its log, an entry, its helpers, one of them); one beyond 64 is no
+// real reply, and walking it (a copy, a comparison, a dump) would recurse as deep.
+inline constexpr int replyMostDepth = 64;
+// A reply's body as JSON, parsed without recursion: discarded when it is no JSON or nests beyond
+// replyMostDepth, so that nothing after the parse meets a value deeper than that.
+Json parseReply(const std::string& body);
 // "ok", "error", ... of a reply; "" when it has none.
 std::string resultOf(const Json& reply);
 // Whether the reply's `message` is this code.

@@ -1,5 +1,5 @@
-// Form posts: which addresses may be reached, how a form travels, a refused connection and a reply too
-// large to read.
+// Form posts: which addresses may be reached, how a form travels, a refused connection, a reply too large
+// to read and one too slow to wait for.
 #include "platform/http.h"
 
 #include <arpa/inet.h>
@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -41,7 +42,7 @@ TEST(Http, FormsAreUrlEncoded) {
 }
 
 TEST(Http, ARefusedConnectionIsStatusZeroAndComesFromPoll) {
-  auto http = platform::makeCurlHttp(2, 2);
+  auto http = platform::makeCurlHttp({2, 2, 5});
   bool called = false;
   platform::HttpReply got;
   // Port 9 on loopback: nothing listens there.
@@ -56,10 +57,11 @@ TEST(Http, ARefusedConnectionIsStatusZeroAndComesFromPoll) {
   EXPECT_FALSE(http->post("http://example.org/", {}, [](const platform::HttpReply&) {}));
 }
 
-// A loopback server that answers one request with a body of `size` bytes of JSON, then closes.
+// A loopback server that answers one request with a body of `size` bytes of JSON, then closes; with
+// `byteEvery`, the reply goes out a byte at a time, that long apart.
 class OneReplyServer {
  public:
-  explicit OneReplyServer(std::size_t size) {
+  explicit OneReplyServer(std::size_t size, std::chrono::milliseconds byteEvery = {}) {
     listener_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in at{};
     at.sin_family = AF_INET;
@@ -71,7 +73,7 @@ class OneReplyServer {
     port_ = ntohs(at.sin_port);
     std::string body = R"({"result":"ok"})";
     body.resize(std::max(size, body.size()), ' ');
-    thread_ = std::thread([this, body] {
+    thread_ = std::thread([this, body, byteEvery] {
       const int c = accept(listener_, nullptr, nullptr);
       if (c < 0) return;
       char request[4096];
@@ -79,7 +81,9 @@ class OneReplyServer {
       const std::string reply = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
                                 std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
       for (std::size_t sent = 0; sent < reply.size();) {
-        const ssize_t n = send(c, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
+        const std::size_t most = byteEvery.count() > 0 ? 1 : reply.size() - sent;
+        if (byteEvery.count() > 0) std::this_thread::sleep_for(byteEvery);
+        const ssize_t n = send(c, reply.data() + sent, most, MSG_NOSIGNAL);
         if (n <= 0) break;  // the client stopped reading
         sent += static_cast<std::size_t>(n);
       }
@@ -105,7 +109,7 @@ TEST(Http, AReplyBeyondTheBoundComesBroken) {
   for (const std::size_t size : {platform::replyMostBytes, 64 * platform::replyMostBytes}) {
     SCOPED_TRACE(size);
     OneReplyServer server(size);
-    auto http = platform::makeCurlHttp(2, 5);
+    auto http = platform::makeCurlHttp({2, 5, 10});
     std::optional<platform::HttpReply> got;
     ASSERT_TRUE(http->post(server.url(), {{"ud", "1"}}, [&](const platform::HttpReply& r) { got = r; }));
     http->finish(std::chrono::milliseconds(5000));
@@ -121,6 +125,46 @@ TEST(Http, AReplyBeyondTheBoundComesBroken) {
   }
   EXPECT_EQ(platform::boundedReply(200, std::string(platform::replyMostBytes + 1, ' ')).body, "");
   EXPECT_EQ(platform::boundedReply(200, "{}").body, "{}");
+}
+
+TEST(Http, TimesAreRangeChecked) {
+  struct Case {
+    platform::HttpTimes times;
+    bool valid;
+  } cases[] = {
+      {{}, true},           {{1, 1, 1}, true},    {{10, 20, 3600}, true},  {{0, 20, 60}, false},
+      {{10, 0, 60}, false}, {{10, 20, 0}, false}, {{10, 20, 3601}, false}, {{30, 20, 20}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.times.connectSeconds << " " << c.times.stallSeconds << " "
+                                    << c.times.callSeconds);
+    EXPECT_EQ(platform::validTimes(c.times), c.valid);
+    if (!c.valid) {
+      EXPECT_THROW(platform::makeCurlHttp(c.times), std::invalid_argument);
+    }
+  }
+}
+
+// A whole call has a deadline: a reply that keeps coming a byte a second is cut there as a failed
+// connection, though no stall limit ever sees it stop; one that ends within the deadline comes whole.
+TEST(Http, ACallPastItsDeadlineIsAFailedConnection) {
+  struct Case {
+    std::size_t size;
+    std::chrono::milliseconds byteEvery;
+    bool whole;
+  } cases[] = {{200, std::chrono::milliseconds(1000), false}, {100, std::chrono::milliseconds(5), true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.byteEvery.count());
+    OneReplyServer server(c.size, c.byteEvery);
+    auto http = platform::makeCurlHttp({2, 20, 3});
+    std::optional<platform::HttpReply> got;
+    ASSERT_TRUE(http->post(server.url(), {{"ud", "1"}}, [&](const platform::HttpReply& r) { got = r; }));
+    http->finish(std::chrono::milliseconds(20000));
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->status, c.whole ? 200 : 0);
+    EXPECT_EQ(got->pastDeadline, !c.whole);
+    EXPECT_EQ(got->body.size(), c.whole ? c.size : 0);
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The call mechanism: the shared retry rule, each request's own values, and one endpoint's order.
+// The call mechanism: the shared retry rule, each request's own values, one endpoint's order, replies of
+// any depth and calls past their deadline.
 #include "server/link.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 #include "game/mainclip.h"
 #include "game/popup.h"
+#include "record/request_ids.h"
 #include "server/way_in.h"
 #include "support/game_fixture.h"
 #include "support/scripted_http.h"
@@ -41,8 +43,8 @@ class LinkTest : public testing_support::GameFixture {
 };
 
 TEST_F(LinkTest, RetryRule) {
-  // Each row: the answers a request meets in turn (0 no connection, 200 a reply), then how many were sent,
-  // the counter, and whether the connection error opened.
+  // Each row: the answers a request meets in turn (0 no connection, -1 none within the call's whole time,
+  // 200 a reply), then how many were sent, the counter, and whether the connection error opened.
   struct Row {
     std::vector<int> answers;
     std::size_t sends;
@@ -54,6 +56,8 @@ TEST_F(LinkTest, RetryRule) {
       {{0, 0, 200}, 3, 0, false},           // a reply sets the counter back
       {{0, 0, 200, 0, 0, 0}, 4, 3, false},  // a new request after the reply: three more failures, no stop
       {{500}, 1, 0, false},                 // another status with no JSON: nothing, nothing re-sent
+      {{-1}, 1, 3, true},                   // past the deadline: the stop at once, nothing re-sent
+      {{0, -1}, 2, 3, true},                // the same after a lost one
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::PrintToString(row.answers));
@@ -68,12 +72,70 @@ TEST_F(LinkTest, RetryRule) {
         before = http.sent.size();
         link->send(gold, {"7"});
       }
-      http.answer(row.answers[i], row.answers[i] == 200 ? R"({"result":"ok","Gold":1})" : "");
+      platform::HttpReply reply{std::max(row.answers[i], 0), "", {}};
+      if (row.answers[i] == 200) reply.body = R"({"result":"ok","Gold":1})";
+      reply.pastDeadline = row.answers[i] < 0;
+      http.answer(reply);
     }
     EXPECT_EQ(http.sent.size() - before, row.sends);
     EXPECT_EQ(g().dataConnectCheckNum, row.counter);
     EXPECT_EQ(connectionError(), row.error);
   }
+}
+
+// A reply is parsed with a bound on its nesting: within it the value is the reply's, beyond it (as deep as
+// the size bound allows) the reply is broken and never built.
+TEST(ParseReply, BoundsItsNesting) {
+  const auto nested = [](int depth, const char* open, const char* close) {
+    std::string text = R"({"result":"ok","deep":)";
+    for (int i = 1; i < depth; ++i) text += open;
+    text += "1";
+    for (int i = 1; i < depth; ++i) text += close;
+    return text + "}";
+  };
+  struct Case {
+    int depth;
+    const char *open, *close;
+    bool taken;
+  } cases[] = {
+      {3, "[", "]", true},
+      {server::replyMostDepth, "[", "]", true},
+      {server::replyMostDepth + 1, "[", "]", false},
+      {server::replyMostDepth + 1, R"({"a":)", "}", false},
+      {100000, "[", "]", false},
+      {50000, R"([{"a":)", "}]", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.depth << c.open);
+    const std::string text = nested(c.depth, c.open, c.close);
+    const server::Json got = server::parseReply(text);
+    EXPECT_EQ(got.is_discarded(), !c.taken);
+    if (c.taken) {
+      EXPECT_EQ(got, server::Json::parse(text));
+    }
+  }
+  EXPECT_TRUE(server::parseReply(R"({"result":"ok",)").is_discarded());
+}
+
+// A reply too deep is a broken one under the retry rule: a kind that acts once sends the same request
+// again, any other goes no further; neither reply's handler sees it.
+TEST_F(LinkTest, ATooDeepReplyIsABrokenOne) {
+  const std::string deep =
+      R"({"result":"ok","Gold":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  server::CallKind spend = gold;
+  spend.endpoint = "func_No17";
+  spend.resendsBroken = true;
+  link->send(spend, {"1"});
+  http.answer(200, deep);
+  EXPECT_EQ(http.sent.size(), 2u);
+  EXPECT_EQ(http.field(1, std::string(record::requestIdField)),
+            http.field(0, std::string(record::requestIdField)));
+  EXPECT_NE(http.field(0, std::string(record::requestIdField)), "?");
+  http.answer(200, R"({"result":"ok","Gold":1})");
+  link->send(gold, {"2"});
+  http.answer(200, deep);
+  EXPECT_EQ(http.sent.size(), 3u);
+  EXPECT_EQ(replies, std::vector<std::string>{"ok"});
 }
 
 TEST_F(LinkTest, FailuresOfDifferentKindsShareTheCounter) {

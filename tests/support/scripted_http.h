@@ -28,10 +28,11 @@ class ScriptedHttp : public platform::Http {
   std::size_t inFlight() const override { return open.size(); }
   void finish(std::chrono::milliseconds) override {}
   // Answers the oldest open request.
-  void answer(int status, const std::string& body = "") {
+  void answer(int status, const std::string& body = "") { answer(platform::HttpReply{status, body, {}}); }
+  void answer(const platform::HttpReply& reply) {
     const std::size_t i = open.front();
     open.pop_front();
-    sent[i].done({status, body, {}});
+    sent[i].done(reply);
   }
   std::string field(std::size_t i, const std::string& name) const {
     for (auto& [k, v] : sent[i].form)
