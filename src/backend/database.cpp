@@ -156,10 +156,10 @@ Database::Database(const std::filesystem::path& file, StatementWatch watch)
   db_.exec("PRAGMA journal_mode=WAL");
   // A commit reaches the disk before the reply goes out, so an acknowledged save outlives a crash.
   db_.exec("PRAGMA synchronous=FULL");
-  // The write-ahead log is copied into the database every 128 pages (512 KiB) and cut back to that size, so
+  // The write-ahead log is copied into the database every 256 pages (1 MiB) and cut back to that size, so
   // that a busy server's log stays as small on disk as a quiet one's.
-  db_.exec("PRAGMA wal_autocheckpoint=128");
-  db_.exec("PRAGMA journal_size_limit=524288");
+  db_.exec("PRAGMA wal_autocheckpoint=256");
+  db_.exec("PRAGMA journal_size_limit=1048576");
   db_.setBusyTimeout(5000);
 
   SQLite::Transaction transaction(db_, SQLite::TransactionBehavior::IMMEDIATE);

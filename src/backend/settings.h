@@ -54,7 +54,7 @@ struct Limits {
   std::int64_t questsPerAccountDay = 24;        // quests one player registers in a day (the game does six)
   // Rows one player's calls keep in the tables that grow with play (kept.h): the ledger's of each currency
   // call, and each other table's.
-  std::int64_t ledgerRowsPerCall = 5000;
+  std::int64_t ledgerRowsPerCall = 4000;
   std::int64_t rowsPerAccount = 5000;
 };
 
