@@ -368,6 +368,7 @@ Reply giftMail(Call& call) {
   mail.bind(2, title);
   mail.bind(3, call.now);
   mail.exec();
+  keptRowAdded(call, Kept::Mail, recipient);
   return ok();
 }
 

@@ -25,7 +25,7 @@ struct KeptTable {
   std::vector<std::string> trim;
 };
 
-const std::array<KeptTable, 9> keptTables = {{
+const std::array<KeptTable, 10> keptTables = {{
     {Kept::Ledger,
      &Limits::ledgerRowsPerCall,
      "SELECT COUNT(*) FROM ledger WHERE uid = ?1 AND call = ?3",
@@ -75,6 +75,10 @@ const std::array<KeptTable, 9> keptTables = {{
       "DELETE FROM delivery_orders WHERE did IN (" + oldestBoards + ")",
       "DELETE FROM delivery_done WHERE did IN (" + oldestBoards + ")",
       "DELETE FROM delivery_boards WHERE did IN (" + oldestBoards + ")"}},
+    {Kept::Mail,
+     &Limits::rowsPerAccount,
+     "SELECT COUNT(*) FROM mail WHERE uid = ?1",
+     {"DELETE FROM mail WHERE sn IN (SELECT sn FROM mail WHERE uid = ?1 ORDER BY sn LIMIT ?2)"}},
 }};
 
 // The players whose rows are reckoned in memory at once: past that, all are counted afresh as they come.

@@ -24,6 +24,7 @@ enum class Kept : std::uint8_t {
   Keywords,   // days the keyword was given (coupons.cpp)
   Adverts,    // adverts placed (boards.cpp)
   Boards,     // delivery boards registered, with their orders and units (deliveries.cpp)
+  Mail,       // the delivery gifts waiting in a mailbox (deliveries.cpp)
 };
 
 // Tells that `owner` has one row more in `table` (of the ledger: of the currency call `endpoint`); past the

@@ -124,7 +124,8 @@ TEST_F(KeptTest, EachTableKeepsItsBoundAndTheNewestRows) {
        {"SELECT COUNT(*) FROM adverts WHERE uid = ?"},
        "SELECT info FROM adverts WHERE uid = ? ORDER BY rowid DESC LIMIT 1",
        "Come and see 149"},
-      // An express board an hour, filled and done; the boards that go take their orders and units along.
+      // An express board an hour, filled, done and its gifts mailed; the boards that go take their orders and
+      // units along, and the mailbox keeps the newest gifts.
       {"delivery boards",
        [&](int i) {
          now = fmt::format("2024-07-{:02} {:02}:00:00", 1 + i / 20, i % 20);
@@ -137,8 +138,13 @@ TEST_F(KeptTest, EachTableKeepsItsBoundAndTheNewestRows) {
          for (const Json& order : orders.body.at("data").at("Log"))
            expectOk(save(rose, "func_No57", {{"sd", order.at("sid").dump()}}));
          expectOk(call("func_No60", {{"dd", board.body.at("did").dump()}}, rose.cookie));
+         for (int unit = 0; unit < 5; ++unit)
+           expectOk(call(
+               "func_No40",
+               {{"ud", ud()}, {"ty", "100"}, {"sty", "1"}, {"rd", "1"}, {"tl", "번개배송 완료 보상이에요~"}},
+               rose.cookie));
        },
-       {"SELECT COUNT(*) FROM delivery_boards WHERE uid = ?"},
+       {"SELECT COUNT(*) FROM delivery_boards WHERE uid = ?", "SELECT COUNT(*) FROM mail WHERE uid = ?"},
        "SELECT (SELECT COUNT(*) FROM delivery_orders WHERE did NOT IN (SELECT did FROM delivery_boards))"
        " + (SELECT COUNT(*) FROM delivery_units WHERE sid NOT IN (SELECT sid FROM delivery_orders))"
        " + (SELECT COUNT(*) FROM delivery_done WHERE did NOT IN (SELECT did FROM delivery_boards))",
