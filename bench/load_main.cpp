@@ -9,6 +9,11 @@
 // connection and call every two seconds, while one other address holds hundreds of connections that trickle
 // header lines and never finish a request, and a newcomer connects afresh again and again; it tells whether
 // every player's call was answered and how long the newcomer waited.
+//
+// With --flood, one account floods the ledger instead: gains of one brooch, each with a reason of 128 bytes,
+// on 12 kept-alive connections, and it tells how much the database grew (its file and its write-ahead log).
+// With --largest, one account saves the largest record the saves take (every list at 1,024 entries of 15
+// digits where the server takes that, else at the most its key holds) and it tells the size of its load.
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -60,6 +65,9 @@ struct Settings {
   int trickling = 300;  // with crowd: connections from one address that never finish a request
   // Name checks a second from one more client, beside the others' calls.
   double nameChecks = 0;
+  bool flood = false;    // one account's gains on `connections` connections instead of the mix
+  bool largest = false;  // the largest record's load instead
+  int connections = 12;
 };
 
 // A loopback address of its own for the k-th caller of a group: 127.group.(k / 250).(k % 250 + 1).
@@ -471,6 +479,109 @@ void crowded(const Server& server, const Settings& s) {
               crowd.dropped.load(), rssKb(server.pid) / 1024);
 }
 
+// The database's size on disk: its file and its write-ahead log.
+struct Size {
+  std::uintmax_t file = 0, log = 0;
+};
+Size sizeOf(const fs::path& db) {
+  std::error_code ec;
+  Size size;
+  size.file = fs::file_size(db, ec);
+  const auto log = fs::file_size(db.string() + "-wal", ec);
+  size.log = ec ? 0 : log;
+  return size;
+}
+
+// A new boutique named `name`: its number and the header of its session.
+std::pair<std::string, httplib::Headers> accountMade(httplib::Client& http, const std::string& name) {
+  auto made = http.Post("/New_Make_id", httplib::Params{{"un", name}, {"mk", name + "-id"}});
+  const auto body = nlohmann::json::parse(made ? made->body : "", nullptr, false);
+  if (!made || made->status != 200 || !body.contains("uid")) throw std::runtime_error("no account made");
+  const std::string setCookie = made->get_header_value("Set-Cookie");
+  return {std::to_string(body["uid"].get<std::int64_t>()),
+          {{"Cookie", setCookie.substr(0, setCookie.find(';'))}}};
+}
+
+// One account's gains of one brooch with a 128-byte reason, as fast as the server answers them, on kept-alive
+// connections, and the database's growth.
+void flooded(const Server& server, const fs::path& db, const Settings& s) {
+  httplib::Client maker("127.0.0.1", server.port);
+  const auto [uid, headers] = accountMade(maker, "Flood");
+  const std::string reason(128, 'r');
+  const Size before = sizeOf(db);
+  std::atomic<long> answered = 0, failed = 0;
+  const auto end =
+      Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s.seconds));
+  std::vector<std::thread> threads;
+  for (int k = 0; k < s.connections; ++k)
+    threads.emplace_back([&] {
+      httplib::Client http("127.0.0.1", server.port);
+      http.set_keep_alive(true);
+      http.set_tcp_nodelay(true);
+      http.set_read_timeout(30, 0);
+      while (Clock::now() < end) {
+        auto reply =
+            http.Post("/func_No10", headers, httplib::Params{{"ud", uid}, {"bh", "1"}, {"lg", reason}});
+        if (reply && reply->status == 200 && reply->body.find("\"ok\"") != std::string::npos)
+          ++answered;
+        else
+          ++failed;
+      }
+    });
+  for (auto& t : threads) t.join();
+  const Size after = sizeOf(db);
+  SQLite::Database read(db.string(), SQLite::OPEN_READONLY);
+  const auto rows = read.execAndGet("SELECT COUNT(*) FROM ledger").getInt64();
+  std::printf("flood: one account's brooch gains with a 128-byte reason on %d connections for %.0f s\n",
+              s.connections, s.seconds);
+  std::printf("  %ld gains answered, %ld failed; %lld ledger rows kept\n", answered.load(), failed.load(),
+              static_cast<long long>(rows));
+  std::printf(
+      "  database %.1f MB -> %.1f MB, its log %.1f MB -> %.1f MB: grown by %.1f MB in all\n",
+      before.file / 1e6, after.file / 1e6, before.log / 1e6, after.log / 1e6,
+      (static_cast<double>(after.file + after.log) - static_cast<double>(before.file + before.log)) / 1e6);
+}
+
+// Every save with its lists as long and its numbers as large as the server takes them, and the size of the
+// load that follows.
+void largestRecord(const Server& server) {
+  httplib::Client http("127.0.0.1", server.port);
+  http.set_read_timeout(30, 0);
+  const auto [uid, headers] = accountMade(http, "Largest");
+  // A form of the save: each list `entries` long (0: as long as its key holds) of `entry`.
+  const auto formOf = [&](std::string_view save, std::size_t entries, const std::string& entry,
+                          const std::string& rackEntry) {
+    httplib::Params form{{"ud", uid}, {"ca", ""}, {"pa", ""}};
+    for (const record::Key* key : record::saveFields(save)) {
+      std::string value = std::to_string(key->range.high);
+      if (key->kind == record::Kind::List || key->kind == record::Kind::Rack)
+        value = record::joinList(std::vector<std::string>(
+            entries > 0 ? entries : key->mostEntries(), key->kind == record::Kind::Rack ? rackEntry : entry));
+      form.emplace(std::string(key->formName()), value);
+    }
+    return form;
+  };
+  const auto taken = [&](std::string_view save, const httplib::Params& form) {
+    auto reply = http.Post("/" + std::string(save), headers, form);
+    return reply && reply->status == 200 && reply->body.find("\"ok\"") != std::string::npos;
+  };
+  const std::string widest(15, '9');
+  int long_ = 0, bounded = 0;
+  for (const std::string_view save : record::saves()) {
+    if (taken(save, formOf(save, 1024, widest, widest)))
+      ++long_;
+    else if (taken(save, formOf(save, 0, "2147483647", widest)))
+      ++bounded;
+    else
+      std::fprintf(stderr, "  %s took neither form\n", std::string(save).c_str());
+  }
+  auto load = http.Post("/Load_Data", headers, httplib::Params{{"ud", uid}});
+  std::printf("largest record: %d saves took lists of 1,024 entries, %d the most their keys hold\n", long_,
+              bounded);
+  std::printf("  its Load_Data reply: %zu bytes (the game reads at most 262,144)\n",
+              load && load->status == 200 ? load->body.size() : 0);
+}
+
 // The mix from many clients at once, and what it made of the server.
 void mixed(const Server& server, const Settings& s) {
   Tally tally;
@@ -526,13 +637,18 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   cli.add_option("--name-checks", s.nameChecks, "name checks a second from one more client")
       ->capture_default_str();
+  cli.add_flag("--flood", s.flood, "one account's brooch gains, each with a 128-byte reason");
+  cli.add_option("--connections", s.connections, "with --flood: kept-alive connections")
+      ->capture_default_str();
+  cli.add_flag("--largest", s.largest, "the size of the load of the largest record the saves take");
   CLI11_PARSE(cli, argc, argv);
   if (s.server.empty())
     s.server = (fs::read_symlink("/proc/self/exe").parent_path() / "boutique-server").string();
   if (s.clients < 1 || s.clients > 10000 || s.seconds <= 0 || s.seconds > 600 || s.players < 1 ||
-      s.players > 50000 || s.every < 0.1 || s.trickling < 0 || s.trickling > 5000) {
-    std::cerr << "boutique-load: 1 to 10,000 clients, up to 50,000 players and 5,000 trickling connections,"
-                 " for up to 600 seconds\n";
+      s.players > 50000 || s.every < 0.1 || s.trickling < 0 || s.trickling > 5000 || s.connections < 1 ||
+      s.connections > 16) {
+    std::cerr << "boutique-load: 1 to 10,000 clients, up to 50,000 players, 5,000 trickling connections and"
+                 " 16 flooding ones, for up to 600 seconds\n";
     return 2;
   }
   // Every connection is a file, here and in the server, which starts with these limits.
@@ -553,7 +669,11 @@ int main(int argc, char** argv) {
                   std::chrono::duration<double>(Clock::now() - start).count(), fs::file_size(db) / 1e6);
     }
     Server server(s.server, db);
-    if (s.crowd)
+    if (s.largest)
+      largestRecord(server);
+    else if (s.flood)
+      flooded(server, db, s);
+    else if (s.crowd)
       crowded(server, s);
     else
       mixed(server, s);

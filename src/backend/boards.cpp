@@ -4,6 +4,7 @@
 
 #include "backend/daily.h"
 #include "backend/handlers.h"
+#include "backend/kept.h"
 #include "backend/limits.h"
 #include "backend/names.h"
 #include "data/adverts.h"
@@ -48,7 +49,7 @@ constexpr std::int64_t boardAdvertsPerDay = 30;
 constexpr std::int64_t playerAdvertsPerDay = 3;
 
 void countPlaced(Call& call, std::int64_t uid) {
-  todayCountAdd(call.db, uid, call.now, advertsPlacedKind);
+  todayCountAdd(call, uid, advertsPlacedKind);
 }
 
 }  // namespace
@@ -73,6 +74,7 @@ Reply advertPlace(Call& call) {
   insert.bind(3, call.now);
   insert.bind(4, length->hours);
   insert.exec();
+  keptRowAdded(call, Kept::Adverts, call.uid);
   countPlaced(call, 0);
   countPlaced(call, call.uid);
   counted(call, perAddress);

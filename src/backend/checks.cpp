@@ -2,6 +2,7 @@
 
 #include <glib.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include "record/totals.h"
@@ -21,11 +22,21 @@ bool isDigits(std::string_view text) {
   return true;
 }
 
-bool isList(std::string_view text) {
+// An entry of a list is a count or a flag, which the game keeps in 32 bits; a rack's entries (item codes and
+// prices) go as far as any number of a form.
+constexpr std::int64_t largestListEntry = 2'147'483'647;
+
+bool isEntry(std::string_view text, std::int64_t largest) {
+  std::int64_t value = 0;
+  return isDigits(text) && std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc() &&
+         value <= largest;
+}
+
+bool isList(std::string_view text, std::size_t most, std::int64_t largest) {
   std::size_t entries = 0;
   for (std::string_view rest = text;;) {
     const std::size_t comma = rest.find(',');
-    if (!isDigits(rest.substr(0, comma)) || ++entries > maxListEntries) return false;
+    if (!isEntry(rest.substr(0, comma), largest) || ++entries > most) return false;
     if (comma == std::string_view::npos) return true;
     rest.remove_prefix(comma + 1);
   }
@@ -65,16 +76,17 @@ std::optional<std::int64_t> parseNumber(std::string_view text) {
   return value;
 }
 
-bool passes(Check check, std::string_view value) {
+bool passes(Check check, std::string_view value, std::size_t mostEntries) {
+  const std::size_t most = mostEntries > 0 ? std::min(mostEntries, maxListEntries) : maxListEntries;
   switch (check) {
     case Check::Number:
       return parseNumber(value).has_value();
     case Check::NumberOrKeep:
       return value.empty() || parseNumber(value).has_value();
     case Check::ListOrKeep:
-      return value.empty() || isList(value);
+      return value.empty() || isList(value, most, largestListEntry);
     case Check::RackOrKeep:
-      return value.empty() || value == record::emptyRack || isList(value);
+      return value.empty() || value == record::emptyRack || isList(value, most, record::maxTotal);
     case Check::Name:
       return !value.empty() && isPlainText(value, 64);
     case Check::Secret:

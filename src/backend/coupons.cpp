@@ -4,6 +4,7 @@
 // limit of the settings, every try is refused, a right one too, until the window of the first one closes.
 #include "backend/daily.h"
 #include "backend/handlers.h"
+#include "backend/kept.h"
 #include "backend/limits.h"
 
 namespace backend {
@@ -62,6 +63,13 @@ Reply couponUse(Call& call) {
   use.bind(4, call.now);
   use.bind(5, call.fields.text("lg"));
   use.exec();
+  // Only a coupon's latest use is ever read (once a player, or once a player a day): the earlier days' go,
+  // so that a player keeps a row a coupon of the settings.
+  auto& earlier = call.db.statement("DELETE FROM coupon_uses WHERE uid = ? AND code = ? AND day < ?");
+  earlier.bind(1, call.uid);
+  earlier.bind(2, coupon->code);
+  earlier.bind(3, serverDay(call.now));
+  earlier.exec();
   Reply reply = ok();
   reply.body["cType"] = coupon->kind;
   return reply;
@@ -89,6 +97,7 @@ Reply keywordUse(Call& call) {
   use.bind(2, serverDay(call.now));
   use.bind(3, call.now);
   use.exec();
+  keptRowAdded(call, Kept::Keywords, call.uid);
   return ok();
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "backend/handlers.h"
+#include "backend/kept.h"
 #include "backend/player_record.h"
 #include "record/currencies.h"
 #include "record/totals.h"
@@ -57,6 +58,7 @@ Reply currencyChange(Call& call) {
   ledger.bind(5, total);
   ledger.bind(6, hasReason ? call.fields.text(currency.reason) : std::string());
   ledger.exec();
+  keptRowAdded(call, Kept::Ledger, call.uid, call.endpoint);
 
   Reply reply = ok();
   reply.body[std::string(currency.total)] = total;

@@ -2,6 +2,7 @@
 #include "backend/daily.h"
 
 #include "backend/handlers.h"
+#include "backend/kept.h"
 #include "backend/player_record.h"
 
 namespace backend {
@@ -14,14 +15,17 @@ std::int64_t todayCount(Database& db, std::int64_t uid, const std::string& now, 
   return read.executeStep() ? read.getColumn(0).getInt64() : 0;
 }
 
-void todayCountAdd(Database& db, std::int64_t uid, const std::string& now, std::int64_t kind) {
-  auto& count = db.statement(
+void todayCountAdd(Call& call, std::int64_t uid, std::int64_t kind) {
+  auto& count = call.db.statement(
       "INSERT INTO daily(uid, day, kind, count) VALUES(?, ?, ?, 1)"
-      " ON CONFLICT(uid, day, kind) DO UPDATE SET count = count + 1");
+      " ON CONFLICT(uid, day, kind) DO UPDATE SET count = count + 1 RETURNING count");
   count.bind(1, uid);
-  count.bind(2, serverDay(now));
+  count.bind(2, serverDay(call.now));
   count.bind(3, kind);
-  count.exec();
+  count.executeStep();
+  const bool newDay = count.getColumn(0).getInt64() == 1;
+  count.reset();
+  if (newDay) keptRowAdded(call, Kept::Daily, uid);
 }
 
 Reply serverTime(Call& call) {
@@ -43,7 +47,7 @@ Reply dailyBonus(Call& call) {
 Reply dailyCount(Call& call) {
   const std::int64_t kind = call.fields.number("ty");
   if (kind < 1 || kind > static_cast<std::int64_t>(std::size(dailyCounters))) return error("NotValueScope");
-  todayCountAdd(call.db, call.uid, call.now, kind);
+  todayCountAdd(call, call.uid, kind);
   return ok();
 }
 

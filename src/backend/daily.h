@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "backend/call.h"
 #include "backend/database.h"
 
 namespace backend {
@@ -17,7 +18,7 @@ inline std::string serverDay(const std::string& now) {
   return now.substr(0, 10);
 }
 std::int64_t todayCount(Database& db, std::int64_t uid, const std::string& now, int kind);
-// Adds one to a counter of the server day.
-void todayCountAdd(Database& db, std::int64_t uid, const std::string& now, std::int64_t kind);
+// Adds one to a counter of the server day of `uid` (the caller, or 0 for the whole server).
+void todayCountAdd(Call& call, std::int64_t uid, std::int64_t kind);
 
 }  // namespace backend

@@ -43,6 +43,7 @@ constexpr const char* schema[] = {
     "CREATE TABLE IF NOT EXISTS adverts(uid INTEGER NOT NULL, info TEXT NOT NULL, enddate TEXT NOT NULL)",
     // The board shows the adverts still running, found without reading the ones that ended.
     "CREATE INDEX IF NOT EXISTS adverts_by_end ON adverts(enddate)",
+    "CREATE INDEX IF NOT EXISTS adverts_by_player ON adverts(uid)",
     // Delivery boards (deliveries.cpp): kind 1 overseas, shared (uid 0), kind 2 express, the player's own.
     // `cool_end` is "" while the board is open, then the end of its cool-down. One row a unit delivered;
     // `mailed` once its gift mail went out.
@@ -62,6 +63,7 @@ constexpr const char* schema[] = {
     "CREATE TABLE IF NOT EXISTS delivery_skips(spend INTEGER PRIMARY KEY, at TEXT NOT NULL)",
     // Mails taken out of the mailbox: a delete sent again after its answer was lost still finds its mail.
     "CREATE TABLE IF NOT EXISTS mail_taken(sn INTEGER PRIMARY KEY, uid INTEGER NOT NULL, at TEXT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS mail_taken_by_player ON mail_taken(uid)",
     // Coupons redeemed (`code` as the settings spell it) and the days a player gave the day's keyword.
     "CREATE TABLE IF NOT EXISTS coupon_uses(code TEXT NOT NULL, uid INTEGER NOT NULL, day TEXT NOT NULL,"
     " at TEXT NOT NULL, note TEXT NOT NULL)",
@@ -82,6 +84,7 @@ constexpr const char* schema[] = {
     // up. The active one is also in the player's record, which the load returns.
     "CREATE TABLE IF NOT EXISTS quests(sn INTEGER PRIMARY KEY AUTOINCREMENT, uid INTEGER NOT NULL,"
     " kind INTEGER NOT NULL, created TEXT NOT NULL, ended INTEGER NOT NULL DEFAULT 0)",
+    "CREATE INDEX IF NOT EXISTS quests_by_player ON quests(uid)",
     // The replies to the requests that carry an id, by account, endpoint and id (replies.cpp).
     "CREATE TABLE IF NOT EXISTS request_replies(uid INTEGER NOT NULL, call TEXT NOT NULL, rq TEXT NOT NULL,"
     " at TEXT NOT NULL, reply TEXT NOT NULL, PRIMARY KEY(uid, call, rq))",
@@ -160,6 +163,10 @@ Database::Database(const std::filesystem::path& file, StatementWatch watch)
   db_.exec("PRAGMA journal_mode=WAL");
   // A commit reaches the disk before the reply goes out, so an acknowledged save outlives a crash.
   db_.exec("PRAGMA synchronous=FULL");
+  // The write-ahead log is copied into the database every 256 pages (1 MiB) and cut back to that size, so
+  // that a busy server's log stays as small on disk as a quiet one's.
+  db_.exec("PRAGMA wal_autocheckpoint=256");
+  db_.exec("PRAGMA journal_size_limit=1048576");
   db_.setBusyTimeout(5000);
 
   SQLite::Transaction transaction(db_, SQLite::TransactionBehavior::IMMEDIATE);

@@ -50,6 +50,9 @@ class Database {
   RankingBoards& rankingBoards() { return *rankingBoards_; }
   // The counts of the limits on callers, kept between calls in memory (limits.cpp).
   Tally& tally() { return *tally_; }
+  // The most rows each player may have in each table of a bounded number a player, by the rows counted
+  // last and those added since (kept.cpp).
+  std::unordered_map<std::string, std::int64_t>& keptRows() { return keptRows_; }
 
  private:
   SQLite::Database db_;
@@ -59,6 +62,7 @@ class Database {
   Boutiques boutiques_;
   std::unique_ptr<RankingBoards> rankingBoards_;
   std::unique_ptr<Tally> tally_;
+  std::unordered_map<std::string, std::int64_t> keptRows_;
 };
 
 // Binds raw bytes (a hash, a salt) as a blob.

@@ -48,6 +48,7 @@
 
 #include "backend/checks.h"
 #include "backend/handlers.h"
+#include "backend/kept.h"
 #include "data/cloth.h"
 #include "data/limits.h"
 #include "record/currencies.h"
@@ -200,6 +201,8 @@ Reply registration(Call& call, const BoardKind& kind) {
   board.bind(3, call.now);
   board.exec();
   const std::int64_t did = call.db.handle().getLastInsertRowid();
+  // The open board is the newest: the oldest, long done, go with their orders and units.
+  keptRowAdded(call, Kept::Boards, ownerOf(kind, call));
   for (int k = 0; k < ordersPerBoard; ++k) {
     auto& order =
         call.db.statement("INSERT INTO delivery_orders(did, slot, typ, num, cnt) VALUES(?, ?, ?, ?, ?)");
@@ -365,6 +368,7 @@ Reply giftMail(Call& call) {
   mail.bind(2, title);
   mail.bind(3, call.now);
   mail.exec();
+  keptRowAdded(call, Kept::Mail, recipient);
   return ok();
 }
 

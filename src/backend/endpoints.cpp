@@ -39,7 +39,7 @@ constexpr BlockSave blockSaves[] = {
 std::vector<FieldRule> recordFields(std::string_view save) {
   std::vector<FieldRule> rules;
   for (const record::Key* key : record::saveFields(save))
-    rules.push_back({key->formName(), checkOf(key->kind), key->range});
+    rules.push_back({key->formName(), checkOf(key->kind), key->range, key->mostEntries()});
   return rules;
 }
 

@@ -22,6 +22,8 @@ struct FieldRule {
   Check check;
   // What a number may hold (a number field only; "" of a field that keeps is never out of range).
   record::Range range = record::signedTotal;
+  // The most entries of a list or rack (0: the bound of any list).
+  std::size_t entries = 0;
 };
 
 // Whether a value that passed its check lies within its rule's range.

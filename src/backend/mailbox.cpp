@@ -3,6 +3,7 @@
 #include "backend/mailbox.h"
 
 #include "backend/handlers.h"
+#include "backend/kept.h"
 
 namespace backend {
 
@@ -30,6 +31,7 @@ Reply mailDelete(Call& call) {
     taken.bind(2, call.uid);
     taken.bind(3, call.now);
     taken.exec();
+    keptRowAdded(call, Kept::MailTaken, call.uid);
     return ok();
   }
   auto& before = call.db.statement("SELECT 1 FROM mail_taken WHERE sn = ? AND uid = ?");

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "backend/handlers.h"
+#include "backend/kept.h"
 #include "backend/limits.h"
 #include "backend/player_record.h"
 
@@ -50,6 +51,8 @@ Reply questRegistration(Call& call) {
   insert.bind(3, call.now);
   insert.exec();
   const std::int64_t sn = call.db.handle().getLastInsertRowid();
+  // The active quest is the newest: the oldest, long ended, go.
+  keptRowAdded(call, Kept::Quests, call.uid);
   activeWrite(call.db, call.uid, {sn, kind, goal, reward, progress});
   Reply reply = ok();
   reply.body["nSn"] = sn;

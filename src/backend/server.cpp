@@ -65,7 +65,8 @@ Reply run(const Endpoint& endpoint, const Request& request, Database& db, const 
   }
   for (const FieldRule& rule : endpoint.fields) {
     auto value = request.form.find(rule.key);
-    if (value == request.form.end() || !passes(rule.check, value->second) || !inRange(rule, value->second))
+    if (value == request.form.end() || !passes(rule.check, value->second, rule.entries) ||
+        !inRange(rule, value->second))
       return error(endpoint.badField);
   }
   // A call that costs or gives something acts once for each request id: its re-sends get the first reply.

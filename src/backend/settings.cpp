@@ -55,11 +55,16 @@ constexpr std::int64_t largestSwitch = 2'147'483'647;
 constexpr std::int64_t largestLimit = 1'000'000;
 constexpr std::int64_t longestWindowMinutes = 7 * 24 * 60;
 
-// The limits' settings: each key, the limit it sets and its largest value (the least is 1).
+// A bound on a player's rows keeps so many that every rule reading them finds what it reads: the day's
+// pick-ups and visits, the quest in progress, a skip's spend.
+constexpr std::int64_t fewestRows = 100;
+
+// The limits' settings: each key, the limit it sets and its values.
 struct LimitEntry {
   const char* key;
   std::int64_t Limits::*member;
   std::int64_t most;
+  std::int64_t least = 1;
 };
 constexpr LimitEntry limitEntries[] = {
     {"accountsPerAddressHour", &Limits::accountsPerAddressHour, largestLimit},
@@ -70,6 +75,8 @@ constexpr LimitEntry limitEntries[] = {
     {"failureMinutes", &Limits::failureMinutes, longestWindowMinutes},
     {"advertsPerAddressHour", &Limits::advertsPerAddressHour, largestLimit},
     {"questsPerAccountDay", &Limits::questsPerAccountDay, largestLimit},
+    {"ledgerRowsPerCall", &Limits::ledgerRowsPerCall, largestLimit, fewestRows},
+    {"rowsPerAccount", &Limits::rowsPerAccount, largestLimit, fewestRows},
 };
 
 void readLimits(const Json& section, Limits& limits) {
@@ -77,7 +84,7 @@ void readLimits(const Json& section, Limits& limits) {
   for (const LimitEntry& entry : limitEntries) known.push_back(entry.key);
   onlyKnown(section, known, "\"limits\"");
   for (const LimitEntry& entry : limitEntries)
-    takeWhole(section, entry.key, 1, entry.most, "\"limits\"", limits.*entry.member);
+    takeWhole(section, entry.key, entry.least, entry.most, "\"limits\"", limits.*entry.member);
 }
 
 // A section of plain values: each key of the file and the setting it fills.

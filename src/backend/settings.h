@@ -52,6 +52,10 @@ struct Limits {
   std::int64_t failureMinutes = 60;             // how long a lock-out's window lasts from its first failure
   std::int64_t advertsPerAddressHour = 6;       // adverts placed from one address in an hour
   std::int64_t questsPerAccountDay = 24;        // quests one player registers in a day (the game does six)
+  // Rows one player's calls keep in the tables that grow with play (kept.h): the ledger's of each currency
+  // call, and each other table's.
+  std::int64_t ledgerRowsPerCall = 4000;
+  std::int64_t rowsPerAccount = 5000;
 };
 
 struct Settings {

@@ -10,6 +10,7 @@
 #include "backend/daily.h"
 #include "backend/endpoints.h"
 #include "backend/handlers.h"
+#include "backend/kept.h"
 #include "backend/player_record.h"
 
 namespace backend {
@@ -187,7 +188,8 @@ Reply pickup(Call& call) {
   const std::int64_t owner = call.fields.number("wd");
   if (owner == call.uid || !boutiqueExists(call.db, owner)) return error(missing);
   if (pickupsToday(call, call.uid) >= pickupsPerDay) return error("TodayMaxOverFlow");
-  if (pickupsAt(call, call.uid, owner) >= pickupsPerBoutique) return error("TodayExist");
+  const std::int64_t here = pickupsAt(call, call.uid, owner);
+  if (here >= pickupsPerBoutique) return error("TodayExist");
   auto& count = call.db.statement(
       "INSERT INTO pickups(visitor, day, owner, count) VALUES(?, ?, ?, 1)"
       " ON CONFLICT(visitor, day, owner) DO UPDATE SET count = count + 1");
@@ -195,6 +197,7 @@ Reply pickup(Call& call) {
   count.bind(2, serverDay(call.now));
   count.bind(3, owner);
   count.exec();
+  if (here == 0) keptRowAdded(call, Kept::Pickups, call.uid);
   return ok();
 }
 
@@ -224,6 +227,7 @@ Reply visitLog(Call& call) {
   logged.bind(3, owner);
   logged.exec();
   if (call.db.handle().getChanges() == 0) return error("OverFlow");
+  keptRowAdded(call, Kept::VisitLog, call.uid);
   const std::int64_t visitors = readNumber(call.db, owner, "visitUserNum");
   if (visitors >= visitorsKept) return error("MaxGet");
   writeValue(call.db, owner, "visitUserNum", std::to_string(visitors + 1));

@@ -3,6 +3,7 @@
 // read.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -87,10 +88,21 @@ struct Key {
   // What a number may hold: a save that sends a value outside it is refused, and a stored value outside it
   // (from before the range was kept) is read as its nearest end.
   Range range = counted;
+  // The most entries a list or rack takes, as many as the game holds of it: its new-game length, unless it
+  // starts shorter than it may grow (a rack, the truck's order). A save that sends more is refused, and a
+  // load that brings more is cut to it.
+  std::size_t most = 0;
   std::string_view form = {};
 
   std::string_view formName() const { return form.empty() ? name : form; }
+  std::size_t mostEntries() const { return most > 0 ? most : static_cast<std::size_t>(newGame.length); }
 };
+
+// The fullest rack of any area, cloth or sundry, on the floor, in the atelier or in a warehouse.
+inline constexpr std::size_t rackMostEntries = 9;
+// The truck's waiting order: item type and number, pieces, price, experience, reward type and amount, and
+// pieces delivered.
+inline constexpr std::size_t truckOrderEntries = 8;
 
 // Every key, in the order in which the load reply carries them.
 std::span<const Key> keys();

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "data/cloth.h"
-#include "data/limits.h"
 #include "game/fields.h"
 #include "game/game_start.h"
 #include "game/launch.h"
@@ -182,7 +181,7 @@ std::optional<std::string> truckRecordText(const Json& v) {
   const std::string text = v.is_string() ? v.get<std::string>() : v.dump();
   if (text.empty()) return std::nullopt;
   const std::vector<std::string> entries = record::splitList(text);
-  bool whole = entries.size() == 8;
+  bool whole = entries.size() == record::truckOrderEntries;
   for (const std::string& e : entries) {
     const auto n = game::toInt(e);
     whole = whole && n && *n >= 0 && *n <= INT32_MAX;
@@ -194,7 +193,7 @@ std::optional<std::string> truckRecordText(const Json& v) {
 void unpackTruckOrder(game::mainclip& g) {
   const auto& d = g.warehouseDeliveryInfo;
   if (d.empty()) return;
-  if (d.size() != 8 || !data::isClothItem(d[0], d[1]) || d[2] < 1) {
+  if (d.size() != record::truckOrderEntries || !data::isClothItem(d[0], d[1]) || d[2] < 1) {
     g.isDeliveryModeNum = 0;
     return;
   }
@@ -241,10 +240,7 @@ std::optional<std::array<std::int64_t, 3>> versionParts(std::string_view text) {
 
 std::vector<std::string> cutRecordList(const record::Key& key, std::string_view text) {
   std::vector<std::string> entries = record::splitList(text);
-  std::size_t most = record::newGameList(key).size();
-  if (key.kind == record::Kind::Rack && most == 0)
-    most = static_cast<std::size_t>(
-        std::max(data::currentClothRackMaxNum(data::currentAreaMaxNum), data::currentSundryRackMaxNum));
+  const std::size_t most = key.mostEntries();
   if (most > 0 && entries.size() > most) entries.resize(most);
   return entries;
 }

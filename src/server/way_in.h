@@ -19,9 +19,9 @@ void zgQuillaModeMyKeyCheck(Link& link, const std::string& playerId);
 // zgQuillaModeDataLoad: the whole record of myUid.
 void zgQuillaModeDataLoad(Link& link);
 
-// A list of the record as a reply carries it, cut to the most the record holds for its key: the length of
-// its catalogue, or for a rack the fullest rack of any area. A longer one is no record's (a broken or hostile
-// reply), and the device keeps no more of it than it can use. A list of no fixed length is kept whole.
+// A list of the record as a reply carries it, cut to the most the record holds for its key
+// (`record::Key::mostEntries`: the length of its catalogue, or for a rack the fullest rack of any area). A
+// longer one is no record's (a broken or hostile reply), and the device keeps no more of it than it can use.
 std::vector<std::string> cutRecordList(const record::Key& key, std::string_view text);
 // A record key's value in a load reply, wherever its group puts it; null when it is missing.
 const Json* recordValue(const Json& reply, const record::Key& key);

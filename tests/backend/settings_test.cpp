@@ -97,6 +97,10 @@ TEST_F(SettingsTest, ANumberOutOfItsRangeOrNoWholeNumberIsRefused) {
       {R"({"limits": {"advertsPerAddressHour": "six"}})",
        R"("advertsPerAddressHour" must be a whole number)"},
       {R"({"limits": {"accountsPerHour": 3}})", R"("limits" has an unknown setting "accountsPerHour")"},
+      {R"({"limits": {"rowsPerAccount": 99}})",
+       R"("limits" "rowsPerAccount" must be a whole number from 100 to 1000000)"},
+      {R"({"limits": {"ledgerRowsPerCall": 1000001}})",
+       R"("limits" "ledgerRowsPerCall" must be a whole number from 100 to 1000000)"},
   };
   for (const auto& [text, message] : cases) {
     SCOPED_TRACE(text);

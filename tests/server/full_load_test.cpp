@@ -3,9 +3,12 @@
 
 #include <algorithm>
 
+#include "backend/endpoints.h"
 #include "backend/server.h"
+#include "data/limits.h"
 #include "game/mainclip.h"
 #include "game/popup.h"
+#include "platform/http.h"
 #include "record/record.h"
 #include "server/link.h"
 #include "server/way_in.h"
@@ -268,3 +271,56 @@ TEST_F(FullLoadTest, TheLoadOpensTheGameFromTheRestingTitle) {
 }
 
 }  // namespace
+
+// The largest record the saves take: every list of every save at its most entries, every entry and number at
+// the most it may hold. Its load stays within the game's bound on a reply, and the game reads it whole.
+TEST_F(FullLoadTest, TheLargestRecordTheSavesTakeLoadsInTheGame) {
+  EXPECT_EQ(record::rackMostEntries,
+            static_cast<std::size_t>(std::max(data::currentClothRackMaxNum(data::currentAreaMaxNum),
+                                              data::currentSundryRackMaxNum)));
+  const Json made = post("New_Make_id", {{"un", "Mint"}, {"mk", "m1"}});
+  g().myUid = made.at("uid").get<std::int64_t>();
+  const std::string ud = std::to_string(g().myUid);
+  const auto largest = [](const record::Key& key) {
+    if (key.kind == record::Kind::Number) return std::to_string(key.range.high);
+    // A list's entries are counts and flags the game keeps in 32 bits; a rack's, codes and prices.
+    const std::string entry = key.kind == record::Kind::List ? "2147483647" : std::string(15, '9');
+    return record::joinList(std::vector<std::string>(key.mostEntries(), entry));
+  };
+  for (const std::string_view save : record::saves()) {
+    platform::Form form = {{"ud", ud}};
+    const auto keys = record::saveFields(save);
+    for (const backend::FieldRule& rule : backend::findEndpoint(save)->fields) {
+      const auto key =
+          std::find_if(keys.begin(), keys.end(), [&](auto* k) { return k->formName() == rule.key; });
+      form.emplace_back(rule.key, key == keys.end() ? "" : largest(**key));
+    }
+    EXPECT_EQ(post(std::string(save), form).value("result", ""), "ok") << save;
+    // One entry more is refused.
+    for (const record::Key* key : keys) {
+      if (key->kind == record::Kind::Number || key->kind == record::Kind::Text) continue;
+      platform::Form longer = form;
+      for (auto& [field, value] : longer)
+        if (field == key->formName()) value += ",1";
+      EXPECT_EQ(post(std::string(save), longer).value("result", ""), "error") << key->name;
+    }
+  }
+
+  platform::HttpReply loaded;
+  http->post("built-in/Load_Data", {{"ud", ud}}, [&](const platform::HttpReply& r) { loaded = r; });
+  http->poll();
+  EXPECT_EQ(loaded.status, 200);
+  EXPECT_LE(loaded.body.size(), platform::replyMostBytes);
+
+  server::zgQuillaModeDataLoad(*g().link);
+  for (int i = 0; i < 20 && http->inFlight() > 0; ++i) steps(1);
+  steps(5);
+  steps(30);
+  EXPECT_NE(g().messageMC->frameName(), "connectionerror");
+  EXPECT_EQ(g().qmGameLevelNum, 200);
+  EXPECT_EQ(g().clothHoldInfoArray4, std::vector<int>(130, 2147483647));
+  EXPECT_EQ(g().storeClothRackInfoArray1,
+            std::vector<std::string>(record::rackMostEntries, std::string(15, '9')));
+  EXPECT_EQ(g().storeMannequinRackPriceArray, std::vector<std::string>(5, std::string(15, '9')));
+  EXPECT_EQ(g().warehouseDeliveryInfo.size(), record::truckOrderEntries);
+}

@@ -1,0 +1,34 @@
+// The tables that gain rows from a player's own calls keep at most so many rows a player (the settings'
+// `limits`), the oldest going as new ones come, so that no account, however busy, grows the database without
+// end. The ledger keeps so many of each currency call. A new row costs nothing more than its own writing
+// until the rows the server has seen added could pass the bound: then the player's rows are counted by their
+// index, and past the bound the oldest go, a batch at once, so that the count and the trim come once every
+// so many rows. Rows that a database written before the bound holds are counted at the player's first new
+// row and trimmed down to the bound, no further.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "backend/call.h"
+
+namespace backend {
+
+enum class Kept : std::uint8_t {
+  Ledger,     // currency changes, by currency call (currency.cpp)
+  Quests,     // quests registered (quests.cpp)
+  MailTaken,  // mails taken out of the mailbox (mailbox.cpp)
+  Pickups,    // pick-ups of a boutique and day (visits.cpp)
+  VisitLog,   // visits logged (visits.cpp)
+  Daily,      // the daily counters, a row a kind and day (daily.cpp)
+  Keywords,   // days the keyword was given (coupons.cpp)
+  Adverts,    // adverts placed (boards.cpp)
+  Boards,     // delivery boards registered, with their orders and units (deliveries.cpp)
+  Mail,       // the delivery gifts waiting in a mailbox (deliveries.cpp)
+};
+
+// Tells that `owner` has one row more in `table` (of the ledger: of the currency call `endpoint`); past the
+// bound, the oldest of theirs go.
+void keptRowAdded(Call& call, Kept table, std::int64_t owner, std::string_view endpoint = {});
+
+}  // namespace backend

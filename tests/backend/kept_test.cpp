@@ -1,0 +1,200 @@
+// The tables that grow with a player's calls keep at most the settings' number of rows a player, the oldest
+// going first, and every rule that reads them still finds what it reads.
+#include "backend/kept.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "backend/fixture.h"
+#include "backend/mailbox.h"
+
+namespace {
+
+using namespace backend_testing;
+
+constexpr int bound = 100;
+
+class KeptTest : public BackendTest {
+ protected:
+  KeptTest() {
+    openWithSettings(fmt::format(
+        R"({{"keyword": {{"open": true, "word": "ribbon"}},
+            "coupons": [{{"code": "DAILY", "kind": 1, "once": false}}, {{"code": "ONCE", "kind": 2}}],
+            "limits": {{"ledgerRowsPerCall": {0}, "rowsPerAccount": {0}, "questsPerAccountDay": 1000000}}}})",
+        bound));
+    rose = newPlayer("Rose Boutique", "rose-id");
+  }
+  // The first column of the first row `sql` finds, ?1 the player.
+  std::string value(const std::string& sql) {
+    SQLite::Database db(databaseFile().string(), SQLite::OPEN_READONLY);
+    SQLite::Statement read(db, sql);
+    if (read.getBindParameterCount() > 0) read.bind(1, rose.uid);
+    return read.executeStep() ? read.getColumn(0).getString() : "";
+  }
+  // The clock on the `day`-th server day, and a session of that day (one lasts a month).
+  void dayOn(int day) {
+    now = fmt::format("2024-{:02}-{:02} 10:00:00", 1 + day / 28 % 12, 1 + day % 28);
+    signIn();
+  }
+  void signIn() { rose.cookie = cookieOf(call("Chk_Key", {{"mk", rose.id}}).setCookie); }
+  std::string ud() const { return std::to_string(rose.uid); }
+  void expectOk(const Answer& answer) { EXPECT_EQ(answer.result(), "ok") << answer.body; }
+
+  Player rose;
+};
+
+TEST_F(KeptTest, EachTableKeepsItsBoundAndTheNewestRows) {
+  struct Case {
+    std::string what;
+    std::function<void(int)> add;     // makes the i-th row
+    std::vector<std::string> counts;  // of the player's rows in each table it fills
+    std::string check;  // reads what the newest rows hold, or that nothing hangs on a row that went
+    std::string holds;
+  };
+  std::vector<std::int64_t> neighbours;
+  {
+    SQLite::Database db(databaseFile().string(), SQLite::OPEN_READONLY);
+    SQLite::Statement all(db, "SELECT uid FROM neighbours ORDER BY uid");
+    while (all.executeStep()) neighbours.push_back(all.getColumn(0).getInt64());
+  }
+  const Case cases[] = {
+      {"ledger",
+       [&](int i) {
+         expectOk(save(rose, "func_No10", {{"bh", "1"}, {"lg", "gift " + std::to_string(i)}}));
+       },
+       {"SELECT COUNT(*) FROM ledger WHERE uid = ?"},
+       "SELECT reason FROM ledger WHERE uid = ? ORDER BY rowid DESC LIMIT 1",
+       "gift 149"},
+      {"quests",
+       [&](int i) {
+         expectOk(
+             save(rose, "func_No31", {{"qn", "3"}, {"qc", std::to_string(i)}, {"qr", "5"}, {"qp", "0"}}));
+         if (i < 149) expectOk(save(rose, "func_No33", {{"sn", loaded(load(rose), "sn").dump()}}));
+       },
+       {"SELECT COUNT(*) FROM quests WHERE uid = ?"},
+       "SELECT ended FROM quests WHERE uid = ? ORDER BY sn DESC LIMIT 1",
+       "0"},
+      {"mails taken",
+       [&](int i) {
+         std::int64_t sn = 0;
+         {
+           backend::Database db(databaseFile(), statementLog());
+           sn = backend::postMail(db, {rose.uid, 1, 4, 1, "gift " + std::to_string(i)}, now);
+         }
+         expectOk(save(rose, "func_No41", {{"mn", std::to_string(sn)}}));
+       },
+       {"SELECT COUNT(*) FROM mail_taken WHERE uid = ?"},
+       "SELECT COUNT(*) FROM mail_taken WHERE uid = ? AND sn = (SELECT MAX(sn) FROM mail_taken)",
+       "1"},
+      // A neighbour a day, so that every pick-up and every visit is a row.
+      {"pick-ups and visits",
+       [&](int i) {
+         dayOn(i);
+         const std::string owner = std::to_string(neighbours[i % neighbours.size()]);
+         expectOk(save(rose, "func_No27", {{"wd", owner}, {"td", ud()}}));
+         expectOk(save(rose, "func_No42", {{"fd", owner}}));
+       },
+       {"SELECT COUNT(*) FROM pickups WHERE visitor = ?", "SELECT COUNT(*) FROM visit_log WHERE visitor = ?"},
+       "SELECT day FROM visit_log WHERE visitor = ? ORDER BY day DESC LIMIT 1",
+       "2024-06-10"},
+      {"daily counters",
+       [&](int i) {
+         dayOn(i);
+         expectOk(save(rose, "func_No55", {{"ty", "2"}}));
+       },
+       {"SELECT COUNT(*) FROM daily WHERE uid = ?"},
+       "SELECT day || ' ' || count FROM daily WHERE uid = ? ORDER BY day DESC LIMIT 1",
+       "2024-06-10 1"},
+      {"keywords",
+       [&](int i) {
+         dayOn(i);
+         expectOk(save(rose, "func_No47", {{"kw", "ribbon"}}));
+       },
+       {"SELECT COUNT(*) FROM keyword_uses WHERE uid = ?"},
+       "SELECT day FROM keyword_uses WHERE uid = ? ORDER BY day DESC LIMIT 1",
+       "2024-06-10"},
+      {"adverts",
+       [&](int i) {
+         dayOn(i);
+         expectOk(save(rose, "func_No20", {{"pt", "1"}, {"ino", "Come and see " + std::to_string(i)}}));
+       },
+       {"SELECT COUNT(*) FROM adverts WHERE uid = ?"},
+       "SELECT info FROM adverts WHERE uid = ? ORDER BY rowid DESC LIMIT 1",
+       "Come and see 149"},
+      // An express board an hour, filled, done and its gifts mailed; the boards that go take their orders and
+      // units along, and the mailbox keeps the newest gifts.
+      {"delivery boards",
+       [&](int i) {
+         now = fmt::format("2024-07-{:02} {:02}:00:00", 1 + i / 20, i % 20);
+         signIn();
+         const Answer board =
+             save(rose, "func_No56",
+                  {{"fg", "0"}, {"fe", "0"}, {"ft", "1,1,1,1,1"}, {"fn", "1,2,3,4,5"}, {"fm", "1,1,1,1,1"}});
+         expectOk(board);
+         const Answer orders = save(rose, "func_No58", {});
+         for (const Json& order : orders.body.at("data").at("Log"))
+           expectOk(save(rose, "func_No57", {{"sd", order.at("sid").dump()}}));
+         expectOk(call("func_No60", {{"dd", board.body.at("did").dump()}}, rose.cookie));
+         for (int unit = 0; unit < 5; ++unit)
+           expectOk(call(
+               "func_No40",
+               {{"ud", ud()}, {"ty", "100"}, {"sty", "1"}, {"rd", "1"}, {"tl", "번개배송 완료 보상이에요~"}},
+               rose.cookie));
+       },
+       {"SELECT COUNT(*) FROM delivery_boards WHERE uid = ?", "SELECT COUNT(*) FROM mail WHERE uid = ?"},
+       "SELECT (SELECT COUNT(*) FROM delivery_orders WHERE did NOT IN (SELECT did FROM delivery_boards))"
+       " + (SELECT COUNT(*) FROM delivery_units WHERE sid NOT IN (SELECT sid FROM delivery_orders))"
+       " + (SELECT COUNT(*) FROM delivery_done WHERE did NOT IN (SELECT did FROM delivery_boards))",
+       "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int i = 0; i < 150; ++i) c.add(i);
+    for (const std::string& count : c.counts) {
+      const std::int64_t kept = std::stoll(value(count));
+      EXPECT_LE(kept, bound) << count;
+      EXPECT_GE(kept, bound - bound / 16) << count;
+    }
+    EXPECT_EQ(value(c.check), c.holds);
+  }
+}
+
+// A database written before the bound keeps every row when it opens; a player's next row trims theirs down
+// to the bound, no further.
+TEST_F(KeptTest, AnOlderDatabaseIsTrimmedDownToTheBoundOnly) {
+  server.reset();
+  {
+    SQLite::Database db(databaseFile().string(), SQLite::OPEN_READWRITE);
+    SQLite::Statement old(
+        db,
+        "INSERT INTO ledger(uid, at, call, amount, total, reason) VALUES(?, ?, 'func_No10', 1, 1, 'old')");
+    for (int i = 0; i < 300; ++i) {
+      old.bind(1, rose.uid);
+      old.bind(2, now);
+      old.exec();
+      old.reset();
+    }
+  }
+  openWithSettings(fmt::format(R"({{"limits": {{"ledgerRowsPerCall": {}}}}})", bound));
+  EXPECT_EQ(value("SELECT COUNT(*) FROM ledger WHERE uid = ?"), "300");
+  expectOk(save(rose, "func_No10", {{"bh", "1"}, {"lg", "new"}}));
+  EXPECT_EQ(value("SELECT COUNT(*) FROM ledger WHERE uid = ?"), std::to_string(bound));
+}
+
+// A coupon redeemed once a day keeps only its latest day, and one redeemed once stays redeemed.
+TEST_F(KeptTest, ACouponKeepsItsLatestUse) {
+  for (int day = 0; day < 5; ++day) {
+    dayOn(day);
+    expectOk(save(rose, "func_No45", {{"cp", "DAILY"}, {"lg", "en"}}));
+    EXPECT_EQ(save(rose, "func_No45", {{"cp", "DAILY"}, {"lg", "en"}}).message(), "ExistUseDailycoupon");
+  }
+  expectOk(save(rose, "func_No45", {{"cp", "ONCE"}, {"lg", "en"}}));
+  dayOn(9);
+  EXPECT_EQ(save(rose, "func_No45", {{"cp", "ONCE"}, {"lg", "en"}}).message(), "ExistUsecoupon");
+  EXPECT_EQ(value("SELECT COUNT(*) FROM coupon_uses WHERE uid = ?"), "2");
+}
+
+}  // namespace
