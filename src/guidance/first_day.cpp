@@ -57,6 +57,13 @@ constexpr const char* desk = "menuMC22.mc_atelierclip.mc_clothdesk";
 constexpr const char* board = "menuMC22.mc_atelierclip.mc_workboard";
 constexpr const char* rack = "menuMC22.mc_atelierclip.mc_clothrack1";
 constexpr const char* popup = "menuMC22.mc_clothrackclip";
+// The design desk's title, close button and category tabs, which its pages leave in sight; and the designs,
+// or the design chosen, of which a page speaks.
+#define DESK "menuMC22.mc_clothdeskclip"
+#define DESK_HEAD DESK ".mc_textclip1|" DESK ".btn_x|" DESK ".mc_clothcategory1|" DESK ".mc_clothcategory7"
+constexpr const char* deskHead = DESK_HEAD;
+constexpr const char* deskDesigns = DESK_HEAD "|" DESK ".mc_popupimage";
+constexpr const char* deskChosen = DESK_HEAD "|" DESK ".mc_dpbg1";
 
 constexpr PageStep firstDay[] = {
     {.page = 1, .highlight = 1},
@@ -87,16 +94,19 @@ constexpr PageStep firstDay[] = {
     {.page = 27, .pointer = Point::Upright, .at = desk},
     {.page = 28,
      .pointer = Point::Upright,
-     .at = "menuMC22.mc_clothdeskclip.btn_blank1",
+     .at = DESK ".btn_blank1",
+     .keep = deskDesigns,
      .action = onAtelier<atelier::clothdeskMoveStart, 2>},
     {.page = 29,
      .pointer = Point::Upright,
-     .at = "menuMC22.mc_clothdeskclip.btn_make",
+     .at = DESK ".btn_make",
+     .keep = deskChosen,
      .text = Text::Raised,
      .action = onAtelier<atelier::mcClothdeskclipBtnBlankProc, 1>},
     {.page = 30,
      .pointer = Point::Upright,
-     .at = "menuMC22.mc_clothdeskclip.btn_x",
+     .at = DESK ".btn_x",
+     .keep = deskHead,
      .text = Text::Down,
      .action = onAtelier<makeDesign>},
     {.page = 31, .highlight = 9, .spot = board, .action = onAtelier<atelier::clothdeskMoveStart, 1>},
@@ -124,6 +134,8 @@ constexpr PageStep firstDay[] = {
     {.page = 49, .text = Text::Down},
     {.page = 51, .highlight = 11, .face = Face::Shown},
 };
+#undef DESK_HEAD
+#undef DESK
 
 }  // namespace
 

@@ -19,6 +19,7 @@ void apply(game::mainclip& game, TutorialOverlay& o, const PageStep& row) {
   if (row.pointer != Point::None && row.at)
     o.pointAt(row.at, row.pointer == Point::Up ? PointerWay::Up : PointerWay::Upright,
               row.pointer != Point::NoTarget);
+  if (row.keep) o.keepInSight(row.keep);
   switch (row.text) {
     case Text::Keep:
       break;

@@ -25,6 +25,8 @@ struct PageStep {
   const char* spot = nullptr;  // the control it lights, an instance path ("a|b" both)
   Point pointer = Point::None;
   const char* at = nullptr;  // the control pointed at
+  const char* keep =
+      nullptr;  // what the text box leaves in sight besides ("a|b" both): a title, a close button
   Text text = Text::Keep;
   Face face = Face::Keep;
   Hold hold = Hold::None;
