@@ -57,13 +57,11 @@ constexpr const char* desk = "menuMC22.mc_atelierclip.mc_clothdesk";
 constexpr const char* board = "menuMC22.mc_atelierclip.mc_workboard";
 constexpr const char* rack = "menuMC22.mc_atelierclip.mc_clothrack1";
 constexpr const char* popup = "menuMC22.mc_clothrackclip";
-// The design desk's title, close button and category tabs, which its pages leave in sight; and the designs,
-// or the design chosen, of which a page speaks.
-#define DESK "menuMC22.mc_clothdeskclip"
-#define DESK_HEAD DESK ".mc_textclip1|" DESK ".btn_x|" DESK ".mc_clothcategory1|" DESK ".mc_clothcategory7"
-constexpr const char* deskHead = DESK_HEAD;
-constexpr const char* deskDesigns = DESK_HEAD "|" DESK ".mc_popupimage";
-constexpr const char* deskChosen = DESK_HEAD "|" DESK ".mc_dpbg1";
+// The desk's pages leave its head in sight, and the designs, or the design chosen, of which a page speaks.
+#define DESK TUTORIAL_DESK
+constexpr const char* deskHead = TUTORIAL_DESK_HEAD;
+constexpr const char* deskDesigns = TUTORIAL_DESK_HEAD "|" TUTORIAL_DESK_DESIGNS;
+constexpr const char* deskChosen = TUTORIAL_DESK_HEAD "|" DESK ".mc_dpbg1";
 
 constexpr PageStep firstDay[] = {
     {.page = 1, .highlight = 1},
@@ -139,7 +137,6 @@ constexpr PageStep firstDay[] = {
     {.page = 49, .text = Text::Down},
     {.page = 51, .highlight = 11, .face = Face::Shown},
 };
-#undef DESK_HEAD
 #undef DESK
 
 }  // namespace

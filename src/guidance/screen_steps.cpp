@@ -215,7 +215,9 @@ void closeDeskIdle(atelier::Atelier& a) {
   atelier::clothdeskMoveStart(a, 1);
 }
 
-constexpr const char* mannequinButton = "menuMC22.mc_clothdeskclip.btn_mannequin";
+constexpr const char* mannequinButton = TUTORIAL_DESK ".btn_mannequin";
+constexpr const char* mannequinDesk = TUTORIAL_DESK_HEAD;
+constexpr const char* mannequinDesigns = TUTORIAL_DESK_HEAD "|" TUTORIAL_DESK_DESIGNS;
 
 constexpr PageStep mannequins[] = {
     {.page = 0, .text = Text::Raised},
@@ -229,16 +231,26 @@ constexpr PageStep mannequins[] = {
      .action = onScreen<salesfloor::SalesFloor, 21, salesfloor::mcMenuProc, 22>},
     {.page = 5,
      .pointer = Point::Upright,
-     .at = "menuMC22.mc_clothdeskclip.btn_blank1",
+     .at = TUTORIAL_DESK ".btn_blank1",
+     .keep = mannequinDesigns,
      .text = Text::Raised,
      .action = onAtelier<atelier::clothdeskMoveStart, 2>},
     {.page = 6,
      .pointer = Point::Upright,
      .at = mannequinButton,
+     .keep = mannequinDesk,
      .text = Text::Raised,
      .action = onAtelier<chooseForMannequin>},
-    {.page = 7, .pointer = Point::Upright, .at = mannequinButton, .text = Text::Raised},
-    {.page = 8, .pointer = Point::Upright, .at = "menuMC22.mc_clothdeskclip.btn_x", .text = Text::Down},
+    {.page = 7,
+     .pointer = Point::Upright,
+     .at = mannequinButton,
+     .keep = mannequinDesk,
+     .text = Text::Raised},
+    {.page = 8,
+     .pointer = Point::Upright,
+     .at = TUTORIAL_DESK ".btn_x",
+     .keep = mannequinDesk,
+     .text = Text::Down},
     {.page = 9, .action = onAtelier<closeDeskIdle>},
 };
 
