@@ -1,6 +1,8 @@
 // The tutorial window (`tutoclip`) over every screen: a speaker, a text box with Next and OK, and per page a
 // highlight, a pointer with a touch target and what the page does on the screen below for the player. It
 // shows numbered tutorials once each, and a tip after each business day. One instance lives for the run.
+// The text box stands where it leaves whole what the page lights, points at and keeps in sight (a panel's
+// title and close button): at the page's level, another of the three, or narrow beside a panel.
 #pragma once
 
 #include <cstdint>
