@@ -118,19 +118,22 @@ constexpr PageStep options[] = {
 constexpr const char* rack1 = "menuMC22.mc_atelierclip.mc_clothrack1.btn_blank";
 constexpr const char* raru8 = "menuMC22.mc_shopitem2";
 constexpr const char* potion = "menuMC22.mc_shopitem3";
+constexpr const char* atelierRackPanel = "menuMC22.mc_clothrackclip";  // its pages leave it whole
 
 constexpr PageStep fullRack[] = {
     {.page = 1, .pointer = Point::Upright, .at = rack1},
     {.page = 2,
      .highlight = 10,
      .spot = "menuMC22.mc_clothrackclip.btn_blank1",
+     .keep = atelierRackPanel,
      .text = Text::Raised,
      .hold = Hold::Wait,
      .action = onAtelier<atelier::clothrackMoveStart, 2, 1, 1>},
-    {.page = 3, .text = Text::Raised},
+    {.page = 3, .keep = atelierRackPanel, .text = Text::Raised},
     {.page = 4,
      .pointer = Point::Upright,
      .at = "menuMC22.mc_clothrackclip.btn_x",
+     .keep = atelierRackPanel,
      .text = Text::Down,
      .hold = Hold::Back},
     {.page = 5, .action = onAtelier<atelier::clothrackMoveStart, 1, 0, 0>},
