@@ -337,8 +337,9 @@ void clothFinish(Atelier& a, int line) {
   if (g.isTutorialModeNum == 1 && g.tutorialTypNum == 2 && g.tutoMC && g.tutoMC->clip().currentFrame() == 2 &&
       g.tutorialDataInfoArray.size() > 1 && g.tutorialDataInfoArray[1] == 0 && g.tutorialNextProc)
     g.tutorialNextProc(g, g.tutorialScriptCountNum);
-  if (floorEmpty(g)) {
-    // The floor has nothing to sell: the player is told to send pieces there.
+  if (floorEmpty(g) && g.isTutorialModeNum == 0) {
+    // The floor has nothing to sell: the player is told to send pieces there (a walkthrough showing
+    // tells it in its own words, and its box is not crossed by the note).
     stage::Clip& note = a.clip().child("mc_clothshortage");
     note.gotoAndPlay("floorempty");
     game::languageFrame(g, note.at("mc_note.mc_textclip"));

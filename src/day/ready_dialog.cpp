@@ -152,6 +152,10 @@ void readyCancel(mainclip& game) {
   mapWake(game, true);
 }
 
+// The box upgrade's bubbles stand above its button, between it and the last row of materials: below it
+// they would cover the line on what materials are for.
+constexpr double boxBubbleRise = 34;
+
 void bubble(mainclip& game, Clip& note, double x, double y) {
   // Kept whole on the stage: a bubble is about 180 wide around its point.
   note.setPos(std::clamp(x, 92.0, 708.0), y);
@@ -353,13 +357,13 @@ void addReadyDialogs(mainclip& game) {
     Clip* h = shownHost(g);
     if (!h) return;
     const Clip& upgrade = h->child("btn_mboxupgrade5");
-    bubble(g, h->child("mc_guidemessage5_1"), upgrade.x() - 60, upgrade.y() + 30);
+    bubble(g, h->child("mc_guidemessage5_1"), upgrade.x() - 60, upgrade.y() - boxBubbleRise);
   };
   game.materialBoxRefusedSet5 = [](mainclip& g) {
     Clip* h = shownHost(g);
     if (!h) return;
     const Clip& upgrade = h->child("btn_mboxupgrade5");
-    bubble(g, h->child("mc_guidemessage5_2"), upgrade.x() - 60, upgrade.y() + 30);
+    bubble(g, h->child("mc_guidemessage5_2"), upgrade.x() - 60, upgrade.y() - boxBubbleRise);
   };
 }
 

@@ -57,6 +57,11 @@ constexpr const char* desk = "menuMC22.mc_atelierclip.mc_clothdesk";
 constexpr const char* board = "menuMC22.mc_atelierclip.mc_workboard";
 constexpr const char* rack = "menuMC22.mc_atelierclip.mc_clothrack1";
 constexpr const char* popup = "menuMC22.mc_clothrackclip";
+// The desk's pages leave its head in sight, and the designs, or the design chosen, of which a page speaks.
+#define DESK TUTORIAL_DESK
+constexpr const char* deskHead = TUTORIAL_DESK_HEAD;
+constexpr const char* deskDesigns = TUTORIAL_DESK_HEAD "|" TUTORIAL_DESK_DESIGNS;
+constexpr const char* deskChosen = TUTORIAL_DESK_HEAD "|" DESK ".mc_dpbg1";
 
 constexpr PageStep firstDay[] = {
     {.page = 1, .highlight = 1},
@@ -87,16 +92,19 @@ constexpr PageStep firstDay[] = {
     {.page = 27, .pointer = Point::Upright, .at = desk},
     {.page = 28,
      .pointer = Point::Upright,
-     .at = "menuMC22.mc_clothdeskclip.btn_blank1",
+     .at = DESK ".btn_blank1",
+     .keep = deskDesigns,
      .action = onAtelier<atelier::clothdeskMoveStart, 2>},
     {.page = 29,
      .pointer = Point::Upright,
-     .at = "menuMC22.mc_clothdeskclip.btn_make",
+     .at = DESK ".btn_make",
+     .keep = deskChosen,
      .text = Text::Raised,
      .action = onAtelier<atelier::mcClothdeskclipBtnBlankProc, 1>},
     {.page = 30,
      .pointer = Point::Upright,
-     .at = "menuMC22.mc_clothdeskclip.btn_x",
+     .at = DESK ".btn_x",
+     .keep = deskHead,
      .text = Text::Down,
      .action = onAtelier<makeDesign>},
     {.page = 31, .highlight = 9, .spot = board, .action = onAtelier<atelier::clothdeskMoveStart, 1>},
@@ -108,22 +116,28 @@ constexpr PageStep firstDay[] = {
     {.page = 38, .highlight = 9, .spot = rack},
     {.page = 39, .pointer = Point::Upright, .at = rack},
     {.page = 40, .highlight = 9, .spot = popup, .action = onAtelier<atelier::clothrackMoveStart, 2, 1, 1>},
-    {.page = 41, .highlight = 9, .spot = "menuMC22.mc_clothrackclip.mc_rackclothmoveclip"},
-    {.page = 42, .highlight = 8, .spot = "menuMC22.mc_clothrackclip.mc_rackselectclip"},
+    {.page = 41, .highlight = 9, .spot = "menuMC22.mc_clothrackclip.mc_rackclothmoveclip", .keep = popup},
+    {.page = 42, .highlight = 8, .spot = "menuMC22.mc_clothrackclip.mc_rackselectclip", .keep = popup},
     {.page = 43,
      .highlight = 10,
      .spot = "menuMC22.mc_clothrackclip.btn_blank1",
      .pointer = Point::NoTarget,
      .at = "menuMC22.mc_clothrackclip.btn_blank1",
+     .keep = popup,
      .text = Text::Top,
      .hold = Hold::HoldWait},
-    {.page = 45, .pointer = Point::Upright, .at = "menuMC22.mc_clothrackclip.btn_x", .text = Text::Down},
+    {.page = 45,
+     .pointer = Point::Upright,
+     .at = "menuMC22.mc_clothrackclip.btn_x",
+     .keep = popup,
+     .text = Text::Down},
     {.page = 46, .action = onAtelier<atelier::clothrackMoveStart, 1, 0, 0>},
     {.page = 47, .highlight = 8, .spot = "menuMC22.btn_move4", .text = Text::Raised},
     {.page = 48, .text = Text::Raised},
     {.page = 49, .text = Text::Down},
     {.page = 51, .highlight = 11, .face = Face::Shown},
 };
+#undef DESK
 
 }  // namespace
 

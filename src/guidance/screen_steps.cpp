@@ -118,19 +118,22 @@ constexpr PageStep options[] = {
 constexpr const char* rack1 = "menuMC22.mc_atelierclip.mc_clothrack1.btn_blank";
 constexpr const char* raru8 = "menuMC22.mc_shopitem2";
 constexpr const char* potion = "menuMC22.mc_shopitem3";
+constexpr const char* atelierRackPanel = "menuMC22.mc_clothrackclip";  // its pages leave it whole
 
 constexpr PageStep fullRack[] = {
     {.page = 1, .pointer = Point::Upright, .at = rack1},
     {.page = 2,
      .highlight = 10,
      .spot = "menuMC22.mc_clothrackclip.btn_blank1",
+     .keep = atelierRackPanel,
      .text = Text::Raised,
      .hold = Hold::Wait,
      .action = onAtelier<atelier::clothrackMoveStart, 2, 1, 1>},
-    {.page = 3, .text = Text::Raised},
+    {.page = 3, .keep = atelierRackPanel, .text = Text::Raised},
     {.page = 4,
      .pointer = Point::Upright,
      .at = "menuMC22.mc_clothrackclip.btn_x",
+     .keep = atelierRackPanel,
      .text = Text::Down,
      .hold = Hold::Back},
     {.page = 5, .action = onAtelier<atelier::clothrackMoveStart, 1, 0, 0>},
@@ -215,7 +218,9 @@ void closeDeskIdle(atelier::Atelier& a) {
   atelier::clothdeskMoveStart(a, 1);
 }
 
-constexpr const char* mannequinButton = "menuMC22.mc_clothdeskclip.btn_mannequin";
+constexpr const char* mannequinButton = TUTORIAL_DESK ".btn_mannequin";
+constexpr const char* mannequinDesk = TUTORIAL_DESK_HEAD;
+constexpr const char* mannequinDesigns = TUTORIAL_DESK_HEAD "|" TUTORIAL_DESK_DESIGNS;
 
 constexpr PageStep mannequins[] = {
     {.page = 0, .text = Text::Raised},
@@ -229,16 +234,26 @@ constexpr PageStep mannequins[] = {
      .action = onScreen<salesfloor::SalesFloor, 21, salesfloor::mcMenuProc, 22>},
     {.page = 5,
      .pointer = Point::Upright,
-     .at = "menuMC22.mc_clothdeskclip.btn_blank1",
+     .at = TUTORIAL_DESK ".btn_blank1",
+     .keep = mannequinDesigns,
      .text = Text::Raised,
      .action = onAtelier<atelier::clothdeskMoveStart, 2>},
     {.page = 6,
      .pointer = Point::Upright,
      .at = mannequinButton,
+     .keep = mannequinDesk,
      .text = Text::Raised,
      .action = onAtelier<chooseForMannequin>},
-    {.page = 7, .pointer = Point::Upright, .at = mannequinButton, .text = Text::Raised},
-    {.page = 8, .pointer = Point::Upright, .at = "menuMC22.mc_clothdeskclip.btn_x", .text = Text::Down},
+    {.page = 7,
+     .pointer = Point::Upright,
+     .at = mannequinButton,
+     .keep = mannequinDesk,
+     .text = Text::Raised},
+    {.page = 8,
+     .pointer = Point::Upright,
+     .at = TUTORIAL_DESK ".btn_x",
+     .keep = mannequinDesk,
+     .text = Text::Down},
     {.page = 9, .action = onAtelier<closeDeskIdle>},
 };
 

@@ -20,6 +20,7 @@ namespace {
 using game::mainclip;
 
 constexpr int giftChoiceFrame = 40;
+constexpr int tipDimFrame = 45;  // a tip speaks of nothing on the screen below: it is dimmed
 constexpr std::string_view tipGiftReason = "튜토리얼";
 
 int roll(mainclip& g, int n) {
@@ -41,6 +42,7 @@ void tutorialTypProc99(mainclip& game, TutorialOverlay& o) {
   const auto& staff = game.storeStaffEmployArray;
   const int manager = staff.size() > 4 ? staff[4] : 0;
   o.characterFace(manager == 1 ? 2 : manager == 2 ? 3 : 4);
+  o.highlight(tipDimFrame);
 }
 
 void tipPageShown(mainclip& game, TutorialOverlay& o) {

@@ -127,6 +127,15 @@ void TutorialOverlay::attach() {
   game_.mc_storyloadclip->addChild(clip_);
   clip_->gotoAndStop("tutorial");
   characterShown(true);
+  // Where the art puts the wide box, its words and its Next button (at the box's right end), the clip
+  // being fresh.
+  Clip& box = clip_->child("mc_scriptclip");
+  const Rect wide = box.child("mc_wide").contentBounds();
+  wideX_ = box.x();
+  wideWords_ = box.child("txt_script").textBox()->box;
+  nextAt_ = {clip_->child("btn_next").x() - box.x() - wide.x - wide.w,
+             clip_->child("btn_next").y() - box.y()};
+  keepPath_.clear();
   textLevel_ = TextLevel::Bottom;
   pointerWay_ = PointerWay::Upright;
   clip_->child("mc_cursor").setScaleY(1);
@@ -148,6 +157,7 @@ void TutorialOverlay::pageReset() {
   spotPath_.clear();
   pointerPath_.clear();
   targetPath_.clear();
+  keepPath_.clear();
   spotMissingReported_ = false;
   show().setX(parkedX);
   clip_->child("mc_cursor").setX(parkedX);
@@ -175,6 +185,11 @@ void TutorialOverlay::pointAt(const std::string& path, PointerWay way, bool targ
   pointerWay_ = way;
   targetPath_ = target ? path : std::string{};
   clip_->child("mc_cursor").setScaleY(way == PointerWay::Up ? -1 : 1);
+  follow();
+}
+
+void TutorialOverlay::keepInSight(const std::string& path) {
+  keepPath_ = path;
   follow();
 }
 
@@ -287,13 +302,23 @@ void TutorialOverlay::follow() {
                        (game_.messageMC ? game_.messageMC->frameName() : std::string()) + "\", menu " +
                        std::to_string(game_.gameMenuNum) + ")");
   }
+  // Each thing kept in sight on its own, so that two far apart leave the room between them.
+  keepRects_.clear();
+  for (std::string_view rest = keepPath_; !rest.empty();) {
+    const auto bar = rest.find('|');
+    keepRects_.push_back(anchorBounds(game_, rest.substr(0, bar)));
+    rest = bar == std::string_view::npos ? std::string_view{} : rest.substr(bar + 1);
+  }
+  Clip& speaker = clip_->child("mc_char");
+  speakerRect_ = speaker.visible() ? speaker.stageBounds() : Rect{0, 0, 0, 0};
   aimRect_ = aim;
+  handRect_ = {0, 0, 0, 0};
   if (!aim.empty()) {
     const bool up = pointerWay_ == PointerWay::Up;
     const Rect hand{cursor.x() + handExtent.x,
                     up ? cursor.y() - handExtent.y - handExtent.h : cursor.y() + handExtent.y, handExtent.w,
                     handExtent.h};
-    aimRect_ = aim.united(hand);
+    handRect_ = hand;
   }
   placeText();
 }
@@ -301,28 +326,70 @@ void TutorialOverlay::follow() {
 void TutorialOverlay::placeText() {
   Clip& c = *clip_;
   Clip& box = c.child("mc_scriptclip");
+  Clip& next = c.child("btn_next");
+  Clip& wide = box.child("mc_wide");
+  Clip& narrow = box.child("mc_narrow");
   const auto levelY = [&c](TextLevel l) {
     return c.child("mc_textpos" + std::to_string(static_cast<int>(l))).y();
   };
-  // The box keeps its level unless it would cover what the page lights or points at.
-  const Rect own = box.contentBounds();
-  const auto covers = [&](TextLevel l) {
-    const Rect at{box.x() + own.x, levelY(l) + own.y, own.w, own.h};
-    return at.overlaps(spotRect_) || at.overlaps(aimRect_);
+  const Rect wideOwn = wide.contentBounds(), narrowOwn = narrow.contentBounds();
+  const Rect nextOwn = next.ownBounds();  // its round face, without the twinkles about it
+  const double nextDx = nextAt_.x, nextDy = nextAt_.y;
+  struct Place {
+    bool narrow;
+    double x, y;
   };
-  TextLevel level = textLevel_;
-  if (covers(level)) {
-    for (TextLevel other : {TextLevel::Bottom, TextLevel::Raised, TextLevel::Top})
-      if (!covers(other)) {
-        level = other;
+  // What a place covers: the box and its Next button.
+  const auto covers = [&](const Place& p) {
+    const Rect& own = p.narrow ? narrowOwn : wideOwn;
+    const Rect at{p.x + own.x, p.y + own.y, own.w, own.h};
+    const Rect button{p.x + own.x + own.w + nextDx + nextOwn.x, p.y + nextDy + nextOwn.y, nextOwn.w,
+                      nextOwn.h};
+    const auto hits = [&](const Rect& r) { return at.overlaps(r) || button.overlaps(r); };
+    // The wide box stands over the speaker's lower half by design; the narrow one keeps clear of it.
+    return hits(spotRect_) || hits(aimRect_) || hits(handRect_) || (p.narrow && hits(speakerRect_)) ||
+           std::any_of(keepRects_.begin(), keepRects_.end(), hits);
+  };
+  // The box keeps its level unless it would cover what the page lights, points at or keeps in sight; then
+  // it takes another level, and where the wide box covers some of it at every level, the narrow box
+  // beside it. Where no place leaves all of it whole, it keeps its level.
+  const double wideX = wideX_;
+  Place place{false, wideX, levelY(textLevel_)};
+  if (covers(place)) {
+    bool found = false;
+    for (TextLevel other : {TextLevel::Bottom, TextLevel::Raised, TextLevel::Top}) {
+      const Place p{false, wideX, levelY(other)};
+      if (!covers(p)) {
+        place = p, found = true;
         break;
       }
+    }
+    for (int side = 2; side >= 1 && !found; --side) {
+      const double x = c.child("mc_textside" + std::to_string(side)).x();
+      for (TextLevel other : {textLevel_, TextLevel::Bottom, TextLevel::Raised, TextLevel::Top}) {
+        const Place p{true, x, levelY(other)};
+        if (!covers(p)) {
+          place = p, found = true;
+          break;
+        }
+      }
+    }
   }
-  const double y = levelY(level);
-  if (box.y() == y) return;
-  const double shift = y - box.y();
-  box.setY(y);
-  for (const char* button : {"btn_next", "btn_ok"}) c.child(button).setY(c.child(button).y() + shift);
+  if (narrow.visible() != place.narrow) {
+    narrow.setVisible(place.narrow);
+    wide.setVisible(!place.narrow);
+    Clip& words = box.child("txt_script");
+    stage::TextBox t = *words.textBox();
+    t.box = place.narrow ? box.child("txt_narrow").textBox()->box : wideWords_;
+    words.setTextBox(std::move(t));
+  }
+  if (box.x() == place.x && box.y() == place.y) return;
+  box.setPos(place.x, place.y);
+  const Rect& own = place.narrow ? narrowOwn : wideOwn;
+  const double bx = place.x + own.x + own.w + nextDx, by = place.y + nextDy;
+  next.setPos(bx, by);
+  Clip& ok = c.child("btn_ok");
+  ok.setPos(ok.x() == parkedX ? parkedX : bx, by);
 }
 
 bool TutorialOverlay::releaseOfTurningPress() const {

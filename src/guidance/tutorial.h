@@ -1,11 +1,14 @@
 // The tutorial window (`tutoclip`) over every screen: a speaker, a text box with Next and OK, and per page a
 // highlight, a pointer with a touch target and what the page does on the screen below for the player. It
 // shows numbered tutorials once each, and a tip after each business day. One instance lives for the run.
+// The text box stands where it leaves whole what the page lights, points at and keeps in sight (a panel's
+// title and close button): at the page's level, another of the three, or narrow beside a panel.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/screen.h"
 #include "stage/geometry.h"
@@ -34,6 +37,8 @@ class TutorialOverlay : public game::Overlay {
   void highlight(int frame, const std::string& path = {});  // frame 0 keeps the last one
   void pointAt(const std::string& path, PointerWay way, bool target);
   void textLevel(TextLevel level) { textLevel_ = level; }
+  // What the text box leaves whole as well, unlit: a panel's title and close button, say.
+  void keepInSight(const std::string& path);
   void characterShown(bool shown);
   void characterFace(int face);
   void nextShown(bool shown);
@@ -63,11 +68,15 @@ class TutorialOverlay : public game::Overlay {
 
   game::mainclip& game_;
   std::unique_ptr<stage::FrameHook> hook_;
-  std::string spotPath_, pointerPath_, targetPath_;
+  std::string spotPath_, pointerPath_, targetPath_, keepPath_;
   PointerWay pointerWay_ = PointerWay::Upright;
   TextLevel textLevel_ = TextLevel::Bottom;
   TextLevel shownLevel_ = TextLevel::Bottom;
-  stage::Rect spotRect_{0, 0, 0, 0}, aimRect_{0, 0, 0, 0};
+  stage::Rect spotRect_{0, 0, 0, 0}, aimRect_{0, 0, 0, 0}, handRect_{0, 0, 0, 0}, speakerRect_{0, 0, 0, 0};
+  std::vector<stage::Rect> keepRects_;
+  double wideX_ = 0;
+  stage::Rect wideWords_{0, 0, 0, 0};
+  stage::Point nextAt_{0, 0};  // Next's place from the box's right end and centre line
   int missingFrames_ = 0;
   bool spotMissingReported_ = false;
   std::uint64_t turningPress_ = 0;  // the press that last turned a page on the touch target

@@ -19,6 +19,7 @@ void apply(game::mainclip& game, TutorialOverlay& o, const PageStep& row) {
   if (row.pointer != Point::None && row.at)
     o.pointAt(row.at, row.pointer == Point::Up ? PointerWay::Up : PointerWay::Upright,
               row.pointer != Point::NoTarget);
+  if (row.keep) o.keepInSight(row.keep);
   switch (row.text) {
     case Text::Keep:
       break;
@@ -38,15 +39,28 @@ void apply(game::mainclip& game, TutorialOverlay& o, const PageStep& row) {
   if (row.hold == Hold::Back) o.waitState(false);
 }
 
+// The first result's pages speak of its lines, from the sales down to the experience, and of its two
+// buttons: the guide steps aside from the lines, and the words leave them whole.
+#define RESULT_LINES                                                                                      \
+  "messageMC.mc_textclip6_2|messageMC.mc_textclip6_6|messageMC.mc_textclip6_9|messageMC.mc_textclip6_11|" \
+  "messageMC.mc_textclip6_13|messageMC.txt_num1_16|messageMC.txt_num2_26|messageMC.txt_num3_16|"          \
+  "messageMC.txt_profit6|messageMC.btn_sales6|messageMC.btn_mapmove6"
+constexpr PageStep firstResult[] = {
+    {.page = 0, .keep = RESULT_LINES, .face = Face::Hidden},
+    {.page = 1, .keep = RESULT_LINES},
+    {.page = 2, .keep = RESULT_LINES},
+};
+#undef RESULT_LINES
+
 }  // namespace
 
 std::span<const PageStep> tutorialSteps(int n) {
   if (n == 2) return firstDaySteps();
+  if (n == 3) return firstResult;
   return screenSteps(n);
 }
 
 void tutorialTypProc(game::mainclip& game, TutorialOverlay& o, int n, int page) {
-  if (n == 3) return;  // its pages only talk, with the guide shown
   if (n == data::tutorialTip) {
     tutorialTypProc99(game, o);
     return;

@@ -25,11 +25,23 @@ struct PageStep {
   const char* spot = nullptr;  // the control it lights, an instance path ("a|b" both)
   Point pointer = Point::None;
   const char* at = nullptr;  // the control pointed at
+  const char* keep =
+      nullptr;  // what the text box leaves in sight besides ("a|b" both): a title, a close button
   Text text = Text::Keep;
   Face face = Face::Keep;
   Hold hold = Hold::None;
   void (*action)(game::mainclip&) = nullptr;  // runs before the rest of the row
 };
+
+// The design desk, and its title, close button and category tabs, which its pages leave in sight.
+#define TUTORIAL_DESK "menuMC22.mc_clothdeskclip"
+#define TUTORIAL_DESK_HEAD                                                                                 \
+  TUTORIAL_DESK ".mc_textclip1|" TUTORIAL_DESK ".btn_x|" TUTORIAL_DESK ".mc_clothcategory1|" TUTORIAL_DESK \
+                ".mc_clothcategory7"
+// The desk's designs, by a checkerboard of its twelve cards: no words box fits among them unseen.
+#define TUTORIAL_DESK_DESIGNS                                                                    \
+  TUTORIAL_DESK ".mc_dpbg1|" TUTORIAL_DESK ".mc_dpbg3|" TUTORIAL_DESK ".mc_dpbg6|" TUTORIAL_DESK \
+                ".mc_dpbg8|" TUTORIAL_DESK ".mc_dpbg9|" TUTORIAL_DESK ".mc_dpbg11"
 
 // The rows of tutorial n, in page order; empty for a tutorial whose pages only talk.
 std::span<const PageStep> tutorialSteps(int n);

@@ -46,10 +46,17 @@ constexpr double kMostWholeStages = 1.5;
 constexpr int kTile = 256;
 // Fitted sizes and drawn extents of texts kept for reuse.
 constexpr std::size_t kMostTextFits = 4096;
-// NanumSquareRound has no accented Latin letter ("é", "ç"): Pango takes each letter the first family
-// lacks from the next one that has it, so Quicksand, as round and in both weights as heavy, comes second
-// and a French name reads in one face. NanumGothic then covers the rarer Hangul.
-constexpr const char* kFamilies = "NanumSquareRound,Quicksand,NanumGothic,DejaVu Sans";
+// NanumSquareRound draws Hangul; it has no accented Latin letter ("é", "ç"), and a fallback's "é" among its
+// own letters reads in another weight. So Latin text is set in one round face, Quicksand, which has all of
+// Latin-1 and Latin Extended-A in both weights: a text without Hangul wholly, and in a Korean text each run
+// from a Latin letter to a Latin letter. NanumGothic then covers the rarer Hangul, DejaVu Sans the rest.
+constexpr const char* kFamilies = "NanumSquareRound,NanumGothic,DejaVu Sans";
+// Quicksand's regular is drawn thinner than NanumSquareRound's: its medium stands beside it.
+constexpr const char* kLatinFamilies = "Quicksand Medium,Quicksand,NanumSquareRound,NanumGothic,DejaVu Sans";
+constexpr const char* kLatinBoldFamilies = "Quicksand,NanumSquareRound,NanumGothic,DejaVu Sans";
+// Quicksand's lines stand 1.25 of its size apart, NanumSquareRound's 1.105: Latin lines keep the Korean
+// face's spacing, so that a caption takes the same room in either language.
+constexpr double kLatinLineHeight = 1.105 / 1.25;
 
 void setColour(cairo_t* cr, std::uint32_t rgb, double alpha) {
   cairo_set_source_rgba(cr, ((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0,
@@ -79,16 +86,53 @@ bool isHangulSyllable(char32_t c) {
   return c >= 0xAC00 && c <= 0xD7A3;
 }
 
+// The code point at byte i of UTF-8 text, and its length in bytes.
+char32_t codePointAt(std::string_view text, std::size_t i, std::size_t& n) {
+  const auto b = static_cast<unsigned char>(text[i]);
+  n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+  char32_t c = n == 1 ? b : b & (0x3F >> (n - 1));
+  for (std::size_t k = 1; k < n && i + k < text.size(); ++k)
+    c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+  return c;
+}
+
+bool isKoreanScript(GUnicodeScript script) {
+  return script == G_UNICODE_SCRIPT_HANGUL || script == G_UNICODE_SCRIPT_HAN;
+}
+
+// The byte ranges of a Korean text to set in the Latin face: each from a Latin letter to the last Latin
+// letter before the next Hangul or Han letter.
+std::vector<std::pair<std::size_t, std::size_t>> latinRuns(std::string_view text) {
+  std::vector<std::pair<std::size_t, std::size_t>> runs;
+  std::size_t start = 0, end = 0;
+  bool open = false;
+  for (std::size_t i = 0, n = 1; i < text.size(); i += n) {
+    const char32_t c = codePointAt(text, i, n);
+    const GUnicodeScript script = g_unichar_get_script(c);
+    if (script == G_UNICODE_SCRIPT_LATIN && g_unichar_isalpha(c)) {
+      if (!open) start = i, open = true;
+      end = i + n;
+    } else if (isKoreanScript(script)) {
+      if (open) runs.emplace_back(start, end), open = false;
+    }
+  }
+  if (open) runs.emplace_back(start, end);
+  return runs;
+}
+
+bool hasHangul(std::string_view text) {
+  for (std::size_t i = 0, n = 1; i < text.size(); i += n) {
+    if (isKoreanScript(g_unichar_get_script(codePointAt(text, i, n)))) return true;
+  }
+  return false;
+}
+
 std::string keepKoreanWordsTogether(std::string_view text) {
   std::string out;
   out.reserve(text.size() + text.size() / 2);
   char32_t prev = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    char32_t c = n == 1 ? b : b & (0x3F >> (n - 1));
-    for (std::size_t k = 1; k < n && i + k < text.size(); ++k)
-      c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+  for (std::size_t i = 0, n = 1; i < text.size();) {
+    const char32_t c = codePointAt(text, i, n);
     const bool letter = c > 0x20 && c != 0x3000;
     const bool prevLetter = prev > 0x20 && prev != 0x3000;
     if (letter && prevLetter && (isHangulSyllable(c) || isHangulSyllable(prev))) out += "\u2060";
@@ -366,20 +410,40 @@ struct Renderer::Impl {
     if (fontOptions) cairo_font_options_destroy(fontOptions);
   }
 
+  // `cutWidth`, for a line of text from outside that does not wrap: what passes it ends in "…".
   PangoLayout* layout(PangoContext* ctx, std::string_view text, const stage::TextStyle& st, double size,
-                      double wrapWidth) {
+                      double wrapWidth, double cutWidth = 0) {
     PangoLayout* l = pango_layout_new(ctx);
-    if (wrapWidth > 0) {
-      const std::string joined = keepKoreanWordsTogether(text);
-      pango_layout_set_text(l, joined.data(), static_cast<int>(joined.size()));
-    } else {
-      pango_layout_set_text(l, text.data(), static_cast<int>(text.size()));
+    const std::string joined = wrapWidth > 0 ? keepKoreanWordsTogether(text) : std::string();
+    const std::string_view set = wrapWidth > 0 ? std::string_view(joined) : text;
+    pango_layout_set_text(l, set.data(), static_cast<int>(set.size()));
+    const bool korean = hasHangul(set);
+    const char* latin = st.bold ? kLatinBoldFamilies : kLatinFamilies;
+    std::vector<std::pair<std::size_t, std::size_t>> runs =
+        korean ? latinRuns(set) : std::vector<std::pair<std::size_t, std::size_t>>{{0, set.size()}};
+    if (!runs.empty()) {
+      PangoAttrList* attrs = pango_attr_list_new();
+      for (const auto& [from, to] : runs) {
+        for (PangoAttribute* a : {korean ? pango_attr_family_new(latin) : nullptr,
+                                  pango_attr_line_height_new(kLatinLineHeight)}) {
+          if (!a) continue;
+          a->start_index = static_cast<guint>(from);
+          a->end_index = static_cast<guint>(to);
+          pango_attr_list_insert(attrs, a);
+        }
+      }
+      pango_layout_set_attributes(l, attrs);
+      pango_attr_list_unref(attrs);
     }
-    PangoFontDescription* fd = pango_font_description_from_string(kFamilies);
+    PangoFontDescription* fd = pango_font_description_from_string(korean ? kFamilies : latin);
     pango_font_description_set_absolute_size(fd, size * PANGO_SCALE);
     pango_font_description_set_weight(fd, st.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_layout_set_font_description(l, fd);
     pango_font_description_free(fd);
+    if (wrapWidth <= 0 && cutWidth > 0) {
+      pango_layout_set_width(l, static_cast<int>(cutWidth * PANGO_SCALE));
+      pango_layout_set_ellipsize(l, PANGO_ELLIPSIZE_END);
+    }
     if (wrapWidth > 0) {
       pango_layout_set_width(l, static_cast<int>(wrapWidth * PANGO_SCALE));
       pango_layout_set_wrap(l, PANGO_WRAP_WORD_CHAR);
@@ -643,7 +707,8 @@ struct Renderer::Impl {
     }
     // Where the ink may go: the box, or the laid-out lines wherever they overflow it, with room for
     // the outline, the caret and glyphs that reach past their advance.
-    PangoLayout* l = layout(measureContext, text, tb.style, f.size, f.wrapped ? tb.box.w : 0);
+    PangoLayout* l =
+        layout(measureContext, text, tb.style, f.size, f.wrapped ? tb.box.w : 0, tb.clipped ? tb.box.w : 0);
     PangoRectangle ink, logical;
     pango_layout_get_pixel_extents(l, &ink, &logical);
     g_object_unref(l);
@@ -710,7 +775,7 @@ struct Renderer::Impl {
     }
     PangoContext* ctx = pango_cairo_create_context(cr);
     pango_cairo_context_set_font_options(ctx, fontOptions);
-    PangoLayout* l = layout(ctx, text, tb.style, size, wrapped ? tb.box.w : 0);
+    PangoLayout* l = layout(ctx, text, tb.style, size, wrapped ? tb.box.w : 0, tb.clipped ? tb.box.w : 0);
     PangoRectangle ink, logical;
     pango_layout_get_pixel_extents(l, &ink, &logical);
     double x = tb.box.x, y = tb.box.y;

@@ -104,7 +104,7 @@ TEST_F(TutorialTest, NextTurnsToTheLastPageWhereOkSavesTheFlagAndClosesTheWindow
   EXPECT_EQ(g().isTutorialModeNum, 1);
   EXPECT_EQ(at("tutoMC").currentLabel(), "tutorial");
   EXPECT_EQ(at("tutoMC.mc_scriptclip.txt_script").text(), app->stage.words().get("tuto.3.0", "ko"));
-  EXPECT_TRUE(shown("tutoMC.mc_char"));  // the day's result has no step: the guide stays
+  EXPECT_FALSE(shown("tutoMC.mc_char"));  // the guide steps aside from the result's lines
   tap("tutoMC.btn_next");
   EXPECT_TRUE(shown("tutoMC.btn_next"));
   EXPECT_FALSE(shown("tutoMC.btn_ok"));
