@@ -742,6 +742,10 @@ struct ShopPurchaseState {
   // 1 while its price's spend is unanswered: a spend the server refuses (a balance short of it) undoes the
   // purchase as a refused grant does.
   int shopPurchasePriceWaiting = 0;
+  // 1 while a purchase of a currency for a currency sends its price, which is then owed from its sending
+  // as its grants are; the price's request id while its grants go, which wait for the server to take it.
+  int shopPurchasePriceOwedNum = 0;
+  std::string shopPurchasePriceId;
   // The achievement counters that the purchase raised (kind and amount), lowered again with its refund.
   std::vector<std::pair<int, std::int64_t>> shopPurchaseCounted;
 };

@@ -19,6 +19,7 @@
 #include "server/currency.h"
 #include "server/facility_save.h"
 #include "server/item_save.h"
+#include "server/link.h"
 #include "server/rack_save.h"
 #include "stage/stage.h"
 #include "stage/text.h"
@@ -248,9 +249,19 @@ bool warehouseOfferSelectSet(mainclip& game, int upgrade) {
 }
 
 void shopItemBuyProc(mainclip& game) {
+  // A currency bought for a currency (the currency tabs, the point package): its price and its gains are
+  // kept on the device together before any of them goes, and the gains go once the server has taken the
+  // price, so that a kill or a refused price anywhere leaves the purchase whole or not made.
+  const bool currencyForCurrency = game.shopItemTyp == 2 || game.shopItemTyp == 3 || game.shopItemTyp == 4 ||
+                                   (game.shopItemTyp == 8 && game.shopItemNo == 1);
+  if (currencyForCurrency && game.link) {
+    game.link->gather();
+    game.shopPurchasePriceOwedNum = 1;
+  }
   // The spend is answered on a lane of its own: a refused save or grant gives the price back only once the
   // server has taken it.
   purchaseSpendProc(game, game.shopItemPriceTyp, game.shopItemPrice);
+  game.shopPurchasePriceOwedNum = 0;
   const std::int64_t num = game.shopItemNum;
   // Everything but an upgrade (which waits on its own save) notes what it paid and marks its grant, so
   // that a grant the server refuses gives the price back.
@@ -293,6 +304,8 @@ void shopItemBuyProc(mainclip& game) {
       break;
   }
   game.shopPurchaseGrantSending = 0;
+  game.shopPurchasePriceId.clear();
+  if (currencyForCurrency && game.link) game.link->flush();
   if (!grants) return;
   game.shopPurchasePriceWaiting = game.shopUpgradeSpendWaitNum == purchaseSpendOut ? 1 : 0;
   auto& added = game.shopPurchaseItemsAdded;

@@ -83,6 +83,9 @@ bool gainWaitedOn(const mainclip& game, const CurrencyRow& row) {
 // is one too, and its answer also tells a refund of the purchase whether its price was taken.
 constexpr int countedHere = 1;
 constexpr int upgradeSpend = 8;  // a bit beside countedHere and the purchase's (block_save.h)
+// The price of a currency bought for a currency: owed from its sending, as its grants are, which go only
+// once the server has taken it (Request::after).
+constexpr int owedPrice = 16;
 
 void upgradeSpendAnswered(mainclip& game, const Request& sent, bool taken) {
   if ((sent.tag & upgradeSpend) == 0) return;
@@ -214,6 +217,15 @@ void build(Kinds& out) {
     plus.owedFromSend = [amount = wire.amount](const Request& sent) {
       return game::toInt(sentValue(sent, amount)).value_or(0) > 0;
     };
+    // A grant whose price the server refused never goes: the purchase is not made.
+    plus.cancelled = [&row](Link& link, const Request& sent) {
+      mainclip& game = link.game();
+      if ((sent.tag & countedHere) != 0)
+        if (const auto amount = game::toInt(sentValue(sent, wireOf(row.currency).amount)))
+          game.*row.balance = record::addWithin(game.*row.balance, -*amount);
+      if ((sent.tag & purchaseGrantTag) != 0 && game.shopPurchaseGrantsOut > 0) --game.shopPurchaseGrantsOut;
+      game::topUiSet(game);
+    };
     CallKind& ask = out.ask[i];
     ask.endpoint = wire.gain;
     ask.fields = plus.fields;
@@ -225,6 +237,7 @@ void build(Kinds& out) {
     use.endpoint = wire.spend;
     use.fields = {wire.amount};
     use.resendsBroken = true;
+    use.owedFromSend = [](const Request& sent) { return (sent.tag & owedPrice) != 0; };
     use.reply = [&row](Link& link, const Json& reply, const Request& sent) {
       useReply(link, row, reply, sent);
     };
@@ -250,7 +263,9 @@ void sendGain(mainclip& game, Currency currency, std::int64_t amount, std::strin
   const CallKind& kind = kinds().plus[static_cast<std::size_t>(currency)];
   std::vector<std::string> values{std::to_string(amount)};
   if (kind.fields.size() > 1) values.emplace_back(reason);
-  game.link->send(kind, values, tag);
+  // A purchase's grant bought with an owed price waits for it.
+  game.link->send(kind, values, tag,
+                  (tag & purchaseGrantTag) != 0 ? game.shopPurchasePriceId : std::string{});
 }
 
 // A purchase that grants several currencies (the point package) is bought whole or not at all: once the
@@ -315,7 +330,10 @@ void zgQuillaModeCurrencyUse(mainclip& game, Currency currency, std::int64_t neg
     tag |= upgradeSpend;
     game.shopUpgradeSpendWaitNum = 2;
   }
-  game.link->send(kinds().use[static_cast<std::size_t>(currency)], {std::to_string(negativeAmount)}, tag);
+  if (game.shopPurchasePriceOwedNum == 1) tag |= owedPrice;
+  const std::string id =
+      game.link->send(kinds().use[static_cast<std::size_t>(currency)], {std::to_string(negativeAmount)}, tag);
+  if ((tag & owedPrice) != 0) game.shopPurchasePriceId = id;
 }
 
 }  // namespace server

@@ -8,6 +8,7 @@
 #include "game/fields.h"
 #include "game/launch.h"
 #include "game/mainclip.h"
+#include "game/popup.h"
 #include "record/request_ids.h"
 #include "server/counted.h"
 #include "server/owed_calls.h"
@@ -26,6 +27,12 @@ std::string randomRunId() {
 
 Link::Link(game::mainclip& game, platform::Http& http, std::string baseUrl)
     : game_(game), http_(http), baseUrl_(std::move(baseUrl)), runId_(randomRunId()) {}
+
+std::string requestIdOf(const Request& request) {
+  for (const auto& [name, value] : request.form)
+    if (name == record::requestIdField) return value;
+  return {};
+}
 
 std::string Link::nextRequestId() {
   return fmt::format("{}-{}", runId_, ++requestsSent_);
@@ -92,8 +99,9 @@ void Link::send(const CallKind& kind, const std::vector<std::string>& values) {
   send(kind, values, 0);
 }
 
-void Link::send(const CallKind& kind, const std::vector<std::string>& values, int tag) {
-  Request request{&kind, {}, false, tag};
+std::string Link::send(const CallKind& kind, const std::vector<std::string>& values, int tag,
+                       std::string after) {
+  Request request{&kind, {}, false, tag, std::move(after)};
   if (game_.isSalesEndDataNextSaveNum == 1) {
     request.dayClose = true;
     game_.isSalesEndDataNextSaveNum = 0;
@@ -101,15 +109,78 @@ void Link::send(const CallKind& kind, const std::vector<std::string>& values, in
   if (kind.sendsUid) request.form.emplace_back("ud", std::to_string(game_.myUid));
   for (std::size_t i = 0; i < kind.fields.size(); ++i)
     request.form.emplace_back(std::string(kind.fields[i]), i < values.size() ? values[i] : std::string{});
-  if (record::actsOnce(kind.endpoint))
-    request.form.emplace_back(std::string(record::requestIdField), nextRequestId());
-  if (kind.owedFromSend && kind.owedFromSend(request)) owedSent(game_, request);
+  std::string id;
+  if (record::actsOnce(kind.endpoint)) {
+    id = nextRequestId();
+    request.form.emplace_back(std::string(record::requestIdField), id);
+  }
+  if (kind.owedFromSend && kind.owedFromSend(request)) {
+    if (gathering_)
+      gathered_.push_back(request);
+    else
+      owedSent(game_, {request});
+  }
+  // A grant whose price is still on its way waits for its answer.
+  if (!request.after.empty() && std::ranges::any_of(lanes_, [&](const auto& lane) {
+        return std::ranges::any_of(lane.second.waiting,
+                                   [&](const Request& r) { return requestIdOf(r) == request.after; });
+      })) {
+    held_.push_back(std::move(request));
+    return id;
+  }
+  request.after.clear();
   Lane& lane = lanes_[std::string(kind.endpoint)];
   lane.waiting.push_back(std::move(request));
-  if (!lane.out) start(lane);
+  if (!lane.out && !gathering_) start(lane);
+  return id;
+}
+
+void Link::gather() {
+  gathering_ = true;
+}
+
+void Link::flush() {
+  gathering_ = false;
+  owedSent(game_, std::exchange(gathered_, {}));
+  for (auto& [endpoint, lane] : lanes_)
+    if (!lane.out) start(lane);
+}
+
+void Link::priceAnswered(const Request& price, bool taken, bool refused) {
+  const std::string id = requestIdOf(price);
+  if (id.empty() || held_.empty()) return;
+  std::vector<Request> grants;
+  for (auto it = held_.begin(); it != held_.end();) {
+    if (it->after == id) {
+      grants.push_back(std::move(*it));
+      it = held_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  bool waited = false;
+  for (Request& grant : grants) {
+    const CallKind& kind = *grant.kind;
+    if (taken) {
+      grant.after.clear();
+      Lane& lane = lanes_[std::string(kind.endpoint)];
+      lane.waiting.push_back(std::move(grant));
+      if (!lane.out) start(lane);
+    } else if (refused) {
+      if (kind.cancelled) kind.cancelled(*this, grant);
+    } else {
+      // Whether the server took the price is not known: the grant stays owed in the store, and goes once a
+      // resend of the price is taken.
+      waited = waited || kind.waited || (kind.waitedOn && kind.waitedOn(game_));
+    }
+  }
+  if (waited && !game::messageMCShows(game_, "connectionerror")) game::connectionErrorProc(game_);
 }
 
 bool Link::carries(std::string_view endpoint, const platform::Form& form) const {
+  if (std::ranges::any_of(held_,
+                          [&](const Request& r) { return r.kind->endpoint == endpoint && r.form == form; }))
+    return true;
   const auto lane = lanes_.find(endpoint);
   return lane != lanes_.end() && std::any_of(lane->second.waiting.begin(), lane->second.waiting.end(),
                                              [&](const Request& r) { return r.form == form; });
@@ -122,7 +193,7 @@ void Link::poll() {
 
 void Link::resend(const CallKind& kind, platform::Form form, int tag) {
   Lane& lane = lanes_[std::string(kind.endpoint)];
-  lane.waiting.push_back(Request{&kind, std::move(form), false, tag});
+  lane.waiting.push_back(Request{&kind, std::move(form), false, tag, {}});
   if (!lane.out) start(lane);
 }
 
@@ -138,6 +209,7 @@ void Link::start(Lane& lane) {
     lane.waiting.pop_front();
     unusableReply(*this, dropped);
     owedKeep(game_, dropped);
+    priceAnswered(dropped, false, false);
   }
 }
 
@@ -155,6 +227,7 @@ void Link::answered(Lane& lane, const platform::HttpReply& reply) {
     if (game_.dataConnectCheckNum >= game_.dataConnectCheckMaxNum) {
       owedKeep(game_, sent);  // the server may or may not have it: it goes again at the next start
       game::connectionErrorProc(game_);
+      priceAnswered(sent, false, false);
     } else {
       ++game_.dataConnectCheckNum;
       if (kind.lost) {
@@ -175,18 +248,25 @@ void Link::answered(Lane& lane, const platform::HttpReply& reply) {
         unusableReply(*this, sent);
         owedKeep(game_, sent);
         if (!waits) game::connectionErrorProc(game_);
+        priceAnswered(sent, false, false);
       }
     } else if (body.is_discarded() || !body.is_object()) {
       unusableReply(*this, sent);
       owedKeep(game_, sent);
+      priceAnswered(sent, false, false);
     } else {
       if (!kind.countsOnlyOk || resultOf(body) == "ok") game_.dataConnectCheckNum = 0;
       if (kind.reply) kind.reply(*this, body, sent);
       // After the reply's own steps, so that what stays owed is the device's value as they left it.
-      if (owedTakenBy(sent, body))
+      const bool taken = resultOf(body) == "ok";
+      const bool settled = owedTakenBy(sent, body);
+      if (settled)
         owedTaken(game_, sent);
       else
         owedKeep(game_, sent);
+      // A price the server refused: the grants bought with it are owed no longer and never go.
+      if (settled && !taken) owedPriceRefused(game_, sent);
+      priceAnswered(sent, taken, settled && !taken);
       // The account's session has ended (it moved to another device, or the session ran out): the call
       // was refused as any other, but nothing more this device sends will be taken, so the game stops
       // rather than play on unsaved. The next start signs in again.

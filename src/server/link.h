@@ -34,6 +34,9 @@ struct Request {
   // What the request is for, when its kind serves several purposes (the server's time: which board's
   // step follows); it goes with the request and its re-sends.
   int tag = 0;
+  // The request id of the price this grant is bought with (a currency bought for a currency): it goes
+  // only once the server has taken that price, and never when the server refuses it. Not sent.
+  std::string after;
 };
 
 struct CallKind {
@@ -69,6 +72,9 @@ struct CallKind {
   // Which requests of the kind are owed from the moment they are sent (a grant, a purchase's price): kept
   // in the device's store before they go, so that neither a lost answer nor a kill loses them.
   std::function<bool(const Request&)> owedFromSend = {};
+  // A grant that never goes since the server refused its price (Request::after): the caller's feature
+  // takes back what it had counted.
+  std::function<void(Link&, const Request& cancelled)> cancelled = {};
 };
 
 class Link {
@@ -79,7 +85,13 @@ class Link {
   // Sends `values` as the kind's fields, with `ud` = myUid when the kind sends it.
   void send(const CallKind& kind, const std::vector<std::string>& values);
   // The same, with the purpose the reply reads back from the request (Request::tag).
-  void send(const CallKind& kind, const std::vector<std::string>& values, int tag);
+  // Returns the request's id ("" for a kind that acts any number of times).
+  std::string send(const CallKind& kind, const std::vector<std::string>& values, int tag,
+                   std::string after = {});
+  // The requests sent from here to `flush` go out together: every one of them owed from its sending is in
+  // the device's store, in one write, before the first of them leaves (a purchase's price and its grant).
+  void gather();
+  void flush();
   // Answers what has come in, then sends again what the server has not taken (owed_calls.h).
   void poll();
   // A request whose form is already made (`ud`, the fields and any request id, as first sent).
@@ -94,6 +106,9 @@ class Link {
   };
   void start(Lane& lane);
   void answered(Lane& lane, const platform::HttpReply& reply);
+  // A price has been answered: its grants go (`taken`), never go (`refused`) or, with neither, wait in the
+  // store for the price's resend (owed_calls.h).
+  void priceAnswered(const Request& price, bool taken, bool refused);
   // A new id for a request of a kind that acts once (record/request_ids.h): this run's own random prefix
   // and a count, so that no id of an earlier run comes back.
   std::string nextRequestId();
@@ -102,6 +117,9 @@ class Link {
   platform::Http& http_;
   std::string baseUrl_;
   std::map<std::string, Lane, std::less<>> lanes_;
+  std::vector<Request> held_;  // grants waiting for their price's answer (Request::after)
+  bool gathering_ = false;
+  std::vector<Request> gathered_;  // owed from their sending, not in the store yet
   std::string runId_;
   std::uint64_t requestsSent_ = 0;
 };
@@ -113,6 +131,8 @@ inline constexpr int replyMostDepth = 64;
 // A reply's body as JSON, parsed without recursion: discarded when it is no JSON or nests beyond
 // replyMostDepth, so that nothing after the parse meets a value deeper than that.
 Json parseReply(const std::string& body);
+// The id a request carries (record/request_ids.h); "" for a kind that acts any number of times.
+std::string requestIdOf(const Request& request);
 // "ok", "error", ... of a reply; "" when it has none.
 std::string resultOf(const Json& reply);
 // Whether the reply's `message` is this code.

@@ -11,6 +11,7 @@
 #include "platform/store.h"
 #include "record/currencies.h"
 #include "record/record.h"
+#include "record/request_ids.h"
 #include "server/block_save.h"
 #include "server/currency.h"
 #include "server/way_in.h"
@@ -57,7 +58,11 @@ struct Owed {
   std::string endpoint;
   int tries = 0;
   platform::Form form;
+  std::string after;  // the id of the price this grant is bought with (Request::after)
 };
+
+// The key under which an owed grant's price id is kept among its form's pairs: no form key is empty.
+constexpr std::string_view afterKey = "";
 
 struct OwedList {
   std::int64_t uid = 0;
@@ -84,8 +89,13 @@ OwedList load(const mainclip& game) {
   for (std::size_t i = 1; i < texts->size(); ++i) {
     const std::vector<std::string> parts = splitParts((*texts)[i]);
     if (parts.size() < 2 || parts.size() % 2 != 0) continue;  // not one of ours
-    Owed owed{parts[0], static_cast<int>(game::toInt(parts[1]).value_or(0)), {}};
-    for (std::size_t p = 2; p + 1 < parts.size(); p += 2) owed.form.emplace_back(parts[p], parts[p + 1]);
+    Owed owed{parts[0], static_cast<int>(game::toInt(parts[1]).value_or(0)), {}, {}};
+    for (std::size_t p = 2; p + 1 < parts.size(); p += 2) {
+      if (parts[p] == afterKey)
+        owed.after = parts[p + 1];
+      else
+        owed.form.emplace_back(parts[p], parts[p + 1]);
+    }
     list.calls.push_back(std::move(owed));
   }
   return list;
@@ -98,6 +108,7 @@ void save(mainclip& game, const OwedList& list) {
     for (const Owed& owed : list.calls) {
       std::string text = owed.endpoint + separator + std::to_string(owed.tries);
       for (const auto& [key, value] : owed.form) text += separator + key + separator + value;
+      if (!owed.after.empty()) text += separator + std::string(afterKey) + separator + owed.after;
       texts.push_back(std::move(text));
     }
   }
@@ -209,7 +220,7 @@ void owedKeep(mainclip& game, const Request& sent) {
     return o.endpoint == endpoint && (*owing != Owing::Each || o.form == sent.form);
   };
   auto it = std::find_if(list.calls.begin(), list.calls.end(), same);
-  if (it == list.calls.end()) it = list.calls.insert(list.calls.end(), Owed{endpoint, 0, {}});
+  if (it == list.calls.end()) it = list.calls.insert(list.calls.end(), Owed{endpoint, 0, {}, sent.after});
   if (++it->tries > owedMostTries && !settledByAnswer(endpoint)) {
     list.calls.erase(it);  // refused for minutes: what the server holds stands
     save(game, list);
@@ -232,16 +243,36 @@ void owedTakeGives(std::string_view endpoint, std::function<void(mainclip&, cons
   takeGives()[std::string(endpoint)] = std::move(give);
 }
 
-void owedSent(mainclip& game, const Request& sent) {
-  if (game.myUid <= 0) return;
+void owedSent(mainclip& game, const std::vector<Request>& sent) {
+  if (game.myUid <= 0 || sent.empty()) return;
   OwedList list = load(game);
   if (list.uid != game.myUid) list = OwedList{game.myUid, {}};
-  const std::string endpoint(sent.kind->endpoint);
-  if (std::any_of(list.calls.begin(), list.calls.end(),
-                  [&](const Owed& o) { return o.endpoint == endpoint && o.form == sent.form; }))
-    return;
-  list.calls.push_back(Owed{endpoint, 0, sent.form});
+  for (const Request& request : sent) {
+    const std::string endpoint(request.kind->endpoint);
+    if (std::none_of(list.calls.begin(), list.calls.end(),
+                     [&](const Owed& o) { return o.endpoint == endpoint && o.form == request.form; }))
+      list.calls.push_back(Owed{endpoint, 0, request.form, request.after});
+  }
   save(game, list);
+}
+
+void owedPriceRefused(mainclip& game, const Request& price) {
+  const std::string id = requestIdOf(price);
+  if (id.empty()) return;
+  OwedList list = load(game);
+  std::vector<Currency> cancelled;
+  const auto grants = std::ranges::remove_if(list.calls, [&](const Owed& o) {
+    if (o.after != id) return false;
+    if (const auto currency = currencyCall(o.endpoint)) cancelled.push_back(*currency);
+    return true;
+  });
+  if (grants.empty()) return;
+  list.calls.erase(grants.begin(), grants.end());
+  save(game, list);
+  // The game's own price: its grants never went and are taken back on the device (CallKind::cancelled).
+  // A resend's: the device counted them in an earlier run, so the balance is asked again.
+  if (price.tag == resendTag)
+    for (const Currency currency : cancelled) currencyBalanceAsk(game, currency);
 }
 
 void owedTaken(mainclip& game, const Request& sent) {
@@ -297,6 +328,12 @@ void owedResend(Link& link) {
   const OwedList list = load(game);
   if (list.uid != game.myUid) return;
   for (const Owed& owed : list.calls) {
+    // A grant goes only once its price is taken: while the price is owed, it waits.
+    if (!owed.after.empty() && std::any_of(list.calls.begin(), list.calls.end(), [&](const Owed& o) {
+          const std::string* id = formValue(o.form, record::requestIdField);
+          return id && *id == owed.after;
+        }))
+      continue;
     const CallKind& kind = resendKind(owed.endpoint);
     platform::Form form = owed.form;
     if (owingOf(owed.endpoint) == Owing::Fields) {

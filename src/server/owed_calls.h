@@ -9,8 +9,11 @@
 // from the moment it is sent: kept in the store before it goes, and before the purchase's price goes, so
 // that neither a lost answer nor a kill between price and prize costs the player. It goes again with its
 // own request id, which the server answers with its first reply, until the server answers it; any answer
-// settles it (the game's reply has acted on it, a refusal undone), never time alone. A spend is never owed:
-// a price sent again after a kill could be charged for goods whose save the kill lost. The record loaded
+// settles it (the game's reply has acted on it, a refusal undone), never time alone. A spend is owed only
+// as the price of a currency bought for a currency, kept in the same write as its grant, which goes (also
+// as a resend) only once the server has taken that price and never once it refused it: the purchase ends
+// whole or not made. Any other price is not owed: sent again after a kill, it could be charged for goods
+// whose save the kill lost. The record loaded
 // at a start is the server's, a grant still owed not laid over it (a grant that had landed would count
 // twice): once it lands the balance is asked again.
 #pragma once
@@ -18,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "server/link.h"
 
@@ -43,8 +47,12 @@ void owedKeep(game::mainclip& game, const Request& sent);
 // with its id, and the "ok" of a resend gives, through `give`, what the server's first answer brings. Set
 // at every start, before the record load.
 void owedTakeGives(std::string_view endpoint, std::function<void(game::mainclip&, const Json&)> give);
-// A request of a kind owed from the moment it is sent (CallKind::owedFromSend), about to go.
-void owedSent(game::mainclip& game, const Request& sent);
+// Requests of kinds owed from the moment they are sent (CallKind::owedFromSend), about to go: kept in one
+// write of the store.
+void owedSent(game::mainclip& game, const std::vector<Request>& sent);
+// The server refused a price (a resend's refusal among them, as owedTakenBy settles it): the grants bought
+// with it (Request::after) are owed no longer, and the purchase is not made.
+void owedPriceRefused(game::mainclip& game, const Request& price);
 // An "ok" of a kept kind: what the request carried is owed no longer.
 void owedTaken(game::mainclip& game, const Request& sent);
 // Whether the server's answer means that it holds what the request carried: "ok", or for a quest's end

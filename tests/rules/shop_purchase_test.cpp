@@ -25,11 +25,7 @@ class ShopPurchaseTest : public testing_support::ScriptedGame {
     g().shopItemHoldInfoArray = std::vector<int>(10, 0);
   }
   void select(int tab, int no, int priceTyp, std::int64_t price, std::int64_t num) {
-    g().shopItemTyp = tab;
-    g().shopItemNo = no;
-    g().shopItemPriceTyp = priceTyp;
-    g().shopItemPrice = price;
-    g().shopItemNum = num;
+    pickShopRow(tab, no, priceTyp, price, num);
   }
   // Answers every open request with an error, so that nothing follows and the next request goes out.
   void answerAll() {
@@ -91,19 +87,21 @@ TEST_F(ShopPurchaseTest, EachTabPaysGrantsCountsAndSaves) {
     int tab, no, priceTyp;
     std::int64_t price, num;
     std::vector<std::string> endpoints;
+    // The gains of a currency bought for a currency, sent once the server has taken the price.
+    std::vector<std::string> afterPrice;
     int achieve;
     int achieveAfter;
   };
   const Row rows[] = {
-      {2, 2, 1, 300, 350, {"func_No11", "func_No12", "func_No25"}, 12, 350},
-      {3, 1, 1, 50, 50, {"func_No11", "func_No14", "func_No25"}, 13, 50},
-      {4, 5, 1, 500, 60000, {"func_No11", "func_No16", "func_No25"}, 11, 60000},
+      {2, 2, 1, 300, 350, {"func_No11", "func_No25"}, {"func_No12"}, 12, 350},
+      {3, 1, 1, 50, 50, {"func_No11", "func_No25"}, {"func_No14"}, 13, 50},
+      {4, 5, 1, 500, 60000, {"func_No11", "func_No25"}, {"func_No16"}, 11, 60000},
       // Ten batches of carrots: one item save and one purchase counted.
-      {5, 1, 2, 10000, 10000, {"func_No17", "func_No22", "func_No25"}, 14, 1},
-      {6, 3, 1, 20, 1, {"func_No11", "func_No2"}, 0, 0},
-      {8, 2, 1, 54, 1, {"func_No11", "func_No22"}, 0, 0},
-      {8, 1, 1, 270, 1, {"func_No11", "func_No12", "func_No14", "func_No16"}, 0, 0},
-      {7, 1, 1, 10, 1, {"func_No11"}, 0, 0},  // the draw is not bought here
+      {5, 1, 2, 10000, 10000, {"func_No17", "func_No22", "func_No25"}, {}, 14, 1},
+      {6, 3, 1, 20, 1, {"func_No11", "func_No2"}, {}, 0, 0},
+      {8, 2, 1, 54, 1, {"func_No11", "func_No22"}, {}, 0, 0},
+      {8, 1, 1, 270, 1, {"func_No11"}, {"func_No12", "func_No14", "func_No16"}, 0, 0},
+      {7, 1, 1, 10, 1, {"func_No11"}, {}, 0, 0},  // the draw is not bought here
   };
   for (const Row& r : rows) {
     g().achieveProgressNumArray = std::vector<int>(20, 0);
@@ -120,6 +118,12 @@ TEST_F(ShopPurchaseTest, EachTabPaysGrantsCountsAndSaves) {
     // Held until the server answers: the refusals below take a purchase back.
     if (r.tab == 5) {
       EXPECT_EQ(g().shopItemHoldInfoArray[0], 10000) << at;
+    }
+    if (!r.afterPrice.empty()) {
+      reply(R"({"result":"ok"})");  // the price, taken
+      std::vector<std::string> all = r.endpoints;
+      all.insert(all.end(), r.afterPrice.begin(), r.afterPrice.end());
+      EXPECT_EQ(endpointsFrom(from), all) << at;
     }
     answerAll();
   }

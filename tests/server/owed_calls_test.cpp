@@ -10,6 +10,7 @@
 
 #include "game/game_services.h"
 #include "hub/coupon_dialogs.h"
+#include "rules/shop_purchase.h"
 #include "server/achieve_save.h"
 #include "server/currency.h"
 #include "server/daily_count.h"
@@ -348,7 +349,8 @@ TEST_F(OwedCallsTest, AGrantIsOwedFromItsSendingUntilTheServerAnswers) {
 }
 
 // The game's own request settles on any answer, since its reply has acted on it (a refusal undone); only
-// a broken one or none leaves it owed. No spend is owed, a purchase's price among them.
+// a broken one or none leaves it owed. No other spend is owed: a price of goods among them (a currency
+// bought for a currency is below).
 TEST_F(OwedCallsTest, WhatSettlesAGrantAndWhichSpendsAreOwed) {
   struct Row {
     const char* body;
@@ -372,6 +374,83 @@ TEST_F(OwedCallsTest, WhatSettlesAGrantAndWhichSpendsAreOwed) {
   EXPECT_FALSE(server::owes(g())) << "a price is never owed: its goods go first";
   garble();
   EXPECT_FALSE(server::owes(g()));
+}
+
+// A currency bought for a currency: its price is owed from its sending as its gain is, both in the store
+// before either goes, and the gain goes only once the server has taken the price. With the price lost at
+// the retry limit, the resend round sends the price alone: its "ok" lets the gain go with its own id; its
+// refusal (a balance short of it) ends the gain, and the purchase is not made.
+TEST_F(OwedCallsTest, AGrantBoughtWithACurrencyGoesOnlyOnceItsPriceIsTaken) {
+  struct Row {
+    const char* priceAnswer;
+    std::int64_t gold, brooches;  // at the end
+  };
+  for (const Row& r : {Row{R"({"result":"ok","Brooch":0})", 80000, 0},
+                       Row{R"({"result":"error","message":"NotValueScope","Brooch":500})", 20000, 500}}) {
+    g().qmBroochNum = 500;
+    g().qmGoldNum = 20000;
+    pickShopRow(4, 5, 1, 500, 60000);  // 60,000 gold for 500 brooches
+    const std::size_t from = scripted.sent.size();
+    rules::shopItemBuyProc(g());
+    EXPECT_TRUE(server::owes(g(), "func_No11")) << r.priceAnswer;
+    EXPECT_TRUE(server::owes(g(), "func_No16")) << "kept with its price, before either goes";
+    ASSERT_EQ(endpoint(from), "func_No11");
+    const std::string price = field(from, "rq");
+    for (std::size_t i = from; i < scripted.sent.size(); ++i) EXPECT_NE(endpoint(i), "func_No16");
+    g().dataConnectCheckNum = g().dataConnectCheckMaxNum;
+    scripted.answer(0);  // the price lost at the retry limit: the connection error
+    EXPECT_EQ(popup(), "connectionerror");
+    while (!scripted.open.empty()) ok();  // the purchase's counts
+    EXPECT_TRUE(server::owes(g(), "func_No16"));
+    std::size_t round = scripted.sent.size();
+    nextRound();
+    ASSERT_EQ(scripted.sent.size(), round + 1) << "the price alone";
+    EXPECT_EQ(endpoint(round), "func_No11");
+    EXPECT_EQ(field(round, "rq"), price);
+    reply(r.priceAnswer);
+    while (!scripted.open.empty()) {  // the balances asked again
+      const std::string ep = endpoint(scripted.open.front());
+      reply(ep == "func_No10" ? R"({"result":"ok","Brooch":)" + std::to_string(r.brooches) + "}"
+                              : R"({"result":"ok","Gold":)" + std::to_string(r.gold) + "}");
+    }
+    round = scripted.sent.size();
+    nextRound();
+    if (r.brooches == 0) {
+      ASSERT_EQ(scripted.sent.size(), round + 1);
+      EXPECT_EQ(endpoint(round), "func_No16");
+      EXPECT_EQ(field(round, "gd"), "60000");
+      reply(R"({"result":"ok","Gold":80000})");
+      reply(R"({"result":"ok","Gold":80000})");  // the balance asked again
+    } else {
+      EXPECT_EQ(scripted.sent.size(), round) << "a grant whose price was refused never goes";
+    }
+    EXPECT_FALSE(server::owes(g())) << r.priceAnswer;
+    EXPECT_EQ(g().qmGoldNum, r.gold) << r.priceAnswer;
+    EXPECT_EQ(g().qmBroochNum, r.brooches) << r.priceAnswer;
+    game::messageMCClose(g());
+  }
+}
+
+// The game's own price refused: the gains bought with it never go, are owed no longer, and the device
+// takes them back; a price taken lets them go at once.
+TEST_F(OwedCallsTest, APriceRefusedAtOnceCancelsItsGains) {
+  g().qmBroochNum = 270;
+  g().qmPassionNum = g().qmLuckNum = g().qmGoldNum = 0;
+  pickShopRow(8, 1, 1, 270, 1);  // the point package: passion, luck and gold
+  const std::size_t from = scripted.sent.size();
+  rules::shopItemBuyProc(g());
+  EXPECT_GT(g().qmGoldNum, 0) << "counted on the device at once";
+  reply(R"({"result":"error","message":"NotValueScope","Brooch":270})");
+  while (!scripted.open.empty()) ok();
+  for (std::size_t i = from; i < scripted.sent.size(); ++i)
+    EXPECT_TRUE(endpoint(i) == "func_No11" || endpoint(i) == "func_No25") << endpoint(i);
+  EXPECT_FALSE(server::owes(g()));
+  EXPECT_EQ(g().qmBroochNum, 270);
+  EXPECT_EQ(g().qmPassionNum, 0);
+  EXPECT_EQ(g().qmLuckNum, 0);
+  EXPECT_EQ(g().qmGoldNum, 0);
+  nextRound();
+  EXPECT_TRUE(scripted.open.empty()) << "nothing owed goes";
 }
 
 // A coupon or the day's keyword whose answer never came is owed with its id: the "ok" of a resend gives what

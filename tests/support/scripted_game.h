@@ -79,6 +79,14 @@ class ScriptedGame : public GameFixture {
     steps(30);
     return told;
   }
+  // A shop row picked, as its confirm leaves it for the purchase.
+  void pickShopRow(int tab, int no, int priceTyp, std::int64_t price, std::int64_t amount) {
+    g().shopItemTyp = tab;
+    g().shopItemNo = no;
+    g().shopItemPriceTyp = priceTyp;
+    g().shopItemPrice = price;
+    g().shopItemNum = amount;
+  }
   // Opens `dialog` and, when `frame` is given, moves it on to that frame, as a purchase's confirm does.
   void showPopup(const std::string& dialog, const std::string& frame = "") {
     game::messageMCOpen(g(), dialog);
