@@ -1,4 +1,5 @@
 // boutique-server: the game server for several players, over HTTPS (or plain HTTP on loopback).
+#include <malloc.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -44,6 +45,12 @@ int main(int argc, char** argv) {
   listen.key = key;
   listen.requestDeadline = std::chrono::milliseconds(static_cast<long>(requestSeconds * 1000));
   listen.idleTimeout = std::chrono::milliseconds(static_cast<long>(idleSeconds * 1000));
+
+  // A large reply (a full record's load) is given its own mapping and gives it back as soon as it has left,
+  // and the handler threads share a few heaps: otherwise a burst of such replies stays held by the heaps of
+  // 64 threads long after it has passed.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  mallopt(M_ARENA_MAX, 4);
 
   // Every connection is a file: as many as the system lets this process have.
   rlimit files{};

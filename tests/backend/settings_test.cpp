@@ -96,6 +96,10 @@ TEST_F(SettingsTest, ANumberOutOfItsRangeOrNoWholeNumberIsRefused) {
        R"("limits" "failureMinutes" must be a whole number from 1 to 10080)"},
       {R"({"limits": {"advertsPerAddressHour": "six"}})",
        R"("advertsPerAddressHour" must be a whole number)"},
+      {R"({"limits": {"callsPerAccountSecond": 0}})",
+       R"("limits" "callsPerAccountSecond" must be a whole number from 1 to 1000000)"},
+      {R"({"limits": {"callsPerAddressSecond": 1000001}})",
+       R"("limits" "callsPerAddressSecond" must be a whole number from 1 to 1000000)"},
       {R"({"limits": {"accountsPerHour": 3}})", R"("limits" has an unknown setting "accountsPerHour")"},
   };
   for (const auto& [text, message] : cases) {
