@@ -8,14 +8,16 @@
 // With --crowd, a busy evening under attack instead: many players, each on its own address, keep their
 // connection and call every two seconds, while one other address holds hundreds of connections that trickle
 // header lines and never finish a request, and a newcomer connects afresh again and again; it tells whether
-// every player's call was answered and how long the newcomer waited.
+// every player's call was answered and how long the newcomer waited. With --stop, how long SIGTERM takes.
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -53,6 +55,7 @@ struct Settings {
   std::string server;   // the boutique-server program
   bool keep = false;    // keeps the database folder
   bool crowd = false;   // the crowd under attack instead of the mix
+  bool stop = false;    // how long SIGTERM takes with trickling and idle connections open, instead of the mix
   int players = 1000;   // with crowd: players calling every `every` seconds
   double every = 2;
   int trickling = 300;  // with crowd: connections from one address that never finish a request
@@ -382,6 +385,53 @@ void mixed(const bench::Served& server, const Settings& s) {
         bench::percentile(nameChecks, 1.0));
 }
 
+// A connection from `from` that has sent `text`; -1 when it could not.
+int connected(int port, const std::string& from, std::string_view text) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in to{}, source{};
+  to.sin_family = source.sin_family = AF_INET;
+  to.sin_port = htons(static_cast<std::uint16_t>(port));
+  inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+  inet_pton(AF_INET, from.c_str(), &source.sin_addr);
+  const timeval second{5, 0};
+  setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &second, sizeof second);
+  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &second, sizeof second);
+  if (bind(fd, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0 ||
+      connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0 ||
+      ::send(fd, text.data(), text.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(text.size())) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// 300 connections trickling headers and 500 kept alive after a call, 16 an address; then SIGTERM, and the
+// time until the server has ended.
+void stopped(bench::Served& server) {
+  std::vector<int> fds;
+  for (int k = 0; k < 300; ++k)
+    fds.push_back(
+        connected(server.port, loopback(202, k / 16), "POST /func_No62 HTTP/1.1\r\nHost: x\r\nX-T: 1\r\n"));
+  int idle = 0;
+  for (int k = 0; k < 500; ++k) {
+    const int fd = connected(server.port, loopback(203, k / 16),
+                             "POST /func_No62 HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n");
+    char reply[512];
+    if (fd >= 0 && recv(fd, reply, sizeof reply, 0) > 0) ++idle;
+    fds.push_back(fd);
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  const auto start = Clock::now();
+  kill(server.pid, SIGTERM);
+  int status;
+  waitpid(server.pid, &status, 0);
+  const double took = std::chrono::duration<double>(Clock::now() - start).count();
+  server.pid = -1;
+  for (int fd : fds)
+    if (fd >= 0) close(fd);
+  std::printf("SIGTERM with 300 trickling and %d idle connections open: stopped in %.3f s\n", idle, took);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -395,6 +445,7 @@ int main(int argc, char** argv) {
   cli.add_option("--server", s.server, "the boutique-server program (default: beside this one)");
   cli.add_flag("--keep", s.keep, "keep the database");
   cli.add_flag("--crowd", s.crowd, "players calling every few seconds while one address trickles headers");
+  cli.add_flag("--stop", s.stop, "the time SIGTERM takes with 300 trickling and 500 idle connections open");
   cli.add_option("--players", s.players, "with --crowd: players, each on its own address")
       ->capture_default_str();
   cli.add_option("--every", s.every, "with --crowd: seconds between a player's calls")->capture_default_str();
@@ -431,7 +482,7 @@ int main(int argc, char** argv) {
     // The mix's clients call from one address far faster than players do: the server it measures takes
     // them without its calls' rates. The crowd's players keep the rates as a server sets them.
     std::vector<std::string> options;
-    if (!s.crowd) {
+    if (!s.crowd && !s.stop) {
       const fs::path settings = dir / "settings.json";
       std::ofstream(settings) << R"({"limits": {"callsPerAccountSecond": 1000000,)"
                               << R"( "callsPerAddressSecond": 1000000}})"
@@ -440,7 +491,9 @@ int main(int argc, char** argv) {
       std::printf("the server's call rates raised to 1,000,000 a second an account and an address\n");
     }
     bench::Served server(s.server, db, options);
-    if (s.crowd)
+    if (s.stop)
+      stopped(server);
+    else if (s.crowd)
       crowded(server, s);
     else
       mixed(server, s);
