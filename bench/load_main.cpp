@@ -8,7 +8,7 @@
 // With --crowd, a busy evening under attack instead: many players, each on its own address, keep their
 // connection and call every two seconds, while one other address holds hundreds of connections that trickle
 // header lines and never finish a request, and a newcomer connects afresh again and again; it tells whether
-// every player's call was answered and how long the newcomer waited.
+// every player's call was answered and how long the newcomer waited. With --stop, how long SIGTERM takes.
 //
 // With --flood, one account floods the ledger instead: gains of one brooch, each with a reason of 128 bytes,
 // on 12 kept-alive connections, and it tells how much the database grew (its file and its write-ahead log).
@@ -16,12 +16,10 @@
 // digits where the server takes that, else at the most its key holds) and it tells the size of its load.
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -34,6 +32,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <latch>
 #include <map>
@@ -46,6 +45,7 @@
 
 #include "backend/server.h"
 #include "record/record.h"
+#include "served.h"
 
 namespace {
 
@@ -60,6 +60,7 @@ struct Settings {
   std::string server;   // the boutique-server program
   bool keep = false;    // keeps the database folder
   bool crowd = false;   // the crowd under attack instead of the mix
+  bool stop = false;    // how long SIGTERM takes with trickling and idle connections open, instead of the mix
   int players = 1000;   // with crowd: players calling every `every` seconds
   double every = 2;
   int trickling = 300;  // with crowd: connections from one address that never finish a request
@@ -108,97 +109,12 @@ std::vector<Kind> mix() {
   };
 }
 
-// The crowd: `n` accounts with a record each (the first one's, its gold and level varied) and a session, in
-// one transaction.
-void crowd(const fs::path& db, int n) {
-  {
-    backend::Options options;
-    options.database = db;
-    backend::Server server(std::move(options));
-    server.handle({"New_Make_id", {{"un", "Crowd 0"}, {"mk", "crowd-0"}}, ""});
-  }
-  SQLite::Database d(db.string(), SQLite::OPEN_READWRITE);
-  // Written at once without a journal, in a large cache; the server turns its journal back on.
-  d.exec("PRAGMA journal_mode=OFF");
-  d.exec("PRAGMA synchronous=OFF");
-  d.exec("PRAGMA cache_size=-400000");
-  SQLite::Transaction t(d);
-  const auto first = d.execAndGet("SELECT MIN(uid) FROM accounts").getInt64();
-  SQLite::Statement account(
-      d,
-      "INSERT INTO accounts(player, name, transfer_key, created, folded)"
-      " VALUES(randomblob(32), ?1, upper(hex(randomblob(6))), datetime('now'), lower(?1))");
-  for (int i = 1; i < n; ++i) {
-    account.bind(1, "Crowd " + std::to_string(i));
-    account.exec();
-    account.reset();
-  }
-  SQLite::Statement copy(
-      d,
-      "INSERT INTO record(uid, key, value) SELECT a.uid, r.key, CASE r.key"
-      " WHEN 'qmGoldNum' THEN abs(random() % 100000) WHEN 'qGameLevelNum' THEN 1 + abs(random() % 50)"
-      " WHEN 'topSalesNum' THEN abs(random() % 20000) ELSE r.value END"
-      " FROM accounts a JOIN record r ON r.uid = ? WHERE a.uid > ?");
-  copy.bind(1, first);
-  copy.bind(2, first);
-  copy.exec();
-  d.exec(
-      "INSERT INTO sessions(token, uid, created) SELECT randomblob(32), uid, datetime('now') FROM accounts"
-      " WHERE uid > " +
-      std::to_string(first));
-  t.commit();
-}
-
-struct Server {
-  pid_t pid = -1;
-  int port = 0;
-
-  Server(const std::string& program, const fs::path& db) {
-    int out[2];
-    if (pipe(out) != 0) throw std::runtime_error("no pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    // Its log of every call goes to a file, as a server's would.
-    const std::string logText = (db.parent_path() / "server.log").string();
-    posix_spawn_file_actions_addopen(&actions, 2, logText.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const std::string dbText = db.string();
-    std::vector<char*> argv = {
-        const_cast<char*>(program.c_str()), const_cast<char*>("--db"), const_cast<char*>(dbText.c_str()),
-        const_cast<char*>("--port"),        const_cast<char*>("0"),    nullptr};
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0)
-      throw std::runtime_error("cannot start " + program);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    std::string line;
-    char c;
-    while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
-    close(out[0]);
-    const auto colon = line.rfind(':');
-    if (colon == std::string::npos) throw std::runtime_error("the server said: " + line);
-    port = std::stoi(line.substr(colon + 1));
-  }
-  ~Server() {
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    int status;
-    waitpid(pid, &status, 0);
-  }
-};
-
 struct Tally {
   std::mutex mutex;
   std::vector<double> ms;  // every answered call's time
   std::map<std::string, std::vector<double>> byEndpoint;
   long failed = 0;
 };
-
-double percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
-}
 
 // A boutique just made, playing the mix: its number and cookie, given gold for its spends, and its own draw
 // of the mix's calls.
@@ -280,16 +196,6 @@ struct Crowd {
   long newcomerFailed = 0;
 };
 
-httplib::Client caller(int port, const std::string& from) {
-  httplib::Client http("127.0.0.1", port);
-  http.set_interface(from);
-  http.set_tcp_nodelay(true);
-  http.set_connection_timeout(15, 0);
-  http.set_read_timeout(15, 0);
-  http.set_write_timeout(15, 0);
-  return http;
-}
-
 // One player: makes its boutique, then calls every `every` seconds on the connection it keeps.
 // The players make their boutiques first, all at once; then they call from `start`, a time set once the last
 // of them is made.
@@ -301,7 +207,7 @@ struct Start {
 
 // One player: makes its boutique, then calls every `every` seconds on the connection it keeps.
 void player(int k, int port, const Settings& s, Start& at, Crowd& crowd) {
-  httplib::Client http = caller(port, loopback(0, k));
+  httplib::Client http = bench::caller(port, loopback(0, k));
   http.set_keep_alive(true);
   const std::string id = "crowd-" + std::to_string(k) + "-" + std::to_string(getpid());
   http.set_read_timeout(60, 0);  // a thousand boutiques are made at once, before the time that counts
@@ -380,7 +286,7 @@ void newcomer(int port, Clock::time_point start, Clock::time_point end, Crowd& c
   std::this_thread::sleep_until(start);
   for (int i = 0; Clock::now() < end; ++i) {
     const auto sent = Clock::now();
-    httplib::Client http = caller(port, loopback(201, i % 1000));
+    httplib::Client http = bench::caller(port, loopback(201, i % 1000));
     auto reply = http.Post("/func_No62", httplib::Params{});
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
     {
@@ -392,22 +298,6 @@ void newcomer(int port, Clock::time_point start, Clock::time_point end, Crowd& c
     }
     std::this_thread::sleep_until(sent + std::chrono::milliseconds(100));
   }
-}
-
-// The CPU time the process has used so far, user and system.
-double cpuSeconds(pid_t pid) {
-  std::FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
-  if (!f) return 0;
-  char text[1024];
-  const std::size_t got = std::fread(text, 1, sizeof text - 1, f);
-  std::fclose(f);
-  text[got] = 0;
-  const char* after = std::strrchr(text, ')');  // the name in brackets may hold blanks
-  unsigned long user = 0, system = 0;
-  if (!after ||
-      std::sscanf(after + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &user, &system) != 2)
-    return 0;
-  return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 // A newcomer choosing a name while the others play: `rate` checks a second until the end, of names taken
@@ -434,19 +324,8 @@ std::vector<double> nameCheckTimes(int port, const Settings& s, Clock::time_poin
   return ms;
 }
 
-long rssKb(pid_t pid) {
-  std::FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
-  if (!f) return 0;
-  char line[256];
-  long kb = 0;
-  while (std::fgets(line, sizeof line, f))
-    if (std::sscanf(line, "VmHWM: %ld", &kb) == 1) break;
-  std::fclose(f);
-  return kb;
-}
-
 // Players, the trickling address and the newcomer together, and what each of them saw.
-void crowded(const Server& server, const Settings& s) {
+void crowded(const bench::Served& server, const Settings& s) {
   Crowd crowd;
   Start at(s.players);
   const auto making = Clock::now();
@@ -470,13 +349,13 @@ void crowded(const Server& server, const Settings& s) {
       "  players: %d boutiques made in %.1f s (%ld not made); then %ld calls answered, %ld failed;"
       " median %.2f ms, 99%% %.2f ms, most %.2f ms\n",
       s.players - static_cast<int>(crowd.unmade.load()), madeIn, crowd.unmade.load(), crowd.answered.load(),
-      crowd.failed.load(), percentile(crowd.playerMs, 0.5), percentile(crowd.playerMs, 0.99),
-      percentile(crowd.playerMs, 1.0));
+      crowd.failed.load(), bench::percentile(crowd.playerMs, 0.5), bench::percentile(crowd.playerMs, 0.99),
+      bench::percentile(crowd.playerMs, 1.0));
   std::printf("  newcomer: %zu calls answered, %ld failed; median %.2f ms, 99%% %.2f ms, most %.2f ms\n",
-              crowd.newcomerMs.size(), crowd.newcomerFailed, percentile(crowd.newcomerMs, 0.5),
-              percentile(crowd.newcomerMs, 0.99), percentile(crowd.newcomerMs, 1.0));
+              crowd.newcomerMs.size(), crowd.newcomerFailed, bench::percentile(crowd.newcomerMs, 0.5),
+              bench::percentile(crowd.newcomerMs, 0.99), bench::percentile(crowd.newcomerMs, 1.0));
   std::printf("  trickling connections closed by the server: %ld; server peak RSS %ld MB\n",
-              crowd.dropped.load(), rssKb(server.pid) / 1024);
+              crowd.dropped.load(), bench::statusKb(server.pid, "VmHWM") / 1024);
 }
 
 // The database's size on disk: its file and its write-ahead log.
@@ -504,7 +383,7 @@ std::pair<std::string, httplib::Headers> accountMade(httplib::Client& http, cons
 
 // One account's gains of one brooch with a 128-byte reason, as fast as the server answers them, on kept-alive
 // connections, and the database's growth.
-void flooded(const Server& server, const fs::path& db, const Settings& s) {
+void flooded(const bench::Served& server, const fs::path& db, const Settings& s) {
   httplib::Client maker("127.0.0.1", server.port);
   const auto [uid, headers] = accountMade(maker, "Flood");
   const std::string reason(128, 'r');
@@ -544,7 +423,7 @@ void flooded(const Server& server, const fs::path& db, const Settings& s) {
 
 // Every save with its lists as long and its numbers as large as the server takes them, and the size of the
 // load that follows.
-void largestRecord(const Server& server) {
+void largestRecord(const bench::Served& server) {
   httplib::Client http("127.0.0.1", server.port);
   http.set_read_timeout(30, 0);
   const auto [uid, headers] = accountMade(http, "Largest");
@@ -583,9 +462,9 @@ void largestRecord(const Server& server) {
 }
 
 // The mix from many clients at once, and what it made of the server.
-void mixed(const Server& server, const Settings& s) {
+void mixed(const bench::Served& server, const Settings& s) {
   Tally tally;
-  const double cpuBefore = cpuSeconds(server.pid);
+  const double cpuBefore = bench::cpuSeconds(server.pid);
   const auto start = Clock::now();
   const auto end =
       start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s.seconds));
@@ -603,18 +482,65 @@ void mixed(const Server& server, const Settings& s) {
       tally.ms.size(), took, tally.ms.size() / took, tally.failed);
   std::printf(
       "  time per call: median %.2f ms, 90%% %.2f ms, 99%% %.2f ms, most %.2f ms; server peak RSS %ld MB\n",
-      percentile(tally.ms, 0.5), percentile(tally.ms, 0.9), percentile(tally.ms, 0.99),
-      percentile(tally.ms, 1.0), rssKb(server.pid) / 1024);
-  const double cpu = cpuSeconds(server.pid) - cpuBefore;
+      bench::percentile(tally.ms, 0.5), bench::percentile(tally.ms, 0.9), bench::percentile(tally.ms, 0.99),
+      bench::percentile(tally.ms, 1.0), bench::statusKb(server.pid, "VmHWM") / 1024);
+  const double cpu = bench::cpuSeconds(server.pid) - cpuBefore;
   std::printf("  server CPU %.1f s, %.0f us a call\n", cpu, cpu * 1e6 / std::max<double>(1, tally.ms.size()));
   for (auto& [endpoint, ms] : tally.byEndpoint)
     std::printf("  %-12s %6zu calls, median %7.2f ms, 99%% %7.2f ms\n", endpoint.c_str(), ms.size(),
-                percentile(ms, 0.5), percentile(ms, 0.99));
+                bench::percentile(ms, 0.5), bench::percentile(ms, 0.99));
   if (s.nameChecks > 0)
     std::printf(
         "  name checks (Chk_Uname) beside them: %zu answered, median %.2f ms, 99%% %.2f ms, most %.2f ms\n",
-        nameChecks.size(), percentile(nameChecks, 0.5), percentile(nameChecks, 0.99),
-        percentile(nameChecks, 1.0));
+        nameChecks.size(), bench::percentile(nameChecks, 0.5), bench::percentile(nameChecks, 0.99),
+        bench::percentile(nameChecks, 1.0));
+}
+
+// A connection from `from` that has sent `text`; -1 when it could not.
+int connected(int port, const std::string& from, std::string_view text) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in to{}, source{};
+  to.sin_family = source.sin_family = AF_INET;
+  to.sin_port = htons(static_cast<std::uint16_t>(port));
+  inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+  inet_pton(AF_INET, from.c_str(), &source.sin_addr);
+  const timeval second{5, 0};
+  setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &second, sizeof second);
+  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &second, sizeof second);
+  if (bind(fd, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0 ||
+      connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0 ||
+      ::send(fd, text.data(), text.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(text.size())) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// 300 connections trickling headers and 500 kept alive after a call, 16 an address; then SIGTERM, and the
+// time until the server has ended.
+void stopped(bench::Served& server) {
+  std::vector<int> fds;
+  for (int k = 0; k < 300; ++k)
+    fds.push_back(
+        connected(server.port, loopback(202, k / 16), "POST /func_No62 HTTP/1.1\r\nHost: x\r\nX-T: 1\r\n"));
+  int idle = 0;
+  for (int k = 0; k < 500; ++k) {
+    const int fd = connected(server.port, loopback(203, k / 16),
+                             "POST /func_No62 HTTP/1.1\r\nHost: x\r\nContent-Length: 0\r\n\r\n");
+    char reply[512];
+    if (fd >= 0 && recv(fd, reply, sizeof reply, 0) > 0) ++idle;
+    fds.push_back(fd);
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  const auto start = Clock::now();
+  kill(server.pid, SIGTERM);
+  int status;
+  waitpid(server.pid, &status, 0);
+  const double took = std::chrono::duration<double>(Clock::now() - start).count();
+  server.pid = -1;
+  for (int fd : fds)
+    if (fd >= 0) close(fd);
+  std::printf("SIGTERM with 300 trickling and %d idle connections open: stopped in %.3f s\n", idle, took);
 }
 
 }  // namespace
@@ -630,6 +556,7 @@ int main(int argc, char** argv) {
   cli.add_option("--server", s.server, "the boutique-server program (default: beside this one)");
   cli.add_flag("--keep", s.keep, "keep the database");
   cli.add_flag("--crowd", s.crowd, "players calling every few seconds while one address trickles headers");
+  cli.add_flag("--stop", s.stop, "the time SIGTERM takes with 300 trickling and 500 idle connections open");
   cli.add_option("--players", s.players, "with --crowd: players, each on its own address")
       ->capture_default_str();
   cli.add_option("--every", s.every, "with --crowd: seconds between a player's calls")->capture_default_str();
@@ -664,12 +591,25 @@ int main(int argc, char** argv) {
   try {
     if (s.accounts > 0) {
       const auto start = Clock::now();
-      crowd(db, s.accounts);
+      bench::crowd(db, s.accounts);
       std::printf("%d accounts written in %.1f s (%.0f MB)\n", s.accounts,
                   std::chrono::duration<double>(Clock::now() - start).count(), fs::file_size(db) / 1e6);
     }
-    Server server(s.server, db);
-    if (s.largest)
+    // The mix's clients (and the flood's, and the largest record's) call from one address far faster than players do: the server it measures takes
+    // them without its calls' rates. The crowd's players keep the rates as a server sets them.
+    std::vector<std::string> options;
+    if (!s.crowd && !s.stop) {
+      const fs::path settings = dir / "settings.json";
+      std::ofstream(settings) << R"({"limits": {"callsPerAccountSecond": 1000000,)"
+                              << R"( "callsPerAddressSecond": 1000000}})"
+                              << "\n";
+      options = {"--settings", settings.string()};
+      std::printf("the server's call rates raised to 1,000,000 a second an account and an address\n");
+    }
+    bench::Served server(s.server, db, options);
+    if (s.stop)
+      stopped(server);
+    else if (s.largest)
       largestRecord(server);
     else if (s.flood)
       flooded(server, db, s);

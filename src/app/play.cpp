@@ -110,6 +110,8 @@ class Player {
       backend::Options so;
       so.database = dir_ / "server.db";
       so.clock = [this] { return serverClock(); };
+      // The calls' rates run on the game's time, however fast the frames are stepped.
+      so.elapsed = [this] { return static_cast<double>(frames_) / stage::kFps; };
       // The operator's settings file, empty until a script's `settings` fills it.
       so.settings = dir_ / "server-settings.json";
       std::ofstream(*so.settings) << "{}\n";

@@ -1,4 +1,5 @@
 // boutique-server: the game server for several players, over HTTPS (or plain HTTP on loopback).
+#include <malloc.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -61,6 +62,13 @@ int main(int argc, char** argv) {
   listen.key = key;
   listen.requestDeadline = std::chrono::milliseconds(static_cast<long>(requestSeconds * 1000));
   listen.idleTimeout = std::chrono::milliseconds(static_cast<long>(idleSeconds * 1000));
+
+  // A large reply (a full record's load) is given its own mapping and gives it back as soon as it has left,
+  // and the handler threads share eight heaps: otherwise a burst of such replies stays held by the heaps of
+  // 64 threads long after it has passed (two seconds after 16 connections' loads of a 2 MB record: 104 to
+  // 114 MB held, against 308 to 332 MB; four heaps cost a tenth of the calls a second).
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  mallopt(M_ARENA_MAX, 8);
 
   // SIGINT and SIGTERM are taken by one thread, which stops the listener; no other thread sees them.
   sigset_t stopSignals;

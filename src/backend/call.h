@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ using Json = nlohmann::ordered_json;
 struct Reply {
   Json body;
   std::string session;  // a new session to hand to the caller, "" for none
+  // The rest of the body, built once the call's turn at the database is over from what the handler read
+  // in it (a load's large reply), so that no other call waits for it.
+  std::function<void(Json& body)> later = {};
 
   // An "error" reply: whatever the call wrote is undone.
   bool failed() const { return body.value("result", "") == "error"; }
@@ -48,6 +52,7 @@ struct Call {
   Fields fields;
   std::int64_t uid = 0;        // the player whose session made the call; 0 for calls open to anyone
   std::string_view peer = {};  // the caller's address, "" in-process
+  double elapsed = 0;          // the call's time in seconds on the server's steady count (Options::elapsed)
 };
 
 using Handler = Reply (*)(Call& call);

@@ -29,6 +29,35 @@ void Tally::add(const std::string& who, std::int64_t now, std::int64_t seconds) 
   byClose_.emplace(now + seconds, who);
 }
 
+bool Rates::take(const std::string& who, std::int64_t perSecond, double now) {
+  const double rate = static_cast<double>(perSecond), most = rate * rateBurstSeconds;
+  std::lock_guard lock(mutex_);
+  // Buckets full again go first; then, when the store is full, those that fill soonest.
+  while (!byFull_.empty() &&
+         (byFull_.begin()->first <= now || (buckets_.size() >= most_ && !buckets_.contains(who)))) {
+    buckets_.erase(byFull_.begin()->second);
+    byFull_.erase(byFull_.begin());
+  }
+  auto it = buckets_.find(who);
+  if (it == buckets_.end()) it = buckets_.emplace(who, Bucket{most, now, now}).first;
+  Bucket& bucket = it->second;
+  // A clock set back fills nothing; a setting lowered meanwhile holds the bucket at its new size.
+  bucket.calls = std::min(most, bucket.calls + std::max(0.0, now - bucket.at) * rate);
+  bucket.at = std::max(bucket.at, now);
+  if (bucket.calls < 1) return false;
+  byFull_.erase({bucket.fullAt, who});
+  bucket.calls -= 1;
+  bucket.fullAt = bucket.at + (most - bucket.calls) / rate;
+  byFull_.emplace(bucket.fullAt, who);
+  return true;
+}
+
+std::size_t Rates::size() {
+  std::lock_guard lock(mutex_);
+  return buckets_.size();
+}
+
+// An IPv6 caller is counted with its /64, the network that one host is usually given whole.
 std::string callerOf(std::string_view peer) {
   in6_addr v6{};
   const std::string text(peer);

@@ -1,11 +1,12 @@
 // The limits of the settings on what costs a caller nothing: new accounts from one address, wrong coupon
-// codes and keywords, adverts from one address. Counts live in memory, each in a window that opens with the
-// first event counted and closes a set time later; the store keeps at most a set number of windows, dropping
-// those that close first, so that no flood of callers makes it grow without end.
+// codes and keywords, adverts from one address, and the pace of every call. Counts live in memory, each in a
+// window that opens with the first event counted and closes a set time later; the store keeps at most a set
+// number of windows, dropping those that close first, so that no flood of callers makes it grow without end.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -33,6 +34,31 @@ class Tally {
   std::map<std::string, Window, std::less<>> windows_;
   std::set<std::pair<std::int64_t, std::string>> byClose_;
 };
+
+// The calls' pace: a token bucket for each caller (an account or an address), filled at a set number a
+// second and holding two seconds' worth, so that a burst as fast as the game's own passes and a flood is
+// refused. A bucket that has filled up again is forgotten, as it is as good as a new one; the store keeps at
+// most a set number, forgetting the fullest first. Safe to call from several threads.
+class Rates {
+ public:
+  explicit Rates(std::size_t most = 100'000) : most_(most) {}
+  // Takes one call from `who`'s bucket at `now` (in seconds, on a steady count); false when it is empty.
+  bool take(const std::string& who, std::int64_t perSecond, double now);
+  std::size_t size();
+
+ private:
+  struct Bucket {
+    double calls;   // what the bucket holds
+    double at;      // when it held that
+    double fullAt;  // when it is full again
+  };
+  std::size_t most_;
+  std::mutex mutex_;
+  std::map<std::string, Bucket, std::less<>> buckets_;
+  std::set<std::pair<double, std::string>> byFull_;
+};
+
+inline constexpr double rateBurstSeconds = 2;
 
 // Whom a limit counts: the caller's address (never limited in-process, where there is none) or its account.
 enum class By { Address, Account };

@@ -1,5 +1,8 @@
-// The full load: every key of the record table, group by group, from wherever the server keeps it.
+// The full load: every key of the record table, group by group, from wherever the server keeps it. The
+// record is read in the call's turn at the database, and the reply made of it after the turn.
 #include <array>
+#include <map>
+#include <memory>
 
 #include "backend/checks.h"
 #include "backend/daily.h"
@@ -36,12 +39,15 @@ Json wireValue(const record::Key& key, const std::string& text) {
   return text;
 }
 
+// What a load reads in its turn at the database; the reply is made of it afterwards.
 class Loader {
  public:
   explicit Loader(Call& call)
-      : call_(call), stored_(readRecord(call.db, call.uid)), account_(readAccount(call.db, call.uid)) {
+      : now_(call.now), stored_(readRecord(call.db, call.uid)), account_(readAccount(call.db, call.uid)) {
     for (std::size_t kind = 1; kind <= today_.size(); ++kind)
       today_[kind - 1] = todayCount(call.db, call.uid, call.now, static_cast<int>(kind));
+    for (const record::Key& key : record::keys())
+      if (key.source == record::Source::Setting) settings_.emplace(key.name, call.settings.value(key));
   }
 
   Json value(const record::Key& key) const {
@@ -53,9 +59,9 @@ class Loader {
       case record::Source::Account:
         return accountValue(account_, key.name);
       case record::Source::Setting:
-        return call_.settings.value(key);
+        return settings_.find(key.name)->second;
       case record::Source::Clock:
-        return call_.now;
+        return now_;
       case record::Source::Today:
         for (std::size_t i = 0; i < std::size(dailyCounters); ++i)
           if (dailyCounters[i] == key.name) return today_[i];
@@ -63,45 +69,52 @@ class Loader {
     return nullptr;
   }
 
+  // The groups of the record, each in its shape, added to `body`.
+  void fill(Json& body) const {
+    for (const record::GroupRow& group : record::groups()) {
+      Json values = Json::object();
+      for (const record::Key& key : record::keys())
+        if (key.group == group.group) values[std::string(key.name)] = value(key);
+      const std::string name(group.name);
+      switch (group.shape) {
+        case record::Shape::Row:
+          body[name] = Json::array({values});
+          break;
+        case record::Shape::Optional:
+          if (values.begin().value() == 0)
+            body[name] = "";
+          else
+            body[name] = Json::array({values});
+          break;
+        case record::Shape::Object:
+          body[name] = values;
+          break;
+        case record::Shape::Top:
+          for (auto& [key, value] : values.items()) body[key] = value;
+          break;
+      }
+    }
+  }
+
  private:
-  Call& call_;
+  std::string now_;
   std::map<std::string, std::string, std::less<>> stored_;
   Account account_;
   std::array<std::int64_t, std::size(dailyCounters)> today_{};
+  std::map<std::string_view, Json> settings_;
 };
 
 }  // namespace
 
 Reply load(Call& call) {
-  const Loader loader(call);
+  auto loader = std::make_shared<const Loader>(call);
   Reply reply = ok();
   // The visitors this load shows are the ones its gift hands out (visits.cpp).
   const std::int64_t visitors = readNumber(call.db, call.uid, "visitUserNum");
   if (readNumber(call.db, call.uid, visitorsShownKey) != visitors)
     writeValue(call.db, call.uid, visitorsShownKey, std::to_string(visitors));
-  for (const record::GroupRow& group : record::groups()) {
-    Json values = Json::object();
-    for (const record::Key& key : record::keys())
-      if (key.group == group.group) values[std::string(key.name)] = loader.value(key);
-    const std::string name(group.name);
-    switch (group.shape) {
-      case record::Shape::Row:
-        reply.body[name] = Json::array({values});
-        break;
-      case record::Shape::Optional:
-        if (values.begin().value() == 0)
-          reply.body[name] = "";
-        else
-          reply.body[name] = Json::array({values});
-        break;
-      case record::Shape::Object:
-        reply.body[name] = values;
-        break;
-      case record::Shape::Top:
-        for (auto& [key, value] : values.items()) reply.body[key] = value;
-        break;
-    }
-  }
+  // A large record's reply takes a while to make: it is made after the turn.
+  reply.later = [loader](Json& body) { loader->fill(body); };
   return reply;
 }
 

@@ -1,6 +1,6 @@
 // The seven rankings: every player's boutique by one measure, best first, boutiques that are level sharing a
 // place. The reply lists the first 50 and the caller's own place. On a server of many players a ranking is
-// shown as it stood a few seconds ago.
+// shown as it stood a few seconds ago, and one asked for many times a second as it stood within a second.
 #include "backend/rankings.h"
 
 #include <algorithm>
@@ -100,19 +100,26 @@ RankingBoards::~RankingBoards() {
   if (reader_.joinable()) reader_.join();
 }
 
-std::shared_ptr<const Ranking> RankingBoards::kept(int measure) {
+std::shared_ptr<const Ranking> RankingBoards::kept(int measure, double at) {
   std::lock_guard lock(mutex_);
   Board& board = boards_[measure];
   board.asked = Clock::now();
-  if (!board.ranking || board.asked - board.read > keptAtMost) return nullptr;
-  return board.ranking;
+  if (at - board.since >= 1 || at < board.since) board.since = at, board.asks = 0;
+  ++board.asks;
+  if (!board.ranking) return nullptr;
+  if (board.large) return board.asked - board.read > keptAtMost ? nullptr : board.ranking;
+  return board.asks > busyAsks && at - board.readAt < 1 && at >= board.readAt ? board.ranking : nullptr;
 }
 
-void RankingBoards::keep(int measure, std::shared_ptr<const Ranking> ranking) {
-  if (ranking->places.size() < manyPlayers) return;
+void RankingBoards::keep(int measure, std::shared_ptr<const Ranking> ranking, double at) {
+  const bool large = ranking->places.size() >= manyPlayers;
   std::lock_guard lock(mutex_);
-  boards_[measure] = {std::move(ranking), Clock::now(), Clock::now()};
-  if (!reader_.joinable()) reader_ = std::thread([this] { readAgain(); });
+  Board& board = boards_[measure];
+  board.ranking = std::move(ranking);
+  board.read = board.asked = Clock::now();
+  board.large = large;
+  board.readAt = at;
+  if (large && !reader_.joinable()) reader_ = std::thread([this] { readAgain(); });
 }
 
 // The reader: every ranking kept and still asked for is read again once it is `readEvery` old. It sees only
@@ -127,7 +134,7 @@ void RankingBoards::readAgain() {
       for (int measure = 0; measure < rankingCount && !stopping_; ++measure) {
         const Board& board = boards_[measure];
         const auto now = Clock::now();
-        if (!board.ranking || now - board.read < readEvery || now - board.asked > askedWithin) continue;
+        if (!board.large || now - board.read < readEvery || now - board.asked > askedWithin) continue;
         lock.unlock();
         SQLite::Statement rows(db, rankingQuery(measure));
         auto ranking = std::make_shared<const Ranking>(readRanking(rows, measure));
@@ -146,10 +153,10 @@ Reply rankings(Call& call) {
   if (tp < 0 || tp >= static_cast<std::int64_t>(std::size(recordMeasures))) return error("NotValueScope");
   const int measure = static_cast<int>(tp);
   RankingBoards& boards = call.db.rankingBoards();
-  std::shared_ptr<const Ranking> board = boards.kept(measure);
+  std::shared_ptr<const Ranking> board = boards.kept(measure, call.elapsed);
   if (!board) {
     board = std::make_shared<const Ranking>(readRanking(call.db.statement(rankingQuery(measure)), measure));
-    boards.keep(measure, board);
+    boards.keep(measure, board, call.elapsed);
   }
   Json list = Json::array();
   for (const Ranking::Row& row : board->first)

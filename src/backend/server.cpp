@@ -8,6 +8,7 @@
 #include "backend/call.h"
 #include "backend/database.h"
 #include "backend/endpoints.h"
+#include "backend/limits.h"
 #include "backend/replies.h"
 #include "backend/sessions.h"
 #include "backend/settings.h"
@@ -48,10 +49,14 @@ Clock localClock() {
 
 namespace {
 
-// Checks who calls and what the form holds, then runs the handler.
-Reply run(const Endpoint& endpoint, const Request& request, Database& db, const Settings& settings,
-          const std::string& now) {
-  Call call{endpoint.name, db, settings, now, Fields(request.form), 0, request.peer};
+// Whether the player's account is within its rate; a call refused for it counts nothing.
+using Paced = std::function<bool(std::int64_t uid)>;
+
+// Checks who calls and what the form holds, then runs the handler; none when the account is past its rate.
+std::optional<Reply> run(const Endpoint& endpoint, const Request& request, Database& db,
+                         const Settings& settings, const std::string& now, double elapsed,
+                         const Paced& paced) {
+  Call call{endpoint.name, db, settings, now, Fields(request.form), 0, request.peer, elapsed};
   if (endpoint.access == Access::Player) {
     auto ud = request.form.find("ud");
     const auto uid = ud == request.form.end() ? std::nullopt : parseNumber(ud->second);
@@ -63,6 +68,7 @@ Reply run(const Endpoint& endpoint, const Request& request, Database& db, const 
     if (!uid) return error(notMember);
     call.uid = *uid;
   }
+  if (call.uid != 0 && !paced(call.uid)) return std::nullopt;
   for (const FieldRule& rule : endpoint.fields) {
     auto value = request.form.find(rule.key);
     if (value == request.form.end() || !passes(rule.check, value->second, rule.entries) ||
@@ -99,26 +105,51 @@ struct Server::Waiting {
 
 namespace {
 
-// Calls that only read and need no session: they are answered on a connection of their own that sees what
-// has been committed, so that a stranger's name check or clock neither waits for the players' turn at the
-// database nor for their commit to reach the disk.
+// Calls that only read: they are answered on a connection of their own that sees what has been committed,
+// so that a stranger's name check or clock, and a ranking however often it is asked for, neither wait for
+// the players' turn at the database nor for their commit to reach the disk. What a player has saved is
+// committed before its reply leaves, so its next ranking shows it.
 bool readsOnly(std::string_view endpoint) {
-  return endpoint == "Chk_Uname" || endpoint == "func_No62";
+  return endpoint == "Chk_Uname" || endpoint == "func_No62" || endpoint == "func_No51";
 }
 
 // A shared transaction is committed after this long even while calls still wait for their turn, so that no
 // reply is held for long.
 constexpr auto longestShared = std::chrono::milliseconds(5);
 
+// The log as calls write it: one line at a time, from whichever thread answers.
+Options oneLineAtATime(Options options) {
+  if (options.log)
+    options.log = [log = std::move(options.log),
+                   mutex = std::make_shared<std::mutex>()](const std::string& line) {
+      std::lock_guard lock(*mutex);
+      log(line);
+    };
+  return options;
+}
+
 }  // namespace
 
 Server::Server(Options options)
-    : options_(std::move(options)),
+    : options_(oneLineAtATime(std::move(options))),
       database_(std::make_unique<Database>(options_.database, options_.prepared)),
-      reader_(std::make_unique<Database>(options_.database, options_.prepared, Database::Reader{})),
-      settings_(std::make_unique<SettingsFile>(options_.settings, options_.log)) {}
+      strangers_{{}, std::make_unique<Database>(options_.database, options_.prepared, Database::Reader{})},
+      rankings_{{}, std::make_unique<Database>(options_.database, options_.prepared, Database::Reader{})},
+      settings_(std::make_unique<SettingsFile>(options_.settings, options_.log)),
+      rates_(std::make_unique<Rates>()) {}
 
 Server::~Server() = default;
+
+double Options::steadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+Response Server::refused(const Request& request) {
+  Response response;
+  response.status = 429;
+  if (options_.log) options_.log(fmt::format("{} -> 429 past its rate", request.endpoint));
+  return response;
+}
 
 void Server::beginShared() {
   database_->handle().exec("BEGIN IMMEDIATE");
@@ -155,25 +186,38 @@ void Server::closeShared(bool commit) {
 }
 
 Response Server::handle(const Request& request) {
+  const std::shared_ptr<const Settings> settings = settings_->current();
+  const Limits& limits = settings->limits;
+  const double elapsed = options_.elapsed();
+  if (!request.peer.empty() &&
+      !rates_->take("address " + callerOf(request.peer), limits.callsPerAddressSecond, elapsed))
+    return refused(request);
+  const Paced paced = [&](std::int64_t uid) {
+    return rates_->take("account " + std::to_string(uid), limits.callsPerAccountSecond, elapsed);
+  };
   if (const Endpoint* endpoint = findEndpoint(request.endpoint); endpoint && readsOnly(endpoint->name)) {
-    std::lock_guard lock(readerMutex_);
-    Reply reply;
+    Reading& reading = endpoint->name == "func_No51" ? rankings_ : strangers_;
+    std::unique_lock lock(reading.turn);
+    std::optional<Reply> reply;
     Response response;
     try {
-      reply = run(*endpoint, request, *reader_, settings_->current(), options_.clock());
+      reply = run(*endpoint, request, *reading.db, *settings, options_.clock(), elapsed, paced);
     } catch (const std::exception& e) {
       if (options_.log) options_.log(fmt::format("{} failed: {}", request.endpoint, e.what()));
       response.status = 500;
       reply = error("ServerError");
     }
-    reader_->settle();
-    return finish(request, reply, response);
+    reading.db->settle();
+    lock.unlock();
+    if (!reply) return refused(request);
+    return finish(request, *reply, response);
   }
   ++queued_;
   std::unique_lock lock(mutex_);
   --queued_;
   Response response;
   Reply reply;
+  bool past = false;  // past the account's rate
   Waiting waiting;
   bool held = false;  // the call has its savepoint in the shared transaction
   const Endpoint* endpoint = findEndpoint(request.endpoint);
@@ -184,13 +228,14 @@ Response Server::handle(const Request& request) {
     SQLite::Database& db = database_->handle();
     try {
       const std::string now = options_.clock();
-      const Settings& settings = settings_->current();
       if (!open_) beginShared();
       db.exec("SAVEPOINT call");
       inShared_.push_back(&waiting);
       held = true;
-      reply = run(*endpoint, request, *database_, settings, now);
-      if (reply.failed()) db.exec("ROLLBACK TO call");
+      std::optional<Reply> answered = run(*endpoint, request, *database_, *settings, now, elapsed, paced);
+      past = !answered;
+      if (answered) reply = std::move(*answered);
+      if (past || reply.failed()) db.exec("ROLLBACK TO call");
       db.exec("RELEASE call");
     } catch (const std::exception& e) {
       if (options_.log) options_.log(fmt::format("{} failed: {}", request.endpoint, e.what()));
@@ -221,10 +266,22 @@ Response Server::handle(const Request& request) {
       reply = error("ServerError");
     }
   }
+  lock.unlock();
+  if (past) return refused(request);
   return finish(request, reply, response);
 }
 
-Response Server::finish(const Request& request, const Reply& reply, Response response) {
+// The reply leaves: built and written out after the call's turn at the database.
+Response Server::finish(const Request& request, Reply& reply, Response response) {
+  if (reply.later) {
+    try {
+      reply.later(reply.body);
+    } catch (const std::exception& e) {
+      if (options_.log) options_.log(fmt::format("{} failed: {}", request.endpoint, e.what()));
+      response.status = 500;
+      reply = error("ServerError");
+    }
+  }
   // A stored text that is no UTF-8 (an old record, a hand-edited database) goes out replaced, never as a
   // thrown reply.
   response.body = reply.body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

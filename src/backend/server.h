@@ -55,16 +55,24 @@ struct Options {
   Log log = {};
   // Told the text of each statement as the database first prepares it (the test of every statement's plan).
   std::function<void(const std::string& sql)> prepared = {};
+  // Seconds on a steady count, by which the call rates fill again: the steady clock, or a play's frames.
+  std::function<double()> elapsed = steadySeconds;
+  static double steadySeconds();
 };
 
 class Database;
+class Rates;
 struct Reply;
 class SettingsFile;
 
 // Safe to call from several threads. Calls are answered one at a time, each in a savepoint of a
 // transaction that the calls arriving together share; the transaction is committed to disk before any of
 // their replies leaves, as soon as no call waits for its turn or it has been open a few milliseconds. A
-// reply whose result is "error" has changed nothing, and undoes nothing of the others.
+// reply whose result is "error" has changed nothing, and undoes nothing of the others. The rankings, a name
+// check and the clock are answered on a reading connection, beside that turn. A call past its account's or
+// its address's rate (the settings' limits) is refused with status 429 and no body, before it takes any
+// turn when its address is past the rate: the game's link takes such a reply as broken and sends the call
+// again (a currency change at once, under its request id), or keeps the save it carried owed.
 class Server {
  public:
   // Opens or creates the database; throws when it or the settings file cannot be read.
@@ -79,7 +87,8 @@ class Server {
 
  private:
   struct Waiting;
-  Response finish(const Request& request, const Reply& reply, Response response);
+  Response finish(const Request& request, Reply& reply, Response response);
+  Response refused(const Request& request);
   void beginShared();
   void closeShared(bool commit);
 
@@ -92,9 +101,15 @@ class Server {
   std::vector<Waiting*> inShared_;  // the calls answered in it, their replies held until it closes
   std::atomic<std::uint64_t> commits_ = 0;
   std::unique_ptr<Database> database_;
-  std::mutex readerMutex_;  // the reader's turn
-  std::unique_ptr<Database> reader_;
+  // The reading connections, each with its turn: one for the strangers' name checks and clock, one for the
+  // rankings, so that neither waits for the other however often it is called.
+  struct Reading {
+    std::mutex turn;
+    std::unique_ptr<Database> db;
+  };
+  Reading strangers_, rankings_;
   std::unique_ptr<SettingsFile> settings_;
+  std::unique_ptr<Rates> rates_;
 };
 
 inline constexpr std::string_view sessionCookie = "boutique_session";

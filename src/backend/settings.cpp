@@ -77,6 +77,8 @@ constexpr LimitEntry limitEntries[] = {
     {"questsPerAccountDay", &Limits::questsPerAccountDay, largestLimit},
     {"ledgerRowsPerCall", &Limits::ledgerRowsPerCall, largestLimit, fewestRows},
     {"rowsPerAccount", &Limits::rowsPerAccount, largestLimit, fewestRows},
+    {"callsPerAccountSecond", &Limits::callsPerAccountSecond, largestLimit},
+    {"callsPerAddressSecond", &Limits::callsPerAddressSecond, largestLimit},
 };
 
 void readLimits(const Json& section, Limits& limits) {
@@ -196,21 +198,22 @@ Settings readSettings(const std::filesystem::path& file) {
 }
 
 SettingsFile::SettingsFile(std::optional<std::filesystem::path> file, Log log)
-    : file_(std::move(file)), log_(std::move(log)) {
+    : file_(std::move(file)), log_(std::move(log)), settings_(std::make_shared<const Settings>()) {
   if (!file_) return;
-  settings_ = readSettings(*file_);
+  settings_ = std::make_shared<const Settings>(readSettings(*file_));
   std::error_code error;
   readTime_ = std::filesystem::last_write_time(*file_, error);
 }
 
-const Settings& SettingsFile::current() {
+std::shared_ptr<const Settings> SettingsFile::current() {
+  std::lock_guard lock(mutex_);
   if (!file_) return settings_;
   std::error_code error;
   const auto changed = std::filesystem::last_write_time(*file_, error);
   if (error || changed == readTime_) return settings_;
   readTime_ = changed;
   try {
-    settings_ = readSettings(*file_);
+    settings_ = std::make_shared<const Settings>(readSettings(*file_));
     if (log_) log_(fmt::format("settings read again from {}", file_->string()));
   } catch (const std::exception& e) {
     if (log_) log_(fmt::format("{}; the settings before stay in force", e.what()));

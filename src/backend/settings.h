@@ -19,6 +19,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -56,6 +58,10 @@ struct Limits {
   // call, and each other table's.
   std::int64_t ledgerRowsPerCall = 4000;
   std::int64_t rowsPerAccount = 5000;
+  // The pace of every call, on average over a few seconds (limits.h, Rates); the game's own is at most 41
+  // calls in a second and 122 in five from one player, and an address may stand for a router's players.
+  std::int64_t callsPerAccountSecond = 100;
+  std::int64_t callsPerAddressSecond = 2000;
 };
 
 struct Settings {
@@ -82,16 +88,18 @@ struct Settings {
 Settings readSettings(const std::filesystem::path& file);
 
 // The settings in force: those of the file, read again whenever its modification time changes. A file that
-// turns bad keeps the settings read before, and says so in the log.
+// turns bad keeps the settings read before, and says so in the log. Safe to call from several threads: each
+// call keeps the settings it was given, whatever is read meanwhile.
 class SettingsFile {
  public:
   SettingsFile(std::optional<std::filesystem::path> file, Log log);
-  const Settings& current();
+  std::shared_ptr<const Settings> current();
 
  private:
   std::optional<std::filesystem::path> file_;
   Log log_;
-  Settings settings_;
+  std::mutex mutex_;
+  std::shared_ptr<const Settings> settings_;
   std::filesystem::file_time_type readTime_{};
 };
 

@@ -92,6 +92,7 @@ class BackendTest : public ::testing::Test {
     options.database = databaseFile();
     options.settings = std::move(settings);
     options.clock = [this] { return now; };
+    options.elapsed = [this] { return seconds ? *seconds : backend::Options::steadySeconds(); };
     options.log = [this](const std::string& line) { log.push_back(line); };
     options.prepared = statementLog();
     server = std::make_unique<backend::Server>(std::move(options));
@@ -135,6 +136,7 @@ class BackendTest : public ::testing::Test {
 
   testing_support::TempDir dir;
   std::string now = "2024-05-01 10:00:00";
+  std::optional<double> seconds;  // the steady count the call rates fill by, when a test sets it
   std::vector<std::string> log;
   std::unique_ptr<backend::Server> server;
   int settingsWrites = 0;

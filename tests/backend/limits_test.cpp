@@ -1,5 +1,6 @@
 // The limits on what costs a caller nothing: accounts and adverts from one address in an hour, and wrong
-// coupon codes and keywords by account and by address, each refused once reached until its window closes.
+// coupon codes and keywords by account and by address, each refused once reached until its window closes;
+// and the pace of every call, by account and by address.
 #include "backend/limits.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,63 @@ TEST(Tally, ReadsTheServersClock) {
   EXPECT_EQ(backend::clockSeconds("2024-03-01 00:00:00") - backend::clockSeconds("2024-02-28 23:59:59"),
             86401);
   EXPECT_EQ(backend::clockSeconds("not a time"), 0);
+}
+
+// A bucket of 2 a second holds 4: a burst of 4 passes, then one call each half second, and a bucket left
+// alone fills up and is forgotten.
+TEST(Rates, ABucketFillsAtItsRateAndHoldsTwoSecondsOfIt) {
+  backend::Rates rates;
+  struct Step {
+    double at;
+    int calls;   // calls at `at`
+    int passed;  // of them, those taken
+  };
+  const Step steps[] = {{0, 5, 4}, {0.2, 1, 0}, {0.5, 2, 1}, {1.5, 3, 2}, {100, 5, 4}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.at);
+    int passed = 0;
+    for (int i = 0; i < step.calls; ++i) passed += rates.take("rose", 2, step.at);
+    EXPECT_EQ(passed, step.passed);
+  }
+  EXPECT_TRUE(rates.take("lily", 2, 100));
+  EXPECT_TRUE(rates.take("iris", 2, 200));  // rose's and lily's buckets are full again by now
+  EXPECT_EQ(rates.size(), 1u);
+  backend::Rates two(2);
+  for (const char* who : {"a", "b", "c"}) EXPECT_TRUE(two.take(who, 1, 0));
+  EXPECT_EQ(two.size(), 2u);
+}
+
+// A call past its rate is refused with 429 and no body, before it changes anything: by its account however
+// it comes, and by its address (an IPv6 one by its /64) only when it has one.
+TEST_F(LimitsTest, ACallPastItsRateIsRefusedAndChangesNothing) {
+  seconds = 0;
+  openWithSettings(R"({"limits": {"callsPerAccountSecond": 1, "callsPerAddressSecond": 3}})");
+  const Player rose = newPlayer();
+  const auto gain = [&](const std::string& peer) {
+    return server->handle({"func_No16", {{"ud", std::to_string(rose.uid)}, {"gd", "10"}}, rose.cookie, peer});
+  };
+  EXPECT_EQ(gain("").status, 200);
+  EXPECT_EQ(gain(there).status, 200);
+  for (const char* peer : {"", there}) {
+    const backend::Response refused = gain(peer);
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_EQ(refused.body, "");
+  }
+  seconds = 1;
+  EXPECT_EQ(loaded(load(rose), "qmGoldNum"), 20);
+  // The clock takes no account, and in-process no address.
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(server->handle({"func_No62", {}, "", ""}).status, 200);
+  const auto clock = [&](const std::string& peer) {
+    return server->handle({"func_No62", {}, "", peer}).status;
+  };
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(clock(here), 200);
+  EXPECT_EQ(clock(here), 429);
+  EXPECT_EQ(clock("127.0.0.9"), 200);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(clock("2001:db8:1:2::" + std::to_string(i + 1)), 200);
+  EXPECT_EQ(clock("2001:db8:1:2::99"), 429);
+  EXPECT_EQ(clock("2001:db8:1:3::1"), 200);
+  seconds = 2;
+  EXPECT_EQ(clock(here), 200);
 }
 
 }  // namespace

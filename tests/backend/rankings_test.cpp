@@ -129,4 +129,21 @@ TEST_F(RankingsTest, OnlySevenRankingsAreKept) {
   EXPECT_EQ(call("func_No51", {{"ud", std::to_string(rose.uid)}, {"tp", "0"}}).result(), "error");
 }
 
+// A ranking asked for more than ten times in a second is shown as it was read within that second; once the
+// asking slows, each is read afresh.
+TEST_F(RankingsTest, ARankingAskedForManyTimesASecondIsShownAsReadWithinIt) {
+  seconds = 0;
+  open();
+  const Player rose = newPlayer();
+  save(rose, "func_No16", {{"gd", "500"}});
+  const auto gold = [&] { return ranking(rose, "6").body.at("rank").at(0).at("value").get<int>(); };
+  for (int i = 0; i < 11; ++i) EXPECT_EQ(gold(), 500);
+  save(rose, "func_No16", {{"gd", "100"}});
+  seconds = 0.5;
+  EXPECT_EQ(gold(), 500);
+  seconds = 1.2;
+  EXPECT_EQ(gold(), 600);
+  EXPECT_EQ(ranking(rose, "5").body.at("rank").at(0).at("value"), 0);  // another ranking counts apart
+}
+
 }  // namespace

@@ -57,8 +57,8 @@ std::function<void(game::mainclip&)> listSaved(Field field, std::vector<int> lis
   };
 }
 
-// Each block save: refused or broken, its field stays owed with the device's value and goes out again on
-// its own until the server takes it; then nothing more goes.
+// Each block save: refused, broken or past the server's rate, its field stays owed with the device's value
+// and goes out again on its own until the server takes it; then nothing more goes.
 TEST_F(OwedCallsTest, ABlockSaveNotTakenGoesOutAgainUntilTaken) {
   struct Row {
     const char* endpoint;
@@ -98,15 +98,18 @@ TEST_F(OwedCallsTest, ABlockSaveNotTakenGoesOutAgainUntilTaken) {
                  "achieveLevelArray", "2,1"),
        {"achieveLevelArray=2,1"}},
   };
-  for (const bool broken : {false, true}) {
+  // Refused, broken, or refused by the server's call rate (429, no body).
+  for (const char* how : {"refused", "broken", "past the rate"}) {
     for (const Row& r : rows) {
-      const std::string at = std::string(r.endpoint) + (broken ? " broken" : " refused");
+      const std::string at = std::string(r.endpoint) + " " + how;
       const std::size_t from = scripted.sent.size();
       r.change(g());
-      if (broken)
+      if (how == std::string_view("broken"))
         garble();
-      else
+      else if (how == std::string_view("refused"))
         error();
+      else
+        scripted.answer(429, "");
       EXPECT_TRUE(server::owes(g(), r.endpoint)) << at;
       nextRound();
       ASSERT_EQ(scripted.sent.size(), from + 2) << at;
