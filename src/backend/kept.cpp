@@ -121,6 +121,21 @@ void keptRowAdded(Call& call, Kept table, std::int64_t owner, std::string_view e
   if (dropped > 0)
     for (const std::string& sql : kept.trim) bound(call.db, sql, owner, dropped, endpoint).exec();
   at->second = rows - dropped;
+  call.db.keptChanged().push_back(key);
+}
+
+std::size_t keptMark(Database& db) {
+  return db.keptChanged().size();
+}
+
+void keptUndone(Database& db, std::size_t mark) {
+  auto& changed = db.keptChanged();
+  for (std::size_t k = mark; k < changed.size(); ++k) db.keptRows().erase(changed[k]);
+  changed.resize(std::min(mark, changed.size()));
+}
+
+void keptCommitted(Database& db) {
+  db.keptChanged().clear();
 }
 
 }  // namespace backend

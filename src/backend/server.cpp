@@ -8,6 +8,7 @@
 #include "backend/call.h"
 #include "backend/database.h"
 #include "backend/endpoints.h"
+#include "backend/kept.h"
 #include "backend/replies.h"
 #include "backend/sessions.h"
 #include "backend/settings.h"
@@ -136,6 +137,7 @@ void Server::closeShared(bool commit) {
       db.exec("COMMIT");
       committed = true;
       ++commits_;
+      keptCommitted(*database_);
     } catch (const std::exception& e) {
       if (options_.log) options_.log(fmt::format("commit failed: {}", e.what()));
     }
@@ -148,6 +150,7 @@ void Server::closeShared(bool commit) {
       if (options_.log) options_.log(fmt::format("rollback failed: {}", e.what()));
     }
   }
+  if (!committed) keptUndone(*database_, 0);
   open_ = false;
   for (Waiting* waiting : inShared_) *waiting = {true, committed};
   inShared_.clear();
@@ -175,7 +178,8 @@ Response Server::handle(const Request& request) {
   Response response;
   Reply reply;
   Waiting waiting;
-  bool held = false;  // the call has its savepoint in the shared transaction
+  bool held = false;     // the call has its savepoint in the shared transaction
+  std::size_t kept = 0;  // what was reckoned of the bounded tables before the call
   const Endpoint* endpoint = findEndpoint(request.endpoint);
   if (!endpoint) {
     response.status = 404;
@@ -189,8 +193,12 @@ Response Server::handle(const Request& request) {
       db.exec("SAVEPOINT call");
       inShared_.push_back(&waiting);
       held = true;
+      kept = keptMark(*database_);
       reply = run(*endpoint, request, *database_, settings, now);
-      if (reply.failed()) db.exec("ROLLBACK TO call");
+      if (reply.failed()) {
+        db.exec("ROLLBACK TO call");
+        keptUndone(*database_, kept);
+      }
       db.exec("RELEASE call");
     } catch (const std::exception& e) {
       if (options_.log) options_.log(fmt::format("{} failed: {}", request.endpoint, e.what()));
@@ -201,6 +209,7 @@ Response Server::handle(const Request& request) {
         try {
           if (held && sqlite3_get_autocommit(db.getHandle()) == 0) {
             db.exec("ROLLBACK TO call");
+            keptUndone(*database_, kept);
             db.exec("RELEASE call");
           } else {
             closeShared(false);
