@@ -77,8 +77,10 @@ const std::array<KeptTable, 10> keptTables = {{
       "DELETE FROM delivery_boards WHERE did IN (" + oldestBoards + ")"}},
     {Kept::Mail,
      &Limits::rowsPerAccount,
-     "SELECT COUNT(*) FROM mail WHERE uid = ?1",
-     {"DELETE FROM mail WHERE sn IN (SELECT sn FROM mail WHERE uid = ?1 ORDER BY sn LIMIT ?2)"}},
+     // Only the gifts: a mail the operator posted stays until it is taken.
+     "SELECT COUNT(*) FROM mail WHERE uid = ?1 AND typ = 100",
+     {"DELETE FROM mail WHERE sn IN (SELECT sn FROM mail WHERE uid = ?1 AND typ = 100 ORDER BY sn LIMIT "
+      "?2)"}},
 }};
 
 // The players whose rows are reckoned in memory at once: past that, all are counted afresh as they come.

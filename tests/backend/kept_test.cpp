@@ -128,6 +128,10 @@ TEST_F(KeptTest, EachTableKeepsItsBoundAndTheNewestRows) {
       // units along, and the mailbox keeps the newest gifts.
       {"delivery boards",
        [&](int i) {
+         if (i == 0) {
+           backend::Database db(databaseFile(), statementLog());
+           backend::postMail(db, {rose.uid, 1, 4, 1, "an apology"}, now);
+         }
          now = fmt::format("2024-07-{:02} {:02}:00:00", 1 + i / 20, i % 20);
          signIn();
          const Answer board =
@@ -144,11 +148,14 @@ TEST_F(KeptTest, EachTableKeepsItsBoundAndTheNewestRows) {
                {{"ud", ud()}, {"ty", "100"}, {"sty", "1"}, {"rd", "1"}, {"tl", "번개배송 완료 보상이에요~"}},
                rose.cookie));
        },
-       {"SELECT COUNT(*) FROM delivery_boards WHERE uid = ?", "SELECT COUNT(*) FROM mail WHERE uid = ?"},
-       "SELECT (SELECT COUNT(*) FROM delivery_orders WHERE did NOT IN (SELECT did FROM delivery_boards))"
+       {"SELECT COUNT(*) FROM delivery_boards WHERE uid = ?",
+        "SELECT COUNT(*) FROM mail WHERE uid = ? AND typ = 100"},
+       // Nothing hangs on a board that went, and the operator's mail, older than every gift, stays.
+       "SELECT ((SELECT COUNT(*) FROM delivery_orders WHERE did NOT IN (SELECT did FROM delivery_boards))"
        " + (SELECT COUNT(*) FROM delivery_units WHERE sid NOT IN (SELECT sid FROM delivery_orders))"
-       " + (SELECT COUNT(*) FROM delivery_done WHERE did NOT IN (SELECT did FROM delivery_boards))",
-       "0"},
+       " + (SELECT COUNT(*) FROM delivery_done WHERE did NOT IN (SELECT did FROM delivery_boards)))"
+       " || ' ' || (SELECT COUNT(*) FROM mail WHERE uid = ?1 AND title = 'an apology')",
+       "0 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
