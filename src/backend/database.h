@@ -53,6 +53,8 @@ class Database {
   // The most rows each player may have in each table of a bounded number a player, by the rows counted
   // last and those added since (kept.cpp).
   std::unordered_map<std::string, std::int64_t>& keptRows() { return keptRows_; }
+  // The keys of `keptRows` changed since the shared transaction began, forgotten if it is undone.
+  std::vector<std::string>& keptChanged() { return keptChanged_; }
 
  private:
   SQLite::Database db_;
@@ -63,6 +65,7 @@ class Database {
   std::unique_ptr<RankingBoards> rankingBoards_;
   std::unique_ptr<Tally> tally_;
   std::unordered_map<std::string, std::int64_t> keptRows_;
+  std::vector<std::string> keptChanged_;
 };
 
 // Binds raw bytes (a hash, a salt) as a blob.

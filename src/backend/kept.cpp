@@ -77,8 +77,10 @@ const std::array<KeptTable, 10> keptTables = {{
       "DELETE FROM delivery_boards WHERE did IN (" + oldestBoards + ")"}},
     {Kept::Mail,
      &Limits::rowsPerAccount,
-     "SELECT COUNT(*) FROM mail WHERE uid = ?1",
-     {"DELETE FROM mail WHERE sn IN (SELECT sn FROM mail WHERE uid = ?1 ORDER BY sn LIMIT ?2)"}},
+     // Only the gifts: a mail the operator posted stays until it is taken.
+     "SELECT COUNT(*) FROM mail WHERE uid = ?1 AND typ = 100",
+     {"DELETE FROM mail WHERE sn IN (SELECT sn FROM mail WHERE uid = ?1 AND typ = 100 ORDER BY sn LIMIT "
+      "?2)"}},
 }};
 
 // The players whose rows are reckoned in memory at once: past that, all are counted afresh as they come.
@@ -121,6 +123,21 @@ void keptRowAdded(Call& call, Kept table, std::int64_t owner, std::string_view e
   if (dropped > 0)
     for (const std::string& sql : kept.trim) bound(call.db, sql, owner, dropped, endpoint).exec();
   at->second = rows - dropped;
+  call.db.keptChanged().push_back(key);
+}
+
+std::size_t keptMark(Database& db) {
+  return db.keptChanged().size();
+}
+
+void keptUndone(Database& db, std::size_t mark) {
+  auto& changed = db.keptChanged();
+  for (std::size_t k = mark; k < changed.size(); ++k) db.keptRows().erase(changed[k]);
+  changed.resize(std::min(mark, changed.size()));
+}
+
+void keptCommitted(Database& db) {
+  db.keptChanged().clear();
 }
 
 }  // namespace backend

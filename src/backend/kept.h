@@ -7,6 +7,7 @@
 // row and trimmed down to the bound, no further.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -30,5 +31,13 @@ enum class Kept : std::uint8_t {
 // Tells that `owner` has one row more in `table` (of the ledger: of the currency call `endpoint`); past the
 // bound, the oldest of theirs go.
 void keptRowAdded(Call& call, Kept table, std::int64_t owner, std::string_view endpoint = {});
+
+// A call's or a transaction's rows undone take back what was reckoned of them (a trim undone leaves the rows
+// it dropped): the tables it touched are counted afresh at their next row. `keptMark` is taken as a call
+// begins; `keptUndone` forgets what was reckoned since a mark (0: since the transaction began) and
+// `keptCommitted` keeps it.
+std::size_t keptMark(Database& db);
+void keptUndone(Database& db, std::size_t mark);
+void keptCommitted(Database& db);
 
 }  // namespace backend

@@ -8,6 +8,7 @@
 #include "backend/call.h"
 #include "backend/database.h"
 #include "backend/endpoints.h"
+#include "backend/kept.h"
 #include "backend/limits.h"
 #include "backend/replies.h"
 #include "backend/sessions.h"
@@ -167,6 +168,7 @@ void Server::closeShared(bool commit) {
       db.exec("COMMIT");
       committed = true;
       ++commits_;
+      keptCommitted(*database_);
     } catch (const std::exception& e) {
       if (options_.log) options_.log(fmt::format("commit failed: {}", e.what()));
     }
@@ -179,6 +181,7 @@ void Server::closeShared(bool commit) {
       if (options_.log) options_.log(fmt::format("rollback failed: {}", e.what()));
     }
   }
+  if (!committed) keptUndone(*database_, 0);
   open_ = false;
   for (Waiting* waiting : inShared_) *waiting = {true, committed};
   inShared_.clear();
@@ -219,7 +222,8 @@ Response Server::handle(const Request& request) {
   Reply reply;
   bool past = false;  // past the account's rate
   Waiting waiting;
-  bool held = false;  // the call has its savepoint in the shared transaction
+  bool held = false;     // the call has its savepoint in the shared transaction
+  std::size_t kept = 0;  // what was reckoned of the bounded tables before the call
   const Endpoint* endpoint = findEndpoint(request.endpoint);
   if (!endpoint) {
     response.status = 404;
@@ -232,10 +236,14 @@ Response Server::handle(const Request& request) {
       db.exec("SAVEPOINT call");
       inShared_.push_back(&waiting);
       held = true;
+      kept = keptMark(*database_);
       std::optional<Reply> answered = run(*endpoint, request, *database_, *settings, now, elapsed, paced);
       past = !answered;
       if (answered) reply = std::move(*answered);
-      if (past || reply.failed()) db.exec("ROLLBACK TO call");
+      if (past || reply.failed()) {
+        db.exec("ROLLBACK TO call");
+        keptUndone(*database_, kept);
+      }
       db.exec("RELEASE call");
     } catch (const std::exception& e) {
       if (options_.log) options_.log(fmt::format("{} failed: {}", request.endpoint, e.what()));
@@ -246,6 +254,7 @@ Response Server::handle(const Request& request) {
         try {
           if (held && sqlite3_get_autocommit(db.getHandle()) == 0) {
             db.exec("ROLLBACK TO call");
+            keptUndone(*database_, kept);
             db.exec("RELEASE call");
           } else {
             closeShared(false);

@@ -128,6 +128,10 @@ TEST_F(KeptTest, EachTableKeepsItsBoundAndTheNewestRows) {
       // units along, and the mailbox keeps the newest gifts.
       {"delivery boards",
        [&](int i) {
+         if (i == 0) {
+           backend::Database db(databaseFile(), statementLog());
+           backend::postMail(db, {rose.uid, 1, 4, 1, "an apology"}, now);
+         }
          now = fmt::format("2024-07-{:02} {:02}:00:00", 1 + i / 20, i % 20);
          signIn();
          const Answer board =
@@ -144,11 +148,14 @@ TEST_F(KeptTest, EachTableKeepsItsBoundAndTheNewestRows) {
                {{"ud", ud()}, {"ty", "100"}, {"sty", "1"}, {"rd", "1"}, {"tl", "번개배송 완료 보상이에요~"}},
                rose.cookie));
        },
-       {"SELECT COUNT(*) FROM delivery_boards WHERE uid = ?", "SELECT COUNT(*) FROM mail WHERE uid = ?"},
-       "SELECT (SELECT COUNT(*) FROM delivery_orders WHERE did NOT IN (SELECT did FROM delivery_boards))"
+       {"SELECT COUNT(*) FROM delivery_boards WHERE uid = ?",
+        "SELECT COUNT(*) FROM mail WHERE uid = ? AND typ = 100"},
+       // Nothing hangs on a board that went, and the operator's mail, older than every gift, stays.
+       "SELECT ((SELECT COUNT(*) FROM delivery_orders WHERE did NOT IN (SELECT did FROM delivery_boards))"
        " + (SELECT COUNT(*) FROM delivery_units WHERE sid NOT IN (SELECT sid FROM delivery_orders))"
-       " + (SELECT COUNT(*) FROM delivery_done WHERE did NOT IN (SELECT did FROM delivery_boards))",
-       "0"},
+       " + (SELECT COUNT(*) FROM delivery_done WHERE did NOT IN (SELECT did FROM delivery_boards)))"
+       " || ' ' || (SELECT COUNT(*) FROM mail WHERE uid = ?1 AND title = 'an apology')",
+       "0 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -182,6 +189,40 @@ TEST_F(KeptTest, AnOlderDatabaseIsTrimmedDownToTheBoundOnly) {
   EXPECT_EQ(value("SELECT COUNT(*) FROM ledger WHERE uid = ?"), "300");
   expectOk(save(rose, "func_No10", {{"bh", "1"}, {"lg", "new"}}));
   EXPECT_EQ(value("SELECT COUNT(*) FROM ledger WHERE uid = ?"), std::to_string(bound));
+}
+
+// A call undone after its row was added (a visit to a boutique whose visitors are full answers MaxGet) takes
+// back the trim it made with it: the bound still holds however often a player lets such a call make the
+// count.
+TEST_F(KeptTest, ACallUndoneAfterItsRowKeepsTheBound) {
+  const Player full = newPlayer("Tulip Boutique", "tulip-id");
+  std::vector<std::int64_t> neighbours;
+  {
+    SQLite::Database db(databaseFile().string(), SQLite::OPEN_READWRITE);
+    SQLite::Statement visitors(db, "UPDATE record SET value = '99' WHERE uid = ? AND key = 'visitUserNum'");
+    visitors.bind(1, full.uid);
+    ASSERT_EQ(visitors.exec(), 1);
+    SQLite::Statement all(db, "SELECT uid FROM neighbours ORDER BY uid");
+    while (all.executeStep()) neighbours.push_back(all.getColumn(0).getInt64());
+  }
+  const auto visit = [&](std::int64_t owner) {
+    const std::string fd = std::to_string(owner);
+    expectOk(save(rose, "func_No27", {{"wd", fd}, {"td", ud()}}));
+    return save(rose, "func_No42", {{"fd", fd}});
+  };
+  // A neighbour a day up to the bound and the count past it; then each day as many visits as the trim left
+  // room for, and the full boutique's last, whose undone visit makes the next count.
+  int day = 0;
+  for (; day <= bound; ++day) {
+    dayOn(day);
+    expectOk(visit(neighbours[day % neighbours.size()]));
+  }
+  for (int round = 0; round < 40; ++round, ++day) {
+    dayOn(day);
+    for (int k = 0; k < bound / 16 - 1; ++k) expectOk(visit(neighbours[k % neighbours.size()]));
+    EXPECT_EQ(visit(full.uid).message(), "MaxGet");
+  }
+  EXPECT_LE(std::stoll(value("SELECT COUNT(*) FROM visit_log WHERE visitor = ?")), bound);
 }
 
 // A coupon redeemed once a day keeps only its latest day, and one redeemed once stays redeemed.
