@@ -9,12 +9,15 @@ namespace {
 constexpr int spotlight = 8;
 constexpr const char* rows = "menuMC8.mc_achieveviewclip1|menuMC8.mc_achieveviewclip5";
 constexpr const char* strip = "menuMC8.mc_menuband";
+constexpr const char* head = "menuMC8.mc_textclip|menuMC8.btn_map";
 constexpr const char* firstReward =
     "menuMC8.mc_achieveviewclip1.mc_rewardclip|menuMC8.mc_achieveviewclip1.btn_receive";
 constexpr const char* makeAndSell = "menuMC8.mc_menuclip.btn_blank1|menuMC8.mc_menuclip.btn_blank2";
 
 constexpr PageStep steps[] = {
-    {.page = 0, .highlight = spotlight, .spot = rows, .text = Text::Top},
+    // The screen's first page names it: the words stand over the top bar, the title and close button in
+    // sight above the rows.
+    {.page = 0, .highlight = spotlight, .spot = rows, .keep = head, .text = Text::Head},
     {.page = 1, .highlight = spotlight, .spot = strip, .text = Text::Top},
     {.page = 2,
      .highlight = spotlight,

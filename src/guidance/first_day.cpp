@@ -63,6 +63,15 @@ constexpr const char* deskHead = TUTORIAL_DESK_HEAD;
 constexpr const char* deskDesigns = TUTORIAL_DESK_HEAD "|" TUTORIAL_DESK_DESIGNS;
 constexpr const char* deskChosen = TUTORIAL_DESK_HEAD "|" DESK ".mc_dpbg1";
 
+// The preparation's title and every material row, each on its own, which page 11 says are filled, and the
+// dialog's buttons below them: the words stand beside the rows, over the dialog's right column.
+#define READY_ROW(k) "|messageMC.mc_materialrow5_" #k
+constexpr const char* readyMaterials =
+    "messageMC.mc_textclip5_1" READY_ROW(1) READY_ROW(2) READY_ROW(3) READY_ROW(4) READY_ROW(5) READY_ROW(6)
+        READY_ROW(7) READY_ROW(8) READY_ROW(9) READY_ROW(10) READY_ROW(11) READY_ROW(12) READY_ROW(13)
+            READY_ROW(14) "|messageMC.btn_mboxupgrade5|messageMC.btn_no5|messageMC.btn_yes5";
+#undef READY_ROW
+
 constexpr PageStep firstDay[] = {
     {.page = 1, .highlight = 1},
     {.page = 2, .highlight = 2},
@@ -79,7 +88,11 @@ constexpr PageStep firstDay[] = {
      .action = openReady},
     {.page = 9, .highlight = 6, .spot = "messageMC.mc_materialrow5_1|messageMC.mc_materialrow5_14"},
     {.page = 10, .highlight = 7, .spot = "messageMC.btn_mallfull5"},
-    {.page = 11, .highlight = 7, .spot = "messageMC.btn_mallfull5", .action = fillMaterials},
+    {.page = 11,
+     .highlight = 7,
+     .spot = "messageMC.btn_mallfull5",
+     .keep = readyMaterials,
+     .action = fillMaterials},
     {.page = 12, .pointer = Point::Upright, .at = "messageMC.btn_yes5", .text = Text::Raised},
     {.page = 13, .text = Text::Down, .action = mountDay},
     {.page = 14, .highlight = 8, .spot = "menuMC21.mc_salestimer"},

@@ -14,20 +14,28 @@ constexpr auto onMystery = onScreen<MysteryScreen, sidegames::mysteryMenuNum, Op
 
 constexpr int spotlight = 8;
 constexpr const char* practiceObject = "menuMC16.mc_board.mc_object30";
+// The choice pages speak of the whole panel: the words stand over the top bar, above its title.
+constexpr const char* head = "menuMC16.mc_uiclip.mc_textclip1|menuMC16.btn_map";
 
 // Nothing the player touches here counts: the screen's game is not running.
 constexpr PageStep steps[] = {
-    {.page = 1, .highlight = spotlight, .spot = "menuMC16.mc_uiclip.mc_selectview", .text = Text::Top},
+    {.page = 1,
+     .highlight = spotlight,
+     .spot = "menuMC16.mc_uiclip.mc_selectview",
+     .keep = head,
+     .text = Text::Head},
     {.page = 2,
      .highlight = spotlight,
      .spot = "menuMC16.mc_uiclip.mc_objecttouchoptionclip",
-     .text = Text::Top},
+     .keep = head,
+     .text = Text::Head},
     {.page = 3, .highlight = -1, .text = Text::Raised},
     {.page = 5,
      .highlight = -1,
      .pointer = Point::Upright,
      .at = "menuMC16.mc_uiclip.mc_start",
-     .text = Text::Top,
+     .keep = head,
+     .text = Text::Head,
      .hold = Hold::Hold},
     {.page = 6, .text = Text::Raised, .action = onMystery<&MysteryScreen::tutorialPracticeStart>},
     {.page = 8, .pointer = Point::Upright, .at = practiceObject, .text = Text::Raised, .hold = Hold::Hold},

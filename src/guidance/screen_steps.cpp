@@ -90,7 +90,8 @@ constexpr PageStep branch[] = {
     {.page = 2, .highlight = 14, .spot = area1, .text = Text::Raised},
     {.page = 3, .pointer = Point::Upright, .at = area1, .text = Text::Raised},
     {.page = 4, .text = Text::Down, .action = onMap<&hub::MapScreen::mcAreaProc, 1>},
-    {.page = 5, .pointer = Point::Upright, .at = "messageMC.btn_yes3", .text = Text::Raised},
+    // Over the branch's dialog the words stand above its title.
+    {.page = 5, .pointer = Point::Upright, .at = "messageMC.btn_yes3", .text = Text::Head},
     {.page = 6, .text = Text::Down, .action = game::messageMCClose},
 };
 

@@ -33,6 +33,8 @@ constexpr double targetMin = 44;  // a touch target is never smaller than a fing
 // The pointing hand's extent about its fingertip, pointing down, with its bob (the art's `tuto.cursor`):
 // the text box keeps clear of the hand as well as of the control it points at.
 constexpr stage::Rect handExtent{-24, -89, 52, 91};
+// Next beside the head band stands a little below its centre line, whole on the stage.
+constexpr double headNextDrop = 8;
 constexpr int missingFramesReported = 48;  // a control still missing after two seconds is a fault
 
 TutorialOverlay* overlayOf(mainclip& g) {
@@ -132,7 +134,7 @@ void TutorialOverlay::attach() {
   Clip& box = clip_->child("mc_scriptclip");
   const Rect wide = box.child("mc_wide").contentBounds();
   wideX_ = box.x();
-  wideWords_ = box.child("txt_script").textBox()->box;
+  wideWords_ = *box.child("txt_script").textBox();
   nextAt_ = {clip_->child("btn_next").x() - box.x() - wide.x - wide.w,
              clip_->child("btn_next").y() - box.y()};
   keepPath_.clear();
@@ -327,69 +329,83 @@ void TutorialOverlay::placeText() {
   Clip& c = *clip_;
   Clip& box = c.child("mc_scriptclip");
   Clip& next = c.child("btn_next");
-  Clip& wide = box.child("mc_wide");
-  Clip& narrow = box.child("mc_narrow");
   const auto levelY = [&c](TextLevel l) {
     return c.child("mc_textpos" + std::to_string(static_cast<int>(l))).y();
   };
-  const Rect wideOwn = wide.contentBounds(), narrowOwn = narrow.contentBounds();
+  // The box's shapes and the boxes of their words: the wide one, the narrow one beside a panel, the slim one
+  // beside a dialog that fills the stage, and the low band over the top bar, above a dialog's title.
+  enum Shape { Wide, Narrow, Slim, Head, shapes };
+  static constexpr const char* shapeClips[shapes] = {"mc_wide", "mc_narrow", "mc_slim", "mc_head"};
+  static constexpr const char* shapeWords[shapes] = {nullptr, "txt_narrow", "txt_slim", "txt_head"};
+  Rect own[shapes];
+  for (int s = 0; s < shapes; ++s) own[s] = box.child(shapeClips[s]).contentBounds();
   const Rect nextOwn = next.ownBounds();  // its round face, without the twinkles about it
-  const double nextDx = nextAt_.x, nextDy = nextAt_.y;
   struct Place {
-    bool narrow;
+    Shape shape;
     double x, y;
+  };
+  // Next stands at the box's right end; beside the head band, above a screen's close button.
+  const auto nextAt = [&](const Place& p) {
+    const Rect& o = own[p.shape];
+    return stage::Point{p.x + o.x + o.w + nextAt_.x, p.shape == Head ? p.y + headNextDrop : p.y + nextAt_.y};
   };
   // What a place covers: the box and its Next button.
   const auto covers = [&](const Place& p) {
-    const Rect& own = p.narrow ? narrowOwn : wideOwn;
-    const Rect at{p.x + own.x, p.y + own.y, own.w, own.h};
-    const Rect button{p.x + own.x + own.w + nextDx + nextOwn.x, p.y + nextDy + nextOwn.y, nextOwn.w,
-                      nextOwn.h};
+    const Rect& o = own[p.shape];
+    const Rect at{p.x + o.x, p.y + o.y, o.w, o.h};
+    const stage::Point n = nextAt(p);
+    const Rect button{n.x + nextOwn.x, n.y + nextOwn.y, nextOwn.w, nextOwn.h};
     const auto hits = [&](const Rect& r) { return at.overlaps(r) || button.overlaps(r); };
-    // The wide box stands over the speaker's lower half by design; the narrow one keeps clear of it.
-    return hits(spotRect_) || hits(aimRect_) || hits(handRect_) || (p.narrow && hits(speakerRect_)) ||
+    // The wide box stands over the speaker's lower half by design; the others keep clear of it.
+    return hits(spotRect_) || hits(aimRect_) || hits(handRect_) || (p.shape != Wide && hits(speakerRect_)) ||
            std::any_of(keepRects_.begin(), keepRects_.end(), hits);
   };
-  // The box keeps its level unless it would cover what the page lights, points at or keeps in sight; then
-  // it takes another level, and where the wide box covers some of it at every level, the narrow box
-  // beside it. Where no place leaves all of it whole, it keeps its level.
-  const double wideX = wideX_;
-  Place place{false, wideX, levelY(textLevel_)};
+  // The box keeps its page's place unless it would cover what the page lights, points at or keeps in
+  // sight; then it takes another level, and where the wide box covers some of it at every level, the
+  // narrow box beside it, then the slim one. Where no place leaves all of it whole, it keeps the page's
+  // place. The head band stands only where a page asks for it: it covers the top bar, and on some screens
+  // their title.
+  const Clip& slim = c.child("mc_textside3");
+  const Clip& head = c.child("mc_texthead");
+  const Place headPlace{Head, head.x(), head.y()};
+  const bool pageHead = textLevel_ == TextLevel::Head;
+  Place place = pageHead ? headPlace : Place{Wide, wideX_, levelY(textLevel_)};
   if (covers(place)) {
-    bool found = false;
-    for (TextLevel other : {TextLevel::Bottom, TextLevel::Raised, TextLevel::Top}) {
-      const Place p{false, wideX, levelY(other)};
-      if (!covers(p)) {
-        place = p, found = true;
-        break;
-      }
-    }
+    const auto free = [&](const Place& p) {
+      if (covers(p)) return false;
+      place = p;
+      return true;
+    };
+    const TextLevel levels[] = {TextLevel::Bottom, TextLevel::Raised, TextLevel::Top};
+    bool found = std::any_of(std::begin(levels), std::end(levels), [&](TextLevel l) {
+      return free({Wide, wideX_, levelY(l)});
+    });
     for (int side = 2; side >= 1 && !found; --side) {
       const double x = c.child("mc_textside" + std::to_string(side)).x();
-      for (TextLevel other : {textLevel_, TextLevel::Bottom, TextLevel::Raised, TextLevel::Top}) {
-        const Place p{true, x, levelY(other)};
-        if (!covers(p)) {
-          place = p, found = true;
-          break;
-        }
-      }
+      found = (!pageHead && free({Narrow, x, levelY(textLevel_)})) ||
+              std::any_of(std::begin(levels), std::end(levels), [&](TextLevel l) {
+                return free({Narrow, x, levelY(l)});
+              });
     }
+    if (!found) free({Slim, slim.x(), slim.y()});
   }
-  if (narrow.visible() != place.narrow) {
-    narrow.setVisible(place.narrow);
-    wide.setVisible(!place.narrow);
-    Clip& words = box.child("txt_script");
+  Clip& words = box.child("txt_script");
+  if (!box.child(shapeClips[place.shape]).visible()) {
+    for (int s = 0; s < shapes; ++s) box.child(shapeClips[s]).setVisible(s == place.shape);
     stage::TextBox t = *words.textBox();
-    t.box = place.narrow ? box.child("txt_narrow").textBox()->box : wideWords_;
+    const stage::TextBox& own =
+        place.shape == Wide ? wideWords_ : *box.child(shapeWords[place.shape]).textBox();
+    t.box = own.box;
+    t.style.size = own.style.size;
     words.setTextBox(std::move(t));
+  } else if (box.x() == place.x && box.y() == place.y) {
+    return;
   }
-  if (box.x() == place.x && box.y() == place.y) return;
   box.setPos(place.x, place.y);
-  const Rect& own = place.narrow ? narrowOwn : wideOwn;
-  const double bx = place.x + own.x + own.w + nextDx, by = place.y + nextDy;
-  next.setPos(bx, by);
+  const stage::Point n = nextAt(place);
+  next.setPos(n.x, n.y);
   Clip& ok = c.child("btn_ok");
-  ok.setPos(ok.x() == parkedX ? parkedX : bx, by);
+  ok.setPos(ok.x() == parkedX ? parkedX : n.x, n.y);
 }
 
 bool TutorialOverlay::releaseOfTurningPress() const {

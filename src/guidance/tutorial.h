@@ -12,6 +12,7 @@
 
 #include "game/screen.h"
 #include "stage/geometry.h"
+#include "stage/text.h"
 
 namespace game {
 struct mainclip;
@@ -22,8 +23,9 @@ class FrameHook;
 
 namespace guidance {
 
-// Where the text box stands: at the bottom, raised to the middle, at the top.
-enum class TextLevel { Bottom = 1, Raised = 2, Top = 3 };
+// Where the text box stands: at the bottom, raised to the middle, at the top, or as the low band over the
+// top bar (above a dialog's title ribbon).
+enum class TextLevel { Bottom = 1, Raised = 2, Top = 3, Head = 4 };
 // How the pointer points: down at a control from above (upright), up at it from below.
 enum class PointerWay { Upright, Up };
 
@@ -75,7 +77,7 @@ class TutorialOverlay : public game::Overlay {
   stage::Rect spotRect_{0, 0, 0, 0}, aimRect_{0, 0, 0, 0}, handRect_{0, 0, 0, 0}, speakerRect_{0, 0, 0, 0};
   std::vector<stage::Rect> keepRects_;
   double wideX_ = 0;
-  stage::Rect wideWords_{0, 0, 0, 0};
+  stage::TextBox wideWords_;   // the words' box and size in the wide box
   stage::Point nextAt_{0, 0};  // Next's place from the box's right end and centre line
   int missingFrames_ = 0;
   bool spotMissingReported_ = false;

@@ -32,6 +32,9 @@ void apply(game::mainclip& game, TutorialOverlay& o, const PageStep& row) {
     case Text::Top:
       o.textLevel(TextLevel::Top);
       break;
+    case Text::Head:
+      o.textLevel(TextLevel::Head);
+      break;
   }
   if (row.face != Face::Keep) o.characterShown(row.face == Face::Shown);
   if (row.hold == Hold::Hold || row.hold == Hold::HoldWait) o.nextShown(false);

@@ -12,8 +12,8 @@ namespace guidance {
 
 class TutorialOverlay;
 
-enum class Text : char { Keep, Down, Raised, Top };
-enum class Point : char { None, Upright, Up, NoTarget };  // NoTarget: a pointer without a touch target
+enum class Text : char { Keep, Down, Raised, Top, Head };  // Head: the low band over the top bar
+enum class Point : char { None, Upright, Up, NoTarget };   // NoTarget: a pointer without a touch target
 enum class Face : char { Keep, Hidden, Shown };
 // Hold hides Next; Wait lets the screen below take the touches ("tutorialwait"); Back returns the window to
 // taking them itself.
