@@ -41,8 +41,13 @@ enum class Owing : std::uint8_t {
 // The kinds kept owed; nothing for any other endpoint.
 std::optional<Owing> owingOf(std::string_view endpoint);
 // A request of a kept kind went without being taken (refused, broken, never started or never answered):
-// what it carried is owed. Nothing for a kind that is not kept.
-void owedKeep(game::mainclip& game, const Request& sent);
+// what it carried is owed. Nothing for a kind that is not kept. `refused`: the server answered it with a
+// refusal that a later try would meet again; only those count towards giving it up, never a loss or a
+// broken answer (the network down, a page that is no reply).
+void owedKeep(game::mainclip& game, const Request& sent, bool refused = false);
+// Whether an answer is such a refusal: not "ok", and not one that a later try may not meet (the session
+// ended, the server failed, a limit for now).
+bool refusalStands(const Json& reply);
 // A take whose answer brings what it gives (a coupon, the day's keyword): one that got no answer is owed
 // with its id, and the "ok" of a resend gives, through `give`, what the server's first answer brings. Set
 // at every start, before the record load.
@@ -63,7 +68,8 @@ bool owes(const game::mainclip& game, std::string_view endpoint = {});
 
 // Every few seconds once the record is loaded (the link's poll): what is owed goes out again, quietly: its
 // answers only settle what is owed, and a failed one waits for the next round. One that the server has
-// refused for minutes is given up (the next load shows what the server holds).
+// refused again and again is given up (the next load shows what the server holds); one that never got an
+// answer never is.
 void owedResend(Link& link);
 inline constexpr std::int64_t owedResendMs = 3000;
 inline constexpr int owedMostTries = 60;

@@ -240,6 +240,34 @@ TEST_F(OwedCallsTest, ALostResendWaitsQuietlyForTheNextRound) {
   EXPECT_FALSE(server::owes(g()));
 }
 
+// A block save is given up only on refusals that a later try would meet again, never on rounds that got no
+// answer or a broken one (the network down for minutes): a mail's items are not lost while it is down.
+TEST_F(OwedCallsTest, ABlockSaveIsGivenUpOnlyOnRefusals) {
+  g().shopItemHoldInfoArray = {3, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  server::shopItemHoldSave(g());
+  g().dataConnectCheckNum = g().dataConnectCheckMaxNum;
+  scripted.answer(0);
+  for (int round = 0; round < server::owedMostTries + 5; ++round) {
+    ASSERT_TRUE(server::owes(g(), "func_No22")) << "never given up while no answer comes: round " << round;
+    nextRound();
+    if (round % 2 == 0)
+      scripted.answer(0);
+    else
+      garble();
+  }
+  for (int round = 0; round < server::owedMostTries + 5; ++round) {
+    ASSERT_TRUE(server::owes(g(), "func_No22"))
+        << "nor on a failure a later try may not meet: round " << round;
+    nextRound();
+    reply(R"({"result":"error","message":"ServerError"})");
+  }
+  for (int round = 0; round <= server::owedMostTries && server::owes(g(), "func_No22"); ++round) {
+    nextRound();
+    error();
+  }
+  EXPECT_FALSE(server::owes(g(), "func_No22")) << "refused again and again: what the server holds stands";
+}
+
 // At the next start the owed fields stand over the loaded record and the ended quest is no longer active;
 // another account's list is dropped.
 TEST_F(OwedCallsTest, TheLoadShowsWhatIsOwed) {
