@@ -251,12 +251,30 @@ void owedTakeGives(std::string_view endpoint, std::function<void(mainclip&, cons
   takeGives()[std::string(endpoint)] = std::move(give);
 }
 
+bool owedAsSent(const Request& sent) {
+  if (owingOf(sent.kind->endpoint) != Owing::Fields) return false;
+  return std::find(std::begin(upgradeBlocks), std::end(upgradeBlocks), sent.kind->endpoint) ==
+             std::end(upgradeBlocks) ||
+         sent.tag == upgradeSaveTag;
+}
+
 void owedSent(mainclip& game, const std::vector<Request>& sent) {
   if (game.myUid <= 0 || sent.empty()) return;
   OwedList list = load(game);
   if (list.uid != game.myUid) list = OwedList{game.myUid, {}};
   for (const Request& request : sent) {
     const std::string endpoint(request.kind->endpoint);
+    if (owingOf(endpoint) == Owing::Fields) {
+      // The block's one entry: each field the save carries, with the value it carries ("" keeps the
+      // server's and is owed by nothing).
+      auto it = std::find_if(list.calls.begin(), list.calls.end(),
+                             [&](const Owed& o) { return o.endpoint == endpoint; });
+      if (it == list.calls.end()) it = list.calls.insert(list.calls.end(), Owed{endpoint, 0, {}, {}});
+      for (const auto& [key, value] : request.form)
+        if (!value.empty() && blockKey(endpoint, key)) setFormValue(it->form, key, value);
+      if (it->form.empty()) list.calls.erase(it);
+      continue;
+    }
     if (std::none_of(list.calls.begin(), list.calls.end(),
                      [&](const Owed& o) { return o.endpoint == endpoint && o.form == request.form; }))
       list.calls.push_back(Owed{endpoint, 0, request.form, request.after});

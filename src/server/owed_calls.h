@@ -1,6 +1,6 @@
-// Saves the server has not taken. A block save, a quest save or a daily count that the server refused or
-// answered brokenly (or that never got an answer before the connection error) leaves the device ahead of
-// the server. It stays owed: kept in the device's store under the account it belongs to, sent again a few
+// Saves the server has not taken. A block save is kept from the moment it goes (a kill while it is on its
+// way loses nothing); it, a quest save or a daily count that the server refused or answered brokenly (or
+// that never got an answer before the connection error) leaves the device ahead of the server. It stays owed: kept in the device's store under the account it belongs to, sent again a few
 // seconds later and again until the server takes it, and laid over the record at the next start so that a
 // quit loses nothing. Sending them again is safe: a block save carries the whole of what is owed, a quest
 // save ends or sets one quest, and a daily count carries its own request id.
@@ -52,8 +52,10 @@ bool refusalStands(const Json& reply);
 // with its id, and the "ok" of a resend gives, through `give`, what the server's first answer brings. Set
 // at every start, before the record load.
 void owedTakeGives(std::string_view endpoint, std::function<void(game::mainclip&, const Json&)> give);
+// Whether a save is of a kept block (Owing::Fields), which is owed from its sending (CallKind::owedFromSend).
+bool owedAsSent(const Request& sent);
 // Requests of kinds owed from the moment they are sent (CallKind::owedFromSend), about to go: kept in one
-// write of the store.
+// write of the store; a block save's fields join what its block owes.
 void owedSent(game::mainclip& game, const std::vector<Request>& sent);
 // The server refused a price (a resend's refusal among them, as owedTakenBy settles it): the grants bought
 // with it (Request::after) are owed no longer, and the purchase is not made.

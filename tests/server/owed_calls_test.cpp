@@ -202,23 +202,24 @@ TEST_F(OwedCallsTest, NothingOwedGoesOutBetweenASignOutAndTheNextLoad) {
   EXPECT_TRUE(server::owes(g(), "func_No3"));
 }
 
-// A save of the same block that fails while a resend waits behind it stays owed when the resend is taken:
-// the resend carried only what was owed before.
+// A save of the same block sent while a resend is out stays owed when the resend is taken: the resend
+// carried only what was owed before.
 TEST_F(OwedCallsTest, AResendTakenSettlesOnlyWhatItCarried) {
   server::zgQuillaModeCollectionInfoSave(g(), {{"collectionDoneArray3", "1"}});
   error();
-  server::zgQuillaModeCollectionInfoSave(g(), {{"collectionDoneArray4", "1"}});
   const std::size_t from = scripted.sent.size();
-  nextRound();  // the resend waits behind the save that is out
-  error();
+  nextRound();
+  // A later save, owed as it goes, waits behind the resend that is out.
+  server::zgQuillaModeCollectionInfoSave(g(), {{"collectionDoneArray4", "1"}});
   ASSERT_EQ(scripted.sent.size(), from + 1);
   EXPECT_EQ(field(from, "collectionDoneArray4"), "");
   ok();
   EXPECT_TRUE(server::owes(g(), "func_No24"));
+  error();
   nextRound();
-  ASSERT_EQ(scripted.sent.size(), from + 2);
-  EXPECT_NE(field(from + 1, "collectionDoneArray4"), "");
-  EXPECT_EQ(field(from + 1, "collectionDoneArray3"), "");
+  ASSERT_EQ(scripted.sent.size(), from + 3);
+  EXPECT_NE(field(from + 2, "collectionDoneArray4"), "");
+  EXPECT_EQ(field(from + 2, "collectionDoneArray3"), "");
   ok();
   EXPECT_FALSE(server::owes(g()));
 }
