@@ -1,8 +1,9 @@
 // Saves the server has not taken. A block save is kept from the moment it goes (a kill while it is on its
 // way loses nothing); it, a quest save or a daily count that the server refused or answered brokenly (or
-// that never got an answer before the connection error) leaves the device ahead of the server. It stays owed: kept in the device's store under the account it belongs to, sent again a few
-// seconds later and again until the server takes it, and laid over the record at the next start so that a
-// quit loses nothing. Sending them again is safe: a block save carries the whole of what is owed, a quest
+// that never got an answer before the connection error) leaves the device ahead of the server. It stays
+// owed: kept in the device's store under the account it belongs to, sent again a few seconds later and
+// again until the server takes it, and laid over the record at the next start so that a quit loses
+// nothing. Sending them again is safe: a block save carries the whole of what is owed, a quest
 // save ends or sets one quest, and a daily count carries its own request id.
 //
 // A grant (a gain of any currency: a purchase's prize, a mail's or a reward's contents, a refund) is owed
