@@ -5,6 +5,7 @@
 
 #include "game/mainclip.h"
 #include "record/record.h"
+#include "server/owed_calls.h"
 
 namespace server {
 
@@ -12,6 +13,9 @@ CallKind blockSaveKind(std::string_view endpoint,
                        std::function<void(Link&, const Json& reply, const Request& sent)> reply) {
   CallKind kind{.endpoint = endpoint, .fields = {}, .reply = std::move(reply)};
   for (const record::Key* key : record::saveFields(endpoint)) kind.fields.push_back(key->formName());
+  // A save of a kept block is kept from the moment it goes, so that a kill while it is on its way loses
+  // nothing of what it carries (a mail's items, once the mail's delete has gone).
+  kind.owedFromSend = owedAsSent;
   return kind;
 }
 

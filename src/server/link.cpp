@@ -263,7 +263,7 @@ void Link::answered(Lane& lane, const platform::HttpReply& reply) {
       if (settled)
         owedTaken(game_, sent);
       else
-        owedKeep(game_, sent);
+        owedKeep(game_, sent, refusalStands(body));
       // A price the server refused: the grants bought with it are owed no longer and never go.
       if (settled && !taken) owedPriceRefused(game_, sent);
       priceAnswered(sent, taken, settled && !taken);

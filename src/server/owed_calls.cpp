@@ -175,14 +175,22 @@ void resendAnswered(mainclip& game, const Request& sent) {
 }  // namespace
 
 std::optional<Owing> owingOf(std::string_view endpoint) {
-  static constexpr std::string_view blocks[] = {"func_No1",  "func_No2",  "func_No3", "func_No22",
-                                                "func_No23", "func_No24", "func_No25"};
+  // The decorations, the staff and the atelier's racks among them: what a purchase or a pick-up put there.
+  static constexpr std::string_view blocks[] = {"func_No1",  "func_No2", "func_No3",  "func_No5",
+                                                "func_No6",  "func_No8", "func_No22", "func_No23",
+                                                "func_No24", "func_No25"};
   if (std::find(std::begin(blocks), std::end(blocks), endpoint) != std::end(blocks)) return Owing::Fields;
   if (std::find(std::begin(upgradeBlocks), std::end(upgradeBlocks), endpoint) != std::end(upgradeBlocks))
     return Owing::Fields;
   if (endpoint == questProgress) return Owing::Latest;
   if (endpoint == questDone || endpoint == dailyCount || settledByAnswer(endpoint)) return Owing::Each;
   return std::nullopt;
+}
+
+bool refusalStands(const Json& reply) {
+  return !resultOf(reply).empty() && resultOf(reply) != "ok" &&
+         !(hasMessage(reply, "NotMember") || hasMessage(reply, "ServerError") ||
+           hasMessage(reply, "TryLater"));
 }
 
 bool owedTakenBy(const Request& sent, const Json& reply) {
@@ -192,8 +200,7 @@ bool owedTakenBy(const Request& sent, const Json& reply) {
     // A re-send's refusal that a later one may not meet (the session ended, the server failed, a limit)
     // leaves it owed.
     if (resultOf(reply).empty()) return false;
-    return sent.tag != resendTag || !(hasMessage(reply, "NotMember") || hasMessage(reply, "ServerError") ||
-                                      hasMessage(reply, "TryLater"));
+    return sent.tag != resendTag || refusalStands(reply);
   }
   // Answers that no resend can change: the quest already ended, never the server's, or another player's.
   if (sent.kind->endpoint == questDone)
@@ -201,7 +208,7 @@ bool owedTakenBy(const Request& sent, const Json& reply) {
   return sent.kind->endpoint == questProgress && hasMessage(reply, "NotFound");
 }
 
-void owedKeep(mainclip& game, const Request& sent) {
+void owedKeep(mainclip& game, const Request& sent, bool refused) {
   resendAnswered(game, sent);
   const auto owing = owingOf(sent.kind->endpoint);
   if (!owing || game.myUid <= 0) return;
@@ -221,8 +228,9 @@ void owedKeep(mainclip& game, const Request& sent) {
   };
   auto it = std::find_if(list.calls.begin(), list.calls.end(), same);
   if (it == list.calls.end()) it = list.calls.insert(list.calls.end(), Owed{endpoint, 0, {}, sent.after});
-  if (++it->tries > owedMostTries && !settledByAnswer(endpoint)) {
-    list.calls.erase(it);  // refused for minutes: what the server holds stands
+  if (refused) ++it->tries;
+  if (it->tries > owedMostTries && !settledByAnswer(endpoint)) {
+    list.calls.erase(it);  // refused again and again: what the server holds stands
     save(game, list);
     return;
   }
@@ -243,12 +251,30 @@ void owedTakeGives(std::string_view endpoint, std::function<void(mainclip&, cons
   takeGives()[std::string(endpoint)] = std::move(give);
 }
 
+bool owedAsSent(const Request& sent) {
+  if (owingOf(sent.kind->endpoint) != Owing::Fields) return false;
+  return std::find(std::begin(upgradeBlocks), std::end(upgradeBlocks), sent.kind->endpoint) ==
+             std::end(upgradeBlocks) ||
+         sent.tag == upgradeSaveTag;
+}
+
 void owedSent(mainclip& game, const std::vector<Request>& sent) {
   if (game.myUid <= 0 || sent.empty()) return;
   OwedList list = load(game);
   if (list.uid != game.myUid) list = OwedList{game.myUid, {}};
   for (const Request& request : sent) {
     const std::string endpoint(request.kind->endpoint);
+    if (owingOf(endpoint) == Owing::Fields) {
+      // The block's one entry: each field the save carries, with the value it carries ("" keeps the
+      // server's and is owed by nothing).
+      auto it = std::find_if(list.calls.begin(), list.calls.end(),
+                             [&](const Owed& o) { return o.endpoint == endpoint; });
+      if (it == list.calls.end()) it = list.calls.insert(list.calls.end(), Owed{endpoint, 0, {}, {}});
+      for (const auto& [key, value] : request.form)
+        if (!value.empty() && blockKey(endpoint, key)) setFormValue(it->form, key, value);
+      if (it->form.empty()) list.calls.erase(it);
+      continue;
+    }
     if (std::none_of(list.calls.begin(), list.calls.end(),
                      [&](const Owed& o) { return o.endpoint == endpoint && o.form == request.form; }))
       list.calls.push_back(Owed{endpoint, 0, request.form, request.after});

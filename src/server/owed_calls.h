@@ -1,8 +1,9 @@
-// Saves the server has not taken. A block save, a quest save or a daily count that the server refused or
-// answered brokenly (or that never got an answer before the connection error) leaves the device ahead of
-// the server. It stays owed: kept in the device's store under the account it belongs to, sent again a few
-// seconds later and again until the server takes it, and laid over the record at the next start so that a
-// quit loses nothing. Sending them again is safe: a block save carries the whole of what is owed, a quest
+// Saves the server has not taken. A block save is kept from the moment it goes (a kill while it is on its
+// way loses nothing); it, a quest save or a daily count that the server refused or answered brokenly (or
+// that never got an answer before the connection error) leaves the device ahead of the server. It stays
+// owed: kept in the device's store under the account it belongs to, sent again a few seconds later and
+// again until the server takes it, and laid over the record at the next start so that a quit loses
+// nothing. Sending them again is safe: a block save carries the whole of what is owed, a quest
 // save ends or sets one quest, and a daily count carries its own request id.
 //
 // A grant (a gain of any currency: a purchase's prize, a mail's or a reward's contents, a refund) is owed
@@ -41,14 +42,21 @@ enum class Owing : std::uint8_t {
 // The kinds kept owed; nothing for any other endpoint.
 std::optional<Owing> owingOf(std::string_view endpoint);
 // A request of a kept kind went without being taken (refused, broken, never started or never answered):
-// what it carried is owed. Nothing for a kind that is not kept.
-void owedKeep(game::mainclip& game, const Request& sent);
+// what it carried is owed. Nothing for a kind that is not kept. `refused`: the server answered it with a
+// refusal that a later try would meet again; only those count towards giving it up, never a loss or a
+// broken answer (the network down, a page that is no reply).
+void owedKeep(game::mainclip& game, const Request& sent, bool refused = false);
+// Whether an answer is such a refusal: not "ok", and not one that a later try may not meet (the session
+// ended, the server failed, a limit for now).
+bool refusalStands(const Json& reply);
 // A take whose answer brings what it gives (a coupon, the day's keyword): one that got no answer is owed
 // with its id, and the "ok" of a resend gives, through `give`, what the server's first answer brings. Set
 // at every start, before the record load.
 void owedTakeGives(std::string_view endpoint, std::function<void(game::mainclip&, const Json&)> give);
+// Whether a save is of a kept block (Owing::Fields), which is owed from its sending (CallKind::owedFromSend).
+bool owedAsSent(const Request& sent);
 // Requests of kinds owed from the moment they are sent (CallKind::owedFromSend), about to go: kept in one
-// write of the store.
+// write of the store; a block save's fields join what its block owes.
 void owedSent(game::mainclip& game, const std::vector<Request>& sent);
 // The server refused a price (a resend's refusal among them, as owedTakenBy settles it): the grants bought
 // with it (Request::after) are owed no longer, and the purchase is not made.
@@ -63,7 +71,8 @@ bool owes(const game::mainclip& game, std::string_view endpoint = {});
 
 // Every few seconds once the record is loaded (the link's poll): what is owed goes out again, quietly: its
 // answers only settle what is owed, and a failed one waits for the next round. One that the server has
-// refused for minutes is given up (the next load shows what the server holds).
+// refused again and again is given up (the next load shows what the server holds); one that never got an
+// answer never is.
 void owedResend(Link& link);
 inline constexpr std::int64_t owedResendMs = 3000;
 inline constexpr int owedMostTries = 60;

@@ -205,23 +205,24 @@ TEST_F(OwedCallsTest, NothingOwedGoesOutBetweenASignOutAndTheNextLoad) {
   EXPECT_TRUE(server::owes(g(), "func_No3"));
 }
 
-// A save of the same block that fails while a resend waits behind it stays owed when the resend is taken:
-// the resend carried only what was owed before.
+// A save of the same block sent while a resend is out stays owed when the resend is taken: the resend
+// carried only what was owed before.
 TEST_F(OwedCallsTest, AResendTakenSettlesOnlyWhatItCarried) {
   server::zgQuillaModeCollectionInfoSave(g(), {{"collectionDoneArray3", "1"}});
   error();
-  server::zgQuillaModeCollectionInfoSave(g(), {{"collectionDoneArray4", "1"}});
   const std::size_t from = scripted.sent.size();
-  nextRound();  // the resend waits behind the save that is out
-  error();
+  nextRound();
+  // A later save, owed as it goes, waits behind the resend that is out.
+  server::zgQuillaModeCollectionInfoSave(g(), {{"collectionDoneArray4", "1"}});
   ASSERT_EQ(scripted.sent.size(), from + 1);
   EXPECT_EQ(field(from, "collectionDoneArray4"), "");
   ok();
   EXPECT_TRUE(server::owes(g(), "func_No24"));
+  error();
   nextRound();
-  ASSERT_EQ(scripted.sent.size(), from + 2);
-  EXPECT_NE(field(from + 1, "collectionDoneArray4"), "");
-  EXPECT_EQ(field(from + 1, "collectionDoneArray3"), "");
+  ASSERT_EQ(scripted.sent.size(), from + 3);
+  EXPECT_NE(field(from + 2, "collectionDoneArray4"), "");
+  EXPECT_EQ(field(from + 2, "collectionDoneArray3"), "");
   ok();
   EXPECT_FALSE(server::owes(g()));
 }
@@ -241,6 +242,34 @@ TEST_F(OwedCallsTest, ALostResendWaitsQuietlyForTheNextRound) {
   EXPECT_EQ(scripted.sent.size(), from + 2);
   ok();
   EXPECT_FALSE(server::owes(g()));
+}
+
+// A block save is given up only on refusals that a later try would meet again, never on rounds that got no
+// answer or a broken one (the network down for minutes): a mail's items are not lost while it is down.
+TEST_F(OwedCallsTest, ABlockSaveIsGivenUpOnlyOnRefusals) {
+  g().shopItemHoldInfoArray = {3, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  server::shopItemHoldSave(g());
+  g().dataConnectCheckNum = g().dataConnectCheckMaxNum;
+  scripted.answer(0);
+  for (int round = 0; round < server::owedMostTries + 5; ++round) {
+    ASSERT_TRUE(server::owes(g(), "func_No22")) << "never given up while no answer comes: round " << round;
+    nextRound();
+    if (round % 2 == 0)
+      scripted.answer(0);
+    else
+      garble();
+  }
+  for (int round = 0; round < server::owedMostTries + 5; ++round) {
+    ASSERT_TRUE(server::owes(g(), "func_No22"))
+        << "nor on a failure a later try may not meet: round " << round;
+    nextRound();
+    reply(R"({"result":"error","message":"ServerError"})");
+  }
+  for (int round = 0; round <= server::owedMostTries && server::owes(g(), "func_No22"); ++round) {
+    nextRound();
+    error();
+  }
+  EXPECT_FALSE(server::owes(g(), "func_No22")) << "refused again and again: what the server holds stands";
 }
 
 // At the next start the owed fields stand over the loaded record and the ended quest is no longer active;
