@@ -19,11 +19,13 @@ constexpr int bound = 100;
 
 class KeptTest : public BackendTest {
  protected:
+  // A player here calls far faster than the game does: the call rate is raised out of the way.
   KeptTest() {
     openWithSettings(fmt::format(
         R"({{"keyword": {{"open": true, "word": "ribbon"}},
             "coupons": [{{"code": "DAILY", "kind": 1, "once": false}}, {{"code": "ONCE", "kind": 2}}],
-            "limits": {{"ledgerRowsPerCall": {0}, "rowsPerAccount": {0}, "questsPerAccountDay": 1000000}}}})",
+            "limits": {{"ledgerRowsPerCall": {0}, "rowsPerAccount": {0}, "questsPerAccountDay": 1000000,
+                        "callsPerAccountSecond": 1000000}}}})",
         bound));
     rose = newPlayer("Rose Boutique", "rose-id");
   }
