@@ -329,18 +329,12 @@ int main(int argc, char** argv) {
         [&](int port) {
           httplib::Client http = client(port, "127.0.51.1");
           filler = make(http, "Filler");
-          std::string list;
-          const std::string entry(record::maxTotalDigits, '9');
-          for (int i = 0; i < 1024; ++i) list += (i ? "," : "") + entry;
-          int taken = 0, refused = 0;
-          for (std::string_view save : record::saves())
-            (answered(
-                 http.Post("/" + std::string(save), filler.cookie, saveForm(save, filler.uid, {}, {}, list)))
-                 ? taken
-                 : refused)++;
+          const bench::Filled made = bench::fillLargestRecord(http, filler.cookie, filler.uid);
           auto load = http.Post("/Load_Data", filler.cookie, httplib::Params{{"ud", filler.uid}});
-          filled = std::to_string(taken) + " saves of 1,024-entry lists taken, " + std::to_string(refused) +
-                   " refused; a load " + std::to_string(load ? load->body.size() / 1024 : 0) + " KB";
+          filled = std::to_string(made.long_) + " saves of 1,024-entry lists taken, " +
+                   std::to_string(made.bounded) + " of the most their keys hold, " +
+                   std::to_string(made.neither) + " neither; a load " +
+                   std::to_string(load ? load->body.size() / 1024 : 0) + " KB";
         },
         [&](int port, const std::atomic<bool>& stop) {
           const long n = flood(

@@ -427,36 +427,11 @@ void largestRecord(const bench::Served& server) {
   httplib::Client http("127.0.0.1", server.port);
   http.set_read_timeout(30, 0);
   const auto [uid, headers] = accountMade(http, "Largest");
-  // A form of the save: each list `entries` long (0: as long as its key holds) of `entry`.
-  const auto formOf = [&](std::string_view save, std::size_t entries, const std::string& entry,
-                          const std::string& rackEntry) {
-    httplib::Params form{{"ud", uid}, {"ca", ""}, {"pa", ""}};
-    for (const record::Key* key : record::saveFields(save)) {
-      std::string value = std::to_string(key->range.high);
-      if (key->kind == record::Kind::List || key->kind == record::Kind::Rack)
-        value = record::joinList(std::vector<std::string>(
-            entries > 0 ? entries : key->mostEntries(), key->kind == record::Kind::Rack ? rackEntry : entry));
-      form.emplace(std::string(key->formName()), value);
-    }
-    return form;
-  };
-  const auto taken = [&](std::string_view save, const httplib::Params& form) {
-    auto reply = http.Post("/" + std::string(save), headers, form);
-    return reply && reply->status == 200 && reply->body.find("\"ok\"") != std::string::npos;
-  };
-  const std::string widest(15, '9');
-  int long_ = 0, bounded = 0;
-  for (const std::string_view save : record::saves()) {
-    if (taken(save, formOf(save, 1024, widest, widest)))
-      ++long_;
-    else if (taken(save, formOf(save, 0, "2147483647", widest)))
-      ++bounded;
-    else
-      std::fprintf(stderr, "  %s took neither form\n", std::string(save).c_str());
-  }
+  const bench::Filled filled = bench::fillLargestRecord(http, headers, uid);
+  if (filled.neither > 0) std::fprintf(stderr, "  %d saves took neither form\n", filled.neither);
   auto load = http.Post("/Load_Data", headers, httplib::Params{{"ud", uid}});
-  std::printf("largest record: %d saves took lists of 1,024 entries, %d the most their keys hold\n", long_,
-              bounded);
+  std::printf("largest record: %d saves took lists of 1,024 entries, %d the most their keys hold\n",
+              filled.long_, filled.bounded);
   std::printf("  its Load_Data reply: %zu bytes (the game reads at most 262,144)\n",
               load && load->status == 200 ? load->body.size() : 0);
 }
@@ -595,8 +570,9 @@ int main(int argc, char** argv) {
       std::printf("%d accounts written in %.1f s (%.0f MB)\n", s.accounts,
                   std::chrono::duration<double>(Clock::now() - start).count(), fs::file_size(db) / 1e6);
     }
-    // The mix's clients (and the flood's, and the largest record's) call from one address far faster than players do: the server it measures takes
-    // them without its calls' rates. The crowd's players keep the rates as a server sets them.
+    // The mix's clients (and the flood's, and the largest record's) call from one address far faster than
+    // players do: the server it measures takes them without its calls' rates. The crowd's players keep the
+    // rates as a server sets them.
     std::vector<std::string> options;
     if (!s.crowd && !s.stop) {
       const fs::path settings = dir / "settings.json";

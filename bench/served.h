@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "backend/server.h"
+#include "record/record.h"
 
 namespace bench {
 
@@ -118,6 +119,44 @@ inline void crowd(const std::filesystem::path& db, int n) {
       " WHERE uid > " +
       std::to_string(first));
   t.commit();
+}
+
+// Every save of the account `uid` with its lists as long and its numbers as large as the server takes them:
+// lists of 1,024 entries of 15 digits where it takes that, else as many as each key holds of the largest
+// entry the game keeps. Answers how many saves took each, and how many neither.
+struct Filled {
+  int long_ = 0, bounded = 0, neither = 0;
+};
+inline Filled fillLargestRecord(httplib::Client& http, const httplib::Headers& session,
+                                const std::string& uid) {
+  // A form of the save: each list `entries` long (0: as long as its key holds) of `entry`.
+  const auto formOf = [&](std::string_view save, std::size_t entries, const std::string& entry,
+                          const std::string& rackEntry) {
+    httplib::Params form{{"ud", uid}, {"ca", ""}, {"pa", ""}};
+    for (const record::Key* key : record::saveFields(save)) {
+      std::string value = std::to_string(key->range.high);
+      if (key->kind == record::Kind::List || key->kind == record::Kind::Rack)
+        value = record::joinList(std::vector<std::string>(
+            entries > 0 ? entries : key->mostEntries(), key->kind == record::Kind::Rack ? rackEntry : entry));
+      form.emplace(std::string(key->formName()), value);
+    }
+    return form;
+  };
+  const auto taken = [&](std::string_view save, const httplib::Params& form) {
+    auto reply = http.Post("/" + std::string(save), session, form);
+    return reply && reply->status == 200 && reply->body.find("\"ok\"") != std::string::npos;
+  };
+  const std::string widest(15, '9');
+  Filled filled;
+  for (const std::string_view save : record::saves()) {
+    if (taken(save, formOf(save, 1024, widest, widest)))
+      ++filled.long_;
+    else if (taken(save, formOf(save, 0, "2147483647", widest)))
+      ++filled.bounded;
+    else
+      ++filled.neither;
+  }
+  return filled;
 }
 
 // A client of the server from the loopback address `from`, each of its waits bounded.

@@ -16,6 +16,7 @@
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <cerrno>
 #include <list>
 #include <map>
 #include <mutex>
@@ -154,6 +155,16 @@ struct Shared {
   }
   void accept();
   void admit(tcp::socket socket);
+  // The connection idle the longest, no longer counted, for its caller to close; none when none is idle or
+  // it is already going. The mutex is held.
+  std::shared_ptr<Connection> oustIdlest() {
+    if (idle.empty()) return nullptr;
+    Connection* oldest = idle.front();
+    leaveIdle(oldest);
+    oldest->ousted = true;
+    --held;
+    return open.at(oldest).lock();
+  }
   void idleFrom(Connection* connection) {
     std::lock_guard lock(mutex);
     if (connection->idle || connection->ousted) return;
@@ -448,8 +459,16 @@ void Shared::accept() {
   acceptor.async_accept(asio::make_strand(io), [this](beast::error_code ec, tcp::socket socket) {
     if (ec == asio::error::operation_aborted || !acceptor.is_open()) return;
     if (ec) {
-      // Out of file descriptors, most likely: the waiting connections are taken once some close.
-      acceptRetry.expires_after(std::chrono::milliseconds(50));
+      // Out of file descriptors, most likely: the waiting connections are taken once some close. When the
+      // open-file limit is lower than the connections' limit reckoned with (lowered after the start, or
+      // files that others of the process hold), the one idle the longest makes room, as at that limit.
+      std::shared_ptr<Connection> ousted;
+      if (ec == asio::error::no_descriptors || ec.value() == ENFILE) {
+        std::lock_guard lock(mutex);
+        ousted = oustIdlest();
+      }
+      if (ousted) ousted->close();
+      acceptRetry.expires_after(std::chrono::milliseconds(ousted ? 1 : 50));
       acceptRetry.async_wait([this](beast::error_code e) {
         if (!e) accept();
       });
@@ -477,11 +496,7 @@ void Shared::admit(tcp::socket socket) {
       return;  // the socket closes as it goes out of scope
     if (held >= options.connections) {
       if (idle.empty()) return;
-      Connection* oldest = idle.front();
-      leaveIdle(oldest);
-      oldest->ousted = true;
-      --held;
-      ousted = open.at(oldest).lock();  // none when it is already going
+      ousted = oustIdlest();
     }
     ++held;
     ++perCaller[caller];
