@@ -109,6 +109,11 @@ void Link::send(const CallKind& kind, const std::vector<std::string>& values, in
   if (!lane.out) start(lane);
 }
 
+const Request* Link::lastWaiting(std::string_view endpoint) const {
+  const auto lane = lanes_.find(endpoint);
+  return lane == lanes_.end() || lane->second.waiting.empty() ? nullptr : &lane->second.waiting.back();
+}
+
 bool Link::carries(std::string_view endpoint, const platform::Form& form) const {
   const auto lane = lanes_.find(endpoint);
   return lane != lanes_.end() && std::any_of(lane->second.waiting.begin(), lane->second.waiting.end(),

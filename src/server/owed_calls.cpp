@@ -13,6 +13,7 @@
 #include "record/record.h"
 #include "server/block_save.h"
 #include "server/currency.h"
+#include "server/daily_bonus_save.h"
 #include "server/way_in.h"
 #include "stage/stage.h"
 
@@ -294,6 +295,7 @@ void owedResend(Link& link) {
   const std::int64_t now = game.stage.elapsedMs();
   if (now < game.owedNextResendMs) return;
   game.owedNextResendMs = now + owedResendMs;
+  dailyBonusResend(link);
   const OwedList list = load(game);
   if (list.uid != game.myUid) return;
   for (const Owed& owed : list.calls) {
@@ -332,6 +334,7 @@ Json owedOverRecord(mainclip& game, const Json& reply) {
   game.owedRecordLoaded = 1;
   game.owedNextResendMs = 0;
   game.owedResendsOut = 0;  // a new way in: nothing of the earlier lanes is out any more
+  dailyBonusOverRecord(game, reply);
   OwedList list = load(game);
   if (list.calls.empty()) return reply;
   if (list.uid != game.myUid) {

@@ -26,8 +26,8 @@ TEST_F(DailyBonusSaveTest, ALostOneGoesOutAgainAndOnlyAnOkAnswerPaysOnce) {
     const std::size_t from = scripted.sent.size();
     int paid = 0, refused = 0;
     g().qmGameDairyBonusLevelNum = 5;
-    server::zgQuillaModeDailyBounsSave(
-        g(), [&paid](game::mainclip&) { ++paid; }, [&refused](game::mainclip&) { ++refused; });
+    server::dailyBonusPays([&paid](game::mainclip&, const server::DailyBonusTaken&) { ++paid; });
+    server::zgQuillaModeDailyBounsSave(g(), {1, 4, 5}, [&refused](game::mainclip&) { ++refused; });
     ASSERT_EQ(scripted.sent.size(), from + 1);
     EXPECT_EQ(endpoint(from), "func_No38");
     ASSERT_EQ(scripted.sent[from].form.size(), 2u);
@@ -49,6 +49,7 @@ TEST_F(DailyBonusSaveTest, ALostOneGoesOutAgainAndOnlyAnOkAnswerPaysOnce) {
     EXPECT_EQ(refused, c.refused);
     EXPECT_EQ(g().qmGameDairyBonusLevelNum, 5);
     EXPECT_EQ(g().isMessageNum, 0);
+    EXPECT_FALSE(server::dailyBonusOwed(g())) << "any answer with a result settles it";
   }
 }
 
