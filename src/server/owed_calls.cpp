@@ -27,6 +27,8 @@ using game::mainclip;
 // endpoint, failures so far, then form key and value in turn.
 constexpr std::string_view storeKey = "owedCalls";
 constexpr char separator = '\x1f';
+// The server day (YYYY-MM-DD) of the daily counts owed: the day of the record they were counted on.
+constexpr std::string_view countsDayKey = "owedCountsDay";
 // The tag of a request that sends what is owed again.
 constexpr int resendTag = -1;
 
@@ -227,6 +229,8 @@ void owedKeep(mainclip& game, const Request& sent) {
     it->form = sent.form;
   }
   save(game, list);
+  if (endpoint == dailyCount)
+    game.zgQuillaModeData.set(std::string(countsDayKey), game.currentDBTime.substr(0, 10));
 }
 
 void owedTakeGives(std::string_view endpoint, std::function<void(mainclip&, const Json&)> give) {
@@ -344,7 +348,15 @@ Json owedOverRecord(mainclip& game, const Json& reply) {
   Json out = reply;
   const record::Key* sn = record::find("sn");
   const record::Key* kind = record::find("questTypNum");
-  std::erase_if(list.calls, [](const Owed& o) { return o.endpoint == dailyCount; });  // a day's own
+  // A daily count belongs to its server day: one owed from an earlier day is dropped, and one of today goes
+  // again with its id (the server counts it once). It is not laid over the counter, since a count whose
+  // answer alone was lost is in it already.
+  const record::Key* now = record::find("currentTime");
+  const Json* nowSlot = now ? recordValue(out, *now) : nullptr;
+  const auto countsDay = game.zgQuillaModeData.get(std::string(countsDayKey));
+  const std::string* owedDay = countsDay ? std::get_if<std::string>(&*countsDay) : nullptr;
+  if (!owedDay || owedDay->empty() || slotText(nowSlot).substr(0, 10) != *owedDay)
+    std::erase_if(list.calls, [](const Owed& o) { return o.endpoint == dailyCount; });
   for (const Owed& owed : list.calls) {
     if (owingOf(owed.endpoint) == Owing::Fields) {
       for (const auto& [name, value] : owed.form)

@@ -284,6 +284,31 @@ TEST_F(OwedCallsTest, QuestEndsAndDailyCountsGoAgainAsSent) {
   EXPECT_FALSE(server::owes(g()));
 }
 
+// A daily count owed at a start of the same server day goes again with its id, and is not laid over the
+// counter (a count whose answer alone was lost is in it); one of an earlier day is dropped.
+TEST_F(OwedCallsTest, ADailyCountOwedAtAStartOfItsDayGoesAgain) {
+  for (const char* now : {"2027-03-05 23:10:00", "2027-03-06 00:10:00"}) {
+    SCOPED_TRACE(now);
+    g().currentDBTime = "2027-03-05 09:30:00";
+    server::zgQuillaModeDailyCountSave(g(), 1);
+    const std::string id = lastField("rq");
+    error();
+    const server::Json loaded = {
+        {"result", "ok"}, {"currentTime", now}, {"today_info", {{{"adverCountNum", "1"}}}}};
+    EXPECT_EQ(server::owedOverRecord(g(), loaded), loaded);
+    const bool sameDay = std::string_view(now).starts_with("2027-03-05");
+    EXPECT_EQ(server::owes(g(), "func_No55"), sameDay);
+    if (!sameDay) continue;
+    const std::size_t from = scripted.sent.size();
+    nextRound();
+    ASSERT_EQ(scripted.sent.size(), from + 1);
+    EXPECT_EQ(endpoint(from), "func_No55");
+    EXPECT_EQ(field(from, "rq"), id);
+    ok();
+    EXPECT_FALSE(server::owes(g()));
+  }
+}
+
 // A quest's refusal that no resend can change ends what is owed; any other stays owed.
 TEST_F(OwedCallsTest, AQuestAnswerNoResendCanChangeEndsWhatIsOwed) {
   struct Row {
