@@ -167,8 +167,10 @@ void resendAnswered(mainclip& game, const Request& sent) {
 }  // namespace
 
 std::optional<Owing> owingOf(std::string_view endpoint) {
-  static constexpr std::string_view blocks[] = {"func_No1",  "func_No2",  "func_No3", "func_No22",
-                                                "func_No23", "func_No24", "func_No25"};
+  // The warehouse's racks among them: a warehouse save lost at the day's close while the floor's landed
+  // would leave the goods moved out of the warehouse on both.
+  static constexpr std::string_view blocks[] = {"func_No1",  "func_No2",  "func_No3",  "func_No9",
+                                                "func_No22", "func_No23", "func_No24", "func_No25"};
   if (std::find(std::begin(blocks), std::end(blocks), endpoint) != std::end(blocks)) return Owing::Fields;
   if (std::find(std::begin(upgradeBlocks), std::end(upgradeBlocks), endpoint) != std::end(upgradeBlocks))
     return Owing::Fields;
