@@ -254,7 +254,12 @@ class Player {
             if ((balance || key.starts_with("qmGameDairyBonus")) && now.contains(key)) value = now.at(key);
           }
         }
-        differs = recordDiffers(held ? *held : shownRecord(game()));
+        // The sweep's refusal is "NotFound", which the server gives a quest's progress or end only when it
+        // holds no such quest; the game rightly takes it as final (the quest is the server's to drop). Said
+        // of a quest the server does hold, it is an answer no server gives, so the quest's own keys, which
+        // the game and the server then hold apart, say nothing of a loss.
+        const bool questRefused = options_.sweepFault == "refuse" && (ep == "func_No32" || ep == "func_No33");
+        differs = recordDiffers(held ? *held : shownRecord(game()), questRefused);
       } catch (const Failure& e) {
         differs = " (" + e.message + ")";
       }
@@ -1315,12 +1320,12 @@ class Player {
   }
 
   // The record's keys whose value the game shows (or showed) otherwise than the server now holds.
-  std::string recordDiffers(const std::map<std::string, std::string>& shown) {
+  std::string recordDiffers(const std::map<std::string, std::string>& shown, bool leaveQuest = false) {
     const nlohmann::json saved = loadRecord();
     std::string out;
     for (const record::Key& k : record::keys()) {
       const auto found = shown.find(std::string(k.name));
-      if (found == shown.end()) continue;
+      if (found == shown.end() || (leaveQuest && k.group == record::Group::Quest)) continue;
       const std::string* mine = &found->second;
       std::string theirs;
       try {
