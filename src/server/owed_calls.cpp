@@ -116,7 +116,10 @@ const record::Key* blockKey(std::string_view endpoint, std::string_view formKey)
 }
 
 std::string deviceValue(const mainclip& game, const record::Key& key) {
-  return game.fields->get(game::stateFieldOf(key)).value_or("");
+  std::string value = game.fields->get(game::stateFieldOf(key)).value_or("");
+  // A rack emptied on the device goes as "EMPTY", as its own save sends it: "" would keep the server's goods.
+  if (key.kind == record::Kind::Rack && value.empty()) value = record::emptyRack;
+  return value;
 }
 
 const std::string* formValue(const platform::Form& form, std::string_view key) {

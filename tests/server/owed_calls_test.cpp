@@ -10,6 +10,7 @@
 
 #include "game/game_services.h"
 #include "hub/coupon_dialogs.h"
+#include "record/record.h"
 #include "server/achieve_save.h"
 #include "server/currency.h"
 #include "server/daily_count.h"
@@ -18,6 +19,7 @@
 #include "server/item_save.h"
 #include "server/level_save.h"
 #include "server/quest_save.h"
+#include "server/rack_save.h"
 #include "server/way_in.h"
 #include "support/scripted_game.h"
 
@@ -280,6 +282,28 @@ TEST_F(OwedCallsTest, QuestEndsAndDailyCountsGoAgainAsSent) {
   EXPECT_FALSE(server::owes(g(), "func_No33"));
   EXPECT_FALSE(server::owes(g(), "func_No32")) << "the quest has ended";
   ok();
+  ok();
+  EXPECT_FALSE(server::owes(g()));
+}
+
+// A warehouse save the server never took goes again with the racks as the device holds them, a rack the
+// device emptied as "EMPTY" ("" would keep the server's goods), and a resend taken ends it.
+TEST_F(OwedCallsTest, AWarehouseSaveGoesAgainWithItsEmptiedRack) {
+  g().warehouseHoldNum = 1;
+  g().warehouseClothRackInfoArray1 = {"113", "113"};
+  g().warehouseClothRackPriceArray1 = {"24", "24"};
+  ASSERT_TRUE(server::warehouseRackInfoSave(g()));
+  error();
+  g().warehouseClothRackInfoArray1.clear();
+  g().warehouseClothRackPriceArray1.clear();
+  ASSERT_TRUE(server::warehouseRackInfoSave(g()));
+  error();
+  const std::string codes(record::find("warehouseClothRackInfoArray1")->formName());
+  const std::size_t from = scripted.sent.size();
+  nextRound();
+  ASSERT_EQ(scripted.sent.size(), from + 1);
+  EXPECT_EQ(endpoint(from), "func_No9");
+  EXPECT_EQ(field(from, codes), "EMPTY");
   ok();
   EXPECT_FALSE(server::owes(g()));
 }
