@@ -9,6 +9,7 @@
 #include "album/album_wire.h"
 #include "album/collection_screen.h"
 #include "app/game_assets.h"
+#include "app/in_process_http.h"
 #include "atelier/atelier.h"
 #include "atelier/atelier_wire.h"
 #include "backend/server.h"
@@ -70,7 +71,6 @@
 #include "rules/levels.h"
 #include "rules/rewarded_video.h"
 #include "rules/wallet.h"
-#include "app/in_process_http.h"
 #include "server/link.h"
 #include "server/way_in.h"
 #include "shop/research_screen.h"
@@ -409,6 +409,7 @@ GameApp::GameApp(platform::Device& device, platform::Audio& audio, platform::Sto
     social::socialWire(g, *mailbox_, *ranking_);
     hub::addAdvertDialogs(g);
     hub::addCouponDialogs(g);
+    server::dailyBonusPays(rules::dailyBonusPay);  // a bonus's pay, also one owed from an earlier run
     // The workshop (menu 13), the fashion magazine (14) and the mystery house (16), over the map.
     workshop_ = std::make_unique<sidegames::WorkshopScreen>(g);
     magazine_ = std::make_unique<sidegames::MagazineScreen>(g);

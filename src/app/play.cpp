@@ -45,6 +45,7 @@
 #include "platform/store.h"
 #include "record/currencies.h"
 #include "record/record.h"
+#include "server/daily_bonus_save.h"
 #include "sidegames/mystery_screen.h"
 #include "sidegames/workshop_screen.h"
 #include "stage/clip.h"
@@ -167,6 +168,7 @@ class Player {
     std::string fault;
     bool quit = false;
     std::optional<std::map<std::string, std::string>> shownAtQuit;
+    bool bonusOwedAtQuit = false;
     int quiet = 0, shownFor = 0;
     try {
       for (int f = 0; f < 120 * stage::kFps; ++f) {
@@ -203,6 +205,7 @@ class Player {
         // once that start has sent what it owes, the server must hold the record as the game showed it
         // when it ended (when it had one to show).
         if (app_->game->isRecordLoadedNum == 1) shownAtQuit = shownRecord(*app_->game);
+        bonusOwedAtQuit = server::dailyBonusOwed(*app_->game);
         sweepSettling_ = false;
         options_.sweepEndpoint.clear();
         launch(lang_);
@@ -239,7 +242,26 @@ class Player {
     // Before the way in has made or found a boutique there is no record to hold against the server's.
     if (fault.empty() && app_ && app_->game->myUid > 0) {
       try {
-        differs = recordDiffers(shownAtQuit ? *shownAtQuit : shownRecord(game()));
+        std::optional<std::map<std::string, std::string>> held = shownAtQuit;
+        // A daily bonus pays only on the server's mark, and the game moves its ladder on as it sends it. One
+        // owed at the quit is, at the next start, either a mark that never arrived (the server's ladder and
+        // balances stand, and the board offers the bonus again) or a mark whose answer was lost (its resend
+        // pays then): either way the game at the quit showed a ladder and balances that the next start
+        // settles, so these are held as the restarted game shows them.
+        if (held && bonusOwedAtQuit) {
+          const std::map<std::string, std::string> now = shownRecord(game());
+          for (auto& [key, value] : *held) {
+            const bool balance = std::any_of(std::begin(record::currencies), std::end(record::currencies),
+                                             [&](const auto& c) { return c.balance == key; });
+            if ((balance || key.starts_with("qmGameDairyBonus")) && now.contains(key)) value = now.at(key);
+          }
+        }
+        // The sweep's refusal is "NotFound", which the server gives a quest's progress or end only when it
+        // holds no such quest; the game rightly takes it as final (the quest is the server's to drop). Said
+        // of a quest the server does hold, it is an answer no server gives, so the quest's own keys, which
+        // the game and the server then hold apart, say nothing of a loss.
+        const bool questRefused = options_.sweepFault == "refuse" && (ep == "func_No32" || ep == "func_No33");
+        differs = recordDiffers(held ? *held : shownRecord(game()), questRefused);
       } catch (const Failure& e) {
         differs = " (" + e.message + ")";
       }
@@ -1300,12 +1322,12 @@ class Player {
   }
 
   // The record's keys whose value the game shows (or showed) otherwise than the server now holds.
-  std::string recordDiffers(const std::map<std::string, std::string>& shown) {
+  std::string recordDiffers(const std::map<std::string, std::string>& shown, bool leaveQuest = false) {
     const nlohmann::json saved = loadRecord();
     std::string out;
     for (const record::Key& k : record::keys()) {
       const auto found = shown.find(std::string(k.name));
-      if (found == shown.end()) continue;
+      if (found == shown.end() || (leaveQuest && k.group == record::Group::Quest)) continue;
       const std::string* mine = &found->second;
       std::string theirs;
       try {

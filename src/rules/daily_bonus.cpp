@@ -47,21 +47,10 @@ data::DailyBonusPosition dairyBonusReceiveProc(mainclip& game) {
   game.qmGameDairyBonusTypNum = next.set;
   game.qmGameDairyBonusLevelNum = next.day;
   // The reward and the ladder's new place go to the server once it has marked today's bonus taken: a bonus
-  // whose mark never arrived is offered again at the next start, and must not have been paid already.
-  const std::int64_t amount = game.dairyBonusReceiveNum;
+  // whose mark never arrived is offered again at the next start, and must not have been paid already; one
+  // whose answer was lost is paid at the next start (server/daily_bonus_save.h).
   server::zgQuillaModeDailyBounsSave(
-      game,
-      [taken, next, amount](mainclip& g) {
-        const data::Grant today = data::dailyBonusDay(taken.set, taken.day)->grant;
-        grantPay(g, {today.currency, today.item, amount}, dailyBonusReason);
-        if (taken.day == data::dailyBonusDayCount)
-          grantPay(g, data::dailyBonusSpecial(taken.set)->grant, dailyBonusReason);
-        server::SaveValues position;
-        if (next.set != taken.set) position.emplace_back("qmGameDairyBonusTypNum", std::to_string(next.set));
-        position.emplace_back("qmGameDairyBonusLevelNum", std::to_string(next.day));
-        server::zgQuillaModeShopInfoSave(g, position);
-      },
-      [taken, next](mainclip& g) {
+      game, {taken.set, taken.day, game.dairyBonusReceiveNum}, [taken, next](mainclip& g) {
         // Refused: the server keeps the ladder where it was, and so does the device (the bonus is offered
         // again at the next start when it was not taken elsewhere).
         if (g.qmGameDairyBonusTypNum != next.set || g.qmGameDairyBonusLevelNum != next.day) return;
@@ -69,6 +58,25 @@ data::DailyBonusPosition dairyBonusReceiveProc(mainclip& game) {
         g.qmGameDairyBonusLevelNum = taken.day;
       });
   return taken;
+}
+
+void dailyBonusPay(mainclip& game, const server::DailyBonusTaken& paid) {
+  const data::DailyBonusPosition taken{paid.set, paid.day};
+  const auto today = data::dailyBonusDay(taken.set, taken.day);
+  if (!today) return;
+  const data::DailyBonusPosition next = data::dailyBonusNext(taken);
+  grantPay(game, {today->grant.currency, today->grant.item, paid.amount}, dailyBonusReason);
+  if (taken.day == data::dailyBonusDayCount)
+    grantPay(game, data::dailyBonusSpecial(taken.set)->grant, dailyBonusReason);
+  // A bonus paid at a later start finds the ladder where the server kept it: it moves on here.
+  if (game.qmGameDairyBonusTypNum == taken.set && game.qmGameDairyBonusLevelNum == taken.day) {
+    game.qmGameDairyBonusTypNum = next.set;
+    game.qmGameDairyBonusLevelNum = next.day;
+  }
+  server::SaveValues position;
+  if (next.set != taken.set) position.emplace_back("qmGameDairyBonusTypNum", std::to_string(next.set));
+  position.emplace_back("qmGameDairyBonusLevelNum", std::to_string(next.day));
+  server::zgQuillaModeShopInfoSave(game, position);
 }
 
 void gotoShopStoreUserProc(mainclip& game) {

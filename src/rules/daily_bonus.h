@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/daily_bonus.h"
+#include "server/daily_bonus_save.h"
 
 namespace game {
 struct mainclip;
@@ -24,6 +25,10 @@ void dairyBonusSet(game::mainclip& game);
 // ladder on and tells the server both the bonus and the new position, paying once the server has taken
 // the bonus. Answers the position it pays.
 data::DailyBonusPosition dairyBonusReceiveProc(game::mainclip& game);
+
+// What a bonus the server marked pays: the day's reward, on day 10 the set's extra, and the ladder's new
+// place, saved. Set as the pay of every bonus (server::dailyBonusPays) at the start.
+void dailyBonusPay(game::mainclip& game, const server::DailyBonusTaken& paid);
 
 // The visitors' gift: one gift box for each visit paid to the boutique, saved, and its notice.
 void gotoShopStoreUserProc(game::mainclip& game);

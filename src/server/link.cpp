@@ -177,6 +177,11 @@ void Link::priceAnswered(const Request& price, bool taken, bool refused) {
   if (waited && !game::messageMCShows(game_, "connectionerror")) game::connectionErrorProc(game_);
 }
 
+const Request* Link::lastWaiting(std::string_view endpoint) const {
+  const auto lane = lanes_.find(endpoint);
+  return lane == lanes_.end() || lane->second.waiting.empty() ? nullptr : &lane->second.waiting.back();
+}
+
 bool Link::carries(std::string_view endpoint, const platform::Form& form) const {
   if (std::ranges::any_of(held_,
                           [&](const Request& r) { return r.kind->endpoint == endpoint && r.form == form; }))

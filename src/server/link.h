@@ -98,6 +98,8 @@ class Link {
   void resend(const CallKind& kind, platform::Form form, int tag);
   // Whether a request of this endpoint with this form is out or waiting on its lane.
   bool carries(std::string_view endpoint, const platform::Form& form) const;
+  // The request last put on the endpoint's lane and still on it (its form as it goes), or null.
+  const Request* lastWaiting(std::string_view endpoint) const;
 
  private:
   struct Lane {

@@ -14,6 +14,7 @@
 #include "record/request_ids.h"
 #include "server/block_save.h"
 #include "server/currency.h"
+#include "server/daily_bonus_save.h"
 #include "server/way_in.h"
 #include "stage/stage.h"
 
@@ -27,6 +28,8 @@ using game::mainclip;
 // endpoint, failures so far, then form key and value in turn.
 constexpr std::string_view storeKey = "owedCalls";
 constexpr char separator = '\x1f';
+// The server day (YYYY-MM-DD) of the daily counts owed: the day of the record they were counted on.
+constexpr std::string_view countsDayKey = "owedCountsDay";
 // The tag of a request that sends what is owed again.
 constexpr int resendTag = -1;
 
@@ -124,7 +127,10 @@ const record::Key* blockKey(std::string_view endpoint, std::string_view formKey)
 }
 
 std::string deviceValue(const mainclip& game, const record::Key& key) {
-  return game.fields->get(game::stateFieldOf(key)).value_or("");
+  std::string value = game.fields->get(game::stateFieldOf(key)).value_or("");
+  // A rack emptied on the device goes as "EMPTY", as its own save sends it: "" would keep the server's goods.
+  if (key.kind == record::Kind::Rack && value.empty()) value = record::emptyRack;
+  return value;
 }
 
 const std::string* formValue(const platform::Form& form, std::string_view key) {
@@ -175,10 +181,12 @@ void resendAnswered(mainclip& game, const Request& sent) {
 }  // namespace
 
 std::optional<Owing> owingOf(std::string_view endpoint) {
-  // The decorations, the staff and the atelier's racks among them: what a purchase or a pick-up put there.
-  static constexpr std::string_view blocks[] = {"func_No1",  "func_No2", "func_No3",  "func_No5",
-                                                "func_No6",  "func_No8", "func_No22", "func_No23",
-                                                "func_No24", "func_No25"};
+  // The decorations, the staff and the atelier's racks among them (what a purchase or a pick-up put there),
+  // and the warehouse's racks: a warehouse save lost at the day's close while the floor's landed would leave
+  // the goods moved out of the warehouse on both.
+  static constexpr std::string_view blocks[] = {"func_No1", "func_No2", "func_No3",  "func_No5",  "func_No6",
+                                                "func_No8", "func_No9", "func_No22", "func_No23", "func_No24",
+                                                "func_No25"};
   if (std::find(std::begin(blocks), std::end(blocks), endpoint) != std::end(blocks)) return Owing::Fields;
   if (std::find(std::begin(upgradeBlocks), std::end(upgradeBlocks), endpoint) != std::end(upgradeBlocks))
     return Owing::Fields;
@@ -245,6 +253,8 @@ void owedKeep(mainclip& game, const Request& sent, bool refused) {
     it->form = sent.form;
   }
   save(game, list);
+  if (endpoint == dailyCount)
+    game.zgQuillaModeData.set(std::string(countsDayKey), game.currentDBTime.substr(0, 10));
 }
 
 void owedTakeGives(std::string_view endpoint, std::function<void(mainclip&, const Json&)> give) {
@@ -351,6 +361,7 @@ void owedResend(Link& link) {
   const std::int64_t now = game.stage.elapsedMs();
   if (now < game.owedNextResendMs) return;
   game.owedNextResendMs = now + owedResendMs;
+  dailyBonusResend(link);
   const OwedList list = load(game);
   if (list.uid != game.myUid) return;
   for (const Owed& owed : list.calls) {
@@ -395,6 +406,7 @@ Json owedOverRecord(mainclip& game, const Json& reply) {
   game.owedRecordLoaded = 1;
   game.owedNextResendMs = 0;
   game.owedResendsOut = 0;  // a new way in: nothing of the earlier lanes is out any more
+  dailyBonusOverRecord(game, reply);
   OwedList list = load(game);
   if (list.calls.empty()) return reply;
   if (list.uid != game.myUid) {
@@ -404,7 +416,15 @@ Json owedOverRecord(mainclip& game, const Json& reply) {
   Json out = reply;
   const record::Key* sn = record::find("sn");
   const record::Key* kind = record::find("questTypNum");
-  std::erase_if(list.calls, [](const Owed& o) { return o.endpoint == dailyCount; });  // a day's own
+  // A daily count belongs to its server day: one owed from an earlier day is dropped, and one of today goes
+  // again with its id (the server counts it once). It is not laid over the counter, since a count whose
+  // answer alone was lost is in it already.
+  const record::Key* now = record::find("currentTime");
+  const Json* nowSlot = now ? recordValue(out, *now) : nullptr;
+  const auto countsDay = game.zgQuillaModeData.get(std::string(countsDayKey));
+  const std::string* owedDay = countsDay ? std::get_if<std::string>(&*countsDay) : nullptr;
+  if (!owedDay || owedDay->empty() || slotText(nowSlot).substr(0, 10) != *owedDay)
+    std::erase_if(list.calls, [](const Owed& o) { return o.endpoint == dailyCount; });
   for (const Owed& owed : list.calls) {
     if (owingOf(owed.endpoint) == Owing::Fields) {
       for (const auto& [name, value] : owed.form)

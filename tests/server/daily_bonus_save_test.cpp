@@ -26,8 +26,8 @@ TEST_F(DailyBonusSaveTest, ALostOneGoesOutAgainAndOnlyAnOkAnswerPaysOnce) {
     const std::size_t from = scripted.sent.size();
     int paid = 0, refused = 0;
     g().qmGameDairyBonusLevelNum = 5;
-    server::zgQuillaModeDailyBounsSave(
-        g(), [&paid](game::mainclip&) { ++paid; }, [&refused](game::mainclip&) { ++refused; });
+    server::dailyBonusPays([&paid](game::mainclip&, const server::DailyBonusTaken&) { ++paid; });
+    server::zgQuillaModeDailyBounsSave(g(), {1, 4, 5}, [&refused](game::mainclip&) { ++refused; });
     ASSERT_EQ(scripted.sent.size(), from + 1);
     EXPECT_EQ(endpoint(from), "func_No38");
     ASSERT_EQ(scripted.sent[from].form.size(), 2u);
@@ -49,6 +49,50 @@ TEST_F(DailyBonusSaveTest, ALostOneGoesOutAgainAndOnlyAnOkAnswerPaysOnce) {
     EXPECT_EQ(refused, c.refused);
     EXPECT_EQ(g().qmGameDairyBonusLevelNum, 5);
     EXPECT_EQ(g().isMessageNum, 0);
+    EXPECT_FALSE(server::dailyBonusOwed(g())) << "any answer with a result settles it";
+  }
+}
+
+// A bonus whose answer never came is owed: at the next start it goes again with its id when the server
+// names the day of the take or a later one as the last bonus, and its "ok" pays once; when the server names
+// an earlier day the mark never arrived, and it is dropped so that the board offers the bonus again.
+TEST_F(DailyBonusSaveTest, ABonusWhoseAnswerNeverCameIsPaidOnceOrOfferedAgain) {
+  struct Case {
+    const char* lastBonus;
+    bool sentAgain;
+  };
+  for (const Case& c : {Case{"2027-03-05 09:30:01", true}, Case{"2027-03-06 08:00:00", true},
+                        Case{"2027-03-04 20:00:00", false}, Case{"", false}}) {
+    SCOPED_TRACE(c.lastBonus);
+    int paid = 0;
+    server::dailyBonusPays([&paid](game::mainclip&, const server::DailyBonusTaken& t) {
+      EXPECT_EQ(t.amount, 5);
+      ++paid;
+    });
+    g().currentYear = "2027";
+    g().currentMonth = "03";
+    g().currentDay = "05";
+    server::zgQuillaModeDailyBounsSave(g(), {1, 4, 5});
+    const std::size_t first = scripted.sent.size() - 1;
+    g().dataConnectCheckNum = g().dataConnectCheckMaxNum;
+    scripted.answer(0);
+    EXPECT_TRUE(server::dailyBonusOwed(g()));
+    EXPECT_EQ(paid, 0);
+    server::dailyBonusOverRecord(g(), {{"result", "ok"}, {"isSaveDateString", c.lastBonus}});
+    EXPECT_EQ(server::dailyBonusOwed(g()), c.sentAgain);
+    const std::size_t from = scripted.sent.size();
+    server::dailyBonusResend(*g().link);
+    if (!c.sentAgain) {
+      EXPECT_EQ(scripted.sent.size(), from);
+      continue;
+    }
+    ASSERT_EQ(scripted.sent.size(), from + 1);
+    EXPECT_EQ(scripted.sent[from].form, scripted.sent[first].form) << "the same id";
+    reply(R"({"result":"ok"})");
+    EXPECT_EQ(paid, 1);
+    EXPECT_FALSE(server::dailyBonusOwed(g()));
+    server::dailyBonusResend(*g().link);
+    EXPECT_EQ(scripted.sent.size(), from + 1);
   }
 }
 

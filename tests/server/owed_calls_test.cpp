@@ -10,6 +10,7 @@
 
 #include "game/game_services.h"
 #include "hub/coupon_dialogs.h"
+#include "record/record.h"
 #include "rules/shop_purchase.h"
 #include "server/achieve_save.h"
 #include "server/currency.h"
@@ -19,6 +20,7 @@
 #include "server/item_save.h"
 #include "server/level_save.h"
 #include "server/quest_save.h"
+#include "server/rack_save.h"
 #include "server/way_in.h"
 #include "support/scripted_game.h"
 
@@ -315,6 +317,53 @@ TEST_F(OwedCallsTest, QuestEndsAndDailyCountsGoAgainAsSent) {
   ok();
   ok();
   EXPECT_FALSE(server::owes(g()));
+}
+
+// A warehouse save the server never took goes again with the racks as the device holds them, a rack the
+// device emptied as "EMPTY" ("" would keep the server's goods), and a resend taken ends it.
+TEST_F(OwedCallsTest, AWarehouseSaveGoesAgainWithItsEmptiedRack) {
+  g().warehouseHoldNum = 1;
+  g().warehouseClothRackInfoArray1 = {"113", "113"};
+  g().warehouseClothRackPriceArray1 = {"24", "24"};
+  ASSERT_TRUE(server::warehouseRackInfoSave(g()));
+  error();
+  g().warehouseClothRackInfoArray1.clear();
+  g().warehouseClothRackPriceArray1.clear();
+  ASSERT_TRUE(server::warehouseRackInfoSave(g()));
+  error();
+  const std::string codes(record::find("warehouseClothRackInfoArray1")->formName());
+  const std::size_t from = scripted.sent.size();
+  nextRound();
+  ASSERT_EQ(scripted.sent.size(), from + 1);
+  EXPECT_EQ(endpoint(from), "func_No9");
+  EXPECT_EQ(field(from, codes), "EMPTY");
+  ok();
+  EXPECT_FALSE(server::owes(g()));
+}
+
+// A daily count owed at a start of the same server day goes again with its id, and is not laid over the
+// counter (a count whose answer alone was lost is in it); one of an earlier day is dropped.
+TEST_F(OwedCallsTest, ADailyCountOwedAtAStartOfItsDayGoesAgain) {
+  for (const char* now : {"2027-03-05 23:10:00", "2027-03-06 00:10:00"}) {
+    SCOPED_TRACE(now);
+    g().currentDBTime = "2027-03-05 09:30:00";
+    server::zgQuillaModeDailyCountSave(g(), 1);
+    const std::string id = lastField("rq");
+    error();
+    const server::Json loaded = {
+        {"result", "ok"}, {"currentTime", now}, {"today_info", {{{"adverCountNum", "1"}}}}};
+    EXPECT_EQ(server::owedOverRecord(g(), loaded), loaded);
+    const bool sameDay = std::string_view(now).starts_with("2027-03-05");
+    EXPECT_EQ(server::owes(g(), "func_No55"), sameDay);
+    if (!sameDay) continue;
+    const std::size_t from = scripted.sent.size();
+    nextRound();
+    ASSERT_EQ(scripted.sent.size(), from + 1);
+    EXPECT_EQ(endpoint(from), "func_No55");
+    EXPECT_EQ(field(from, "rq"), id);
+    ok();
+    EXPECT_FALSE(server::owes(g()));
+  }
 }
 
 // A quest's refusal that no resend can change ends what is owed; any other stays owed.
