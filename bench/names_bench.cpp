@@ -1,6 +1,6 @@
 // What a server start pays for making every boutique's name key again: a database of 100,000 accounts
 // opened with its keys already current (every start), and with none (the first start after an upgrade),
-// beside the keys alone.
+// beside each of the two keys alone.
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -63,19 +63,21 @@ void OpenWithoutKeys(benchmark::State& state) {
   crowd();
   for (auto _ : state) {
     state.PauseTiming();
-    SQLite::Database(crowd().file.string(), SQLite::OPEN_READWRITE).exec("UPDATE accounts SET folded = NULL");
+    SQLite::Database(crowd().file.string(), SQLite::OPEN_READWRITE)
+        .exec("UPDATE accounts SET folded = NULL, looks = NULL");
     state.ResumeTiming();
     backend::Database db(crowd().file);
   }
 }
 BENCHMARK(OpenWithoutKeys)->Unit(benchmark::kMillisecond);
 
-void NameKeys(benchmark::State& state) {
+void Keys(benchmark::State& state, std::string (*key)(std::string_view)) {
   std::vector<std::string> names;
   for (int i = 0; i < accounts; ++i) names.push_back(nameOf(i));
   for (auto _ : state)
-    for (const std::string& name : names) benchmark::DoNotOptimize(backend::nameKey(name));
+    for (const std::string& name : names) benchmark::DoNotOptimize(key(name));
 }
-BENCHMARK(NameKeys)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Keys, nameKey, &backend::nameKey)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Keys, nameLookKey, &backend::nameLookKey)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -26,16 +26,19 @@ std::optional<std::int64_t> accountOf(Database& db, const std::string& playerId)
 }
 
 // A name is a boutique's own: no player may take a neighbour's either, or the visits would take one for the
-// other. Names are told apart by their key (names.h), which two boutiques may share where an older server
-// let both take it; `except` is a boutique whose own name does not count. The very same name is taken
-// whatever key a row holds, so that no creation or rename runs into the names' own uniqueness.
+// other. Names are told apart by their two keys (names.h), either of which is enough to make two names one,
+// and which two boutiques may share where an older server let both take them; `except` is a boutique whose
+// own name does not count. The very same name is taken whatever keys a row holds, so that no creation or
+// rename runs into the names' own uniqueness.
 bool nameTaken(Database& db, const std::string& name, std::int64_t except = 0) {
   auto& find = db.statement(
       "SELECT 1 FROM accounts WHERE folded = ?1 AND uid != ?2 UNION ALL SELECT 1 FROM neighbours WHERE "
-      "folded = ?1 UNION ALL SELECT 1 FROM accounts WHERE name = ?3 AND uid != ?2");
+      "folded = ?1 UNION ALL SELECT 1 FROM accounts WHERE looks = ?4 AND uid != ?2 UNION ALL SELECT 1 FROM "
+      "neighbours WHERE looks = ?4 UNION ALL SELECT 1 FROM accounts WHERE name = ?3 AND uid != ?2");
   find.bind(1, nameKey(name));
   find.bind(2, except);
   find.bind(3, name);
+  find.bind(4, nameLookKey(name));
   return find.executeStep();
 }
 
@@ -117,12 +120,13 @@ Reply accountMake(Call& call) {
 
   const std::string transferKey = freshTransferKey(call.db);
   auto& insert = call.db.statement(
-      "INSERT INTO accounts(player, name, transfer_key, created, folded) VALUES(?, ?, ?, ?, ?)");
+      "INSERT INTO accounts(player, name, transfer_key, created, folded, looks) VALUES(?, ?, ?, ?, ?, ?)");
   bindBytes(insert, 1, playerHash(call.db, playerId));
   insert.bind(2, *name);
   insert.bind(3, transferKey);
   insert.bind(4, call.now);
   insert.bind(5, nameKey(*name));
+  insert.bind(6, nameLookKey(*name));
   insert.exec();
   const std::int64_t uid = call.db.handle().getLastInsertRowid();
   createRecord(call.db, uid);
@@ -141,10 +145,11 @@ Reply nameChange(Call& call) {
   const auto name = boutiqueName(call.fields.text("nm"));
   if (!name || *name == find.getColumn(0).getString() || nameTaken(call.db, *name, call.uid))
     return error("Exist");
-  auto& rename = call.db.statement("UPDATE accounts SET name = ?, folded = ? WHERE uid = ?");
+  auto& rename = call.db.statement("UPDATE accounts SET name = ?, folded = ?, looks = ? WHERE uid = ?");
   rename.bind(1, *name);
   rename.bind(2, nameKey(*name));
-  rename.bind(3, call.uid);
+  rename.bind(3, nameLookKey(*name));
+  rename.bind(4, call.uid);
   rename.exec();
   writeValue(call.db, call.uid, "isShopNameChangeNum", "1");
   return ok();

@@ -17,9 +17,11 @@ namespace {
 constexpr const char* schema[] = {
     "CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value BLOB NOT NULL)",
     // `player` is the salted hash of the game-services id; the transfer key is handed back by the load.
-    // `folded` is the name's key (names.h), made again on every open.
+    // `folded` and `looks` are the name's keys (`nameKey` and `nameLookKey`, names.h), made again on every
+    // open.
     "CREATE TABLE IF NOT EXISTS accounts(uid INTEGER PRIMARY KEY AUTOINCREMENT, player BLOB NOT NULL UNIQUE,"
-    " name TEXT NOT NULL UNIQUE, transfer_key TEXT NOT NULL UNIQUE, created TEXT NOT NULL, folded TEXT)",
+    " name TEXT NOT NULL UNIQUE, transfer_key TEXT NOT NULL UNIQUE, created TEXT NOT NULL, folded TEXT,"
+    " looks TEXT)",
     "CREATE TABLE IF NOT EXISTS record(uid INTEGER NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL,"
     " PRIMARY KEY(uid, key)) WITHOUT ROWID",
     // `token` is the hash of the cookie's value.
@@ -73,7 +75,7 @@ constexpr const char* schema[] = {
     // Visits (visits.cpp, neighbours.cpp): the boutiques without an account; each visitor's pick-ups of a
     // server day by boutique; the visits logged, one a visitor, boutique and day; each visitor's draws of a
     // boutique to visit and the one drawn last.
-    "CREATE TABLE IF NOT EXISTS neighbours(uid INTEGER PRIMARY KEY, folded TEXT)",
+    "CREATE TABLE IF NOT EXISTS neighbours(uid INTEGER PRIMARY KEY, folded TEXT, looks TEXT)",
     "CREATE TABLE IF NOT EXISTS pickups(visitor INTEGER NOT NULL, day TEXT NOT NULL, owner INTEGER NOT NULL,"
     " count INTEGER NOT NULL, PRIMARY KEY(visitor, day, owner)) WITHOUT ROWID",
     "CREATE TABLE IF NOT EXISTS visit_log(visitor INTEGER NOT NULL, day TEXT NOT NULL,"
@@ -100,43 +102,57 @@ struct AddedColumn {
 const AddedColumn addedColumns[] = {
     {"accounts", "folded", "TEXT"},
     {"neighbours", "folded", "TEXT"},
+    {"accounts", "looks", "TEXT"},
+    {"neighbours", "looks", "TEXT"},
 };
 
 // The indexes of the name keys. A boutique's name key is found by its index though two boutiques may share
 // it: names that an older server let two boutiques take keep their holders, and no one else may take them.
-// The indexes were unique once, and keep their names so that a server of that time, which makes them
-// where they are missing, opens the database too.
+// The indexes of `folded` were unique once, and keep their names so that a server of that time, which
+// makes them where they are missing, opens the database too.
 struct KeyIndex {
   const char* table;
   const char* name;
+  const char* column;
 };
-constexpr KeyIndex keyIndexes[] = {{"accounts", "accounts_by_folded"},
-                                   {"neighbours", "neighbours_by_folded"}};
+constexpr KeyIndex keyIndexes[] = {{"accounts", "accounts_by_folded", "folded"},
+                                   {"neighbours", "neighbours_by_folded", "folded"},
+                                   {"accounts", "accounts_by_looks", "looks"},
+                                   {"neighbours", "neighbours_by_looks", "looks"}};
 
 // Every name's key made again by today's rule, where a row lacks it or holds one that another version of
-// the rule made (or a rename by a server that kept the old key): `read` gives uid, name and key.
+// the rule made (or a rename by a server that kept the old key): `read` gives uid, name and both keys.
 void foldNames(Database& db, SQLite::Statement& read, const std::string& table) {
-  std::vector<std::pair<std::int64_t, std::string>> changed;
+  struct Keys {
+    std::int64_t uid;
+    std::string folded, looks;
+  };
+  const auto holds = [&](int column, const std::string& key) {
+    const SQLite::Column held = read.getColumn(column);
+    return !held.isNull() && held.getString() == key;
+  };
+  std::vector<Keys> changed;
   while (read.executeStep()) {
-    std::string key = nameKey(read.getColumn(1).getString());
-    const SQLite::Column held = read.getColumn(2);
-    if (held.isNull() || held.getString() != key) changed.emplace_back(read.getColumn(0).getInt64(), key);
+    const std::string name = read.getColumn(1).getString();
+    Keys keys{read.getColumn(0).getInt64(), nameKey(name), nameLookKey(name)};
+    if (!holds(2, keys.folded) || !holds(3, keys.looks)) changed.push_back(std::move(keys));
   }
   read.reset();
-  auto& write = db.statement("UPDATE " + table + " SET folded = ? WHERE uid = ?");
-  for (const auto& [uid, key] : changed) {
+  auto& write = db.statement("UPDATE " + table + " SET folded = ?, looks = ? WHERE uid = ?");
+  for (const Keys& keys : changed) {
     write.reset();
-    write.bind(1, key);
-    write.bind(2, uid);
+    write.bind(1, keys.folded);
+    write.bind(2, keys.looks);
+    write.bind(3, keys.uid);
     write.exec();
   }
 }
 
 void foldAllNames(Database& db) {
-  foldNames(db, db.statement("SELECT uid, name, folded FROM accounts ORDER BY uid"), "accounts");
+  foldNames(db, db.statement("SELECT uid, name, folded, looks FROM accounts ORDER BY uid"), "accounts");
   foldNames(db,
-            db.statement("SELECT n.uid, r.value, n.folded FROM neighbours n JOIN record r ON r.uid = n.uid"
-                         " AND r.key = 'qmGameIdInfoString' ORDER BY n.uid"),
+            db.statement("SELECT n.uid, r.value, n.folded, n.looks FROM neighbours n JOIN record r ON r.uid ="
+                         " n.uid AND r.key = 'qmGameIdInfoString' ORDER BY n.uid"),
             "neighbours");
   auto& mark = db.statement("INSERT OR REPLACE INTO meta(key, value) VALUES('name_rule', ?)");
   mark.bind(1, std::to_string(nameKeyRule));
@@ -182,7 +198,7 @@ Database::Database(const std::filesystem::path& file, StatementWatch watch)
     const bool once = unique.executeStep();
     unique.reset();
     if (once) db_.exec(fmt::format("DROP INDEX {}", index.name));
-    db_.exec(fmt::format("CREATE INDEX IF NOT EXISTS {} ON {}(folded)", index.name, index.table));
+    db_.exec(fmt::format("CREATE INDEX IF NOT EXISTS {} ON {}({})", index.name, index.table, index.column));
   }
   auto& read = statement("SELECT value FROM meta WHERE key = 'salt'");
   if (read.executeStep()) {

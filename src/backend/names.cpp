@@ -112,10 +112,13 @@ std::optional<std::string> boutiqueName(std::string_view sent) {
   return std::string(name);
 }
 
-std::string nameKey(std::string_view name) {
-  name = record::trimmedName(name);
+namespace {
+
+// `name` trimmed and without default-ignorable and format characters, in UTF-16; none when it is not
+// well-formed UTF-8.
+std::optional<std::u16string> shownLetters(std::string_view name) {
   std::u16string shown;
-  const bool wellFormed = eachCharacter(name, [&](UChar32 c) {
+  const bool wellFormed = eachCharacter(record::trimmedName(name), [&](UChar32 c) {
     if (!u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) && u_charType(c) != U_FORMAT_CHAR) {
       UChar units[U16_MAX_LENGTH];
       std::int32_t length = 0;
@@ -124,24 +127,36 @@ std::string nameKey(std::string_view name) {
     }
     return true;
   });
-  // An old database may hold a name taken before texts were checked whole: it is its own key.
-  if (!wellFormed) return std::string(name);
+  if (!wellFormed) return std::nullopt;
+  return shown;
+}
 
+std::u16string normalized(const UNormalizer2* form, const std::u16string& text) {
+  return written([&](UChar* out, std::int32_t room, UErrorCode* s) {
+    return unorm2_normalize(form, text.data(), static_cast<std::int32_t>(text.size()), out, room, s);
+  });
+}
+
+std::u16string skeleton(const std::u16string& text) {
+  return written([&](UChar* out, std::int32_t room, UErrorCode* s) {
+    return uspoof_getSkeleton(&spoofChecker(), 0, text.data(), static_cast<std::int32_t>(text.size()), out,
+                              room, s);
+  });
+}
+
+const UNormalizer2* form(const UNormalizer2* (*instance)(UErrorCode*)) {
   UErrorCode status = U_ZERO_ERROR;
-  const UNormalizer2* fold = unorm2_getNFKCCasefoldInstance(&status);
+  const UNormalizer2* made = instance(&status);
   if (U_FAILURE(status)) throw std::runtime_error(std::string("names: ") + u_errorName(status));
-  const std::u16string folded = written([&](UChar* out, std::int32_t room, UErrorCode* s) {
-    return unorm2_normalize(fold, shown.data(), static_cast<std::int32_t>(shown.size()), out, room, s);
-  });
-  const std::u16string skeleton = written([&](UChar* out, std::int32_t room, UErrorCode* s) {
-    return uspoof_getSkeleton(&spoofChecker(), 0, folded.data(), static_cast<std::int32_t>(folded.size()),
-                              out, room, s);
-  });
-  // The skeleton of a folded name may hold capitals again (a zero is an "O"): folded once more, "R0SE" is
-  // "rose" too.
-  const std::u16string look = written([&](UChar* out, std::int32_t room, UErrorCode* s) {
-    return unorm2_normalize(fold, skeleton.data(), static_cast<std::int32_t>(skeleton.size()), out, room, s);
-  });
+  return made;
+}
+
+// Folded, mapped to the letters it looks like and folded again, in UTF-8. The skeleton of a folded name
+// may hold capitals again (a zero is an "O"): folded once more, "R0SE" is "rose" too.
+std::string foldedLook(const std::u16string& text) {
+  const UNormalizer2* fold = form(unorm2_getNFKCCasefoldInstance);
+  const std::u16string look = normalized(fold, skeleton(normalized(fold, text)));
+  UErrorCode status = U_ZERO_ERROR;
   std::string key(look.size() * 3, '\0');
   std::int32_t length = 0;
   u_strToUTF8(key.data(), static_cast<std::int32_t>(key.size()), &length, look.data(),
@@ -149,6 +164,22 @@ std::string nameKey(std::string_view name) {
   if (U_FAILURE(status)) throw std::runtime_error(std::string("names: ") + u_errorName(status));
   key.resize(static_cast<std::size_t>(length));
   return key;
+}
+
+}  // namespace
+
+std::string nameKey(std::string_view name) {
+  const std::optional<std::u16string> shown = shownLetters(name);
+  // An old database may hold a name taken before texts were checked whole: it is its own key.
+  if (!shown) return std::string(record::trimmedName(name));
+  return foldedLook(*shown);
+}
+
+std::string nameLookKey(std::string_view name) {
+  const std::optional<std::u16string> shown = shownLetters(name);
+  if (!shown) return std::string(record::trimmedName(name));
+  // The look of the letters as written comes first, so that a capital I is an l before case makes it an i.
+  return foldedLook(skeleton(normalized(form(unorm2_getNFKCInstance), *shown)));
 }
 
 }  // namespace backend

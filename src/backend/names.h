@@ -12,8 +12,8 @@ namespace backend {
 
 // The rule that `nameKey` follows, recorded in the database beside the keys it made (under 'name_rule' in
 // `meta`). 1 was letter case, width and format characters only; 2 also drops every default-ignorable
-// character and compares the look of the letters.
-inline constexpr int nameKeyRule = 2;
+// character and compares the look of the letters; 3 adds `nameLookKey`.
+inline constexpr int nameKeyRule = 3;
 
 // Whether `text` shows as a line of its own on every screen: well-formed UTF-8, something left once the
 // characters that draw nothing (default-ignorable characters, blanks, the Hangul fillers and the blank
@@ -33,5 +33,11 @@ std::optional<std::string> boutiqueName(std::string_view sent);
 // confusable skeleton) and folded again, so that accents stay but a Cyrillic "а" is a Latin "a" and a
 // zero an "o". A text that is not well-formed UTF-8 (an old database's) is its own key.
 std::string nameKey(std::string_view name);
+
+// The second key of a name, which another name's look may match where its letter case does not: the same
+// steps, but the letters as written are mapped to the letters they look like before any case folding, so
+// that "BiII" is "Bill" (a capital I looks like a small l, which `nameKey` folds to an i first). Two names
+// are one when either key matches; one key cannot do both without making every i an l.
+std::string nameLookKey(std::string_view name);
 
 }  // namespace backend

@@ -65,9 +65,10 @@ std::string joined(int count, auto&& entry) {
 }
 
 void open(Database& db, const Neighbour& n, std::int64_t uid) {
-  auto& insert = db.statement("INSERT INTO neighbours(uid, folded) VALUES(?, ?)");
+  auto& insert = db.statement("INSERT INTO neighbours(uid, folded, looks) VALUES(?, ?, ?)");
   insert.bind(1, uid);
   insert.bind(2, nameKey(n.name));
+  insert.bind(3, nameLookKey(n.name));
   insert.exec();
 
   createRecord(db, uid);

@@ -18,9 +18,14 @@ struct TextCase {
   std::string what, text;
   bool wellFormed;                  // a text field takes it
   std::optional<std::string> name;  // the name stored for it, none when refused
-  std::string sameAs = {};          // a name whose key it shares
-  std::string otherThan = {};       // a name whose key it does not share
+  std::string sameAs = {};          // a name it is one with
+  std::string otherThan = {};       // a name it is not one with
 };
+
+// Two names are one when either of their keys matches.
+bool oneName(const std::string& a, const std::string& b) {
+  return backend::nameKey(a) == backend::nameKey(b) || backend::nameLookKey(a) == backend::nameLookKey(b);
+}
 
 // The one table of what a name may be and when two names are one.
 TEST(BoutiqueNames, WhatANameMayBeAndWhenTwoAreOne) {
@@ -82,6 +87,17 @@ TEST(BoutiqueNames, WhatANameMayBeAndWhenTwoAreOne) {
       {"a Cyrillic small a", "Ann\xD0\xB0", true, {}, "Anna"},
       {"a Greek capital alpha", "\xCE\x91nna", true, {}, "Anna"},
       {"a zero for an o", "R0SE", true, "R0SE", "Rose"},
+      // A capital I looks like a small l, which letter case would make an i.
+      {"two capital I for ls", "BiII", true, "BiII", "Bill", "Bili"},
+      {"a capital I for the last l", "BilI", true, "BilI", "Bill"},
+      {"a capital I for a small one", "OIivia", true, "OIivia", "Olivia"},
+      {"a small l for a capital I", "llse", true, "llse", "Ilse", "ilse"},
+      {"a capital I after a small l", "lIse", true, "lIse", "Ilse"},
+      {"a capital I in small letters", "ilse", true, "ilse", "ILSE", "llse"},
+      {"a capital I for an l, in capitals", "ILSE", true, "ILSE", "Ilse"},
+      {"a capital I for a small l in a name of capitals", "Iily", true, "Iily", "Lily", "Lili"},
+      {"a one for an l", "Bi11", true, "Bi11", "Bill"},
+      {"a small i for a small l", "iily", true, "iily", "", "Lily"},
       {"Hangul with Cyrillic", "달빛 Москва", true, {}},
       // Names that only resemble each other, and scripts that are written together.
       {"a longer name", "Annabel", true, "Annabel", "", "Anna"},
@@ -100,11 +116,14 @@ TEST(BoutiqueNames, WhatANameMayBeAndWhenTwoAreOne) {
     if (!c.wellFormed) continue;
     EXPECT_EQ(backend::boutiqueName(c.text), c.name);
     if (!c.sameAs.empty()) {
-      EXPECT_EQ(backend::nameKey(c.text), backend::nameKey(c.sameAs));
+      EXPECT_TRUE(oneName(c.text, c.sameAs)) << c.sameAs;
     }
     if (!c.otherThan.empty()) {
-      EXPECT_NE(backend::nameKey(c.text), backend::nameKey(c.otherThan));
+      EXPECT_FALSE(oneName(c.text, c.otherThan)) << c.otherThan;
     }
+    // Each key of a key is that key: making the keys again on every open changes nothing.
+    EXPECT_EQ(backend::nameKey(backend::nameKey(c.text)), backend::nameKey(c.text));
+    EXPECT_EQ(backend::nameLookKey(backend::nameLookKey(c.text)), backend::nameLookKey(c.text));
   }
   EXPECT_EQ(record::trimmedName(" \xC2\xA0Rose Boutique\xE2\x80\x80 "), "Rose Boutique");
 }
@@ -114,6 +133,7 @@ TEST_F(BackendTest, ANameInUseIsNotTakenAgainInAnotherGuise) {
   EXPECT_EQ(loaded(load(rose), "qmGameIdInfoString"), "Rose Boutique");
   newPlayer("Mint Corner", "mint-id");
   newPlayer("Anna", "anna-id");
+  for (const std::string name : {"Bill", "Ilse", "Olivia"}) newPlayer(name, name + "-id");
   const Player lilac = newPlayer("Lilac Lane", "lilac-id");
   const std::string key = load(lilac).at("info").at(0).at("qmGameKeyInfo");
   const std::string guises[] = {
@@ -135,6 +155,12 @@ TEST_F(BackendTest, ANameInUseIsNotTakenAgainInAnotherGuise) {
       "PETITE ROSE",
       "petite rose ",
       "   ",
+      "BiII",
+      "BilI",
+      "lIse",
+      "llse",
+      "ILSE",
+      "OIivia",
   };
   for (const std::string& name : guises) {
     SCOPED_TRACE(name);
@@ -143,7 +169,7 @@ TEST_F(BackendTest, ANameInUseIsNotTakenAgainInAnotherGuise) {
     EXPECT_EQ(save(lilac, "func_No50", {{"ky", key}, {"nm", name}}).message(), "Exist");
   }
   EXPECT_EQ(call("Chk_Key", {{"mk", "new-id"}}).message(), "MemberNotFound");
-  for (const std::string name : {"Annabel", "Anna 부티크", "Café Élodie", "Rose Garden"})
+  for (const std::string name : {"Annabel", "Anna 부티크", "Café Élodie", "Rose Garden", "Bili", "Ilsa"})
     EXPECT_EQ(call("Chk_Uname", {{"un", name}}).result(), "ok") << name;
 
   // The boutique's own name in another spelling is its own to take, and is stored trimmed.
@@ -161,8 +187,10 @@ TEST_F(BackendTest, ADatabaseFromBeforeNameKeysOpensWithItsNamesFolded) {
   {
     SQLite::Database db(databaseFile().string(), SQLite::OPEN_READWRITE);
     for (const char* sql :
-         {"DROP INDEX accounts_by_folded", "DROP INDEX neighbours_by_folded",
-          "ALTER TABLE accounts DROP COLUMN folded", "ALTER TABLE neighbours DROP COLUMN folded"})
+         {"DROP INDEX accounts_by_folded", "DROP INDEX neighbours_by_folded", "DROP INDEX accounts_by_looks",
+          "DROP INDEX neighbours_by_looks", "ALTER TABLE accounts DROP COLUMN folded",
+          "ALTER TABLE neighbours DROP COLUMN folded", "ALTER TABLE accounts DROP COLUMN looks",
+          "ALTER TABLE neighbours DROP COLUMN looks"})
       db.exec(sql);
     SQLite::Statement salt(db, "SELECT value FROM meta WHERE key = 'salt'");
     salt.executeStep();
@@ -192,8 +220,8 @@ TEST_F(BackendTest, ADatabaseFromBeforeNameKeysOpensWithItsNamesFolded) {
 }
 
 // A database as older servers left it: names taken before names were folded, the first of each key holding
-// it and the others none, under the unique index of that time; a boutique that a server writing no key
-// made, and one that a server keeping the old key renamed.
+// it and the others none, under the unique index of that time, and no second key; a boutique that a server
+// writing no key made, and one that a server keeping the old key renamed.
 TEST_F(BackendTest, ADatabaseOlderServersWroteAnswersEveryLookAlikeAsTaken) {
   const Player rose = newPlayer("Rose", "rose-id");
   const std::string transferKey = load(rose).at("info").at(0).at("qmGameKeyInfo");
@@ -207,10 +235,15 @@ TEST_F(BackendTest, ADatabaseOlderServersWroteAnswersEveryLookAlikeAsTaken) {
       {"\xEF\xAC\x81ne", "fine"},
       {"fine", nullptr},
       {"Zeta", nullptr},
-      {"Delta", "gamma"}};
+      {"Delta", "gamma"},
+      {"Ilse", nullptr}};
   std::vector<std::string> names = {"Rose"};
   {
     SQLite::Database db(databaseFile().string(), SQLite::OPEN_READWRITE);
+    for (const char* sql :
+         {"DROP INDEX accounts_by_looks", "DROP INDEX neighbours_by_looks",
+          "ALTER TABLE accounts DROP COLUMN looks", "ALTER TABLE neighbours DROP COLUMN looks"})
+      db.exec(sql);
     db.exec("DROP INDEX accounts_by_folded");
     db.exec("UPDATE accounts SET folded = 'rose'");
     db.exec("CREATE UNIQUE INDEX accounts_by_folded ON accounts(folded)");
@@ -247,8 +280,9 @@ TEST_F(BackendTest, ADatabaseOlderServersWroteAnswersEveryLookAlikeAsTaken) {
 
   // The first holder of "rose" moves on: the three others still hold it, and no fourth may take it.
   EXPECT_EQ(save(rose, "func_No50", {{"ky", transferKey}, {"nm", "Tulip"}}).result(), "ok");
-  for (const std::string name : {"Rose", "rose", "rOsE", "R\xD0\xBEse", "Straße", "strasse", "STRASSE",
-                                 "\xEF\xAC\x81ne", "fine", "FINE", "ZETA", "zeta", "delta", "Tulip"}) {
+  for (const std::string name :
+       {"Rose", "rose", "rOsE", "R\xD0\xBEse", "Straße", "strasse", "STRASSE", "\xEF\xAC\x81ne", "fine",
+        "FINE", "ZETA", "zeta", "delta", "Tulip", "llse"}) {
     SCOPED_TRACE(name);
     const Answer check = call("Chk_Uname", {{"un", name}});
     EXPECT_EQ(check.status, 200);

@@ -38,7 +38,7 @@ const std::vector<Allowed> allowedScans = {
     {"SELECT uid FROM accounts UNION SELECT uid FROM neighbours ORDER BY uid",
      "the visit draw's list of boutiques, read whole once a server start (or after a rolled-back "
      "creation), then only past its newest account (visits.cpp)"},
-    {"SELECT uid, name, folded FROM accounts ORDER BY uid",
+    {"SELECT uid, name, folded, looks FROM accounts ORDER BY uid",
      "once a server start: every name's key is made again by today's rule (database.cpp)"},
 };
 
