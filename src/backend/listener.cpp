@@ -347,7 +347,9 @@ class Session : public Shared::Connection, public std::enable_shared_from_this<S
         if (parser_->is_header_done() && !headerTaken_) {
           headerTaken_ = true;
           if (const unsigned status = refusedFraming(parser_->get())) return refuse(status);
-          if (beast::iequals(parser_->get()[http::field::expect], "100-continue") && !parser_->is_done() &&
+          // An HTTP/1.0 client knows no interim reply: it would take a 100 for the answer.
+          if (parser_->get().version() >= 11 &&
+              beast::iequals(parser_->get()[http::field::expect], "100-continue") && !parser_->is_done() &&
               buffer_.size() == 0)
             return sendContinue();
         }

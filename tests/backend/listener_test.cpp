@@ -239,18 +239,26 @@ TEST(Listener, AnswersEveryHostileRequestAndThenTheNextCaller) {
   }
 }
 
+// An HTTP/1.0 client knows no interim reply: it would take a 100 for the answer, so it is sent none.
 TEST(Listener, SendsContinueToAClientThatWaitsForIt) {
   Serving serving(limits(5s, 5s));
-  const int fd = connectFrom("127.0.0.1", serving.port());
-  ASSERT_TRUE(sendText(fd,
-                       "POST /Chk_Key HTTP/1.1\r\nHost: a\r\nExpect: 100-continue\r\n"
-                       "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 5\r\n\r\n"));
-  EXPECT_TRUE(listen(fd, 1s, "\r\n\r\n").text.starts_with("HTTP/1.1 100 Continue"));
-  ASSERT_TRUE(sendText(fd, "mk=ab"));
-  const Heard heard = listen(fd, 1s, "}");
-  EXPECT_TRUE(heard.text.starts_with("HTTP/1.1 200")) << heard.text;
-  EXPECT_NE(heard.text.find("MemberNotFound"), std::string::npos) << heard.text;
-  close(fd);
+  for (const std::string version : {"1.1", "1.0"}) {
+    const int fd = connectFrom("127.0.0.1", serving.port());
+    ASSERT_TRUE(
+        sendText(fd, "POST /Chk_Key HTTP/" + version +
+                         "\r\nHost: a\r\nExpect: 100-continue\r\n"
+                         "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 5\r\n\r\n"));
+    const std::string interim = listen(fd, version == "1.1" ? 1s : 300ms, "\r\n\r\n").text;
+    if (version == "1.1")
+      EXPECT_TRUE(interim.starts_with("HTTP/1.1 100 Continue")) << interim;
+    else
+      EXPECT_EQ(interim, "") << "HTTP/1.0";
+    ASSERT_TRUE(sendText(fd, "mk=ab"));
+    const Heard heard = listen(fd, 1s, "}");
+    EXPECT_TRUE(heard.text.starts_with("HTTP/1.1 200")) << version << ": " << heard.text;
+    EXPECT_NE(heard.text.find("MemberNotFound"), std::string::npos) << heard.text;
+    close(fd);
+  }
 }
 
 // A request that trickles in, however lively, is dropped at its deadline; meanwhile others are answered.
