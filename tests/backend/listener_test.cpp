@@ -261,6 +261,27 @@ TEST(Listener, SendsContinueToAClientThatWaitsForIt) {
   }
 }
 
+// An HTTP/1.0 client that asks to keep its connection is told it is kept, and its next call is answered on
+// it; one that does not ask has its connection closed.
+TEST(Listener, KeepsAnHttp10ConnectionOnlyWhenAskedAndSaysSo) {
+  Serving serving(limits(5s, 5s));
+  for (const bool keep : {true, false}) {
+    const std::string call = std::string("POST /func_No62 HTTP/1.0\r\nHost: a\r\n") +
+                             (keep ? "Connection: keep-alive\r\n" : "") + "Content-Length: 0\r\n\r\n";
+    const int fd = connectFrom("127.0.0.1", serving.port());
+    ASSERT_TRUE(sendText(fd, call));
+    const Heard first = listen(fd, 3s, keep ? "}" : "");
+    EXPECT_TRUE(first.text.starts_with("HTTP/1.1 200")) << first.text;
+    EXPECT_EQ(first.text.find("Connection: keep-alive") != std::string::npos, keep) << first.text;
+    EXPECT_EQ(first.closed, !keep) << first.text;
+    if (keep) {
+      ASSERT_TRUE(sendText(fd, call));
+      EXPECT_TRUE(listen(fd, 3s, "}").text.starts_with("HTTP/1.1 200"));
+    }
+    close(fd);
+  }
+}
+
 // A request that trickles in, however lively, is dropped at its deadline; meanwhile others are answered.
 TEST(Listener, DropsARequestThatHasNotArrivedByItsDeadline) {
   Serving serving(limits(1s, 30s));
