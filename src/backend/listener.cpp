@@ -347,7 +347,9 @@ class Session : public Shared::Connection, public std::enable_shared_from_this<S
         if (parser_->is_header_done() && !headerTaken_) {
           headerTaken_ = true;
           if (const unsigned status = refusedFraming(parser_->get())) return refuse(status);
-          if (beast::iequals(parser_->get()[http::field::expect], "100-continue") && !parser_->is_done() &&
+          // An HTTP/1.0 client knows no interim reply: it would take a 100 for the answer.
+          if (parser_->get().version() >= 11 &&
+              beast::iequals(parser_->get()[http::field::expect], "100-continue") && !parser_->is_done() &&
               buffer_.size() == 0)
             return sendContinue();
         }
@@ -383,6 +385,7 @@ class Session : public Shared::Connection, public std::enable_shared_from_this<S
     const std::string_view path = target.substr(0, target.find('?'));
     std::string endpoint = endpointOf(path);
     const bool keepAlive = request.keep_alive();
+    http10_ = request.version() < 11;
     if (request.method() != http::verb::post || endpoint.empty()) {
       Response missing;
       missing.status = 404;
@@ -430,6 +433,8 @@ class Session : public Shared::Connection, public std::enable_shared_from_this<S
       out->set(http::field::set_cookie, secure ? response.setCookie + "; Secure" : response.setCookie);
     out->body() = response.body;
     out->keep_alive(keepAlive && !owner_.isStopping());
+    // An HTTP/1.0 client keeps its connection only when told so; else it waits for the close.
+    if (http10_ && out->keep_alive()) out->set(http::field::connection, "keep-alive");
     out->prepare_payload();
     limit(owner_.options.requestDeadline);
     http::async_write(stream_, *out,
@@ -450,6 +455,7 @@ class Session : public Shared::Connection, public std::enable_shared_from_this<S
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
   bool headerTaken_ = false;  // the request's header has been checked
+  bool http10_ = false;       // the request answered is HTTP/1.0
   bool busy_ = false;         // a call of this connection is being answered
   bool closed_ = false;
 };

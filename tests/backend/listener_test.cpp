@@ -239,18 +239,47 @@ TEST(Listener, AnswersEveryHostileRequestAndThenTheNextCaller) {
   }
 }
 
+// An HTTP/1.0 client knows no interim reply: it would take a 100 for the answer, so it is sent none.
 TEST(Listener, SendsContinueToAClientThatWaitsForIt) {
   Serving serving(limits(5s, 5s));
-  const int fd = connectFrom("127.0.0.1", serving.port());
-  ASSERT_TRUE(sendText(fd,
-                       "POST /Chk_Key HTTP/1.1\r\nHost: a\r\nExpect: 100-continue\r\n"
-                       "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 5\r\n\r\n"));
-  EXPECT_TRUE(listen(fd, 1s, "\r\n\r\n").text.starts_with("HTTP/1.1 100 Continue"));
-  ASSERT_TRUE(sendText(fd, "mk=ab"));
-  const Heard heard = listen(fd, 1s, "}");
-  EXPECT_TRUE(heard.text.starts_with("HTTP/1.1 200")) << heard.text;
-  EXPECT_NE(heard.text.find("MemberNotFound"), std::string::npos) << heard.text;
-  close(fd);
+  for (const std::string version : {"1.1", "1.0"}) {
+    const int fd = connectFrom("127.0.0.1", serving.port());
+    ASSERT_TRUE(
+        sendText(fd, "POST /Chk_Key HTTP/" + version +
+                         "\r\nHost: a\r\nExpect: 100-continue\r\n"
+                         "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 5\r\n\r\n"));
+    const std::string interim = listen(fd, version == "1.1" ? 1s : 300ms, "\r\n\r\n").text;
+    if (version == "1.1")
+      EXPECT_TRUE(interim.starts_with("HTTP/1.1 100 Continue")) << interim;
+    else
+      EXPECT_EQ(interim, "") << "HTTP/1.0";
+    ASSERT_TRUE(sendText(fd, "mk=ab"));
+    const Heard heard = listen(fd, 1s, "}");
+    EXPECT_TRUE(heard.text.starts_with("HTTP/1.1 200")) << version << ": " << heard.text;
+    EXPECT_NE(heard.text.find("MemberNotFound"), std::string::npos) << heard.text;
+    close(fd);
+  }
+}
+
+// An HTTP/1.0 client that asks to keep its connection is told it is kept, and its next call is answered on
+// it; one that does not ask has its connection closed.
+TEST(Listener, KeepsAnHttp10ConnectionOnlyWhenAskedAndSaysSo) {
+  Serving serving(limits(5s, 5s));
+  for (const bool keep : {true, false}) {
+    const std::string call = std::string("POST /func_No62 HTTP/1.0\r\nHost: a\r\n") +
+                             (keep ? "Connection: keep-alive\r\n" : "") + "Content-Length: 0\r\n\r\n";
+    const int fd = connectFrom("127.0.0.1", serving.port());
+    ASSERT_TRUE(sendText(fd, call));
+    const Heard first = listen(fd, 3s, keep ? "}" : "");
+    EXPECT_TRUE(first.text.starts_with("HTTP/1.1 200")) << first.text;
+    EXPECT_EQ(first.text.find("Connection: keep-alive") != std::string::npos, keep) << first.text;
+    EXPECT_EQ(first.closed, !keep) << first.text;
+    if (keep) {
+      ASSERT_TRUE(sendText(fd, call));
+      EXPECT_TRUE(listen(fd, 3s, "}").text.starts_with("HTTP/1.1 200"));
+    }
+    close(fd);
+  }
 }
 
 // A request that trickles in, however lively, is dropped at its deadline; meanwhile others are answered.
