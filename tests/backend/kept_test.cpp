@@ -62,6 +62,13 @@ TEST_F(KeptTest, EachTableKeepsItsBoundAndTheNewestRows) {
     SQLite::Statement all(db, "SELECT uid FROM neighbours ORDER BY uid");
     while (all.executeStep()) neighbours.push_back(all.getColumn(0).getInt64());
   }
+  // A row a day: the call on the i-th server day, its form made from i.
+  const auto daily = [&](std::string endpoint, std::function<backend::Form(int)> form) {
+    return [this, endpoint, form](int i) {
+      dayOn(i);
+      expectOk(save(rose, endpoint, form(i)));
+    };
+  };
   const Case cases[] = {
       {"ledger",
        [&](int i) {
@@ -103,26 +110,26 @@ TEST_F(KeptTest, EachTableKeepsItsBoundAndTheNewestRows) {
        "SELECT day FROM visit_log WHERE visitor = ? ORDER BY day DESC LIMIT 1",
        "2024-06-10"},
       {"daily counters",
-       [&](int i) {
-         dayOn(i);
-         expectOk(save(rose, "func_No55", {{"ty", "2"}}));
-       },
+       daily("func_No55",
+             [](int) {
+               return backend::Form{{"ty", "2"}};
+             }),
        {"SELECT COUNT(*) FROM daily WHERE uid = ?"},
        "SELECT day || ' ' || count FROM daily WHERE uid = ? ORDER BY day DESC LIMIT 1",
        "2024-06-10 1"},
       {"keywords",
-       [&](int i) {
-         dayOn(i);
-         expectOk(save(rose, "func_No47", {{"kw", "ribbon"}}));
-       },
+       daily("func_No47",
+             [](int) {
+               return backend::Form{{"kw", "ribbon"}};
+             }),
        {"SELECT COUNT(*) FROM keyword_uses WHERE uid = ?"},
        "SELECT day FROM keyword_uses WHERE uid = ? ORDER BY day DESC LIMIT 1",
        "2024-06-10"},
       {"adverts",
-       [&](int i) {
-         dayOn(i);
-         expectOk(save(rose, "func_No20", {{"pt", "1"}, {"ino", "Come and see " + std::to_string(i)}}));
-       },
+       daily("func_No20",
+             [](int i) {
+               return backend::Form{{"pt", "1"}, {"ino", "Come and see " + std::to_string(i)}};
+             }),
        {"SELECT COUNT(*) FROM adverts WHERE uid = ?"},
        "SELECT info FROM adverts WHERE uid = ? ORDER BY rowid DESC LIMIT 1",
        "Come and see 149"},
