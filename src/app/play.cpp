@@ -103,7 +103,7 @@ const std::map<std::string, NetMode>& netModes() {
 class Player {
  public:
   Player(const PlayOptions& o, std::ostream& out)
-      : signInId_(o.device), accountId_(o.device), options_(o), out_(out) {
+      : signInId_(o.signIn), accountId_(o.signIn), options_(o), out_(out) {
     dir_ = fs::temp_directory_path() /
            ("boutique-play-" + std::to_string(::getpid()) + "-" + std::to_string(++runs_));
     fs::remove_all(dir_);

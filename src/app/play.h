@@ -19,8 +19,9 @@ struct PlayOptions {
   std::string server;
   std::string caFile;  // the certificate authority of a server of our own
   bool trace = false;
-  // The device's game-services id, so that several players can share one server; empty for the usual one.
-  std::string device;
+  // The game-services id the device signs in with, so that several players can share one server; empty
+  // for the usual one.
+  std::string signIn;
   // Runs on the game as the script left it, once every line has passed (for benchmarks).
   std::function<void(class GameApp&)> atEnd;
   // Wraps the game's transport at each launch, under the scripts' network controls (the reply fuzzer).

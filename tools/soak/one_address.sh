@@ -27,7 +27,7 @@ for i in $(seq 0 $((games - 1))); do
   name="${names[$((i % ${#names[@]}))]} Atelier $((i / ${#names[@]} + 1))"
   sed "s/\"Mint Ribbon\"/\"$name\"/" tests/plays/steps/new_player_ko.steps >"$dir/new$i.steps"
   printf 'include %s\ninclude tests/plays/steps/career.steps\n' "$dir/new$i.steps" >"$dir/game$i.play"
-  timeout 900 "$build/boutique-play" --device "household-$i" --server "http://127.0.0.1:$port/" \
+  timeout 900 "$build/boutique-play" --sign-in "household-$i" --server "http://127.0.0.1:$port/" \
     "$dir/game$i.play" >"$dir/game$i.log" 2>&1 &
   pids+=($!)
 done
