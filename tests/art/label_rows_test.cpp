@@ -74,6 +74,11 @@ TEST_F(LabelRows, TheDesignDeskCategories) {
   expectWhole(*desk, numbered("mc_clothdeskclip.mc_clothcategory", 1, 7, ".mc_textclip"));
 }
 
+TEST_F(LabelRows, TheDeliveryBoardsRacksAndShelves) {
+  auto board = art.create("menuclip7");
+  expectWhole(*board, numbered("mc_menu", 1, 12, ".mc_textclip"));
+}
+
 TEST_F(LabelRows, TheDecorationKinds) {
   auto screen = art.create("menuclip3");
   expectWhole(*screen, numbered("mc_uimenuclip.mc_menu1_", 1, 6, ".mc_textclip"));
