@@ -55,9 +55,7 @@ AchieveStepState achieveStepState(const game::mainclip& game, int kind, int step
 
 std::string achieveTaskText(const stage::Words& words, std::string_view language, int kind,
                             std::int64_t goal) {
-  std::string text = words.get(data::wordKey("achieve.task", {kind}), language);
-  if (const auto at = text.find("{n}"); at != std::string::npos) text.replace(at, 3, std::to_string(goal));
-  return text;
+  return words.get(data::wordKey("achieve.task", {kind}), language, goal);
 }
 
 bool achieveRewardReceiveProc(game::mainclip& game, int kind, int step) {

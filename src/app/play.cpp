@@ -527,6 +527,8 @@ class Player {
     // The mailbox, coupon, keyword and ranking section.
     if (v == "mail.taken" || v == "coupon.uses" || v == "keyword.uses") return serverCount(v);
     if (v.rfind("ranking.", 0) == 0) return rankingValue(v.substr(8));
+    // A line of the words in the game's language, as a caption shows it.
+    if (v.rfind("words.", 0) == 0) return game().stage.words().get(v.substr(6), game().gameLanguage);
     if (v == "adverts.count")
       return std::to_string(call("func_No21", {}).value("Ad", nlohmann::json::array()).size());
     if (v == "visits.pickups") return visitPickups();

@@ -6,8 +6,8 @@
 #include "backend/handlers.h"
 #include "backend/kept.h"
 #include "backend/limits.h"
-#include "backend/names.h"
 #include "data/adverts.h"
+#include "record/shown_text.h"
 
 namespace backend {
 
@@ -56,12 +56,12 @@ void countPlaced(Call& call, std::int64_t uid) {
 
 // An advert runs from now for its kind's hours. The board takes so many a day, a player a few of them, and
 // one address so many an hour, so that a handful of accounts cannot fill the day's board at once. Its text
-// must show as names do (names.h): no blank or turned-around line on every player's board.
+// must show as names do (record/shown_text.h): no blank or turned-around line on every player's board.
 Reply advertPlace(Call& call) {
   const std::int64_t kind = call.fields.number("pt");
   const std::string& text = call.fields.text("ino");
   const auto length = data::advertRow(static_cast<int>(std::clamp<std::int64_t>(kind, 0, 4)));
-  if (!length || !showsText(text)) return error("NotInputParamter");
+  if (!length || !record::showsText(text)) return error("NotInputParamter");
   const Limit perAddress{"advert", By::Address, call.settings.limits.advertsPerAddressHour, 3600};
   if (todayCount(call.db, 0, call.now, advertsPlacedKind) >= boardAdvertsPerDay ||
       todayCount(call.db, call.uid, call.now, advertsPlacedKind) >= playerAdvertsPerDay ||

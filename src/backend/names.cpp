@@ -6,13 +6,12 @@
 #include <unicode/ustring.h>
 #include <unicode/utf8.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <iterator>
 #include <memory>
 #include <stdexcept>
 
 #include "record/names.h"
+#include "record/shown_text.h"
 
 namespace backend {
 
@@ -32,26 +31,12 @@ bool eachCharacter(std::string_view text, F&& f) {
   return true;
 }
 
-// Characters that draw nothing though they are no blank and not all default-ignorable, so that a text of
-// them reads as blank: the Hangul fillers and the blank braille pattern.
-constexpr UChar32 fillers[] = {0x115f, 0x1160, 0x2800, 0x3164, 0xffa0};
-
-bool drawsNothing(UChar32 c) {
-  return u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || u_isUWhiteSpace(c) ||
-         std::find(std::begin(fillers), std::end(fillers), c) != std::end(fillers);
-}
-
-bool turnsDirection(UChar32 c) {
-  return (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
-}
-
 // Characters no name holds: controls, format characters, the fillers, and the line and paragraph
 // separators, which break a name over lines as a line feed would.
 bool isRefused(UChar32 c) {
   const auto type = static_cast<UCharCategory>(u_charType(c));
   return type == U_CONTROL_CHAR || type == U_FORMAT_CHAR || type == U_LINE_SEPARATOR ||
-         type == U_PARAGRAPH_SEPARATOR ||
-         std::find(std::begin(fillers), std::end(fillers), c) != std::end(fillers);
+         type == U_PARAGRAPH_SEPARATOR || record::isFiller(static_cast<char32_t>(c));
 }
 
 // The text an ICU call writes into a buffer, asked again with the length it says when the first is short.
@@ -90,19 +75,9 @@ const USpoofChecker& spoofChecker() {
 
 }  // namespace
 
-bool showsText(std::string_view text) {
-  bool shows = false;
-  return eachCharacter(text,
-                       [&](UChar32 c) {
-                         shows = shows || !drawsNothing(c);
-                         return !turnsDirection(c);
-                       }) &&
-         shows;
-}
-
 std::optional<std::string> boutiqueName(std::string_view sent) {
   const std::string_view name = record::trimmedName(sent);
-  if (name.find('\0') != std::string_view::npos || !showsText(name) ||
+  if (name.find('\0') != std::string_view::npos || !record::showsText(name) ||
       !eachCharacter(name, [](UChar32 c) { return !isRefused(c); }))
     return std::nullopt;
   UErrorCode status = U_ZERO_ERROR;

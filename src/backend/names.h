@@ -1,7 +1,7 @@
 // Boutique names: what a new or renamed boutique may be called, and the form in which two names that a
 // player would read as one are the same, so that no boutique takes another's name with a change of letter
-// case, width, an invisible character or a letter of another script that looks the same. Adverts, which
-// every player's board shows, keep to the same rule of what text shows.
+// case, width, an invisible character or a letter of another script that looks the same. What text shows at
+// all, which adverts keep to as well, is `record::showsText`.
 #pragma once
 
 #include <optional>
@@ -15,14 +15,8 @@ namespace backend {
 // character and compares the look of the letters; 3 adds `nameLookKey`.
 inline constexpr int nameKeyRule = 3;
 
-// Whether `text` shows as a line of its own on every screen: well-formed UTF-8, something left once the
-// characters that draw nothing (default-ignorable characters, blanks, the Hangul fillers and the blank
-// braille pattern) are dropped, and no direction override or isolate, which would turn the rest of the
-// line around.
-bool showsText(std::string_view text);
-
 // The name the server stores for `sent` (a form field that passed Check::Name): trimmed of blanks. None
-// when it does not show (`showsText`), when it holds a control or format character (zero-width spaces
+// when it does not show (`record::showsText`), when it holds a control or format character (zero-width spaces
 // and joiners, direction marks, the byte order mark), a character that draws nothing, or a line or
 // paragraph separator, or when it mixes scripts as no one writes a name (Latin with Cyrillic or Greek;
 // Latin with Han and kana, Bopomofo or Hangul is fine).

@@ -58,8 +58,9 @@ struct Limits {
   // call, and each other table's.
   std::int64_t ledgerRowsPerCall = 4000;
   std::int64_t rowsPerAccount = 5000;
-  // The pace of every call, on average over a few seconds (limits.h, Rates); the game's own is at most 41
-  // calls in a second and 122 in five from one player, and an address may stand for a router's players.
+  // The pace of every call, on average over a few seconds (limits.h, Rates); the game's own, at its fastest
+  // in the plays, is 46 calls in a second and 207 in ten from one player, and an address may stand for a
+  // router's players.
   std::int64_t callsPerAccountSecond = 100;
   std::int64_t callsPerAddressSecond = 2000;
 };

@@ -38,17 +38,40 @@ bool isSet(int set) {
   return set >= 1 && set <= dailyBonusSetCount;
 }
 
+// A day's label names what it pays, with "{n}" for the amount, which comes from the grant itself.
+struct LabelRow {
+  RewardKind currency;
+  ShopItem item;
+  const char* key;
+};
+constexpr LabelRow labelRows[] = {
+    {RewardKind::Gold, ShopItem::None, "dailybonus.gold"},
+    {RewardKind::Brooch, ShopItem::None, "dailybonus.brooch"},
+    {RewardKind::Passion, ShopItem::None, "dailybonus.passion"},
+    {RewardKind::Luck, ShopItem::None, "dailybonus.luck"},
+    {RewardKind::ShopPoint, ShopItem::None, "dailybonus.shoppoint"},
+    {RewardKind::None, ShopItem::Carrot, "dailybonus.carrot"},
+    {RewardKind::None, ShopItem::ShoppingSpree, "dailybonus.shoppingspree"},
+    {RewardKind::None, ShopItem::DoubleGain, "dailybonus.doublegain"},
+};
+
+std::string labelKeyOf(const Grant& g) {
+  for (const LabelRow& r : labelRows)
+    if (r.currency == g.currency && r.item == g.item) return r.key;
+  return {};
+}
+
 }  // namespace
 
 std::optional<DailyBonusDay> dailyBonusDay(int set, int day) {
   if (!isSet(set) || day < 1 || day > dailyBonusDayCount) return std::nullopt;
   const Grant& g = day <= 4 ? openingDays[set - 1][day - 1] : closingDays[day - 5];
-  return DailyBonusDay{g, wordKey("dailybonus", {set, day})};
+  return DailyBonusDay{g, labelKeyOf(g)};
 }
 
 std::optional<DailyBonusDay> dailyBonusSpecial(int set) {
   if (!isSet(set)) return std::nullopt;
-  return DailyBonusDay{specials[set - 1], wordKey("dailybonus", {set}, "special")};
+  return DailyBonusDay{specials[set - 1], labelKeyOf(specials[set - 1])};
 }
 
 DailyBonusPosition dailyBonusNext(DailyBonusPosition taken) {

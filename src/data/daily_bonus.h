@@ -13,7 +13,7 @@ inline constexpr int dailyBonusDayCount = 10;
 
 struct DailyBonusDay {
   Grant grant;
-  std::string labelKey;  // "dailybonus.<set>.<day>", or "dailybonus.<set>.special"
+  std::string labelKey;  // the words of the grant's kind, with "{n}" where its amount goes
 };
 
 // Set 1..3, day 1..10; none for another.

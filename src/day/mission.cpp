@@ -89,10 +89,7 @@ void salesMissionCheckProc(mainclip& game, Clip* floor) {
 }  // namespace
 
 std::string salesMissionTaskText(const mainclip& game, int kind, std::int64_t target) {
-  std::string text = words(game, "mission.task." + std::to_string(kind));
-  const auto at = text.find("{n}");
-  if (at != std::string::npos) text.replace(at, 3, std::to_string(target));
-  return text;
+  return game.stage.words().get("mission.task." + std::to_string(kind), game.gameLanguage, target);
 }
 
 void salesMissionDraw(mainclip& game) {

@@ -9,6 +9,7 @@
 #include "game/shell.h"
 #include "game/sound.h"
 #include "hub/owed_charge.h"
+#include "record/shown_text.h"
 #include "rules/price_check.h"
 #include "rules/prices.h"
 #include "rules/wallet.h"
@@ -67,6 +68,11 @@ void btnYes4(mainclip& game, Clip& host) {
   const std::string text = host.child("txt_advertext4").text();
   if (adverTextMissing(game, text)) {
     host.child("txt_msg4").setText(words(game, "advert.empty"));
+    return;
+  }
+  // The board would refuse it: said here, before the player is asked to place a line that shows nothing.
+  if (!record::showsText(text)) {
+    host.child("txt_msg4").setText(words(game, "advert.unreadable"));
     return;
   }
   const auto check = rules::checkPrice(game, data::RewardKind::Brooch, rules::adverPrice(game));

@@ -47,13 +47,14 @@ void DailyBonusOverlay::dairyBonusItemSet() {
   const data::DailyBonusPosition today = rules::dailyBonusPosition(game_);
   const stage::Words& words = game_.stage.words();
   clip_->child("mc_itemdp").gotoAndStop(today.set);
+  auto label = [&](const data::DailyBonusDay& d) {
+    return words.get(d.labelKey, game_.gameLanguage, d.grant.amount);
+  };
   for (int day = 1; day <= data::dailyBonusDayCount; ++day)
-    clip_->child("txt_itemname" + std::to_string(day))
-        .setText(words.get(data::dailyBonusDay(today.set, day)->labelKey, game_.gameLanguage));
+    clip_->child("txt_itemname" + std::to_string(day)).setText(label(*data::dailyBonusDay(today.set, day)));
   // The set's extra shows from the first day on, so that the player knows what the tenth brings.
   clip_->child("mc_specialitem").gotoAndStop("typ" + std::to_string(today.set));
-  clip_->child("txt_specialitemname")
-      .setText(words.get(data::dailyBonusSpecial(today.set)->labelKey, game_.gameLanguage));
+  clip_->child("txt_specialitemname").setText(label(*data::dailyBonusSpecial(today.set)));
   dairyBonusReceiveCheck(today);
 }
 

@@ -19,9 +19,7 @@ namespace {
 
 // A line of the words with the visitors' number in place of "{n}".
 std::string counted(mainclip& game, std::string_view key, int n) {
-  std::string line = game.stage.words().get(key, game.gameLanguage);
-  if (const auto at = line.find("{n}"); at != std::string::npos) line.replace(at, 3, std::to_string(n));
-  return line;
+  return game.stage.words().get(key, game.gameLanguage, n);
 }
 
 void giftTaken(mainclip& game) {

@@ -1,3 +1,5 @@
+// The form posts of `platform::Http` made with libcurl's multi interface: one handle a call, its times and
+// reply bounded, answered from poll().
 #include <curl/curl.h>
 
 #include <algorithm>

@@ -1261,6 +1261,17 @@ stage::TextLayout Renderer::measure(std::string_view text, const stage::TextStyl
   PangoRectangle ink, logical;
   pango_layout_get_pixel_extents(l, &ink, &logical);
   stage::TextLayout out{double(logical.width), double(logical.height), pango_layout_get_line_count(l)};
+  // A line that starts where no line may break between words starts inside a word.
+  if (wrapWidth > 0 && out.lines > 1) {
+    const char* laid = pango_layout_get_text(l);
+    int attrCount = 0;
+    const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(l, &attrCount);
+    for (GSList* line = pango_layout_get_lines_readonly(l); line && !out.brokenWord; line = line->next) {
+      const int start = static_cast<PangoLayoutLine*>(line->data)->start_index;
+      const auto at = g_utf8_pointer_to_offset(laid, laid + start);
+      out.brokenWord = start > 0 && at < attrCount && !attrs[at].is_line_break;
+    }
+  }
   g_object_unref(l);
   return out;
 }

@@ -1,3 +1,4 @@
+// The fashion magazine's dialogs: the buy of an item with its wait, its end and a refused save's notice.
 #include <algorithm>
 #include <functional>
 #include <optional>

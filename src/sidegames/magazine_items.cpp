@@ -1,3 +1,5 @@
+// The fashion magazine's item list: the entries of a page, a tap that opens an item's buy, and the item
+// shown with its mark, price or hint.
 #include <string>
 
 #include "data/magazine.h"

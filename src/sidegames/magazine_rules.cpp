@@ -1,3 +1,5 @@
+// The fashion magazine's rules on the main object: the items owned by page, an entry's look and label, the
+// buy of an item and the costume a complete page gives.
 #include <algorithm>
 #include <array>
 #include <string>

@@ -1,3 +1,5 @@
+// The mystery house's board: where the diamonds hide under the room's objects, a try on an object and the
+// check that follows it, a board set anew, and the practice of the house's walkthrough.
 #include <array>
 #include <string>
 

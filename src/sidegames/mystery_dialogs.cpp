@@ -1,3 +1,4 @@
+// The mystery house's dialogs: the prize notices with their costumes, and a refused prize save's end.
 #include <string>
 
 #include "data/limits.h"

@@ -1,3 +1,5 @@
+// The mystery house's prizes on the main object: the costumes and items it grants, each list kept at its
+// length.
 #include <algorithm>
 #include <string>
 

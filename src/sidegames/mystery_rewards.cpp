@@ -1,3 +1,5 @@
+// The mystery house's end of a game: the prize the diamonds found and the currency draw, its grant and its
+// notice.
 #include <string>
 
 #include "game/mainclip.h"

@@ -192,10 +192,8 @@ void WorkshopScreen::matchGameCreationProc() {
 void WorkshopScreen::matchCardFrontViewProc() {
   for (int k = 1; k <= 2 * matchCardSetViewMaxNum; ++k) matchCard(k).gotoAndPlay(2);
   Clip& countdown = clip_->child("mc_matchgamecountclip");
-  std::string level = game.stage.words().get("match.level", game.gameLanguage);
-  if (const auto at = level.find("{n}"); at != std::string::npos)
-    level.replace(at, 3, std::to_string(matchCardGameLevelNum));
-  countdown.at("mc_panel.txt_level").setText(level);
+  countdown.at("mc_panel.txt_level")
+      .setText(game.stage.words().get("match.level", game.gameLanguage, matchCardGameLevelNum));
   countdown.gotoAndPlay(2);
 }
 

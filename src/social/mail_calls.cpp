@@ -100,10 +100,7 @@ std::string mailRewardText(const stage::Words& words, const std::string& languag
   const bool named = (*typ == currencyMail && *sub >= 1 && *sub <= 5) ||
                      (*typ == itemMail && *sub >= 1 && *sub <= 8) || (*typ == expMail && *sub == 1);
   if (!named) return "";
-  std::string line =
-      words.get("mailbox.reward." + std::to_string(*typ) + "." + std::to_string(*sub), language);
-  if (const auto n = line.find("{n}"); n != std::string::npos) line.replace(n, 3, std::to_string(*amount));
-  return line;
+  return words.get("mailbox.reward." + std::to_string(*typ) + "." + std::to_string(*sub), language, *amount);
 }
 
 game::MailReceiveState mailReceipt(const game::mainclip& game, const Mail& mail) {

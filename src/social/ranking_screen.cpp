@@ -25,6 +25,11 @@ constexpr int labelCount = 9;  // the seven tabs' words, the place and the bouti
 
 }  // namespace
 
+int rankingMedalFrame(std::string_view place) {
+  const auto n = game::toInt(place);
+  return n && *n >= 1 && *n <= 3 ? static_cast<int>(*n) + 1 : 1;
+}
+
 RankingScreen::RankingScreen(game::mainclip& g) : game(g) {
   clip_ = g.art.create("menuclip15", "menuMC15");
   Clip& list = clip_->child("mc_rankingclip");
@@ -92,9 +97,11 @@ void RankingScreen::btnRankingProc(int tab) {
   game.rankingNameArray.clear();
   game.rankingNumArray.clear();
   Clip& list = clip_->child("mc_rankingclip");
-  for (int i = 1; i <= rankingRowMaxNum; ++i)
+  for (int i = 1; i <= rankingRowMaxNum; ++i) {
     for (const char* field : {"txt_no", "txt_name", "txt_num"})
       list.child(field + std::to_string(i)).setText("");
+    list.child("mc_medal" + std::to_string(i)).gotoAndStop(1);
+  }
   guide(nullptr);
 
   clip_->child("mc_textdataload").setVisible(true);
@@ -110,6 +117,7 @@ void RankingScreen::rankingClipViewProc() {
   for (std::size_t r = 0; r < rows; ++r) {
     const std::string i = std::to_string(r + 1);
     list.child("txt_no" + i).setText(game.rankingNoArray[r]);
+    list.child("mc_medal" + i).gotoAndStop(rankingMedalFrame(game.rankingNoArray[r]));
     list.child("txt_name" + i).setText(game.rankingNameArray[r]);
     list.child("txt_num" + i).setText(game.rankingNumArray[r]);
   }

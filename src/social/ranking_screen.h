@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "game/screen.h"
 
@@ -21,6 +22,11 @@ inline constexpr int rankingMenuMaxNum = 7;
 inline constexpr int rankingRowMaxNum = 50;
 // The list stays at x 13 and drags between these y; at rest its first row shows at the top.
 inline constexpr double rankingListX = 13, rankingListRest = 93, rankingListEnd = -615;
+
+// The frame of a row's medal for the place the server gave it: 2 gold, 3 silver, 4 bronze for the first
+// three places, 1 (none) for any other or a place that is no number. Tied boutiques share a place, and so
+// their medal.
+int rankingMedalFrame(std::string_view place);
 
 class RankingScreen : public game::Screen {
  public:

@@ -48,15 +48,27 @@ std::string Words::get(std::string_view key, std::string_view language) const {
   return language == "ko" ? e->ko : e->en;
 }
 
+std::string Words::get(std::string_view key, std::string_view language, std::int64_t n) const {
+  std::string text = get(key, language);
+  if (const auto at = text.find("{n}"); at != std::string::npos) text.replace(at, 3, std::to_string(n));
+  return text;
+}
+
 std::optional<Fit> fitText(TextMeasure& m, std::string_view text, const TextStyle& style, const Rect& box) {
-  for (double size = style.size; size >= style.minSize - 1e-9; size -= 1) {
-    TextLayout one = m.measure(text, style, size, 0);
-    const bool hardBreaks = text.find('\n') != std::string_view::npos;
-    if (!hardBreaks && one.width <= box.w && one.height <= box.h) return Fit{size, false};
-    if (style.wrap || hardBreaks) {
-      TextLayout w = m.measure(text, style, size, box.w);
-      if (w.width <= box.w + 0.5 && w.height <= box.h) return Fit{size, true};
+  const bool hardBreaks = text.find('\n') != std::string_view::npos;
+  for (const bool wordsWhole : {true, false}) {
+    for (double size = style.size; size >= style.minSize - 1e-9; size -= 1) {
+      if (wordsWhole && !hardBreaks) {
+        const TextLayout one = m.measure(text, style, size, 0);
+        if (one.width <= box.w && one.height <= box.h) return Fit{size, false};
+      }
+      if (style.wrap || hardBreaks) {
+        const TextLayout w = m.measure(text, style, size, box.w);
+        if (w.width <= box.w + 0.5 && w.height <= box.h && (!wordsWhole || !w.brokenWord))
+          return Fit{size, true};
+      }
     }
+    if (!style.wrap && !hardBreaks) break;
   }
   return std::nullopt;
 }

@@ -41,6 +41,7 @@ struct TextBox {
 struct TextLayout {
   double width = 0, height = 0;
   int lines = 0;
+  bool brokenWord = false;  // a wrapped line ends inside a word
 };
 
 class TextMeasure {
@@ -62,6 +63,8 @@ class Words {
   const Entry* find(std::string_view key) const;
   // The text for a language: "ko" gives Korean, anything else English.
   std::string get(std::string_view key, std::string_view language) const;
+  // The same with a number in place of "{n}".
+  std::string get(std::string_view key, std::string_view language, std::int64_t n) const;
   const std::map<std::string, Entry, std::less<>>& all() const { return entries_; }
   int loads() const { return loads_; }  // files read so far: captions may read otherwise after one
 
@@ -70,7 +73,8 @@ class Words {
   int loads_ = 0;
 };
 
-// Finds the size and wrapping at which text fits its box, or nothing when it cannot.
+// Finds the size and wrapping at which text fits its box, or nothing when it cannot. Lines break between
+// words: a text shrinks as far as it may before a word is broken over two lines.
 struct Fit {
   double size;
   bool wrapped;

@@ -1,3 +1,5 @@
+// The visited boutique's room as its owner's record lays it out: its size, floor, walls, fixtures and staff,
+// entries that are no number drawing nothing.
 #include <charconv>
 #include <cmath>
 #include <optional>

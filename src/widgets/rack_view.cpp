@@ -80,9 +80,8 @@ void rackTargetGuideShow(const stage::Words& words, stage::Clip& selector, stage
   guide.gotoAndStop("rackmove");
   guide.child("mc_textclip").gotoAndStop(language == "ko" ? 1 : 2);
   if (guide.currentFrame() != 2) return;
-  std::string name = words.get(cloth ? "racks.floorcloth" : "racks.floorsundry", language);
-  if (const auto at = name.find("{n}"); at != std::string::npos) name.replace(at, 3, std::to_string(rack));
-  guide.child("txt_rack").setText(name);
+  guide.child("txt_rack")
+      .setText(words.get(cloth ? "racks.floorcloth" : "racks.floorsundry", language, rack));
 }
 
 }  // namespace widgets

@@ -115,7 +115,7 @@ TEST(CatalogueWords, TheWordFileHoldsNoStrayKeys) {
     EXPECT_TRUE(keys.contains(key) || screens.contains(key)) << key;
     ++lines;
   }
-  EXPECT_GT(lines, 250);
+  EXPECT_GT(lines, 200);  // the whole file was read
 }
 
 }  // namespace

@@ -101,8 +101,12 @@ TEST(Unlocks, SevenLists) {
   EXPECT_FALSE(std::ranges::is_sorted(staff));  // the order ties entries to members
 }
 
+// A day's label is its kind's word with the amount the ladder pays, so that the two never disagree.
 TEST(DailyBonus, DaysAndTheirLabels) {
   using data::ShopItem;
+  auto label = [](const data::DailyBonusDay& d, const char* language) {
+    return testing_support::gameWords().get(d.labelKey, language, d.grant.amount);
+  };
   struct Row {
     int set, day;
     data::Grant grant;
@@ -111,7 +115,9 @@ TEST(DailyBonus, DaysAndTheirLabels) {
   const Row rows[] = {
       {1, 1, data::grantOf(RewardKind::Gold, 300), "골드 300", "Gold 300"},
       {1, 2, data::grantOf(ShopItem::Carrot, 1000), "당근 1000", "Carrot 1000"},
+      {1, 4, data::grantOf(RewardKind::Brooch, 5), "브로치 5", "Brooch 5"},
       {2, 3, data::grantOf(RewardKind::Passion, 5), "열정 5", "Passion 5"},
+      {2, 4, data::grantOf(RewardKind::Luck, 5), "행운 5", "Luck 5"},
       {3, 1, data::grantOf(RewardKind::Passion, 3), "열정 3", "Passion 3"},
       {3, 6, data::grantOf(RewardKind::Brooch, 10), "브로치 10", "Brooch 10"},
       {2, 9, data::grantOf(ShopItem::ShoppingSpree, 12), "지름신 12", "Shopping Spree 12"},
@@ -121,18 +127,21 @@ TEST(DailyBonus, DaysAndTheirLabels) {
   for (const Row& r : rows) {
     const auto d = *data::dailyBonusDay(r.set, r.day);
     EXPECT_EQ(d.grant, r.grant) << r.en;
-    EXPECT_EQ(word(d.labelKey, "ko"), r.ko);
-    EXPECT_EQ(word(d.labelKey, "en"), r.en);
+    EXPECT_EQ(label(d, "ko"), r.ko);
+    EXPECT_EQ(label(d, "en"), r.en);
   }
   const RewardKind specials[] = {RewardKind::ShopPoint, RewardKind::Luck, RewardKind::ShopPoint};
   for (int set = 1; set <= 3; ++set) {
     const auto s = *data::dailyBonusSpecial(set);
     EXPECT_EQ(s.grant, data::grantOf(specials[set - 1], 50));
-    for (int day = 1; day <= 10; ++day)
-      EXPECT_TRUE(testing_support::gameWords().find(data::dailyBonusDay(set, day)->labelKey));
+    for (int day = 1; day <= 10; ++day) {
+      const auto d = *data::dailyBonusDay(set, day);
+      EXPECT_TRUE(testing_support::gameWords().find(d.labelKey)) << set << "." << day;
+      EXPECT_NE(label(d, "en").find(std::to_string(d.grant.amount)), std::string::npos) << set << "." << day;
+    }
   }
-  EXPECT_EQ(word(data::dailyBonusSpecial(2)->labelKey, "en"), "Luck 50");
-  EXPECT_EQ(word(data::dailyBonusSpecial(3)->labelKey, "ko"), "샵포인트 50");
+  EXPECT_EQ(label(*data::dailyBonusSpecial(2), "en"), "Luck 50");
+  EXPECT_EQ(label(*data::dailyBonusSpecial(3), "ko"), "샵포인트 50");
   EXPECT_FALSE(data::dailyBonusDay(4, 1));
   EXPECT_FALSE(data::dailyBonusDay(1, 11));
 }

@@ -70,11 +70,14 @@ TEST_F(AdvertDialogs, TheGuideOpensOnceOverTheFirstAdvert) {
   EXPECT_EQ(opened.size(), 1u);
 }
 
+// Yes asks for a text that would show on the board (not blank once what draws nothing is dropped, not
+// turned around by a direction override or isolate) and for enough brooches; nothing goes before that.
 TEST_F(AdvertDialogs, YesAsksForATextAndEnoughBrooches) {
   struct Case {
     std::string text;
     int brooches, offer, length;
     const char* frame;
+    const char* note = "advert.empty";
   };
   const std::string promptKo = app->stage.words().get("advert.empty", "ko");
   const std::string promptEn = app->stage.words().get("advert.empty", "en");
@@ -83,6 +86,11 @@ TEST_F(AdvertDialogs, YesAsksForATextAndEnoughBrooches) {
       {"   ", 100, 0, 1, "adver"},
       {promptKo, 100, 0, 1, "adver"},
       {promptEn, 100, 0, 1, "adver"},
+      {"\u3164", 100, 0, 1, "adver", "advert.unreadable"},               // a Hangul filler alone
+      {"\u200b\u2800 \u115f", 100, 0, 1, "adver", "advert.unreadable"},  // a zero-width space, blank braille
+      {"\u202eSpring sale!", 100, 0, 1, "adver", "advert.unreadable"},   // turned around
+      {"Spring \u2067sale", 100, 0, 1, "adver", "advert.unreadable"},    // an isolate
+      {"\xff\xfe", 100, 0, 1, "adver", "advert.unreadable"},             // no UTF-8
       {"Spring sale!", 9, 0, 3, "broochshortage"},
       {"Spring sale!", 10, 0, 3, "adverpopup"},
       {"Spring sale!", 4, 1, 3, "broochshortage"},
@@ -98,7 +106,7 @@ TEST_F(AdvertDialogs, YesAsksForATextAndEnoughBrooches) {
     tapHost("btn_yes4");
     EXPECT_EQ(popup(), c.frame);
     if (std::string(c.frame) == "adver") {
-      EXPECT_EQ(host().child("txt_msg4").text(), words("advert.empty"));
+      EXPECT_EQ(host().child("txt_msg4").text(), words(c.note));
     }
     if (std::string(c.frame) == "adverpopup") {
       EXPECT_EQ(g().selectAdverExpText, c.text);

@@ -121,6 +121,21 @@ TEST_F(RankingScreenTest, TheRowsFillTheListToFiftyAtItsRestPosition) {
   EXPECT_EQ(row("txt_num", 50).text(), "");
 }
 
+// The medal follows the place the server gave, not the row: three boutiques tied for second all wear
+// silver, the next place after them none; a new list takes the medals off the rows it leaves empty.
+TEST_F(RankingScreenTest, TiedRowsWearTheMedalOfTheirSharedPlace) {
+  openScreen();
+  nlohmann::json tied = {{"result", "ok"}, {"myrank", "1"}, {"rank", nlohmann::json::array()}};
+  for (const char* place : {"1", "2", "2", "2", "5", "x"})
+    tied["rank"].push_back({{"rank", place}, {"shopname", "Shop"}, {"value", 7}});
+  reply(tied.dump());
+  const int frames[] = {2, 3, 3, 3, 1, 1};
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(row("mc_medal", i).currentFrame(), frames[i - 1]) << i;
+  tap("btn_blank2");
+  reply(rowsReply(0));
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(row("mc_medal", i).currentFrame(), 1) << i;
+}
+
 TEST_F(RankingScreenTest, APressDuringALoadOrOnTheTabShownSendsNothing) {
   openScreen();
   const int clicks = effects("efs_3");
