@@ -113,7 +113,7 @@ class Player {
       so.database = dir_ / "server.db";
       so.clock = [this] { return serverClock(); };
       // The calls' rates run on the game's time, however fast the frames are stepped.
-      so.elapsed = [this] { return static_cast<double>(frames_) / stage::kFps; };
+      so.elapsed = [this] { return static_cast<double>(frames()) / stage::kFps; };
       // The operator's settings file, empty until a script's `settings` fills it.
       so.settings = dir_ / "server-settings.json";
       std::ofstream(*so.settings) << "{}\n";
@@ -333,7 +333,7 @@ class Player {
 
  private:
   void launch(const std::string& lang) {
-    app_.reset();
+    endGame();
     sceneStandIns_.clear();
     audio_ = std::make_unique<platform::RecordingAudio>();
     audio_->synthesise = false;  // a script hears nothing
@@ -389,9 +389,20 @@ class Player {
     return *app_->game;
   }
 
-  void step(int frames = 1) {
-    for (int i = 0; i < frames && app_ && !device_->quitRequested(); ++i) {
-      ++frames_;
+  // Frames stepped since the script began, over every launch, by whoever stepped them: a script's lines, or
+  // a bench or the soak stepping the game it was handed. The built-in server's clock and its call rates
+  // run on them.
+  std::int64_t frames() const {
+    return framesEnded_ + (app_ ? static_cast<std::int64_t>(app_->stage.stepCount()) : 0);
+  }
+  // The game ends; the frames it stepped still count.
+  void endGame() {
+    framesEnded_ = frames();
+    app_.reset();
+  }
+
+  void step(int count = 1) {
+    for (int i = 0; i < count && app_ && !device_->quitRequested(); ++i) {
       app_->step();
       checkErrors();
       if (!server_) networkFrame();
@@ -643,7 +654,7 @@ class Player {
                          (g.isMessageNum ? g.messageMC->frameName() : std::string("none"));
     std::string controls;
     for (const stage::Clip* t : targets) controls += " " + t->name();
-    if (!deadEnd_.stuck(screen + ":" + controls, frames_)) return;
+    if (!deadEnd_.stuck(screen + ":" + controls, frames())) return;
     std::string reached;
     for (stage::Clip* t : targets)
       if (reach(*t)) reached += " " + t->name();
@@ -696,7 +707,7 @@ class Player {
       need(2, "clock \"YYYY-MM-DD hh:mm:ss\"");
       if (w[1].size() != 19) throw Failure{"a clock is like \"2027-02-28 23:30:00\""};
       clock_ = w[1];
-      clockFrame_ = frames_;
+      clockFrame_ = frames();
     } else if (cmd == "mail") {
       // A mail into the device player's mailbox, as the server's side sends one.
       need(5, "mail TYP SUBTYP REWARD TITLE");
@@ -771,7 +782,7 @@ class Player {
       game::onActivate(game());
       step();
     } else if (cmd == "kill") {
-      app_.reset();
+      endGame();
     } else if (cmd == "device") {
       // device ID [key]: before the launch, another phone: nothing in its store, and its sign-in gives ID.
       // With `key` its store holds the device player's transfer key as the server holds it now, so that
@@ -972,7 +983,7 @@ class Player {
     std::tm t{};
     std::istringstream in(clock_);
     in >> std::get_time(&t, "%Y-%m-%d %H:%M:%S");
-    t.tm_sec += static_cast<int>((frames_ - clockFrame_) / stage::kFps);
+    t.tm_sec += static_cast<int>((frames() - clockFrame_) / stage::kFps);
     const std::time_t s = timegm(&t);
     std::tm n{};
     gmtime_r(&s, &n);
@@ -1377,7 +1388,7 @@ class Player {
   stage::Point pressAt_;
   std::string cookie_, uid_, clock_;
   int others_ = 0;
-  std::int64_t frames_ = 0, clockFrame_ = 0;
+  std::int64_t framesEnded_ = 0, clockFrame_ = 0;  // the frames of the games ended; frames() at `clock`
   static inline int runs_ = 0;
 };
 

@@ -42,6 +42,8 @@
 //                  full boards of that title's kind: each unit is one mail, whoever sends it ("Complete"
 //                  once they are all mailed).
 // The calls that carry no `ud` (func_No34, 35, 37, 43, 60, 40) still need the caller's session.
+#include "backend/deliveries.h"
+
 #include <array>
 #include <optional>
 #include <vector>
@@ -91,8 +93,12 @@ constexpr int ordersPerBoard = 5;
 constexpr int clothTypes = 7;
 constexpr std::string_view noBoard = "NotFound";
 
+// The owner of `player`'s board of the kind.
+std::int64_t ownerOf(const BoardKind& kind, std::int64_t player) {
+  return kind.ownBoard ? player : 0;
+}
 std::int64_t ownerOf(const BoardKind& kind, const Call& call) {
-  return kind.ownBoard ? call.uid : 0;
+  return ownerOf(kind, call.uid);
 }
 
 // The open board of the kind and owner, if any. A board is registered only while none is open, so the open
@@ -141,15 +147,15 @@ struct Away {
   std::int64_t ledgerMark;
 };
 
-// The kind's last board while it is away; nothing once it is back.
-std::optional<Away> awayBoard(Call& call, const BoardKind& kind) {
+// The last of `player`'s boards of the kind while it is away; nothing once it is back.
+std::optional<Away> awayBoard(Call& call, const BoardKind& kind, std::int64_t player) {
   auto& last = call.db.statement(
       "SELECT b.cool_end, datetime(b.cool_end, '-' || ? || ' seconds'), COALESCE(d.ledger, 0)"
       " FROM delivery_boards b LEFT JOIN delivery_done d ON d.did = b.did"
       " WHERE b.kind = ? AND b.uid = ? AND b.cool_end != '' ORDER BY b.did DESC LIMIT 1");
   last.bind(1, kind.coolSeconds);
   last.bind(2, kind.id);
-  last.bind(3, ownerOf(kind, call));
+  last.bind(3, ownerOf(kind, player));
   if (!last.executeStep() || last.getColumn(0).getString() <= call.now) return std::nullopt;
   return Away{last.getColumn(1).getString(), last.getColumn(2).getInt64()};
 }
@@ -160,21 +166,32 @@ std::string broochSpend() {
   return {};
 }
 
-// The caller's brooch spend, written after the board's done save, that pays a skip; taken, so that it pays
-// only one. A unit bought for the same price just before the board left does not pay.
-bool skipPaid(Call& call, const BoardKind& kind, const Away& away) {
+// The first `most` of `player`'s brooch spends of the skip's price that were written after the away board's
+// done save and have paid no skip yet, oldest first. A unit bought for the same price just before the board
+// left is none of them.
+std::vector<std::int64_t> unusedSkipSpends(Call& call, const BoardKind& kind, const Away& away,
+                                           std::int64_t player, int most) {
   auto& spend = call.db.statement(
       "SELECT rowid FROM ledger WHERE uid = ? AND call = ? AND rowid > ? AND at >= ? AND amount IN (?, ?)"
-      " AND NOT EXISTS (SELECT 1 FROM delivery_skips s WHERE s.spend = ledger.rowid) ORDER BY rowid LIMIT 1");
-  spend.bind(1, call.uid);
+      " AND NOT EXISTS (SELECT 1 FROM delivery_skips s WHERE s.spend = ledger.rowid) ORDER BY rowid LIMIT ?");
+  spend.bind(1, player);
   spend.bind(2, broochSpend());
   spend.bind(3, away.ledgerMark);
   spend.bind(4, away.done);
   spend.bind(5, -kind.skipPrice);
   spend.bind(6, -kind.skipOffer);
-  if (!spend.executeStep()) return false;
+  spend.bind(7, most);
+  std::vector<std::int64_t> spends;
+  while (spend.executeStep()) spends.push_back(spend.getColumn(0).getInt64());
+  return spends;
+}
+
+// The caller's spend that pays the skip, taken, so that it pays only one.
+bool skipPaid(Call& call, const BoardKind& kind, const Away& away) {
+  const std::vector<std::int64_t> spends = unusedSkipSpends(call, kind, away, call.uid, 1);
+  if (spends.empty()) return false;
   auto& take = call.db.statement("INSERT INTO delivery_skips(spend, at) VALUES(?, ?)");
-  take.bind(1, spend.getColumn(0).getInt64());
+  take.bind(1, spends.front());
   take.bind(2, call.now);
   take.exec();
   return true;
@@ -192,7 +209,7 @@ Reply registration(Call& call, const BoardKind& kind) {
       return error("NotMatchInfo");
   }
   if (openBoard(call, kind)) return error(kind.openRefusal);
-  if (const auto away = awayBoard(call, kind); away && !skipPaid(call, kind, *away))
+  if (const auto away = awayBoard(call, kind, call.uid); away && !skipPaid(call, kind, *away))
     return error(kind.openRefusal);
 
   auto& board = call.db.statement("INSERT INTO delivery_boards(kind, uid, created) VALUES(?, ?, ?)");
@@ -327,6 +344,19 @@ const DeliveryCall deliveryCalls[] = {
 };
 
 }  // namespace
+
+std::vector<std::int64_t> spendsThatMayPaySkips(Call& call, std::int64_t player, std::string_view endpoint) {
+  std::vector<std::int64_t> held;
+  if (endpoint != broochSpend()) return held;
+  // A spend pays one skip of either kind, and each kind's board takes one skip while it is away: a kind's
+  // skip reads its first unused spend, or the second once the other kind has taken the first.
+  for (const BoardKind* kind : {&overseas, &express})
+    if (const auto away = awayBoard(call, *kind, player)) {
+      const std::vector<std::int64_t> spends = unusedSkipSpends(call, *kind, *away, player, 2);
+      held.insert(held.end(), spends.begin(), spends.end());
+    }
+  return held;
+}
 
 Reply delivery(Call& call) {
   for (const DeliveryCall& row : deliveryCalls)

@@ -1,11 +1,14 @@
 #include "backend/kept.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
+
+#include "backend/deliveries.h"
 
 namespace backend {
 
@@ -17,23 +20,34 @@ const std::string oldestBoards =
     "SELECT did FROM delivery_boards WHERE kind = (CASE WHEN ?1 = 0 THEN 1 ELSE 2 END)"
     " AND uid = ?1 ORDER BY did LIMIT ?2";
 
+// The rows of a table that a rule still reads to grant or refuse, which no trim removes: of the owner, of
+// the currency call `endpoint` (the ledger). Each rule reads a few of them, so that they stay bounded too.
+using Held = std::vector<std::int64_t> (*)(Call& call, std::int64_t owner, std::string_view endpoint);
+
+// The owner's (?1) ?2 oldest ledger rows of the call ?3 but those ?4 holds.
+const std::string oldestLedgerRows =
+    "SELECT rowid FROM ledger WHERE uid = ?1 AND call = ?3 AND rowid NOT IN (SELECT value FROM json_each(?4))"
+    " ORDER BY rowid LIMIT ?2";
+
 struct KeptTable {
   Kept table;
   std::int64_t Limits::*most;
   std::string count;  // the owner's (?1) rows; of the ledger, of the call ?3
-  // Deleting the owner's ?2 oldest rows, and first what hangs on them.
+  // Deleting the owner's ?2 oldest rows, and first what hangs on them; with `held`, the oldest but the rows
+  // whose rowids ?4 lists (a JSON array).
   std::vector<std::string> trim;
+  Held held = nullptr;
 };
 
 const std::array<KeptTable, 10> keptTables = {{
+    // A brooch spend that may still pay a delivery board's skip stays; one that paid a skip is remembered
+    // only as long as the spend itself.
     {Kept::Ledger,
      &Limits::ledgerRowsPerCall,
      "SELECT COUNT(*) FROM ledger WHERE uid = ?1 AND call = ?3",
-     // A spend that paid a skip is remembered only as long as the spend itself.
-     {"DELETE FROM delivery_skips WHERE spend IN"
-      " (SELECT rowid FROM ledger WHERE uid = ?1 AND call = ?3 ORDER BY rowid LIMIT ?2)",
-      "DELETE FROM ledger WHERE rowid IN"
-      " (SELECT rowid FROM ledger WHERE uid = ?1 AND call = ?3 ORDER BY rowid LIMIT ?2)"}},
+     {"DELETE FROM delivery_skips WHERE spend IN (" + oldestLedgerRows + ")",
+      "DELETE FROM ledger WHERE rowid IN (" + oldestLedgerRows + ")"},
+     spendsThatMayPaySkips},
     {Kept::Quests,
      &Limits::rowsPerAccount,
      "SELECT COUNT(*) FROM quests WHERE uid = ?1",
@@ -87,11 +101,12 @@ const std::array<KeptTable, 10> keptTables = {{
 constexpr std::size_t reckonedMost = 100'000;
 
 SQLite::Statement& bound(Database& db, const std::string& sql, std::int64_t owner, std::int64_t rows,
-                         std::string_view endpoint) {
+                         std::string_view endpoint, const std::string& held = "[]") {
   auto& statement = db.statement(sql);
   statement.bind(1, owner);
   if (statement.getBindParameterCount() >= 2) statement.bind(2, rows);
   if (statement.getBindParameterCount() >= 3) statement.bind(3, std::string(endpoint));
+  if (statement.getBindParameterCount() >= 4) statement.bind(4, held);
   return statement;
 }
 
@@ -120,8 +135,11 @@ void keptRowAdded(Call& call, Kept table, std::int64_t owner, std::string_view e
   // bound only.
   const std::int64_t batch = std::clamp<std::int64_t>(most / 16, 1, 64);
   const std::int64_t dropped = rows <= most ? 0 : rows - most + (first ? 0 : batch - 1);
-  if (dropped > 0)
-    for (const std::string& sql : kept.trim) bound(call.db, sql, owner, dropped, endpoint).exec();
+  if (dropped > 0) {
+    const std::string held =
+        kept.held ? fmt::format("[{}]", fmt::join(kept.held(call, owner, endpoint), ",")) : "[]";
+    for (const std::string& sql : kept.trim) bound(call.db, sql, owner, dropped, endpoint, held).exec();
+  }
   at->second = rows - dropped;
   call.db.keptChanged().push_back(key);
 }

@@ -89,12 +89,25 @@ std::optional<std::string> boutiqueName(std::string_view sent) {
 
 namespace {
 
-// `name` trimmed and without default-ignorable and format characters, in UTF-16; none when it is not
-// well-formed UTF-8.
+// A blank as a reader sees one: white space of every width, which the keys make a space, but not the
+// controls (a tab, a line feed) that an old database's name may hold.
+bool isBlank(UChar32 c) {
+  return u_isUWhiteSpace(c) && u_charType(c) != U_CONTROL_CHAR;
+}
+
+// `name` trimmed and without default-ignorable and format characters, each run of blanks one space, in
+// UTF-16; none when it is not well-formed UTF-8. Blanks with only dropped characters between them are one
+// run.
 std::optional<std::u16string> shownLetters(std::string_view name) {
   std::u16string shown;
+  bool afterBlank = false;
   const bool wellFormed = eachCharacter(record::trimmedName(name), [&](UChar32 c) {
-    if (!u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) && u_charType(c) != U_FORMAT_CHAR) {
+    if (isBlank(c)) {
+      if (!afterBlank) shown += u' ';
+      afterBlank = true;
+    } else if (!u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) &&
+               u_charType(c) != U_FORMAT_CHAR) {
+      afterBlank = false;
       UChar units[U16_MAX_LENGTH];
       std::int32_t length = 0;
       U16_APPEND_UNSAFE(units, length, c);

@@ -12,8 +12,8 @@ namespace backend {
 
 // The rule that `nameKey` follows, recorded in the database beside the keys it made (under 'name_rule' in
 // `meta`). 1 was letter case, width and format characters only; 2 also drops every default-ignorable
-// character and compares the look of the letters; 3 adds `nameLookKey`.
-inline constexpr int nameKeyRule = 3;
+// character and compares the look of the letters; 3 adds `nameLookKey`; 4 counts a run of blanks as one.
+inline constexpr int nameKeyRule = 4;
 
 // The name the server stores for `sent` (a form field that passed Check::Name): trimmed of blanks. None
 // when it does not show (`record::showsText`), when it holds a control or format character (zero-width spaces
@@ -23,9 +23,9 @@ inline constexpr int nameKeyRule = 3;
 std::optional<std::string> boutiqueName(std::string_view sent);
 
 // The key under which a name is one boutique's: trimmed, without default-ignorable and format
-// characters, in compatibility form and case folded, then mapped to the letters it looks like (Unicode's
-// confusable skeleton) and folded again, so that accents stay but a Cyrillic "а" is a Latin "a" and a
-// zero an "o". A text that is not well-formed UTF-8 (an old database's) is its own key.
+// characters, each run of blanks one space, in compatibility form and case folded, then mapped to the letters
+// it looks like (Unicode's confusable skeleton) and folded again, so that accents stay but a Cyrillic "а" is
+// a Latin "a" and a zero an "o". A text that is not well-formed UTF-8 (an old database's) is its own key.
 std::string nameKey(std::string_view name);
 
 // The second key of a name, which another name's look may match where its letter case does not: the same

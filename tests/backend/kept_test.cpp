@@ -48,13 +48,15 @@ class KeptTest : public BackendTest {
   Player rose;
 };
 
-TEST_F(KeptTest, EachTableKeepsItsBoundAndTheNewestRows) {
+TEST_F(KeptTest, EachTableKeepsItsBoundAndTheNewestRowsThatItsRulesRead) {
   struct Case {
     std::string what;
     std::function<void(int)> add;     // makes the i-th row
     std::vector<std::string> counts;  // of the player's rows in each table it fills
     std::string check;  // reads what the newest rows hold, or that nothing hangs on a row that went
     std::string holds;
+    std::function<std::string()> rule = {};  // a call whose rule reads the rows kept, and its answer
+    std::string answers = {};
   };
   std::vector<std::int64_t> neighbours;
   {
@@ -85,7 +87,11 @@ TEST_F(KeptTest, EachTableKeepsItsBoundAndTheNewestRows) {
        },
        {"SELECT COUNT(*) FROM quests WHERE uid = ?"},
        "SELECT ended FROM quests WHERE uid = ? ORDER BY sn DESC LIMIT 1",
-       "0"},
+       "0",
+       [&] {
+         return save(rose, "func_No33", {{"sn", loaded(load(rose), "sn").dump()}}).result();
+       },
+       "ok"},
       {"mails taken",
        [&](int i) {
          std::int64_t sn = 0;
@@ -97,7 +103,13 @@ TEST_F(KeptTest, EachTableKeepsItsBoundAndTheNewestRows) {
        },
        {"SELECT COUNT(*) FROM mail_taken WHERE uid = ?"},
        "SELECT COUNT(*) FROM mail_taken WHERE uid = ? AND sn = (SELECT MAX(sn) FROM mail_taken)",
-       "1"},
+       "1",
+       // The last mail taken out again, as a retry whose answer was lost would.
+       [&] {
+         return save(rose, "func_No41", {{"mn", value("SELECT MAX(sn) FROM mail_taken WHERE uid = ?")}})
+             .result();
+       },
+       "ok"},
       // A neighbour a day, so that every pick-up and every visit is a row.
       {"pick-ups and visits",
        [&](int i) {
@@ -108,7 +120,12 @@ TEST_F(KeptTest, EachTableKeepsItsBoundAndTheNewestRows) {
        },
        {"SELECT COUNT(*) FROM pickups WHERE visitor = ?", "SELECT COUNT(*) FROM visit_log WHERE visitor = ?"},
        "SELECT day FROM visit_log WHERE visitor = ? ORDER BY day DESC LIMIT 1",
-       "2024-06-10"},
+       "2024-06-10",
+       [&] {
+         return save(rose, "func_No42", {{"fd", std::to_string(neighbours[149 % neighbours.size()])}})
+             .message();
+       },
+       "OverFlow"},
       {"daily counters",
        daily("func_No55",
              [](int) {
@@ -116,7 +133,9 @@ TEST_F(KeptTest, EachTableKeepsItsBoundAndTheNewestRows) {
              }),
        {"SELECT COUNT(*) FROM daily WHERE uid = ?"},
        "SELECT day || ' ' || count FROM daily WHERE uid = ? ORDER BY day DESC LIMIT 1",
-       "2024-06-10 1"},
+       "2024-06-10 1",
+       [&] { return loaded(load(rose), "eventCountNum").dump(); },
+       "1"},
       {"keywords",
        daily("func_No47",
              [](int) {
@@ -124,7 +143,11 @@ TEST_F(KeptTest, EachTableKeepsItsBoundAndTheNewestRows) {
              }),
        {"SELECT COUNT(*) FROM keyword_uses WHERE uid = ?"},
        "SELECT day FROM keyword_uses WHERE uid = ? ORDER BY day DESC LIMIT 1",
-       "2024-06-10"},
+       "2024-06-10",
+       [&] {
+         return save(rose, "func_No47", {{"kw", "ribbon"}}).message();
+       },
+       "Exist"},
       {"adverts",
        daily("func_No20",
              [](int i) {
@@ -132,6 +155,8 @@ TEST_F(KeptTest, EachTableKeepsItsBoundAndTheNewestRows) {
              }),
        {"SELECT COUNT(*) FROM adverts WHERE uid = ?"},
        "SELECT info FROM adverts WHERE uid = ? ORDER BY rowid DESC LIMIT 1",
+       "Come and see 149",
+       [&] { return call("func_No21", {}).body.at("Ad").back().at("info").get<std::string>(); },
        "Come and see 149"},
       // An express board an hour, filled, done and its gifts mailed; the boards that go take their orders and
       // units along, and the mailbox keeps the newest gifts.
@@ -164,7 +189,15 @@ TEST_F(KeptTest, EachTableKeepsItsBoundAndTheNewestRows) {
        " + (SELECT COUNT(*) FROM delivery_units WHERE sid NOT IN (SELECT sid FROM delivery_orders))"
        " + (SELECT COUNT(*) FROM delivery_done WHERE did NOT IN (SELECT did FROM delivery_boards)))"
        " || ' ' || (SELECT COUNT(*) FROM mail WHERE uid = ?1 AND title = 'an apology')",
-       "0 1"},
+       "0 1",
+       // The last board, away: its cool-down's end.
+       [&] {
+         return call("func_No59", {{"ud", ud()}}, rose.cookie)
+             .body.at("data")
+             .at("foreignDeliveryTimerInfo")
+             .get<std::string>();
+       },
+       "2024-07-08 10:00:00"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -175,6 +208,77 @@ TEST_F(KeptTest, EachTableKeepsItsBoundAndTheNewestRows) {
       EXPECT_GE(kept, bound - bound / 16) << count;
     }
     EXPECT_EQ(value(c.check), c.holds);
+    if (c.rule) {
+      EXPECT_EQ(c.rule(), c.answers);
+    }
+  }
+}
+
+// No trim takes a row that a rule still reads to grant or refuse. The rules of the other tables read only
+// their newest rows, which the test above shows kept; the ledger's brooch spends that pay a delivery board's
+// skip may be far older than the newest, with any number of spends between the skip and the board's
+// registration.
+TEST_F(KeptTest, APaidSkipOutlivesTheTrim) {
+  struct Board {
+    std::string registration, participation, load, done;
+    bool named;  // its registration and load name the player
+    std::string units;
+  };
+  const Board overseas{"func_No34", "func_No52", "func_No35", "func_No37", false, "5,5,5,5,5"};
+  const Board express{"func_No56", "func_No57", "func_No58", "func_No60", true, "1,1,1,1,1"};
+  const auto as = [&](const Board& board, const std::string& endpoint, backend::Form form) {
+    if (board.named) form["ud"] = ud();
+    return call(endpoint, std::move(form), rose.cookie);
+  };
+  const auto registration = [&](const Board& board) {
+    return as(
+        board, board.registration,
+        {{"fg", "100"}, {"fe", "100"}, {"ft", "1,2,3,4,5"}, {"fn", "3,1,39,130,8"}, {"fm", board.units}});
+  };
+  // The board filled, done and away on its cool-down: the one open, or a new one.
+  const auto away = [&](const Board& board) {
+    if (as(board, board.load, {}).message() == "NotFound") expectOk(registration(board));
+    const Json open = as(board, board.load, {}).body.at("data");
+    for (const Json& order : open.at("Log"))
+      for (auto unit = order.at("user").size(); unit < order.at("cnt").get<std::size_t>(); ++unit)
+        expectOk(save(rose, board.participation, {{"sd", order.at("sid").dump()}}));
+    expectOk(
+        call(board.done, {{"dd", open.at("did").dump()}, {"foreignDeliveryTimerInfo", now}}, rose.cookie));
+  };
+  struct Case {
+    std::string what;
+    std::vector<const Board*> away;
+    std::vector<int> skips;  // the brooches of each skip paid
+    int between;             // the brooches of each of the 150 spends that follow
+    std::vector<std::pair<const Board*, std::string>> registered;  // in turn: "ok" or the refusal
+  };
+  const Case cases[] = {
+      {"the overseas skip", {&overseas}, {5}, 1, {{&overseas, "ok"}}},
+      {"the overseas skip at the story's half price", {&overseas}, {2}, 1, {{&overseas, "ok"}}},
+      {"the express skip", {&express}, {5}, 1, {{&express, "ok"}}},
+      {"a skip of each board", {&overseas, &express}, {5, 5}, 1, {{&express, "ok"}, {&overseas, "ok"}}},
+      {"one spend pays one skip", {&overseas, &express}, {5}, 1, {{&express, "ok"}, {&overseas, "OverFlow"}}},
+      {"every spend of the skip's price",
+       {&overseas, &express},
+       {},
+       5,
+       {{&overseas, "ok"}, {&express, "ok"}}},
+  };
+  int day = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    now = fmt::format("2024-05-{:02} 10:00:00", ++day);
+    signIn();
+    expectOk(save(rose, "func_No10", {{"bh", "1000"}, {"lg", "gift"}}));
+    for (const Board* board : c.away) away(*board);
+    now = fmt::format("2024-05-{:02} 10:05:00", day);
+    for (const int brooches : c.skips) expectOk(save(rose, "func_No11", {{"bh", std::to_string(-brooches)}}));
+    for (int i = 0; i < 150; ++i) expectOk(save(rose, "func_No11", {{"bh", std::to_string(-c.between)}}));
+    EXPECT_LE(std::stoll(value("SELECT COUNT(*) FROM ledger WHERE uid = ? AND call = 'func_No11'")), bound);
+    for (const auto& [board, result] : c.registered) {
+      const Answer made = registration(*board);
+      EXPECT_EQ(made.result() == "ok" ? "ok" : made.message(), result) << board->registration;
+    }
   }
 }
 

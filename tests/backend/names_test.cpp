@@ -66,6 +66,17 @@ TEST(BoutiqueNames, WhatANameMayBeAndWhenTwoAreOne) {
       {"blanks around", "  Rose Boutique ", true, "Rose Boutique", "Rose Boutique"},
       {"wide and no-break blanks", "\xE3\x80\x80Rose\xC2\xA0", true, "Rose", "Rose"},
       {"blanks only", " \xE3\x80\x80 ", true, {}},
+      // A run of blanks reads as one, whatever their widths and whatever draws nothing between them.
+      {"two blanks", "Rose  Garden", true, "Rose  Garden", "Rose Garden", "Rose Gardens"},
+      {"three blanks", "Rose   Garden", true, "Rose   Garden", "rose garden", "RoseGarden"},
+      {"a wide blank beside a space", "Rose\xE3\x80\x80 Garden", true, "Rose\xE3\x80\x80 Garden",
+       "Rose Garden"},
+      {"a no-break and a thin blank", "Rose\xC2\xA0\xE2\x80\x89Garden", true,
+       "Rose\xC2\xA0\xE2\x80\x89Garden", "Rose Garden"},
+      {"blanks around a zero-width space", "Rose \xE2\x80\x8B Garden", true, {}, "Rose Garden"},
+      {"no blank", "RoseGarden", true, "RoseGarden", "", "Rose Garden"},
+      {"blanks in two places", "Rose  Garden  Shop", true, "Rose  Garden  Shop", "Rose Garden Shop",
+       "Rose GardenShop"},
       // Another letter case, width or composition of the same letters.
       {"capitals", "ROSE boutique", true, "ROSE boutique", "Rose Boutique"},
       {"accented capitals", "CAFÉ éLODIE", true, "CAFÉ éLODIE", "Café Élodie"},
@@ -171,6 +182,13 @@ TEST_F(BackendTest, ANameInUseIsNotTakenAgainInAnotherGuise) {
   EXPECT_EQ(call("Chk_Key", {{"mk", "new-id"}}).message(), "MemberNotFound");
   for (const std::string name : {"Annabel", "Anna 부티크", "Café Élodie", "Rose Garden", "Bili", "Ilsa"})
     EXPECT_EQ(call("Chk_Uname", {{"un", name}}).result(), "ok") << name;
+  // More blanks between the words make no other boutique.
+  newPlayer("Rose Garden", "garden-id");
+  for (const std::string name : {"Rose  Garden", "Rose   Garden", "rose\xE3\x80\x80 garden"}) {
+    EXPECT_EQ(call("Chk_Uname", {{"un", name}}).result(), "Exist") << name;
+    EXPECT_EQ(save(lilac, "func_No50", {{"ky", key}, {"nm", name}}).message(), "Exist") << name;
+  }
+  EXPECT_EQ(call("Chk_Uname", {{"un", "Rose Gardens"}}).result(), "ok");
 
   // The boutique's own name in another spelling is its own to take, and is stored trimmed.
   EXPECT_EQ(save(lilac, "func_No50", {{"ky", key}, {"nm", " LILAC lane "}}).result(), "ok");
@@ -236,7 +254,10 @@ TEST_F(BackendTest, ADatabaseOlderServersWroteAnswersEveryLookAlikeAsTaken) {
       {"fine", nullptr},
       {"Zeta", nullptr},
       {"Delta", "gamma"},
-      {"Ilse", nullptr}};
+      {"Ilse", nullptr},
+      // Two names that were two boutiques' while blanks counted one by one.
+      {"Lilac Lane", "lilac lane"},
+      {"Lilac  Lane", "lilac  lane"}};
   std::vector<std::string> names = {"Rose"};
   {
     SQLite::Database db(databaseFile().string(), SQLite::OPEN_READWRITE);
@@ -282,7 +303,7 @@ TEST_F(BackendTest, ADatabaseOlderServersWroteAnswersEveryLookAlikeAsTaken) {
   EXPECT_EQ(save(rose, "func_No50", {{"ky", transferKey}, {"nm", "Tulip"}}).result(), "ok");
   for (const std::string name :
        {"Rose", "rose", "rOsE", "R\xD0\xBEse", "Straße", "strasse", "STRASSE", "\xEF\xAC\x81ne", "fine",
-        "FINE", "ZETA", "zeta", "delta", "Tulip", "llse"}) {
+        "FINE", "ZETA", "zeta", "delta", "Tulip", "llse", "Lilac   Lane", "lilac lane"}) {
     SCOPED_TRACE(name);
     const Answer check = call("Chk_Uname", {{"un", name}});
     EXPECT_EQ(check.status, 200);
