@@ -33,8 +33,6 @@ constexpr double targetMin = 44;  // a touch target is never smaller than a fing
 // The pointing hand's extent about its fingertip, pointing down, with its bob (the art's `tuto.cursor`):
 // the text box keeps clear of the hand as well as of the control it points at.
 constexpr stage::Rect handExtent{-24, -89, 52, 91};
-// Next beside the head band stands a little below its centre line, whole on the stage.
-constexpr double headNextDrop = 8;
 constexpr int missingFramesReported = 48;  // a control still missing after two seconds is a fault
 
 TutorialOverlay* overlayOf(mainclip& g) {
@@ -344,10 +342,12 @@ void TutorialOverlay::placeText() {
     Shape shape;
     double x, y;
   };
-  // Next stands at the box's right end; beside the head band, above a screen's close button.
+  // Next stands at the box's right end; on the head band at its own place, above a screen's close button.
+  const Clip& headNext = c.child("mc_textheadnext");
   const auto nextAt = [&](const Place& p) {
+    if (p.shape == Head) return stage::Point{headNext.x(), headNext.y()};
     const Rect& o = own[p.shape];
-    return stage::Point{p.x + o.x + o.w + nextAt_.x, p.shape == Head ? p.y + headNextDrop : p.y + nextAt_.y};
+    return stage::Point{p.x + o.x + o.w + nextAt_.x, p.y + nextAt_.y};
   };
   // What a place covers: the box and its Next button.
   const auto covers = [&](const Place& p) {
