@@ -104,6 +104,13 @@ constexpr EdgePiece edgePieces[] = {
     {"menuMC22.txt_shopitem1"},
     {"menuMC22.txt_shopitem2"},
     {"menuMC22.txt_shopitem3"},
+    // the staff screen's line selectors and buttons along its foot
+    {"menuMC4.mc_viewclip2.mc_selectline1"},
+    {"menuMC4.mc_viewclip2.mc_selectline2"},
+    {"menuMC4.mc_viewclip2.mc_selectline3"},
+    {"menuMC4.btn_employinfosave"},
+    {"menuMC4.mc_pricetyp"},
+    {"menuMC4.btn_employ"},
     // the map's two columns and its bottom row
     {"menuMC1.mc_menuclip10"},
     {"menuMC1.mc_menuclip12"},
