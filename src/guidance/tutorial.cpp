@@ -74,57 +74,28 @@ Rect anchorBounds(mainclip& g, std::string_view paths) {
 
 // The pieces along a screen's edges (bars and columns of buttons) beside which the words box stands: one
 // that the box, its Next or OK, or the speaker would cut goes out of sight whole while they would, so that
-// no half a word, half a pill or stray digit peeks out beside them. "{n}" is each day scene. A piece cut
-// where its parts are (the top bar at its figures, "a|b") goes whole too.
-struct EdgePiece {
-  std::string_view piece, parts = {};
+// no half a word, half a pill or stray digit peeks out beside them. Each row names a screen's pieces below
+// its head ("{n}" is each day scene), or the head itself as one piece, cut where its parts are.
+struct EdgePieces {
+  std::string_view head, pieces, parts = {};
 };
-constexpr EdgePiece edgePieces[] = {
-    {"mc_topui",
-     "mc_topui.txt_level|mc_topui.mc_expclip.txt_num|mc_topui.txt_brooch|mc_topui.txt_passion|"
-     "mc_topui.txt_luck|mc_topui.txt_gold"},
+constexpr EdgePieces edgePieces[] = {
+    {"mc_topui", "", "txt_level|mc_expclip.txt_num|txt_brooch|txt_passion|txt_luck|txt_gold"},
     // the day scenes' bar with the warehouse offers over it, their side column, the atelier's consumables
-    {"menuMC{n}.btn_move1"},
-    {"menuMC{n}.btn_move2"},
-    {"menuMC{n}.btn_move3"},
-    {"menuMC{n}.btn_move4"},
-    {"menuMC{n}.btn_move5"},
-    {"menuMC{n}.mc_unlockwarehouse"},
-    {"menuMC{n}.mc_unlockaddwarehouse"},
-    {"menuMC{n}.mc_menuclip3"},
-    {"menuMC{n}.mc_menuclip5"},
-    {"menuMC{n}.mc_menuclip6"},
-    {"menuMC{n}.mc_menuclip7"},
-    {"menuMC{n}.mc_menuclip8"},
-    {"menuMC{n}.mc_menuclip17"},
-    {"menuMC22.mc_shopitembar"},
-    {"menuMC22.mc_shopitem1"},
-    {"menuMC22.mc_shopitem2"},
-    {"menuMC22.mc_shopitem3"},
-    {"menuMC22.txt_shopitem1"},
-    {"menuMC22.txt_shopitem2"},
-    {"menuMC22.txt_shopitem3"},
+    {"menuMC{n}",
+     "btn_move1|btn_move2|btn_move3|btn_move4|btn_move5|mc_unlockwarehouse|mc_unlockaddwarehouse|"
+     "mc_menuclip3|mc_menuclip5|mc_menuclip6|mc_menuclip7|mc_menuclip8|mc_menuclip17"},
+    {"menuMC22",
+     "mc_shopitembar|mc_shopitem1|mc_shopitem2|mc_shopitem3|txt_shopitem1|txt_shopitem2|txt_shopitem3"},
     // the staff screen's line selectors and buttons along its foot
-    {"menuMC4.mc_viewclip2.mc_selectline1"},
-    {"menuMC4.mc_viewclip2.mc_selectline2"},
-    {"menuMC4.mc_viewclip2.mc_selectline3"},
-    {"menuMC4.btn_employinfosave"},
-    {"menuMC4.mc_pricetyp"},
-    {"menuMC4.btn_employ"},
-    // the map's two columns and its bottom row
-    {"menuMC1.mc_menuclip10"},
-    {"menuMC1.mc_menuclip12"},
-    {"menuMC1.mc_menuclip15"},
-    {"menuMC1.mc_menuclip11"},
-    {"menuMC1.mc_unlock_goto"},
-    {"menuMC1.mc_menuclip3"},
-    {"menuMC1.mc_menuclip5"},
-    {"menuMC1.mc_menuclip6"},
-    {"menuMC1.mc_menuclip8"},
-    {"menuMC1.mc_menuclip7"},
-    {"menuMC1.mc_menuclip17"},
-    {"menuMC1.mc_menuclip13"},
-    {"menuMC1.mc_menuclip21"}};
+    {"menuMC4",
+     "mc_viewclip2.mc_selectline1|mc_viewclip2.mc_selectline2|mc_viewclip2.mc_selectline3|btn_employinfosave|"
+     "mc_pricetyp|btn_employ"},
+    // the map's two columns, its bottom row and its signpost
+    {"menuMC1",
+     "mc_menuclip10|mc_menuclip12|mc_menuclip15|mc_menuclip11|mc_unlock_goto|mc_menuclip3|mc_menuclip5|"
+     "mc_menuclip6|mc_menuclip8|mc_menuclip7|mc_menuclip17|mc_menuclip13|mc_menuclip21|mc_questicon|"
+     "mc_nextarea"}};
 // A figure's box holds some room about its digits: a box that only grazes it cuts nothing.
 constexpr double figureRoom = 4;
 
@@ -417,20 +388,25 @@ void TutorialOverlay::hideCutPieces() {
                                       [&](const Rect& k) { return k.overlaps(b) && !within(b, k); }));
   };
   std::vector<std::shared_ptr<Clip>> cut;
-  for (const EdgePiece& edge : edgePieces) {
-    const auto at = edge.piece.find("{n}");
+  const auto look = [&](const std::string& path, std::string_view parts) {
+    Clip* p = shownAt(game_, path);
+    if (!p) return;
+    std::vector<Rect> rects;
+    if (parts.empty()) rects.push_back(p->stageBounds());
+    eachPath(parts, [&](std::string_view one) {
+      if (const Clip* part = shownAt(game_, path + "." + std::string(one)))
+        rects.push_back(grown(part->stageBounds(), -figureRoom));
+    });
+    if (std::none_of(rects.begin(), rects.end(), inSight) && std::any_of(rects.begin(), rects.end(), isCut))
+      cut.push_back(p->ptr());
+  };
+  for (const EdgePieces& row : edgePieces) {
+    const auto at = row.head.find("{n}");
     for (int n = 21; n <= (at == std::string_view::npos ? 21 : 24); ++n) {
-      std::string path(edge.piece);
-      if (at != std::string_view::npos) path.replace(at, 3, std::to_string(n));
-      Clip* p = shownAt(game_, path);
-      if (!p) continue;
-      std::vector<Rect> parts;
-      if (edge.parts.empty()) parts.push_back(p->stageBounds());
-      eachPath(edge.parts, [&](std::string_view one) {
-        if (const Clip* part = shownAt(game_, one)) parts.push_back(grown(part->stageBounds(), -figureRoom));
-      });
-      if (std::none_of(parts.begin(), parts.end(), inSight) && std::any_of(parts.begin(), parts.end(), isCut))
-        cut.push_back(p->ptr());
+      std::string head(row.head);
+      if (at != std::string_view::npos) head.replace(at, 3, std::to_string(n));
+      if (row.pieces.empty()) look(head, row.parts);
+      eachPath(row.pieces, [&](std::string_view piece) { look(head + "." + std::string(piece), {}); });
     }
   }
   // Pieces no longer cut come back; newly cut ones go, each keeping the alpha it had.
