@@ -91,6 +91,8 @@ constexpr EdgePieces edgePieces[] = {
     {"menuMC4",
      "mc_viewclip2.mc_selectline1|mc_viewclip2.mc_selectline2|mc_viewclip2.mc_selectline3|btn_employinfosave|"
      "mc_pricetyp|btn_employ"},
+    // the mystery house's START, under the words of the panel's first pages
+    {"menuMC16", "mc_uiclip.mc_start"},
     // the map's two columns, its bottom row and its signpost
     {"menuMC1",
      "mc_menuclip10|mc_menuclip12|mc_menuclip15|mc_menuclip11|mc_unlock_goto|mc_menuclip3|mc_menuclip5|"
