@@ -19,12 +19,14 @@ constexpr PageStep steps[] = {
     // sight above the rows.
     {.page = 0, .highlight = spotlight, .spot = rows, .keep = head, .text = Text::Head},
     {.page = 1, .highlight = spotlight, .spot = strip, .text = Text::Top},
+    // "Each has five steps": the five rows stay in sight below the words over the top bar.
     {.page = 2,
      .highlight = spotlight,
      .spot = firstReward,
      .pointer = Point::NoTarget,
      .at = "menuMC8.mc_achieveviewclip1.btn_receive",
-     .text = Text::Top},
+     .keep = rows,
+     .text = Text::Head},
     {.page = 3, .highlight = spotlight, .spot = makeAndSell, .text = Text::Top},
 };
 

@@ -17,13 +17,17 @@ constexpr const char* practiceObject = "menuMC16.mc_board.mc_object30";
 // The choice pages speak of the whole panel: the words stand over the top bar, above its title.
 constexpr const char* head = "menuMC16.mc_uiclip.mc_textclip1|menuMC16.btn_map";
 
+// The balances that the currency page names: the top bar's and the panel's shop points.
+constexpr const char* balances = "mc_topui|menuMC16.mc_uiclip.mc_textclip9|menuMC16.mc_uiclip.txt_shopoint";
+
 // Nothing the player touches here counts: the screen's game is not running.
 constexpr PageStep steps[] = {
+    // What to pay with: the words stand below the panel's choices, every balance they name in sight.
     {.page = 1,
      .highlight = spotlight,
      .spot = "menuMC16.mc_uiclip.mc_selectview",
-     .keep = head,
-     .text = Text::Head},
+     .keep = balances,
+     .text = Text::Down},
     {.page = 2,
      .highlight = spotlight,
      .spot = "menuMC16.mc_uiclip.mc_objecttouchoptionclip",

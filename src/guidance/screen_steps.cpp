@@ -103,11 +103,14 @@ constexpr PageStep beyondNinth[] = {
 
 // ---- The options screen
 
+// The tab's page names the tab and its coupon button besides the name it lights: the words stand over the
+// top bar, clear of all three.
 constexpr PageStep options[] = {
     {.page = 1,
      .highlight = 14,
      .spot = "menuMC10.mc_menuclip1.txt_name|menuMC10.mc_menuclip1.btn_broochnamechange",
-     .text = Text::Raised},
+     .keep = "menuMC10.mc_menu1|menuMC10.mc_menuclip1.btn_coupon",
+     .text = Text::Head},
     {.page = 2, .pointer = Point::Upright, .at = "menuMC10.mc_menu2", .text = Text::Raised},
     {.page = 3,
      .text = Text::Down,

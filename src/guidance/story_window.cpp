@@ -312,6 +312,7 @@ void storyMCOpen(mainclip& g) {
   g.mc_storyloadclip->addChild(w->clipPtr());
   g.isStoryModeNum = 1;
   w->clip().gotoAndStop("story");
+  w->clip().at("mc_curtain.mc_deep").setVisible(g.isMessageNum == 1);
 }
 
 void storyMCClose(mainclip& g) {

@@ -33,32 +33,73 @@ constexpr double targetMin = 44;  // a touch target is never smaller than a fing
 // The pointing hand's extent about its fingertip, pointing down, with its bob (the art's `tuto.cursor`):
 // the text box keeps clear of the hand as well as of the control it points at.
 constexpr stage::Rect handExtent{-24, -89, 52, 91};
-// Next beside the head band stands a little below its centre line, whole on the stage.
-constexpr double headNextDrop = 8;
 constexpr int missingFramesReported = 48;  // a control still missing after two seconds is a fault
 
 TutorialOverlay* overlayOf(mainclip& g) {
   return dynamic_cast<TutorialOverlay*>(g.tutoMC);
 }
 
+// Runs fn on each path of "a|b".
+template <typename Fn>
+void eachPath(std::string_view paths, Fn fn) {
+  while (!paths.empty()) {
+    const auto bar = paths.find('|');
+    fn(paths.substr(0, bar));
+    paths = bar == std::string_view::npos ? std::string_view{} : paths.substr(bar + 1);
+  }
+}
+
+// The clip a path names while it shows on the stage: nothing while it is missing, hidden or off the stage.
+Clip* shownAt(mainclip& g, std::string_view path) {
+  Clip* c = game::clipAt(g, path);
+  if (!c || !g.stage.attached(*c)) return nullptr;
+  for (const Clip* p = c; p; p = p->parent())
+    if (!p->visible()) return nullptr;
+  return c;
+}
+
 // The union of the shown clips that a path names ("a|b": both); empty while any of them is missing,
 // hidden or off the stage.
 Rect anchorBounds(mainclip& g, std::string_view paths) {
   Rect all{0, 0, 0, 0};
-  while (!paths.empty()) {
-    const auto bar = paths.find('|');
-    const std::string_view one = paths.substr(0, bar);
-    paths = bar == std::string_view::npos ? std::string_view{} : paths.substr(bar + 1);
-    Clip* c = game::clipAt(g, one);
-    if (!c || !g.stage.attached(*c)) return {};
-    for (const Clip* p = c; p; p = p->parent())
-      if (!p->visible()) return {};
-    const Rect b = c->stageBounds();
-    if (b.empty()) return {};
+  bool whole = true;
+  eachPath(paths, [&](std::string_view one) {
+    const Clip* c = shownAt(g, one);
+    const Rect b = c ? c->stageBounds() : Rect{0, 0, 0, 0};
+    if (b.empty()) whole = false;
     all = all.united(b);
-  }
-  return all;
+  });
+  return whole ? all : Rect{0, 0, 0, 0};
 }
+
+// The pieces along a screen's edges (bars and columns of buttons) beside which the words box stands: one
+// that the box, its Next or OK, or the speaker would cut goes out of sight whole while they would, so that
+// no half a word, half a pill or stray digit peeks out beside them. Each row names a screen's pieces below
+// its head ("{n}" is each day scene), or the head itself as one piece, cut where its parts are.
+struct EdgePieces {
+  std::string_view head, pieces, parts = {};
+};
+constexpr EdgePieces edgePieces[] = {
+    {"mc_topui", "", "txt_level|mc_expclip.txt_num|txt_brooch|txt_passion|txt_luck|txt_gold"},
+    // the day scenes' bar with the warehouse offers over it, their side column, the atelier's consumables
+    {"menuMC{n}",
+     "btn_move1|btn_move2|btn_move3|btn_move4|btn_move5|mc_unlockwarehouse|mc_unlockaddwarehouse|"
+     "mc_menuclip3|mc_menuclip5|mc_menuclip6|mc_menuclip7|mc_menuclip8|mc_menuclip17"},
+    {"menuMC22",
+     "mc_shopitembar|mc_shopitem1|mc_shopitem2|mc_shopitem3|txt_shopitem1|txt_shopitem2|txt_shopitem3"},
+    // the staff screen's line selectors and buttons along its foot
+    {"menuMC4",
+     "mc_viewclip2.mc_selectline1|mc_viewclip2.mc_selectline2|mc_viewclip2.mc_selectline3|btn_employinfosave|"
+     "mc_pricetyp|btn_employ"},
+    // the mystery house's START, under the words of the panel's first pages
+    {"menuMC16", "mc_uiclip.mc_start"},
+    // the map's two columns, its bottom row and its signpost
+    {"menuMC1",
+     "mc_menuclip10|mc_menuclip12|mc_menuclip15|mc_menuclip11|mc_unlock_goto|mc_menuclip3|mc_menuclip5|"
+     "mc_menuclip6|mc_menuclip8|mc_menuclip7|mc_menuclip17|mc_menuclip13|mc_menuclip21|mc_questicon|"
+     "mc_nextarea"}};
+// A figure's box holds some room about its digits: a box that only grazes it cuts nothing.
+constexpr double figureRoom = 4;
 
 Rect grown(const Rect& r, double by) {
   return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by};
@@ -145,6 +186,7 @@ void TutorialOverlay::attach() {
 }
 
 void TutorialOverlay::detach() {
+  showCutPieces();
   hook_.reset();
   spotPath_.clear();
   pointerPath_.clear();
@@ -227,7 +269,10 @@ void TutorialOverlay::follow() {
   // steps aside so that nothing but the error speaks.
   const bool lost = game::messageMCShows(game_, "connectionerror");
   clip_->setVisible(!lost);
-  if (lost) return;
+  if (lost) {
+    showCutPieces();
+    return;
+  }
   Clip& spot = show().child("mc_spot");
   Rect lit{0, 0, 0, 0};
   if (!spotPath_.empty()) lit = anchorBounds(game_, spotPath_);
@@ -306,11 +351,7 @@ void TutorialOverlay::follow() {
   }
   // Each thing kept in sight on its own, so that two far apart leave the room between them.
   keepRects_.clear();
-  for (std::string_view rest = keepPath_; !rest.empty();) {
-    const auto bar = rest.find('|');
-    keepRects_.push_back(anchorBounds(game_, rest.substr(0, bar)));
-    rest = bar == std::string_view::npos ? std::string_view{} : rest.substr(bar + 1);
-  }
+  eachPath(keepPath_, [this](std::string_view one) { keepRects_.push_back(anchorBounds(game_, one)); });
   Clip& speaker = clip_->child("mc_char");
   speakerRect_ = speaker.visible() ? speaker.stageBounds() : Rect{0, 0, 0, 0};
   aimRect_ = aim;
@@ -323,6 +364,74 @@ void TutorialOverlay::follow() {
     handRect_ = hand;
   }
   placeText();
+  hideCutPieces();
+}
+
+void TutorialOverlay::hideCutPieces() {
+  Clip& c = *clip_;
+  std::vector<Rect> cutters;
+  for (const char* shape : {"mc_wide", "mc_narrow", "mc_slim", "mc_head"})
+    if (Clip& s = c.at(std::string("mc_scriptclip.") + shape); s.visible())
+      cutters.push_back(s.stageBounds());
+  for (const char* part : {"btn_next", "btn_ok"})
+    if (Clip& s = c.child(part); s.visible() && s.x() != parkedX) cutters.push_back(s.stageBounds());
+  // The speaker is no rectangle: whatever lies in her bounds she covers in part.
+  const Rect speaker = speakerRect_;
+  const auto inSight = [this](const Rect& r) {
+    return r.overlaps(spotRect_) || r.overlaps(aimRect_) ||
+           std::any_of(keepRects_.begin(), keepRects_.end(), [&r](const Rect& k) { return r.overlaps(k); });
+  };
+  const auto within = [](const Rect& in, const Rect& out) {
+    return in.x >= out.x && in.y >= out.y && in.x + in.w <= out.x + out.w && in.y + in.h <= out.y + out.h;
+  };
+  const auto isCut = [&](const Rect& b) {
+    return !b.empty() && (b.overlaps(speaker) ||
+                          std::any_of(cutters.begin(), cutters.end(),
+                                      [&](const Rect& k) { return k.overlaps(b) && !within(b, k); }));
+  };
+  std::vector<std::shared_ptr<Clip>> cut;
+  const auto look = [&](const std::string& path, std::string_view parts) {
+    Clip* p = shownAt(game_, path);
+    if (!p) return;
+    std::vector<Rect> rects;
+    if (parts.empty()) rects.push_back(p->stageBounds());
+    eachPath(parts, [&](std::string_view one) {
+      if (const Clip* part = shownAt(game_, path + "." + std::string(one)))
+        rects.push_back(grown(part->stageBounds(), -figureRoom));
+    });
+    if (std::none_of(rects.begin(), rects.end(), inSight) && std::any_of(rects.begin(), rects.end(), isCut))
+      cut.push_back(p->ptr());
+  };
+  for (const EdgePieces& row : edgePieces) {
+    const auto at = row.head.find("{n}");
+    for (int n = 21; n <= (at == std::string_view::npos ? 21 : 24); ++n) {
+      std::string head(row.head);
+      if (at != std::string_view::npos) head.replace(at, 3, std::to_string(n));
+      if (row.pieces.empty()) look(head, row.parts);
+      eachPath(row.pieces, [&](std::string_view piece) { look(head + "." + std::string(piece), {}); });
+    }
+  }
+  // Pieces no longer cut come back; newly cut ones go, each keeping the alpha it had.
+  std::erase_if(cutPieces_, [&cut](auto& kept) {
+    auto p = kept.first.lock();
+    if (!p) return true;
+    if (std::find(cut.begin(), cut.end(), p) != cut.end()) return false;
+    if (p->alpha() == 0) p->setAlpha(kept.second);
+    return true;
+  });
+  for (auto& p : cut) {
+    const bool known = std::any_of(cutPieces_.begin(), cutPieces_.end(),
+                                   [&p](const auto& kept) { return kept.first.lock() == p; });
+    if (known) continue;
+    cutPieces_.emplace_back(p, p->alpha());
+    p->setAlpha(0);
+  }
+}
+
+void TutorialOverlay::showCutPieces() {
+  for (auto& [weak, alpha] : cutPieces_)
+    if (auto p = weak.lock(); p && p->alpha() == 0) p->setAlpha(alpha);
+  cutPieces_.clear();
 }
 
 void TutorialOverlay::placeText() {
@@ -344,10 +453,12 @@ void TutorialOverlay::placeText() {
     Shape shape;
     double x, y;
   };
-  // Next stands at the box's right end; beside the head band, above a screen's close button.
+  // Next stands at the box's right end; on the head band at its own place, above a screen's close button.
+  const Clip& headNext = c.child("mc_textheadnext");
   const auto nextAt = [&](const Place& p) {
+    if (p.shape == Head) return stage::Point{headNext.x(), headNext.y()};
     const Rect& o = own[p.shape];
-    return stage::Point{p.x + o.x + o.w + nextAt_.x, p.shape == Head ? p.y + headNextDrop : p.y + nextAt_.y};
+    return stage::Point{p.x + o.x + o.w + nextAt_.x, p.y + nextAt_.y};
   };
   // What a place covers: the box and its Next button.
   const auto covers = [&](const Place& p) {

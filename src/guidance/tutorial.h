@@ -2,12 +2,14 @@
 // highlight, a pointer with a touch target and what the page does on the screen below for the player. It
 // shows numbered tutorials once each, and a tip after each business day. One instance lives for the run.
 // The text box stands where it leaves whole what the page lights, points at and keeps in sight (a panel's
-// title and close button): at the page's level, another of the three, or narrow beside a panel.
+// title and close button): at the page's level, another of the three, or narrow beside a panel. A piece
+// along the screen's edges that it would cut goes out of sight whole meanwhile.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/screen.h"
@@ -63,6 +65,8 @@ class TutorialOverlay : public game::Overlay {
  private:
   void armFrame();
   void placeText();
+  void hideCutPieces();
+  void showCutPieces();
   bool releaseOfTurningPress() const;
   void btnNext();
   void btnOk();
@@ -82,6 +86,9 @@ class TutorialOverlay : public game::Overlay {
   int missingFrames_ = 0;
   bool spotMissingReported_ = false;
   std::uint64_t turningPress_ = 0;  // the press that last turned a page on the touch target
+  // The screen's pieces at its edges that the words would cut, put out of sight while they would, with
+  // the alpha each had.
+  std::vector<std::pair<std::weak_ptr<stage::Clip>, double>> cutPieces_;
 };
 
 // The window's operations on the main object; each finds the one window.

@@ -255,6 +255,11 @@ void MapExtras::adverMoveProc() {
   const AdverStep step = adverMoveStep(adverMoveCount_, adverMoveDirection_);
   const PathPoint p = adverClipPos(step.placed);
   move_.setPos(p.x, p.y);
+  // The banner floats on behind whatever covers the map, out of sight: half of it beside a dialog, or its
+  // buttons beside what a walkthrough page asks to touch, would only mislead.
+  const mainclip& g = game_;
+  banner_.setVisible(g.isMessageNum == 0 && g.isTutorialModeNum == 0 && g.isStoryModeNum == 0 &&
+                     g.isQuestModeNum == 0 && g.isDailybonusNum == 0 && g.isEndPopupNum == 0);
   adverMoveCount_ = step.count;
   adverMoveDirection_ = step.direction;
 }

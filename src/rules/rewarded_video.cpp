@@ -46,7 +46,10 @@ void rewarded_rewardHandler(game::mainclip& game, int amount) {
 }
 
 RewardButton rewardButtonCheck(const game::mainclip& game) {
-  if (!belowDailyLimit(game) || game.isTutorialModeNum != 0) return RewardButton::Hidden;
+  // The first run's intro is the first tutorial: a video loaded under it would stay on the map through the
+  // first day's walkthrough.
+  if (!belowDailyLimit(game) || game.isTutorialModeNum != 0 || game.isIntroMcNum != 0)
+    return RewardButton::Hidden;
   return game.isRewardAdverLoadedNum == 1 ? RewardButton::Shown : RewardButton::LoadFirst;
 }
 

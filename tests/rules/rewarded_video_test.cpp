@@ -79,27 +79,30 @@ TEST_F(RewardedVideoTest, AWatchedVideoPaysTwoBroochesAndLoadsTheNextBelowTheLim
 
 TEST_F(RewardedVideoTest, ALoadedVideoOffersItselfOnlyWhereTheMapWould) {
   struct Row {
-    int base, watched, tutorial;
+    int base, watched, tutorial, intro;
     bool shown;
   };
   const Row rows[] = {
-      {1, 0, 0, true},
-      {1, 5, 0, false},   // the day's videos are watched
-      {1, 0, 1, false},   // a tutorial runs
-      {21, 0, 0, false},  // a business day: the map's next opening decides
+      {1, 0, 0, 0, true},   {1, 5, 0, 0, false},  // the day's videos are watched
+      {1, 0, 1, 0, false},                        // a tutorial runs
+      {1, 0, 0, 1, false},   // the first run's intro shows, and the first day's walkthrough comes next
+      {21, 0, 0, 0, false},  // a business day: the map's next opening decides
   };
   for (const Row& r : rows) {
     g().mapStoreMenuNum = r.base;
     g().adverCountNum = r.watched;
     g().isTutorialModeNum = r.tutorial;
+    g().isIntroMcNum = r.intro;
     g().isRewardAdverLoadedNum = 0;
     log.clear();
     advert.loadedNow();
     EXPECT_EQ(g().isRewardAdverLoadedNum, 1);
     EXPECT_EQ(!log.empty(), r.shown) << "base " << r.base << ", watched " << r.watched;
     // What the map's own opening decides, whatever the base.
-    EXPECT_EQ(rules::rewardButtonCheck(g()) == rules::RewardButton::Shown, r.watched < 5 && r.tutorial == 0);
+    EXPECT_EQ(rules::rewardButtonCheck(g()) == rules::RewardButton::Shown,
+              r.watched < 5 && r.tutorial == 0 && r.intro == 0);
   }
+  g().isIntroMcNum = 0;
   // Before any video has loaded, the map's opening has one loaded first.
   g().mapStoreMenuNum = 1;
   g().adverCountNum = 0;
