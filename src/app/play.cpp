@@ -624,6 +624,11 @@ class Player {
             for (int k = 1; k <= 4; ++k) app_->stage.pointerMove({p->x + k * 10.0, p->y + k * 5.0}), step();
             app_->stage.pointerUp({p->x + 40, p->y + 20});
             checkErrors();
+          } else if (roll == 3) {
+            // A quick second touch of the same thing, as a player opens what one touch only picks.
+            tapAt(*p);
+            step(static_cast<int>(rng() % 4));
+            if (!device_->quitRequested()) tapAt(*p);
           } else {
             tapAt(*p);
           }
@@ -634,18 +639,58 @@ class Player {
 
   // A dead end stops the monkey, with what the player was left to tap.
   void watchDeadEnd(game::mainclip& g) {
+    if (!deadEnd_.stuck(look(g), frames_)) return;
+    if (playerGoesOn()) {
+      deadEnd_.reset();
+      return;
+    }
     std::vector<stage::Clip*> targets;
     collect(app_->stage.root(), targets);
-    std::string screen = "screen " + std::to_string(g.gameMenuNum) + ", dialog " +
-                         (g.isMessageNum ? g.messageMC->frameName() : std::string("none"));
-    std::string controls;
-    for (const stage::Clip* t : targets) controls += " " + t->name();
-    if (!deadEnd_.stuck(screen + ":" + controls, frames_)) return;
     std::string reached;
     for (stage::Clip* t : targets)
       if (reach(*t)) reached += " " + t->name();
-    throw Failure{"dead end: " + screen + " has not changed for " + std::to_string(deadEnd_.inputs()) +
+    throw Failure{"dead end: " + screenName(g) + " has not changed for " + std::to_string(deadEnd_.inputs()) +
                   " inputs; controls a finger reaches:" + (reached.empty() ? " none" : reached)};
+  }
+
+  static std::string screenName(const game::mainclip& g) {
+    return "screen " + std::to_string(g.gameMenuNum) + ", dialog " +
+           (g.isMessageNum ? g.messageMC->frameName() : std::string("none"));
+  }
+  // What shows: the screen, its dialog and the controls on the stage.
+  std::string look(game::mainclip& g) {
+    std::vector<stage::Clip*> targets;
+    collect(app_->stage.root(), targets);
+    std::string text = screenName(g) + ":";
+    for (const stage::Clip* t : targets) text += " " + t->name();
+    return text;
+  }
+
+  // Whether a player would go on from here: each control a finger reaches touched twice in quick
+  // succession (a second touch opens what the first picks), then the back key, until one changes what
+  // shows. Random inputs may miss the one way on; a dead end is where none of these finds it.
+  bool playerGoesOn() {
+    game::mainclip& g = game();
+    const std::string before = look(g);
+    std::vector<stage::Clip*> targets;
+    collect(app_->stage.root(), targets);
+    std::vector<stage::Point> points;
+    for (stage::Clip* t : targets)
+      if (auto p = reach(*t)) points.push_back(*p);
+    for (const stage::Point& p : points) {
+      tapAt(p);
+      step(2);
+      if (device_->quitRequested()) return true;
+      tapAt(p);
+      step(stage::kFps);
+      if (device_->quitRequested() || look(game()) != before) return true;
+    }
+    if (!(g.isMessageNum && g.messageMC->frameName() == "connectionerror") && g.isEndPopupNum == 0) {
+      game::_onKeyDown(g, game::Key::Back);
+      checkErrors();
+      step(stage::kFps);
+    }
+    return device_->quitRequested() || look(game()) != before;
   }
   DeadEndWatch deadEnd_;
 
