@@ -119,6 +119,8 @@ class Player {
       server_ = std::make_unique<backend::Server>(std::move(so));
     }
   }
+  // The device's store: a new one in each script, or the one file that options name, kept between runs.
+  fs::path deviceStore() const { return options_.device.empty() ? dir_ / "settings.json" : options_.device; }
   ~Player() {
     if (app_) app_->finishRequests();
     app_.reset();
@@ -337,7 +339,7 @@ class Player {
     audio_ = std::make_unique<platform::RecordingAudio>();
     audio_->synthesise = false;  // a script hears nothing
     device_ = std::make_unique<platform::FakeDevice>(options_.seed, lang.empty() ? "ko" : lang);
-    store_ = std::make_unique<platform::Store>(dir_ / "settings.json");
+    store_ = std::make_unique<platform::Store>(deviceStore());
     signIn_ = signInId_.empty() ? std::make_unique<platform::FakeSignIn>()
                                 : std::make_unique<platform::FakeSignIn>(signInId_);
     app_ = std::make_unique<GameApp>(*device_, *audio_, *store_, *signIn_, renderer(),
@@ -823,10 +825,10 @@ class Player {
       const bool key = w.size() > 2 && w[2] == "key";
       const std::string transferKey = key ? savedValue("qmGameKeyInfo") : std::string();
       std::error_code ec;
-      fs::remove(dir_ / "settings.json", ec);
+      fs::remove(deviceStore(), ec);
       signInId_ = w[1];
       if (key) {
-        if (!platform::Store(dir_ / "settings.json").set("qmGameKeyInfo", transferKey))
+        if (!platform::Store(deviceStore()).set("qmGameKeyInfo", transferKey))
           throw Failure{"cannot write the device's store"};
         accountId_ = w[1];
       }
@@ -1171,7 +1173,7 @@ class Player {
     if (record.value("result", "") != "ok")
       throw Failure{"the other boutique does not load: " + record.dump()};
     const std::string key = wireOf(record, *record::find("qmGameKeyInfo"));
-    if (!platform::Store(dir_ / "settings.json").set("qmGameKeyInfo", key))
+    if (!platform::Store(deviceStore()).set("qmGameKeyInfo", key))
       throw Failure{"cannot write the device's store"};
   }
 

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   cli.add_option("--server", o.server, "server address; empty for the built-in server");
   cli.add_option("--ca", o.caFile, "certificate authority to trust for --server (PEM)");
   cli.add_flag("--trace", o.trace, "print every request and reply");
+  cli.add_option("--device", o.device, "the device's store, kept in this file from run to run");
   cli.add_option("--sweep", o.sweepEndpoint,
                  "the failure sweep: the endpoint to fail (tools/soak/netsweep.sh)");
   cli.add_option("--fault", o.sweepFault,
