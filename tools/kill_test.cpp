@@ -406,10 +406,16 @@ int main(int argc, char** argv) {
       kill(server, SIGKILL);
       reap(server, 10s);
       ++serverKills;
+      // Half the time the game dies while the server is down, with what failed meanwhile owed: the next
+      // start must send it again.
+      const bool gameWhileDown = rng() % 2 == 0;
       std::this_thread::sleep_for(std::chrono::milliseconds(200 + rng() % 1500));
+      if (gameWhileDown) killNow(game);
       startServer();
-      std::this_thread::sleep_for(std::chrono::milliseconds(500 + rng() % 2000));
-      killNow(game);
+      if (!gameWhileDown) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500 + rng() % 2000));
+        killNow(game);
+      }
     }
     const bool reloadDiffers = round > 1 && reloadFailed(trace, round - 1);
     loadMismatches += reloadDiffers;
