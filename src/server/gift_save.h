@@ -1,7 +1,8 @@
 // The gift mail: one mail written into another player's mailbox. The delivery boards send one to every
 // participant entry when a board is complete; the mailbox of a later step reuses it.
 // A gift is owed as a grant is (owed_calls.h): kept on the device from its sending and sent again with its
-// request id until the server answers it, so that each helper gets it once whatever the network loses.
+// request id until the server answers it, so that each player who brought a unit gets it once whatever the
+// network loses.
 #pragma once
 
 #include <cstdint>

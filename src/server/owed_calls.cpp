@@ -214,7 +214,7 @@ bool owedTakenBy(const Request& sent, const Json& reply) {
     if (resultOf(reply).empty()) return false;
     return sent.tag != resendTag || refusalStands(reply);
   }
-  // A gift refused for good (no unit of the helper's left to mail, a board unknown) is never mailed.
+  // A gift refused for good (no unit of the recipient's left to mail, a board unknown) is never mailed.
   if (sent.kind->endpoint == giftMail) return refusalStands(reply);
   // Answers that no resend can change: the quest already ended, never the server's, or another player's.
   if (sent.kind->endpoint == questDone)
