@@ -120,6 +120,8 @@ class Player {
       server_ = std::make_unique<backend::Server>(std::move(so));
     }
   }
+  // The device's store: a new one in each script, or the one file that options name, kept between runs.
+  fs::path deviceStore() const { return options_.device.empty() ? dir_ / "settings.json" : options_.device; }
   ~Player() {
     if (app_) app_->finishRequests();
     app_.reset();
@@ -338,7 +340,7 @@ class Player {
     audio_ = std::make_unique<platform::RecordingAudio>();
     audio_->synthesise = false;  // a script hears nothing
     device_ = std::make_unique<platform::FakeDevice>(options_.seed, lang.empty() ? "ko" : lang);
-    store_ = std::make_unique<platform::Store>(dir_ / "settings.json");
+    store_ = std::make_unique<platform::Store>(deviceStore());
     signIn_ = signInId_.empty() ? std::make_unique<platform::FakeSignIn>()
                                 : std::make_unique<platform::FakeSignIn>(signInId_);
     app_ = std::make_unique<GameApp>(*device_, *audio_, *store_, *signIn_, renderer(),
@@ -638,6 +640,11 @@ class Player {
             for (int k = 1; k <= 4; ++k) app_->stage.pointerMove({p->x + k * 10.0, p->y + k * 5.0}), step();
             app_->stage.pointerUp({p->x + 40, p->y + 20});
             checkErrors();
+          } else if (roll == 3) {
+            // A quick second touch of the same thing, as a player opens what one touch only picks.
+            tapAt(*p);
+            step(static_cast<int>(rng() % 4));
+            if (!device_->quitRequested()) tapAt(*p);
           } else {
             tapAt(*p);
           }
@@ -648,18 +655,58 @@ class Player {
 
   // A dead end stops the monkey, with what the player was left to tap.
   void watchDeadEnd(game::mainclip& g) {
+    if (!deadEnd_.stuck(look(g), frames())) return;
+    if (playerGoesOn()) {
+      deadEnd_.reset();
+      return;
+    }
     std::vector<stage::Clip*> targets;
     collect(app_->stage.root(), targets);
-    std::string screen = "screen " + std::to_string(g.gameMenuNum) + ", dialog " +
-                         (g.isMessageNum ? g.messageMC->frameName() : std::string("none"));
-    std::string controls;
-    for (const stage::Clip* t : targets) controls += " " + t->name();
-    if (!deadEnd_.stuck(screen + ":" + controls, frames())) return;
     std::string reached;
     for (stage::Clip* t : targets)
       if (reach(*t)) reached += " " + t->name();
-    throw Failure{"dead end: " + screen + " has not changed for " + std::to_string(deadEnd_.inputs()) +
+    throw Failure{"dead end: " + screenName(g) + " has not changed for " + std::to_string(deadEnd_.inputs()) +
                   " inputs; controls a finger reaches:" + (reached.empty() ? " none" : reached)};
+  }
+
+  static std::string screenName(const game::mainclip& g) {
+    return "screen " + std::to_string(g.gameMenuNum) + ", dialog " +
+           (g.isMessageNum ? g.messageMC->frameName() : std::string("none"));
+  }
+  // What shows: the screen, its dialog and the controls on the stage.
+  std::string look(game::mainclip& g) {
+    std::vector<stage::Clip*> targets;
+    collect(app_->stage.root(), targets);
+    std::string text = screenName(g) + ":";
+    for (const stage::Clip* t : targets) text += " " + t->name();
+    return text;
+  }
+
+  // Whether a player would go on from here: each control a finger reaches touched twice in quick
+  // succession (a second touch opens what the first picks), then the back key, until one changes what
+  // shows. Random inputs may miss the one way on; a dead end is where none of these finds it.
+  bool playerGoesOn() {
+    game::mainclip& g = game();
+    const std::string before = look(g);
+    std::vector<stage::Clip*> targets;
+    collect(app_->stage.root(), targets);
+    std::vector<stage::Point> points;
+    for (stage::Clip* t : targets)
+      if (auto p = reach(*t)) points.push_back(*p);
+    for (const stage::Point& p : points) {
+      tapAt(p);
+      step(2);
+      if (device_->quitRequested()) return true;
+      tapAt(p);
+      step(stage::kFps);
+      if (device_->quitRequested() || look(game()) != before) return true;
+    }
+    if (!(g.isMessageNum && g.messageMC->frameName() == "connectionerror") && g.isEndPopupNum == 0) {
+      game::_onKeyDown(g, game::Key::Back);
+      checkErrors();
+      step(stage::kFps);
+    }
+    return device_->quitRequested() || look(game()) != before;
   }
   DeadEndWatch deadEnd_;
 
@@ -792,10 +839,10 @@ class Player {
       const bool key = w.size() > 2 && w[2] == "key";
       const std::string transferKey = key ? savedValue("qmGameKeyInfo") : std::string();
       std::error_code ec;
-      fs::remove(dir_ / "settings.json", ec);
+      fs::remove(deviceStore(), ec);
       signInId_ = w[1];
       if (key) {
-        if (!platform::Store(dir_ / "settings.json").set("qmGameKeyInfo", transferKey))
+        if (!platform::Store(deviceStore()).set("qmGameKeyInfo", transferKey))
           throw Failure{"cannot write the device's store"};
         accountId_ = w[1];
       }
@@ -1140,7 +1187,7 @@ class Player {
     if (record.value("result", "") != "ok")
       throw Failure{"the other boutique does not load: " + record.dump()};
     const std::string key = wireOf(record, *record::find("qmGameKeyInfo"));
-    if (!platform::Store(dir_ / "settings.json").set("qmGameKeyInfo", key))
+    if (!platform::Store(deviceStore()).set("qmGameKeyInfo", key))
       throw Failure{"cannot write the device's store"};
   }
 

@@ -36,6 +36,9 @@ constexpr int resendTag = -1;
 // The material and floor saves are owed only for a boutique upgrade's own request.
 constexpr std::string_view upgradeBlocks[] = {"func_No4", "func_No7"};
 constexpr std::string_view questProgress = "func_No32", questDone = "func_No33", dailyCount = "func_No55";
+// A delivery board's gift to one who helped fill it: owed from its sending (gift_save.h) until the server
+// mails it or refuses it for good.
+constexpr std::string_view giftMail = "func_No40";
 
 // The currency calls: kept owed only from their sending (owedSent). Neither they nor the takes that give
 // are ever given up on time.
@@ -184,14 +187,15 @@ std::optional<Owing> owingOf(std::string_view endpoint) {
   // The decorations, the staff and the atelier's racks among them (what a purchase or a pick-up put there),
   // and the warehouse's racks: a warehouse save lost at the day's close while the floor's landed would leave
   // the goods moved out of the warehouse on both.
-  static constexpr std::string_view blocks[] = {"func_No1", "func_No2", "func_No3",  "func_No5",  "func_No6",
-                                                "func_No8", "func_No9", "func_No22", "func_No23", "func_No24",
-                                                "func_No25"};
+  static constexpr std::string_view blocks[] = {"func_No1",  "func_No2",  "func_No3", "func_No5",
+                                                "func_No6",  "func_No8",  "func_No9", "func_No22",
+                                                "func_No23", "func_No24", "func_No25"};
   if (std::find(std::begin(blocks), std::end(blocks), endpoint) != std::end(blocks)) return Owing::Fields;
   if (std::find(std::begin(upgradeBlocks), std::end(upgradeBlocks), endpoint) != std::end(upgradeBlocks))
     return Owing::Fields;
   if (endpoint == questProgress) return Owing::Latest;
-  if (endpoint == questDone || endpoint == dailyCount || settledByAnswer(endpoint)) return Owing::Each;
+  if (endpoint == questDone || endpoint == dailyCount || endpoint == giftMail || settledByAnswer(endpoint))
+    return Owing::Each;
   return std::nullopt;
 }
 
@@ -210,6 +214,8 @@ bool owedTakenBy(const Request& sent, const Json& reply) {
     if (resultOf(reply).empty()) return false;
     return sent.tag != resendTag || refusalStands(reply);
   }
+  // A gift refused for good (no unit of the recipient's left to mail, a board unknown) is never mailed.
+  if (sent.kind->endpoint == giftMail) return refusalStands(reply);
   // Answers that no resend can change: the quest already ended, never the server's, or another player's.
   if (sent.kind->endpoint == questDone)
     return hasMessage(reply, "Complete") || hasMessage(reply, "NotFound") || hasMessage(reply, "NotOwner");

@@ -16,6 +16,7 @@
 #include "server/currency.h"
 #include "server/daily_count.h"
 #include "server/facility_save.h"
+#include "server/gift_save.h"
 #include "server/holdings_save.h"
 #include "server/item_save.h"
 #include "server/level_save.h"
@@ -387,6 +388,45 @@ TEST_F(OwedCallsTest, AQuestAnswerNoResendCanChangeEndsWhatIsOwed) {
       nextRound();
       ok();
     }
+  }
+}
+
+// A board's gift is owed from its sending, sent again with its id until the server mails it or refuses it
+// for good; a failure a later try may not meet, a broken answer and none at all leave it owed.
+TEST_F(OwedCallsTest, AGiftGoesAgainUnderItsIdUntilTheServerAnswersForGood) {
+  struct Row {
+    const char* body;
+    bool owedAfter;
+  };
+  for (const Row& r :
+       {Row{R"({"result":"ok"})", false}, Row{R"({"result":"error","message":"Complete"})", false},
+        Row{R"({"result":"error","message":"NotMatchInfo"})", false},
+        Row{R"({"result":"error","message":"ServerError"})", true},
+        Row{R"({"result":"error","message":"TryLater"})", true}, Row{R"({"result":"ok",)", true},
+        Row{nullptr, true}}) {
+    const std::string what = r.body ? r.body : "no answer";
+    server::zgQuillaModeGiftboxRegistrationSave(g(), "1000000007", server::deliveryGiftTyp,
+                                                server::deliveryGiftSubTyp, server::deliveryGiftAmount,
+                                                "해외배송 완료 보상이에요~");
+    const std::string id = lastField("rq");
+    EXPECT_FALSE(id.empty());
+    EXPECT_TRUE(server::owes(g(), "func_No40")) << what << ": kept before any answer";
+    if (r.body) {
+      reply(r.body);
+    } else {
+      g().dataConnectCheckNum = g().dataConnectCheckMaxNum;
+      scripted.answer(0);
+      EXPECT_EQ(popup(), "connectionerror");
+    }
+    EXPECT_EQ(server::owes(g(), "func_No40"), r.owedAfter) << what;
+    if (!r.owedAfter) continue;
+    const std::size_t from = scripted.sent.size();
+    nextRound();
+    ASSERT_EQ(scripted.sent.size(), from + 1) << what;
+    EXPECT_EQ(field(from, "rq"), id) << what;
+    EXPECT_EQ(field(from, "ud"), "1000000007") << what;
+    ok();
+    EXPECT_FALSE(server::owes(g(), "func_No40")) << what;
   }
 }
 
