@@ -62,6 +62,9 @@ struct Limits {
   // calls in a second and 122 in five from one player, and an address may stand for a router's players.
   std::int64_t callsPerAccountSecond = 100;
   std::int64_t callsPerAddressSecond = 2000;
+  // How long after a boutique moved to another phone the phone it left may still bring the grants it owed
+  // (a phone left off for weeks among them), and nothing else.
+  std::int64_t movedOwedDays = 30;
 };
 
 struct Settings {
