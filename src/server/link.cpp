@@ -100,8 +100,8 @@ void Link::send(const CallKind& kind, const std::vector<std::string>& values) {
 }
 
 std::string Link::send(const CallKind& kind, const std::vector<std::string>& values, int tag,
-                       std::string after) {
-  Request request{&kind, {}, false, tag, std::move(after)};
+                       std::string after, std::int64_t counted) {
+  Request request{&kind, {}, false, tag, std::move(after), counted};
   if (game_.isSalesEndDataNextSaveNum == 1) {
     request.dayClose = true;
     game_.isSalesEndDataNextSaveNum = 0;
@@ -275,7 +275,8 @@ void Link::answered(Lane& lane, const platform::HttpReply& reply) {
       // The account's session has ended (it moved to another device, or the session ran out): the call
       // was refused as any other, but nothing more this device sends will be taken, so the game stops
       // rather than play on unsaved. The next start signs in again.
-      if (resultOf(body) == "error" && hasMessage(body, "NotMember")) game::connectionErrorProc(game_);
+      if (resultOf(body) == "error" && hasMessage(body, "NotMember") && !kind.movedAway)
+        game::connectionErrorProc(game_);
     }
   }
   if (!lane.out) start(lane);

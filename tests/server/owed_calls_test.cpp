@@ -11,7 +11,9 @@
 #include "game/game_services.h"
 #include "hub/coupon_dialogs.h"
 #include "record/record.h"
+#include "record/totals.h"
 #include "rules/shop_purchase.h"
+#include "rules/wallet.h"
 #include "server/achieve_save.h"
 #include "server/currency.h"
 #include "server/daily_count.h"
@@ -429,21 +431,29 @@ TEST_F(OwedCallsTest, AGrantIsOwedFromItsSendingUntilTheServerAnswers) {
   EXPECT_FALSE(server::owes(g()));
 }
 
-// The game's own request settles on any answer, since its reply has acted on it (a refusal undone); only
-// a broken one or none leaves it owed. No other spend is owed: a price of goods among them (a currency
-// bought for a currency is below).
+// The game's own grant settles on "ok" or on a refusal for good (undone on the device); a failed server,
+// an ended session, a limit for now, a broken answer or none leave it owed and counted on the device. No
+// other spend is owed: a price of goods among them (a currency bought for a currency is below).
 TEST_F(OwedCallsTest, WhatSettlesAGrantAndWhichSpendsAreOwed) {
   struct Row {
     const char* body;
     bool owedAfter;
   };
-  for (const Row& r : {Row{R"({"result":"ok","Luck":5})", false},
-                       Row{R"({"result":"error","message":"NotValueScope","Luck":0})", false},
-                       Row{R"({"result":"ok",)", true}}) {
+  for (const Row& r :
+       {Row{R"({"result":"ok","Luck":5})", false},
+        Row{R"({"result":"error","message":"NotValueScope","Luck":0})", false},
+        Row{R"({"result":"error","message":"ServerError"})", true},
+        Row{R"({"result":"error","message":"NotMember"})", true},
+        Row{R"({"result":"error","message":"TryLater"})", true}, Row{R"({"result":"ok",)", true}}) {
     g().dataConnectCheckNum = g().dataConnectCheckMaxNum;  // a broken answer is not sent again
+    g().qmLuckNum = 10;
     server::zgQuillaModeCurrencyPlus(g(), server::Currency::Luck, 5);
+    g().qmLuckNum = 15;  // as the wallet counted it
     reply(r.body);
     EXPECT_EQ(server::owes(g(), "func_No14"), r.owedAfter) << r.body;
+    if (r.owedAfter) {
+      EXPECT_EQ(g().qmLuckNum, 15) << r.body;
+    }
     while (server::owes(g())) {
       nextRound();
       ok();
@@ -455,6 +465,29 @@ TEST_F(OwedCallsTest, WhatSettlesAGrantAndWhichSpendsAreOwed) {
   EXPECT_FALSE(server::owes(g())) << "a price is never owed: its goods go first";
   garble();
   EXPECT_FALSE(server::owes(g()));
+}
+
+// A gain past the bound of any total counts on the device only up to the bound; refused, it takes back
+// just that, so that the balance is where it was, for every currency.
+TEST_F(OwedCallsTest, ARefusedGainTakesBackWhatTheBoundedAddGave) {
+  using Gain = void (*)(game::mainclip&, std::int64_t);
+  struct Row {
+    Gain gain;
+    std::int64_t game::mainclip::*balance;
+  };
+  const Gain brooch = [](game::mainclip& game, std::int64_t n) { rules::broochPlusProc(game, n, "우편함"); };
+  for (const Row& r :
+       {Row{brooch, &game::mainclip::qmBroochNum}, Row{rules::passionPlusProc, &game::mainclip::qmPassionNum},
+        Row{rules::luckPlusProc, &game::mainclip::qmLuckNum},
+        Row{rules::goldPlusProc, &game::mainclip::qmGoldNum},
+        Row{rules::shopPointPlusProc, &game::mainclip::qmShopPointNum}}) {
+    g().*r.balance = 1000;
+    r.gain(g(), 999'999'999'999'999'999);
+    EXPECT_EQ(g().*r.balance, record::signedTotal.high);
+    reply(R"({"result":"error","message":"NotValueScope"})");
+    EXPECT_EQ(g().*r.balance, 1000);
+    EXPECT_FALSE(server::owes(g()));
+  }
 }
 
 // A currency bought for a currency: its price is owed from its sending as its gain is, both in the store
