@@ -79,6 +79,9 @@ struct CallKind {
   // A grant that never goes since the server refused its price (Request::after): the caller's feature
   // takes back what it had counted.
   std::function<void(Link&, const Request& cancelled)> cancelled = {};
+  // What waits on this request (Request::after) goes once the server has answered it at all, a refusal
+  // for good among the answers (a mail's delete: its reward stands), rather than never once refused.
+  bool releasesOnRefusal = false;
   // Sent for a boutique that has moved away from this device (owedMovedAway): an ended session is its
   // answer to expect, which stops nothing.
   bool movedAway = false;
@@ -128,7 +131,8 @@ class Link {
   std::map<std::string, Lane, std::less<>> lanes_;
   std::vector<Request> held_;  // grants waiting for their price's answer (Request::after)
   bool gathering_ = false;
-  std::vector<Request> gathered_;  // owed from their sending, not in the store yet
+  std::vector<Request> gathered_;     // owed from their sending, not in the store yet
+  std::vector<Lane*> gatheredLanes_;  // the lanes of what was sent meanwhile, in its order
   std::string runId_;
   std::uint64_t requestsSent_ = 0;
 };

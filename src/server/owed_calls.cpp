@@ -185,6 +185,7 @@ const CallKind& resendKind(std::string_view endpoint) {
   static QuietKinds kinds;
   return quietKind(kinds, endpoint, [endpoint](CallKind& kind) {
     kind.lost = [](Link& link, const Request& lost) { owedKeep(link.game(), lost); };
+    kind.releasesOnRefusal = endpoint == mailDelete;
     // A currency call settled at last: its first reply's total may be older than later calls, and a
     // refusal leaves the device ahead, so the balance is asked again.
     if (const auto currency = currencyCall(endpoint))
@@ -247,7 +248,7 @@ bool owedTakenBy(const Request& sent, const Json& reply) {
   // Answers that no resend can change: the quest already ended, never the server's, or another player's.
   if (sent.kind->endpoint == questDone)
     return hasMessage(reply, "Complete") || hasMessage(reply, "NotFound") || hasMessage(reply, "NotOwner");
-  // A mail's delete refused for good (the mail is not the player's): the reward it gave never goes.
+  // A mail's delete refused for good: what a resend would meet again (CallKind::releasesOnRefusal).
   if (sent.kind->endpoint == mailDelete) return refusalStands(reply);
   return sent.kind->endpoint == questProgress && hasMessage(reply, "NotFound");
 }

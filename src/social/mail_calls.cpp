@@ -63,8 +63,10 @@ const server::CallKind giftboxDeleteSave{
         [](server::Link& link, const server::Request& sent) {
           if (MailboxScreen* s = mailboxScreen(link.game())) s->mailDeleteAnswered(serialOf(sent), false);
         },
-    // The delete is owed with the reward it gives (mailTake).
+    // The delete is owed with the reward it gives (mailTake), which goes once it is answered: a delete
+    // refused for good leaves the mail to be deleted again, its reward had.
     .owedFromSend = [](const server::Request&) { return true; },
+    .releasesOnRefusal = true,
 };
 
 std::string at(const std::vector<std::string>& list, std::size_t i) {

@@ -43,8 +43,9 @@ void zgQuillaModeGiftboxDataLoad(game::mainclip& game);
 // goes to the mailbox screen (mailDeleteAnswered).
 void zgQuillaModeGiftboxDeleteSave(game::mainclip& game, const std::string& serial);
 // One mail taken: its delete and its reward, owed together from one write of the device's store; the
-// reward's currencies go only once the server has taken the delete, and never when it refuses it for good,
-// so that the mail is had once, here or on whichever phone the boutique is on, or is still there to take.
+// reward's currencies go only once the server has answered the delete (a refusal for good leaves the mail
+// to be deleted again, as the mailbox does), so that the mail is had once, here or on whichever phone the
+// boutique is on, or is still there to take.
 void mailTake(game::mainclip& game, const Mail& mail, std::string_view broochReason);
 
 }  // namespace social
