@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/game_services.h"
+#include "game/shell.h"
 #include "hub/coupon_dialogs.h"
 #include "record/record.h"
 #include "record/totals.h"
@@ -24,6 +25,7 @@
 #include "server/quest_save.h"
 #include "server/rack_save.h"
 #include "server/way_in.h"
+#include "social/mail_calls.h"
 #include "support/scripted_game.h"
 
 namespace {
@@ -488,6 +490,37 @@ TEST_F(OwedCallsTest, ARefusedGainTakesBackWhatTheBoundedAddGave) {
     EXPECT_EQ(g().*r.balance, 1000);
     EXPECT_FALSE(server::owes(g()));
   }
+}
+
+// A mail taken: its reward waits for the delete's answer, kept with it. The boutique then moves away with
+// a gift's grant and the mail's delete owed: the key check that finds no boutique sends the gift's grant once
+// more, as first sent, and not the mail's, whose delete the new phone may still make; an ended session's
+// answer settles it.
+TEST_F(OwedCallsTest, WhatAPhoneOwesABoutiqueThatMovedAwayGoesOnceWithoutWhatWaits) {
+  rules::goldPlusProc(g(), 300);
+  const std::string gift = lastField("rq");
+  g().dataConnectCheckNum = g().dataConnectCheckMaxNum;
+  scripted.answer(0);  // lost at the retry limit: owed
+  social::mailTake(g(), {"7", "1", "4", "500", "A gift"}, "우편함");
+  ASSERT_EQ(endpoint(scripted.sent.size() - 1), "func_No41") << "the reward waits for the delete";
+  g().dataConnectCheckNum = g().dataConnectCheckMaxNum;
+  scripted.answer(0);
+  EXPECT_TRUE(server::owes(g(), "func_No41"));
+  EXPECT_TRUE(server::owes(g(), "func_No16"));
+
+  game::messageMCClose(g());
+  g().myUid = 0;  // the next start: the key check finds no boutique for this phone
+  std::size_t from = scripted.sent.size();
+  server::owedMovedAway(*link);
+  ASSERT_EQ(scripted.sent.size(), from + 1);
+  EXPECT_EQ(endpoint(from), "func_No16");
+  EXPECT_EQ(field(from, "rq"), gift);
+  EXPECT_EQ(field(from, "ud"), "42");
+  reply(R"({"result":"error","message":"NotMember"})");
+  EXPECT_NE(popup(), "connectionerror") << "an ended session is the answer to expect";
+  from = scripted.sent.size();
+  server::owedMovedAway(*link);
+  EXPECT_EQ(scripted.sent.size(), from) << "settled";
 }
 
 // A currency bought for a currency: its price is owed from its sending as its gain is, both in the store
