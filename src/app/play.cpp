@@ -22,6 +22,7 @@
 #include "atelier/atelier.h"
 #include "atelier/production.h"
 #include "backend/mailbox.h"
+#include "backend/player_record.h"
 #include "backend/server.h"
 #include "backend/settings.h"
 #include "backend/visits.h"
@@ -45,6 +46,7 @@
 #include "platform/store.h"
 #include "record/currencies.h"
 #include "record/record.h"
+#include "record/totals.h"
 #include "server/daily_bonus_save.h"
 #include "sidegames/mystery_screen.h"
 #include "sidegames/workshop_screen.h"
@@ -96,7 +98,7 @@ const std::map<std::string, NetMode>& netModes() {
       {"normal", NetMode::Normal},   {"hold", NetMode::Hold},     {"drop", NetMode::Drop},
       {"lose", NetMode::Lose},       {"refuse", NetMode::Refuse}, {"garble", NetMode::Garble},
       {"loseone", NetMode::LoseOne}, {"huge", NetMode::Huge},     {"deep", NetMode::Deep},
-      {"slow", NetMode::Slow}};
+      {"slow", NetMode::Slow},       {"fail", NetMode::Fail},     {"notmember", NetMode::NotMember}};
   return modes;
 }
 
@@ -746,7 +748,7 @@ class Player {
       if (app_) throw Failure{"other comes before the launch"};
       otherBoutique(w[1], w.size() > 2 && w[2] == "key");
     } else if (cmd == "net") {
-      need(2, "net hold|drop|lose|loseone|refuse|garble|huge|deep|slow|normal [ENDPOINT]");
+      need(2, "net hold|drop|lose|loseone|refuse|fail|notmember|garble|huge|deep|slow|normal [ENDPOINT]");
       auto it = netModes().find(w[1]);
       if (it == netModes().end() || !net_) throw Failure{"net needs a running game and one of its modes"};
       net_->setMode(w.size() > 2 ? w[2] : "", it->second);
@@ -1308,6 +1310,13 @@ class Player {
       if (!c.reason.empty()) form[std::string(c.reason)] = "play";
       if (change == 0) return;
       auto r = call(std::string(change > 0 ? c.gain : c.spend), form);
+      if (r.value("result", "") != "ok" && server_ && record::counted.holds(*want)) {
+        // A balance within the bound that no one call moves to (one near the bound): written as the
+        // server's side holds it, as a mail is.
+        backend::Database db(dir_ / "server.db");
+        backend::writeValue(db, std::stoll(account()), c.balance, std::to_string(*want));
+        return;
+      }
       if (r.value("result", "") != "ok") throw Failure{"cannot set " + name + ": " + r.dump()};
       return;
     }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "backend/call.h"
@@ -53,6 +54,16 @@ namespace {
 // Whether the player's account is within its rate; a call refused for it counts nothing.
 using Paced = std::function<bool(std::int64_t uid)>;
 
+// A grant under its request id from a device that the account moved away from lately: what that device
+// owed from before the move (sessions.h). Nothing else of it is taken.
+bool movedGrant(const Endpoint& endpoint, const Request& request, Database& db, const Settings& settings,
+                const std::string& now, std::int64_t uid) {
+  const bool grant = std::ranges::any_of(record::currencies,
+                                         [&](const record::Currency& c) { return c.gain == endpoint.name; });
+  if (!grant || !request.form.contains(std::string(record::requestIdField))) return false;
+  return movedSessionPlayer(db, request.cookie, now, settings.limits.movedOwedDays) == uid;
+}
+
 // Checks who calls and what the form holds, then runs the handler; none when the account is past its rate.
 std::optional<Reply> run(const Endpoint& endpoint, const Request& request, Database& db,
                          const Settings& settings, const std::string& now, double elapsed,
@@ -62,7 +73,9 @@ std::optional<Reply> run(const Endpoint& endpoint, const Request& request, Datab
     auto ud = request.form.find("ud");
     const auto uid = ud == request.form.end() ? std::nullopt : parseNumber(ud->second);
     if (!uid || *uid <= 0) return error(endpoint.badField);
-    if (sessionPlayer(db, request.cookie, now) != uid) return error(notMember);
+    if (sessionPlayer(db, request.cookie, now) != uid &&
+        !movedGrant(endpoint, request, db, settings, now, *uid))
+      return error(notMember);
     call.uid = *uid;
   } else if (endpoint.access == Access::Member) {
     const auto uid = sessionPlayer(db, request.cookie, now);
@@ -240,7 +253,7 @@ Response Server::handle(const Request& request) {
       std::optional<Reply> answered = run(*endpoint, request, *database_, *settings, now, elapsed, paced);
       past = !answered;
       if (answered) reply = std::move(*answered);
-      if (past || reply.failed()) {
+      if (past || (reply.failed() && !reply.writesStand)) {
         db.exec("ROLLBACK TO call");
         keptUndone(*database_, kept);
       }
