@@ -10,6 +10,7 @@
 #include "backend/endpoints.h"
 #include "backend/kept.h"
 #include "backend/limits.h"
+#include "backend/refusals.h"
 #include "backend/replies.h"
 #include "backend/sessions.h"
 #include "backend/settings.h"
@@ -137,7 +138,8 @@ Server::Server(Options options)
       strangers_{{}, std::make_unique<Database>(options_.database, options_.prepared, Database::Reader{})},
       rankings_{{}, std::make_unique<Database>(options_.database, options_.prepared, Database::Reader{})},
       settings_(std::make_unique<SettingsFile>(options_.settings, options_.log)),
-      rates_(std::make_unique<Rates>()) {}
+      rates_(std::make_unique<Rates>()),
+      refusals_(std::make_unique<RefusalLog>(options_.log, options_.refusalLogSeconds)) {}
 
 Server::~Server() = default;
 
@@ -145,11 +147,34 @@ double Options::steadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+void Server::logRefusal(std::string_view caller, std::string_view what) {
+  refusals_->refused(caller, what, options_.elapsed());
+}
+
 Response Server::refused(const Request& request) {
+  logRefusal(request.peer.empty() ? std::string("in-process") : callerOf(request.peer),
+             fmt::format("{} -> 429 past its rate", request.endpoint));
   Response response;
   response.status = 429;
-  if (options_.log) options_.log(fmt::format("{} -> 429 past its rate", request.endpoint));
   return response;
+}
+
+bool Server::addressPaced(std::string_view peer, std::string_view endpoint) {
+  const std::string caller = callerOf(peer);
+  if (rates_->take("address " + caller, settings_->current()->limits.callsPerAddressSecond,
+                   options_.elapsed()))
+    return true;
+  logRefusal(caller, fmt::format("{} -> 429 past its rate", endpoint));
+  return false;
+}
+
+Response Server::handle(const Request& request) {
+  if (!request.peer.empty() && !addressPaced(request.peer, request.endpoint)) {
+    Response response;
+    response.status = 429;
+    return response;
+  }
+  return handlePaced(request);
 }
 
 void Server::beginShared() {
@@ -188,13 +213,10 @@ void Server::closeShared(bool commit) {
   closed_.notify_all();
 }
 
-Response Server::handle(const Request& request) {
+Response Server::handlePaced(const Request& request) {
   const std::shared_ptr<const Settings> settings = settings_->current();
   const Limits& limits = settings->limits;
   const double elapsed = options_.elapsed();
-  if (!request.peer.empty() &&
-      !rates_->take("address " + callerOf(request.peer), limits.callsPerAddressSecond, elapsed))
-    return refused(request);
   const Paced paced = [&](std::int64_t uid) {
     return rates_->take("account " + std::to_string(uid), limits.callsPerAccountSecond, elapsed);
   };
