@@ -399,7 +399,7 @@ class Session : public Shared::Connection, public std::enable_shared_from_this<S
       limit(owner_.options.requestDeadline);
       return readRequest();
     }
-    if (buffer_.capacity() > readSize) buffer_.shrink_to_fit();  // what a large form took goes back
+    if (buffer_.capacity() > largestHeader) buffer_.shrink_to_fit();  // what a large form took goes back
     limit(owner_.options.idleTimeout);
     awaitFirstByte([this] {
       limit(owner_.options.requestDeadline);
@@ -422,7 +422,8 @@ class Session : public Shared::Connection, public std::enable_shared_from_this<S
     // The parser takes every byte it can, so what it leaves is a line it waits to see end: one past a read's
     // worth is refused rather than held.
     if (buffer_.size() >= readSize) return refuse(400);
-    stream_.async_read_some(buffer_.prepare(readSize),
+    // A header is read a header's worth at a time, so that a connection trickling one holds no more.
+    stream_.async_read_some(buffer_.prepare(parser_->is_header_done() ? readSize : largestHeader),
                             [self = this->shared_from_this()](beast::error_code ec, std::size_t got) {
                               self->buffer_.commit(got);
                               if (ec) return self->shut();  // a request cut off is not answered
