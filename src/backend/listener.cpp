@@ -501,7 +501,7 @@ class Session : public Shared::Connection, public std::enable_shared_from_this<S
       return reply(missing, keepAlive);
     }
     // A call past its address's rate is refused here, before its form is split or a handler is taken.
-    if (!owner_.server.addressPaced(peer_, endpoint)) {
+    if (!owner_.server.addressPaced(caller_, endpoint)) {
       Response past;
       past.status = 429;
       return reply(past, keepAlive);

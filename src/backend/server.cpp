@@ -139,7 +139,8 @@ Server::Server(Options options)
       rankings_{{}, std::make_unique<Database>(options_.database, options_.prepared, Database::Reader{})},
       settings_(std::make_unique<SettingsFile>(options_.settings, options_.log)),
       rates_(std::make_unique<Rates>()),
-      refusals_(std::make_unique<RefusalLog>(options_.log, options_.refusalLogSeconds)) {}
+      refusals_(std::make_unique<RefusalLog>(options_.log, options_.refusalLogSeconds)),
+      addressRate_(settings_->current()->limits.callsPerAddressSecond) {}
 
 Server::~Server() = default;
 
@@ -159,17 +160,14 @@ Response Server::refused(const Request& request) {
   return response;
 }
 
-bool Server::addressPaced(std::string_view peer, std::string_view endpoint) {
-  const std::string caller = callerOf(peer);
-  if (rates_->take("address " + caller, settings_->current()->limits.callsPerAddressSecond,
-                   options_.elapsed()))
-    return true;
+bool Server::addressPaced(const std::string& caller, std::string_view endpoint) {
+  if (rates_->take("address " + caller, addressRate_, options_.elapsed())) return true;
   logRefusal(caller, fmt::format("{} -> 429 past its rate", endpoint));
   return false;
 }
 
 Response Server::handle(const Request& request) {
-  if (!request.peer.empty() && !addressPaced(request.peer, request.endpoint)) {
+  if (!request.peer.empty() && !addressPaced(callerOf(request.peer), request.endpoint)) {
     Response response;
     response.status = 429;
     return response;
@@ -216,6 +214,7 @@ void Server::closeShared(bool commit) {
 Response Server::handlePaced(const Request& request) {
   const std::shared_ptr<const Settings> settings = settings_->current();
   const Limits& limits = settings->limits;
+  addressRate_ = limits.callsPerAddressSecond;
   const double elapsed = options_.elapsed();
   const Paced paced = [&](std::int64_t uid) {
     return rates_->take("account " + std::to_string(uid), limits.callsPerAccountSecond, elapsed);

@@ -87,9 +87,10 @@ class Server {
   Server& operator=(const Server&) = delete;
 
   Response handle(const Request& request);
-  // The listener's way, in two steps: the call's turn in its address's rate, taken before its form is split
-  // (false, the refusal logged, when the address is past it); then the call, its address's rate taken.
-  bool addressPaced(std::string_view peer, std::string_view endpoint);
+  // The listener's way, in two steps: the call's turn in its address's rate (the caller as callerOf gives
+  // it), taken before its form is split: false, the refusal logged, when the address is past it; then the
+  // call, its address's rate taken.
+  bool addressPaced(const std::string& caller, std::string_view endpoint);
   Response handlePaced(const Request& request);
   // A refusal of the caller (an address as callerOf gives it), in the log at most once an interval.
   void logRefusal(std::string_view caller, std::string_view what);
@@ -122,6 +123,9 @@ class Server {
   std::unique_ptr<SettingsFile> settings_;
   std::unique_ptr<Rates> rates_;
   std::unique_ptr<RefusalLog> refusals_;
+  // The settings' rate of an address, as the last call read them: the listener's thread takes it without
+  // reading the settings file again.
+  std::atomic<std::int64_t> addressRate_;
 };
 
 inline constexpr std::string_view sessionCookie = "boutique_session";
