@@ -11,6 +11,7 @@
 #include "backend/endpoints.h"
 #include "backend/kept.h"
 #include "backend/limits.h"
+#include "backend/refusals.h"
 #include "backend/replies.h"
 #include "backend/sessions.h"
 #include "backend/settings.h"
@@ -150,7 +151,9 @@ Server::Server(Options options)
       strangers_{{}, std::make_unique<Database>(options_.database, options_.prepared, Database::Reader{})},
       rankings_{{}, std::make_unique<Database>(options_.database, options_.prepared, Database::Reader{})},
       settings_(std::make_unique<SettingsFile>(options_.settings, options_.log)),
-      rates_(std::make_unique<Rates>()) {}
+      rates_(std::make_unique<Rates>()),
+      refusals_(std::make_unique<RefusalLog>(options_.log, options_.refusalLogSeconds)),
+      addressRate_(settings_->current()->limits.callsPerAddressSecond) {}
 
 Server::~Server() = default;
 
@@ -158,11 +161,31 @@ double Options::steadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+void Server::logRefusal(std::string_view caller, std::string_view what) {
+  refusals_->refused(caller, what, options_.elapsed());
+}
+
 Response Server::refused(const Request& request) {
+  logRefusal(request.peer.empty() ? std::string("in-process") : callerOf(request.peer),
+             fmt::format("{} -> 429 past its rate", request.endpoint));
   Response response;
   response.status = 429;
-  if (options_.log) options_.log(fmt::format("{} -> 429 past its rate", request.endpoint));
   return response;
+}
+
+bool Server::addressPaced(const std::string& caller, std::string_view endpoint) {
+  if (rates_->take("address " + caller, addressRate_, options_.elapsed())) return true;
+  logRefusal(caller, fmt::format("{} -> 429 past its rate", endpoint));
+  return false;
+}
+
+Response Server::handle(const Request& request) {
+  if (!request.peer.empty() && !addressPaced(callerOf(request.peer), request.endpoint)) {
+    Response response;
+    response.status = 429;
+    return response;
+  }
+  return handlePaced(request);
 }
 
 void Server::beginShared() {
@@ -201,13 +224,11 @@ void Server::closeShared(bool commit) {
   closed_.notify_all();
 }
 
-Response Server::handle(const Request& request) {
+Response Server::handlePaced(const Request& request) {
   const std::shared_ptr<const Settings> settings = settings_->current();
   const Limits& limits = settings->limits;
+  addressRate_ = limits.callsPerAddressSecond;
   const double elapsed = options_.elapsed();
-  if (!request.peer.empty() &&
-      !rates_->take("address " + callerOf(request.peer), limits.callsPerAddressSecond, elapsed))
-    return refused(request);
   const Paced paced = [&](std::int64_t uid) {
     return rates_->take("account " + std::to_string(uid), limits.callsPerAccountSecond, elapsed);
   };
