@@ -24,7 +24,8 @@ done
 names=(Rose Lily Iris Fern Daisy Tulip Poppy Heather Sage Olive Hazel Violet Myrtle Laurel Willow Aster)
 pids=()
 for i in $(seq 0 $((games - 1))); do
-  name="${names[$((i % ${#names[@]}))]} Atelier $((i / ${#names[@]} + 1))"
+  # A boutique's name holds at most 14 characters: a longer one typed would leave the field empty.
+  name="${names[$((i % ${#names[@]}))]} $((i / ${#names[@]} + 1))"
   sed "s/\"Mint Ribbon\"/\"$name\"/" tests/plays/steps/new_player_ko.steps >"$dir/new$i.steps"
   printf 'include %s\ninclude tests/plays/steps/career.steps\n' "$dir/new$i.steps" >"$dir/game$i.play"
   timeout 900 "$build/boutique-play" --sign-in "household-$i" --server "http://127.0.0.1:$port/" \
