@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "backend/server.h"
@@ -24,6 +25,10 @@ struct Account {
     fs::create_directories(dir);
     backend::Options options;
     options.database = dir / "server.db";
+    // One account called as fast as it is answered, far past the game's pace: its rate is raised out of the
+    // way, or the calls after the first two seconds' worth would be refusals.
+    options.settings = dir / "settings.json";
+    std::ofstream(*options.settings) << R"({"limits": {"callsPerAccountSecond": 1000000}})";
     server = std::make_unique<backend::Server>(std::move(options));
     const backend::Response made = server->handle({"New_Make_id", {{"un", "Bench"}, {"mk", "bench-id"}}, ""});
     uid = std::to_string(nlohmann::json::parse(made.body).at("uid").get<std::int64_t>());
@@ -33,11 +38,17 @@ struct Account {
     server.reset();
     fs::remove_all(dir);
   }
+  // The call, answered as a player's would be; a refusal ends the benchmark with an error rather than be
+  // timed as an answer.
+  void answer(benchmark::State& state, const backend::Request& request) {
+    const backend::Response response = server->handle(request);
+    if (response.status != 200) state.SkipWithError("a call was refused");
+  }
 };
 
 void FullLoad(benchmark::State& state) {
   Account a;
-  for (auto _ : state) benchmark::DoNotOptimize(a.server->handle({"Load_Data", {{"ud", a.uid}}, a.cookie}));
+  for (auto _ : state) a.answer(state, {"Load_Data", {{"ud", a.uid}}, a.cookie});
 }
 BENCHMARK(FullLoad)->Unit(benchmark::kMillisecond);
 
@@ -48,15 +59,14 @@ void FacilitySave(benchmark::State& state) {
   int area = 1;
   for (auto _ : state) {
     form["mapAreaNum"] = std::to_string(1 + area++ % 18);
-    benchmark::DoNotOptimize(a.server->handle({"func_No2", form, a.cookie}));
+    a.answer(state, {"func_No2", form, a.cookie});
   }
 }
 BENCHMARK(FacilitySave)->Unit(benchmark::kMillisecond);
 
 void GoldGain(benchmark::State& state) {
   Account a;
-  for (auto _ : state)
-    benchmark::DoNotOptimize(a.server->handle({"func_No16", {{"ud", a.uid}, {"gd", "10"}}, a.cookie}));
+  for (auto _ : state) a.answer(state, {"func_No16", {{"ud", a.uid}, {"gd", "10"}}, a.cookie});
 }
 BENCHMARK(GoldGain)->Unit(benchmark::kMillisecond);
 

@@ -97,7 +97,7 @@ bool isBlank(UChar32 c) {
 
 // `name` trimmed and without default-ignorable and format characters, each run of blanks one space, in
 // UTF-16; none when it is not well-formed UTF-8. Blanks with only dropped characters between them are one
-// run.
+// run, and so are those between such characters and either end: none.
 std::optional<std::u16string> shownLetters(std::string_view name) {
   std::u16string shown;
   bool afterBlank = false;
@@ -116,6 +116,9 @@ std::optional<std::u16string> shownLetters(std::string_view name) {
     return true;
   });
   if (!wellFormed) return std::nullopt;
+  // A blank that only dropped characters kept from either end is around the name all the same.
+  if (shown.starts_with(u' ')) shown.erase(0, 1);
+  if (shown.ends_with(u' ')) shown.pop_back();
   return shown;
 }
 

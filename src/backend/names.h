@@ -12,8 +12,9 @@ namespace backend {
 
 // The rule that `nameKey` follows, recorded in the database beside the keys it made (under 'name_rule' in
 // `meta`). 1 was letter case, width and format characters only; 2 also drops every default-ignorable
-// character and compares the look of the letters; 3 adds `nameLookKey`; 4 counts a run of blanks as one.
-inline constexpr int nameKeyRule = 4;
+// character and compares the look of the letters; 3 adds `nameLookKey`; 4 counts a run of blanks as one; 5
+// drops a blank that only characters drawing nothing keep from either end.
+inline constexpr int nameKeyRule = 5;
 
 // The name the server stores for `sent` (a form field that passed Check::Name): trimmed of blanks. None
 // when it does not show (`record::showsText`), when it holds a control or format character (zero-width spaces

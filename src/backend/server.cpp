@@ -100,9 +100,18 @@ std::optional<Reply> run(const Endpoint& endpoint, const Request& request, Datab
   return reply;
 }
 
-// What the log says of a call: the endpoint, the player number and the outcome, never a key or a session.
+// A stranger may name an endpoint as long as a request's header: the log names one the server does not know
+// by its first characters and its length, so that no call writes a long line.
+std::string loggedEndpoint(std::string_view endpoint) {
+  constexpr std::size_t longest = 24;
+  if (endpoint.size() <= longest || findEndpoint(endpoint)) return std::string(endpoint);
+  return fmt::format("{}... ({} characters)", endpoint.substr(0, longest), endpoint.size());
+}
+
+// What the log says of a call: the endpoint, the player number and the outcome, never a key or a session;
+// a line of a few dozen bytes whatever the call holds.
 std::string logLine(const Request& request, const Response& response, const Json& body) {
-  std::string line = request.endpoint;
+  std::string line = loggedEndpoint(request.endpoint);
   if (auto ud = request.form.find("ud"); ud != request.form.end() && parseNumber(ud->second))
     line += fmt::format(" ud={}", ud->second);
   line += fmt::format(" -> {} {}", response.status, body.value("result", ""));
@@ -167,7 +176,7 @@ void Server::logRefusal(std::string_view caller, std::string_view what) {
 
 Response Server::refused(const Request& request) {
   logRefusal(request.peer.empty() ? std::string("in-process") : callerOf(request.peer),
-             fmt::format("{} -> 429 past its rate", request.endpoint));
+             fmt::format("{} -> 429 past its rate", loggedEndpoint(request.endpoint)));
   Response response;
   response.status = 429;
   return response;
@@ -175,7 +184,7 @@ Response Server::refused(const Request& request) {
 
 bool Server::addressPaced(const std::string& caller, std::string_view endpoint) {
   if (rates_->take("address " + caller, addressRate_, options_.elapsed())) return true;
-  logRefusal(caller, fmt::format("{} -> 429 past its rate", endpoint));
+  logRefusal(caller, fmt::format("{} -> 429 past its rate", loggedEndpoint(endpoint)));
   return false;
 }
 

@@ -247,6 +247,20 @@ TEST_F(LimitsTest, RefusalsPastTheRateAreLoggedOnceAnIntervalWithTheirCount) {
                 "after its last line");
 }
 
+// A stranger's call may name an endpoint as long as a header: its line in the log, answered or refused, stays
+// short all the same.
+TEST_F(LimitsTest, ACallsLineInTheLogStaysShortWhateverEndpointItNames) {
+  seconds = 0;
+  openWithSettings(R"({"limits": {"callsPerAddressSecond": 1}})");
+  const std::string endpoint(8000, 'a');
+  std::vector<int> statuses;
+  for (const char* peer : {"", here, here, here})
+    statuses.push_back(server->handle({endpoint, {}, "", peer}).status);
+  EXPECT_EQ(statuses, (std::vector<int>{404, 404, 404, 429}));
+  ASSERT_EQ(log.size(), 4u) << "three answered and one refused";
+  for (const std::string& line : log) EXPECT_LE(line.size(), 100u) << line;
+}
+
 // The store of callers stays bounded: the one told the longest ago goes first, with what it still owes.
 TEST(RefusalLog, ForgetsTheCallerToldTheLongestAgoWhenFull) {
   std::vector<std::string> lines;

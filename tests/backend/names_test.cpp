@@ -75,6 +75,9 @@ TEST(BoutiqueNames, WhatANameMayBeAndWhenTwoAreOne) {
        "Rose\xC2\xA0\xE2\x80\x89Garden", "Rose Garden"},
       {"blanks around a zero-width space", "Rose \xE2\x80\x8B Garden", true, {}, "Rose Garden"},
       {"no blank", "RoseGarden", true, "RoseGarden", "", "Rose Garden"},
+      // A blank that only a character drawing nothing keeps from the end is as much around the name.
+      {"a variation selector before a blank", "\xEF\xB8\x80 Rose", true, "\xEF\xB8\x80 Rose", "Rose"},
+      {"a blank before a combining grapheme joiner", "Rose \xCD\x8F", true, "Rose \xCD\x8F", "Rose"},
       {"blanks in two places", "Rose  Garden  Shop", true, "Rose  Garden  Shop", "Rose Garden Shop",
        "Rose GardenShop"},
       // Another letter case, width or composition of the same letters.

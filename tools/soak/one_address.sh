@@ -3,7 +3,8 @@
 # boutique name, against one real boutique-server on 127.0.0.1, and how many reach the end.
 #   tools/soak/one_address.sh [GAMES [BUILD [SERVER]]]   (defaults: 10, build/release, BUILD/boutique-server)
 # The plays run faster than real time, so the server's call rates are raised out of their way; every other
-# limit is the server's default.
+# limit is the server's default, and so one address makes at most ten new boutiques an hour
+# (`accountsPerAddressHour`): past ten games, the others are told to try later on the naming page.
 set -u
 cd "$(dirname "$0")/../.."
 games=${1:-10}
@@ -21,11 +22,12 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "$port" ] || { echo "the server did not start"; cat "$dir/server.log"; exit 1; }
-names=(Rose Lily Iris Fern Daisy Tulip Poppy Heather Sage Olive Hazel Violet Myrtle Laurel Willow Aster)
+# The intro's name field takes at most 14 characters (a longer name typed at once is not taken): a name
+# here is at most six letters, " Shop " and a number below 100.
+names=(Rose Lily Iris Fern Daisy Tulip Poppy Holly Sage Olive Hazel Violet Myrtle Laurel Willow Aster)
 pids=()
 for i in $(seq 0 $((games - 1))); do
-  # A boutique's name holds at most 14 characters: a longer one typed would leave the field empty.
-  name="${names[$((i % ${#names[@]}))]} $((i / ${#names[@]} + 1))"
+  name="${names[$((i % ${#names[@]}))]} Shop $((i / ${#names[@]} + 1))"
   sed "s/\"Mint Ribbon\"/\"$name\"/" tests/plays/steps/new_player_ko.steps >"$dir/new$i.steps"
   printf 'include %s\ninclude tests/plays/steps/career.steps\n' "$dir/new$i.steps" >"$dir/game$i.play"
   timeout 900 "$build/boutique-play" --sign-in "household-$i" --server "http://127.0.0.1:$port/" \
