@@ -7,7 +7,7 @@
 //    "keyword": {"open": true, "word": "..."},
 //    "switches": {"Env1": 1, "Env9": 5},
 //    "coupons": [{"code": "WELCOME", "kind": 1, "enabled": true, "once": true}],
-//    "limits": {"accountsPerAddressHour": 10, ...}}
+//    "limits": {"accountsPerAddressHour": 50, ...}}
 //
 // Every part may be left out; what is left out keeps the value of a new game. No coupon and no keyword is
 // built in: without the file there are none. A coupon's kind (1 to 17) names the reward bundle; "once" (the
@@ -46,7 +46,9 @@ bool sameCode(std::string_view typed, std::string_view code);
 // What one address or one account may do in a while, so that a caller cannot run past what costs it nothing.
 // A caller in-process has no address and is limited only by account.
 struct Limits {
-  std::int64_t accountsPerAddressHour = 10;     // new accounts made from one address in an hour
+  // New accounts made from one address in an hour: room for a school class or fifty households behind one
+  // router to start together; a stranger still makes at most 1,200 a day from one address.
+  std::int64_t accountsPerAddressHour = 50;
   std::int64_t couponFailuresPerAccount = 10;   // wrong coupon codes before a lock-out, by account
   std::int64_t couponFailuresPerAddress = 30;   // and by address
   std::int64_t keywordFailuresPerAccount = 10;  // wrong keywords before a lock-out, by account

@@ -3,8 +3,8 @@
 # boutique name, against one real boutique-server on 127.0.0.1, and how many reach the end.
 #   tools/soak/one_address.sh [GAMES [BUILD [SERVER]]]   (defaults: 10, build/release, BUILD/boutique-server)
 # The plays run faster than real time, so the server's call rates are raised out of their way; every other
-# limit is the server's default, and so one address makes at most ten new boutiques an hour
-# (`accountsPerAddressHour`): past ten games, the others are told to try later on the naming page.
+# limit is the server's default, and so one address makes at most fifty new boutiques an hour
+# (`accountsPerAddressHour`): past fifty games, the others are told to try later on the naming page.
 set -u
 cd "$(dirname "$0")/../.."
 games=${1:-10}
