@@ -9,10 +9,16 @@ namespace backend {
 
 namespace {
 
-// A re-send follows its loss within seconds; a day leaves room for a slow link, and a player never has
-// this many calls of these kinds on the way at once.
-constexpr const char* keptFor = "-1 day";
+// A re-send follows its loss within seconds while the game runs, but one owed across a kill goes only at
+// the next start, which may be weeks later (Limits::requestRepliesDays); a player never has this many
+// calls of these kinds on the way at once.
 constexpr int keptPerAccount = 200;
+
+// Never shorter than the while in which a phone a boutique left may bring what it owed.
+std::string keptFor(const Call& call) {
+  const Limits& limits = call.settings.limits;
+  return "-" + std::to_string(std::max(limits.requestRepliesDays, limits.movedOwedDays)) + " days";
+}
 
 }  // namespace
 
@@ -29,7 +35,7 @@ std::optional<Reply> replyGiven(Call& call, std::string_view id) {
   find.bind(2, std::string(call.endpoint));
   find.bind(3, std::string(id));
   find.bind(4, call.now);
-  find.bind(5, keptFor);
+  find.bind(5, keptFor(call));
   if (!find.executeStep()) return std::nullopt;
   Reply reply;
   reply.body = Json::parse(find.getColumn(0).getString());
@@ -39,7 +45,7 @@ std::optional<Reply> replyGiven(Call& call, std::string_view id) {
 void keepReply(Call& call, std::string_view id, const Reply& reply) {
   auto& old = call.db.statement("DELETE FROM request_replies WHERE at < datetime(?, ?)");
   old.bind(1, call.now);
-  old.bind(2, keptFor);
+  old.bind(2, keptFor(call));
   old.exec();
   auto& keep = call.db.statement(
       "INSERT OR REPLACE INTO request_replies(uid, call, rq, at, reply) VALUES(?, ?, ?, ?, ?)");

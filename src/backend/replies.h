@@ -1,5 +1,6 @@
 // The replies the server gave to requests that carry an id (record/request_ids.h), kept per account for a
-// day and at most a few hundred: a request sent again after its reply was lost finds its first reply here.
+// month (a setting) and at most a few hundred: a request sent again after its reply was lost, or owed
+// across a kill until the next start, finds its first reply here.
 #pragma once
 
 #include <optional>

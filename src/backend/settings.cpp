@@ -81,6 +81,7 @@ constexpr LimitEntry limitEntries[] = {
     {"callsPerAccountSecond", &Limits::callsPerAccountSecond, largestLimit},
     {"callsPerAddressSecond", &Limits::callsPerAddressSecond, largestLimit},
     {"movedOwedDays", &Limits::movedOwedDays, longestMovedOwedDays},
+    {"requestRepliesDays", &Limits::requestRepliesDays, longestMovedOwedDays},
 };
 
 void readLimits(const Json& section, Limits& limits) {

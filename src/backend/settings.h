@@ -68,6 +68,10 @@ struct Limits {
   // How long after a boutique moved to another phone the phone it left may still bring the grants it owed
   // (a phone left off for weeks among them), and nothing else.
   std::int64_t movedOwedDays = 30;
+  // How long the server keeps its reply to a request id (replies.h): a grant owed across a kill goes again
+  // at the game's next start, a phone left off for weeks among them, and one sent again after its reply is
+  // forgotten would be granted twice. Never less than movedOwedDays.
+  std::int64_t requestRepliesDays = 30;
 };
 
 struct Settings {

@@ -106,22 +106,29 @@ std::uint64_t sentOrder(const Request& sent) {
   return dash == std::string::npos ? 0 : std::strtoull(id.c_str() + dash + 1, nullptr, 10);
 }
 
+// Whether a request sent after this one has already brought the server's total, which holds nothing of
+// this one's that the server refused.
+bool laterTotalShown(const mainclip& game, const CurrencyRow& row, const Request& sent) {
+  const std::uint64_t order = sentOrder(sent);
+  return order != 0 && order < game.currencyTotalOrder[static_cast<std::size_t>(row.currency)];
+}
+
 // The total a reply brings, unless a request sent after it has already brought one: replies on the gain's
 // and the spend's lanes may come in either order (one held on the way), and an older total would undo the
 // later call on the device while the server holds both.
 void totalFromReply(mainclip& game, const CurrencyRow& row, const Json& reply, const Request& sent) {
   const auto total = replyNumber(reply, wireOf(row.currency).total);
   if (!total) return;  // a reply without its total keeps the local balance
-  std::uint64_t& latest = game.currencyTotalOrder[static_cast<std::size_t>(row.currency)];
-  const std::uint64_t order = sentOrder(sent);
-  if (order != 0 && order < latest) return;
-  latest = order;
+  if (laterTotalShown(game, row, sent)) return;
+  game.currencyTotalOrder[static_cast<std::size_t>(row.currency)] = sentOrder(sent);
   game.*row.balance = record::signedTotal.clamp(*total);
 }
 
 // What the device counted into its balance for a request, taken back: what the bounded add gave, not the
-// amount sent (a gain past the bound gave only the rest up to it).
+// amount sent (a gain past the bound gave only the rest up to it). Nothing once a later total shows the
+// balance as the server holds it: taken from that, it could show less than the server holds, below 0 too.
 void takeBackCounted(mainclip& game, const CurrencyRow& row, const Request& sent) {
+  if (laterTotalShown(game, row, sent)) return;
   game.*row.balance = record::addWithin(game.*row.balance, -sent.counted);
 }
 

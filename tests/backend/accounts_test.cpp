@@ -109,6 +109,8 @@ TEST_F(BackendTest, ATransferEndsTheOldDevicesSessionsAndSpendsItsKey) {
 TEST_F(BackendTest, ADeviceMovedAwayFromBringsOnlyTheGrantsItOwedForAWhile) {
   const Player old = newPlayer("Rose Boutique", "old-device");
   const std::string key = load(old).at("info").at(0).at("qmGameKeyInfo");
+  // A grant that landed before the move, its reply lost: still owed on the old device.
+  EXPECT_EQ(save(old, "func_No16", {{"gd", "200"}, {"rq", "owed-0"}}).body.at("Gold"), 200);
   ASSERT_EQ(call("Change_key", {{"lk", key}, {"mk", "new-device"}}).result(), "ok");
   now = "2024-05-20 10:00:00";
   const Answer checked = call("Chk_Key", {{"mk", "old-device"}});
@@ -124,7 +126,8 @@ TEST_F(BackendTest, ADeviceMovedAwayFromBringsOnlyTheGrantsItOwedForAWhile) {
   }
   // Each owed grant is taken once, however often it comes.
   for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(save(old, "func_No16", {{"gd", "300"}, {"rq", "owed-1"}}).body.at("Gold"), 300);
+    EXPECT_EQ(save(old, "func_No16", {{"gd", "200"}, {"rq", "owed-0"}}).body.at("Gold"), 200);
+    EXPECT_EQ(save(old, "func_No16", {{"gd", "300"}, {"rq", "owed-1"}}).body.at("Gold"), 500);
     EXPECT_EQ(save({old.uid, cookieOf(checked.setCookie), old.id}, "func_No10",
                    {{"bh", "5"}, {"lg", "우편함"}, {"rq", "owed-2"}})
                   .body.at("Brooch"),
@@ -132,7 +135,7 @@ TEST_F(BackendTest, ADeviceMovedAwayFromBringsOnlyTheGrantsItOwedForAWhile) {
   }
   const Answer moved = call("Chk_Key", {{"mk", "new-device"}});
   const Json record = load({old.uid, cookieOf(moved.setCookie), "new-device"});
-  EXPECT_EQ(loaded(record, "qmGoldNum"), 300);
+  EXPECT_EQ(loaded(record, "qmGoldNum"), 500);
   EXPECT_EQ(loaded(record, "qmBroochNum"), 5);
   // A month after the move, the device left is a stranger.
   now = "2024-06-01 10:00:01";

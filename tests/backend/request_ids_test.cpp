@@ -95,10 +95,18 @@ TEST_F(RequestIdTest, AMalformedIdIsRefusedAndActsNot) {
   EXPECT_EQ(send(rose, "func_No11", {{"bh", "-10"}}, std::string(64, 'a')).result(), "ok");
 }
 
-TEST_F(RequestIdTest, RepliesAreKeptForADayAndAFewHundredAtMost) {
+// A grant owed across a kill goes again only at the next start, which may come weeks later: its first reply
+// is still there, so the gold lands once.
+TEST_F(RequestIdTest, RepliesAreKeptForAMonthAndAFewHundredAtMost) {
+  const Json gold = send(rose, "func_No16", {{"gd", "300"}}, "owed-gold").body;
   send(rose, "func_No11", {{"bh", "-1"}}, "old");
-  now = "2024-05-02 10:00:01";
-  EXPECT_EQ(send(rose, "func_No11", {{"bh", "-1"}}, "old").body.at("Brooch"), 98) << "forgotten after a day";
+  now = "2024-05-20 10:00:00";
+  EXPECT_EQ(send(rose, "func_No16", {{"gd", "300"}}, "owed-gold").body, gold) << "kept for weeks";
+  EXPECT_EQ(loaded(load(rose), "qmGoldNum").get<std::int64_t>(), gold.at("Gold").get<std::int64_t>());
+  now = "2024-06-01 10:00:01";
+  rose.cookie = cookieOf(call("Chk_Key", {{"mk", rose.id}}).setCookie);  // its month-old session ended
+  EXPECT_EQ(send(rose, "func_No11", {{"bh", "-1"}}, "old").body.at("Brooch"), 98)
+      << "forgotten after a month";
   Json last;
   for (int i = 0; i < 200; ++i)
     last = send(rose, "func_No16", {{"gd", "1"}}, "gold-" + std::to_string(i)).body;

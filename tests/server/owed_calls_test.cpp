@@ -670,7 +670,7 @@ TEST_F(OwedCallsTest, ACodeWhoseAnswerNeverCameGivesWhenItsResendIsTaken) {
 }
 
 // The gain's and the spend's replies may come in either order: the balance shows the total of the call
-// sent last, never an older one.
+// sent last, never an older one, and an older gain refused without a total takes nothing back from it.
 TEST_F(OwedCallsTest, AnOlderTotalNeverUndoesALaterCall) {
   g().qmBroochNum = 90;
   server::zgQuillaModeCurrencyUse(g(), server::Currency::Brooch, -10);
@@ -680,6 +680,15 @@ TEST_F(OwedCallsTest, AnOlderTotalNeverUndoesALaterCall) {
   answerAt(spend + 1, R"({"result":"ok","Brooch":85})");
   answerAt(spend, R"({"result":"ok","Brooch":80})");  // held on the way
   EXPECT_EQ(g().qmBroochNum, 85);
+
+  g().qmGoldNum = 1000;
+  rules::goldPlusProc(g(), 999'999'999'999'999'999);  // counted up to the bound
+  const std::size_t gain = scripted.sent.size() - 1;
+  rules::goldMinusProc(g(), 100);
+  answerAt(gain + 1, R"({"result":"ok","Gold":900})");
+  answerAt(gain, R"({"result":"error","message":"NotInputParameter"})");  // past the bound, held on the way
+  EXPECT_EQ(g().qmGoldNum, 900);
+  EXPECT_FALSE(server::owes(g()));
 }
 
 }  // namespace
