@@ -93,6 +93,13 @@ constexpr EdgePieces edgePieces[] = {
      "mc_pricetyp|btn_employ"},
     // the mystery house's START, under the words of the panel's first pages
     {"menuMC16", "mc_uiclip.mc_start"},
+    // the collection's set strip and the costume panel's set effect, over the screen's foot
+    {"menuMC9", "mc_menuclip|mc_clothviewclip.mc_textclip3|mc_clothviewclip.txt_effect"},
+    // the visit's way on to the next boutique, beside Next
+    {"menuMC11", "btn_move3"},
+    // the dialogs' pieces at their foot: the preparation's fill-all and box buttons with their hint, the
+    // branch's OK
+    {"messageMC", "btn_mallfull5|btn_mboxupgrade5|mc_boxhint|btn_yes3"},
     // the map's two columns, its bottom row and its signpost
     {"menuMC1",
      "mc_menuclip10|mc_menuclip12|mc_menuclip15|mc_menuclip11|mc_unlock_goto|mc_menuclip3|mc_menuclip5|"
