@@ -75,7 +75,8 @@ Rect anchorBounds(mainclip& g, std::string_view paths) {
 // The pieces along a screen's edges (bars and columns of buttons) beside which the words box stands: one
 // that the box, its Next or OK, or the speaker would cut goes out of sight whole while they would, so that
 // no half a word, half a pill or stray digit peeks out beside them. Each row names a screen's pieces below
-// its head ("{n}" is each day scene), or the head itself as one piece, cut where its parts are.
+// its head ("{n}" is each day scene; "a+b" two clips that make one piece, as an icon and its count), or
+// the head itself as one piece, cut where its parts are.
 struct EdgePieces {
   std::string_view head, pieces, parts = {};
 };
@@ -86,7 +87,7 @@ constexpr EdgePieces edgePieces[] = {
      "btn_move1|btn_move2|btn_move3|btn_move4|btn_move5|mc_unlockwarehouse|mc_unlockaddwarehouse|"
      "mc_menuclip3|mc_menuclip5|mc_menuclip6|mc_menuclip7|mc_menuclip8|mc_menuclip17"},
     {"menuMC22",
-     "mc_shopitembar|mc_shopitem1|mc_shopitem2|mc_shopitem3|txt_shopitem1|txt_shopitem2|txt_shopitem3"},
+     "mc_shopitembar|mc_shopitem1+txt_shopitem1|mc_shopitem2+txt_shopitem2|mc_shopitem3+txt_shopitem3"},
     // the staff screen's line selectors and buttons along its foot
     {"menuMC4",
      "mc_viewclip2.mc_selectline1|mc_viewclip2.mc_selectline2|mc_viewclip2.mc_selectline3|btn_employinfosave|"
@@ -397,25 +398,36 @@ void TutorialOverlay::hideCutPieces() {
                                       [&](const Rect& k) { return k.overlaps(b) && !within(b, k); }));
   };
   std::vector<std::shared_ptr<Clip>> cut;
-  const auto look = [&](const std::string& path, std::string_view parts) {
-    Clip* p = shownAt(game_, path);
-    if (!p) return;
+  // The clips of one piece go and come together; a head is cut where its parts are.
+  const auto look = [&](const std::vector<Clip*>& piece, const std::string& head, std::string_view parts) {
     std::vector<Rect> rects;
-    if (parts.empty()) rects.push_back(p->stageBounds());
+    for (const Clip* p : piece)
+      if (parts.empty()) rects.push_back(p->stageBounds());
     eachPath(parts, [&](std::string_view one) {
-      if (const Clip* part = shownAt(game_, path + "." + std::string(one)))
+      if (const Clip* part = shownAt(game_, head + "." + std::string(one)))
         rects.push_back(grown(part->stageBounds(), -figureRoom));
     });
     if (std::none_of(rects.begin(), rects.end(), inSight) && std::any_of(rects.begin(), rects.end(), isCut))
-      cut.push_back(p->ptr());
+      for (Clip* p : piece) cut.push_back(p->ptr());
   };
   for (const EdgePieces& row : edgePieces) {
     const auto at = row.head.find("{n}");
     for (int n = 21; n <= (at == std::string_view::npos ? 21 : 24); ++n) {
       std::string head(row.head);
       if (at != std::string_view::npos) head.replace(at, 3, std::to_string(n));
-      if (row.pieces.empty()) look(head, row.parts);
-      eachPath(row.pieces, [&](std::string_view piece) { look(head + "." + std::string(piece), {}); });
+      if (row.pieces.empty()) {
+        if (Clip* p = shownAt(game_, head)) look({p}, head, row.parts);
+        continue;
+      }
+      eachPath(row.pieces, [&](std::string_view piece) {
+        std::vector<Clip*> clips;
+        while (!piece.empty()) {
+          const auto plus = piece.find('+');
+          if (Clip* p = shownAt(game_, head + "." + std::string(piece.substr(0, plus)))) clips.push_back(p);
+          piece = plus == std::string_view::npos ? std::string_view{} : piece.substr(plus + 1);
+        }
+        if (!clips.empty()) look(clips, head, {});
+      });
     }
   }
   // Pieces no longer cut come back; newly cut ones go, each keeping the alpha it had.
