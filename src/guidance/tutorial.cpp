@@ -98,6 +98,8 @@ constexpr EdgePieces edgePieces[] = {
     {"menuMC9", "mc_menuclip|mc_clothviewclip.mc_textclip3|mc_clothviewclip.txt_effect"},
     // the visit's way on to the next boutique, beside Next
     {"menuMC11", "btn_move3"},
+    // the workshop's sign, close button and free note, and the memory game's two rows of cards
+    {"menuMC13", "mc_sign|btn_map|mc_free|mc_viewcardclip|mc_selectcardclip"},
     // the dialogs' pieces at their foot: the preparation's fill-all and box buttons with their hint, the
     // branch's OK
     {"messageMC", "btn_mallfull5|btn_mboxupgrade5|mc_boxhint|btn_yes3"},
