@@ -132,6 +132,7 @@ struct Row {
   long failed = 0;
   double median = 0, p99 = 0, worst = 0;
   long peakMb = 0, afterMb = 0;
+  double logKb = 0, cpu = 0;  // what the server's log grew by, and the server's CPU, over the attack
   std::string notes;
 };
 
@@ -155,7 +156,13 @@ void run(const Options& o, const std::string& name, int others, rlim_t files,
     std::atomic<bool> stop = false;
     Honest honest;
     honest.start(server.port, stop);
+    std::error_code ec;
+    const auto logBefore = fs::file_size(dir / "server.log", ec);
+    const double cpuBefore = bench::cpuSeconds(server.pid);
     row.notes = attack(server.port, stop);
+    row.cpu = bench::cpuSeconds(server.pid) - cpuBefore;
+    row.logKb =
+        (static_cast<double>(fs::file_size(dir / "server.log", ec)) - static_cast<double>(logBefore)) / 1024;
     row.peakMb = bench::statusKb(server.pid, "VmHWM") / 1024;
     stop = true;
     honest.thread.join();
@@ -191,48 +198,116 @@ long flood(int threads, const std::function<void(int k, const std::atomic<bool>&
   return total;
 }
 
+bool sendAll(int fd, std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const ssize_t n = ::send(fd, text.data() + at, text.size() - at, MSG_NOSIGNAL);
+    if (n <= 0) return false;
+    at += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
 // A raw connection from `from`: sends `head` and then `body` in pieces (stopping once the server closes),
 // and returns the reply's status line, or what happened instead.
 std::string rawRequest(int port, const char* from, const std::string& head, std::size_t bodyBytes,
                        const std::function<std::string(std::size_t at, std::size_t n)>& bodyPiece,
                        const std::string& tail) {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in to{}, source{};
-  to.sin_family = source.sin_family = AF_INET;
-  to.sin_port = htons(static_cast<std::uint16_t>(port));
-  inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
-  inet_pton(AF_INET, from, &source.sin_addr);
-  const timeval second{5, 0};
-  setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &second, sizeof second);
-  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &second, sizeof second);
-  if (bind(fd, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0 ||
-      connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
-    close(fd);
-    return "no connection";
-  }
-  auto sendAll = [&](const std::string& text) {
-    for (std::size_t at = 0; at < text.size();) {
-      const ssize_t n = ::send(fd, text.data() + at, text.size() - at, MSG_NOSIGNAL);
-      if (n <= 0) return false;
-      at += static_cast<std::size_t>(n);
-    }
-    return true;
-  };
-  bool sent = sendAll(head);
+  const int fd = bench::rawConnection(port, from, {5, 0});
+  if (fd < 0) return "no connection";
+  bool sent = sendAll(fd, head);
   constexpr std::size_t piece = 1 << 20;
   for (std::size_t at = 0; sent && at < bodyBytes; at += piece) {
     // The server may answer and close before all of it is sent.
     pollfd state{fd, POLLIN, 0};
     if (poll(&state, 1, 0) > 0) break;
-    sent = sendAll(bodyPiece(at, std::min(piece, bodyBytes - at)));
+    sent = sendAll(fd, bodyPiece(at, std::min(piece, bodyBytes - at)));
   }
-  if (sent) sendAll(tail);
+  if (sent) sendAll(fd, tail);
   char text[256] = {};
   const ssize_t got = recv(fd, text, sizeof text - 1, 0);
   close(fd);
   if (got <= 0) return "closed, no reply";
   std::string line(text, static_cast<std::size_t>(got));
   return line.substr(0, line.find('\r'));
+}
+
+// One address with no account asks the clock on 8 connections, 8 requests in flight on each, until the time
+// is up: how many of their answers were 200 and how many 429.
+std::string refusalFlood(int port, double seconds, const std::atomic<bool>& stop) {
+  constexpr int inFlight = 8;
+  constexpr std::string_view ask = "POST /func_No62 HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n";
+  std::atomic<long> ok = 0, refused = 0, other = 0;
+  flood(
+      8,
+      [&](int, const std::atomic<bool>& over, long& count) {
+        while (!over) {
+          const int fd = bench::rawConnection(port, "127.0.55.1", {1, 0});
+          if (fd < 0) continue;
+          std::string pipelined;
+          for (int i = 0; i < inFlight; ++i) pipelined += ask;
+          bool open = sendAll(fd, pipelined);
+          std::string heard;
+          while (open && !over) {
+            char text[65536];
+            const ssize_t got = recv(fd, text, sizeof text, 0);
+            if (got <= 0) break;
+            heard.append(text, static_cast<std::size_t>(got));
+            std::string again;
+            for (std::size_t at;
+                 (at = heard.find("HTTP/1.1 ")) != std::string::npos && heard.size() >= at + 12;) {
+              const std::string status = heard.substr(at + 9, 3);
+              (status == "200" ? ok : status == "429" ? refused : other)++;
+              ++count;
+              heard.erase(0, at + 12);
+              again += ask;
+            }
+            open = again.empty() || sendAll(fd, again);
+          }
+          close(fd);
+        }
+      },
+      seconds, stop);
+  return std::to_string(ok.load()) + " answered 200, " + std::to_string(refused.load()) + " 429, " +
+         std::to_string(other.load()) + " other";
+}
+
+// 20 addresses hold 16 connections each, every one with a form's header announcing 1 MiB and all of its body
+// but the last byte, until the time is up: how many were refused and how many held.
+std::string partialForms(int port, double seconds, const std::atomic<bool>& stop) {
+  constexpr std::size_t length = 1 << 20;
+  const std::string head =
+      "POST /func_No62 HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+      "Content-Length: " +
+      std::to_string(length) + "\r\n\r\n" + std::string(length - 1, 'a');
+  std::mutex mutex;
+  std::vector<int> fds;
+  std::vector<std::thread> threads;
+  for (int a = 1; a <= 20; ++a)
+    threads.emplace_back([&, a] {
+      for (int k = 0; k < 16; ++k) {
+        const int fd = bench::rawConnection(port, "127.0.56." + std::to_string(a), {5, 0});
+        if (fd < 0) continue;
+        sendAll(fd, head);
+        std::lock_guard lock(mutex);
+        fds.push_back(fd);
+      }
+    });
+  for (auto& t : threads) t.join();
+  const auto end =
+      Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  while (Clock::now() < end && !stop) std::this_thread::sleep_for(50ms);
+  std::map<std::string, int> seen;
+  for (int fd : fds) {
+    pollfd state{fd, POLLIN, 0};
+    char text[256] = {};
+    const ssize_t got = poll(&state, 1, 0) > 0 ? recv(fd, text, sizeof text - 1, MSG_DONTWAIT) : -1;
+    const std::string line(text, got > 0 ? static_cast<std::size_t>(got) : 0);
+    ++seen[got > 0 ? line.substr(0, line.find('\r')) : got == 0 ? "closed" : "still held"];
+    close(fd);
+  }
+  std::string notes = std::to_string(fds.size()) + " forms sent:";
+  for (const auto& [what, n] : seen) notes += " " + std::to_string(n) + " " + what + ";";
+  return notes;
 }
 
 const char* chunkedHead =
@@ -374,6 +449,14 @@ int main(int argc, char** argv) {
     run(o, "chunked requests", 0, 0, {},
         [&](int port, const std::atomic<bool>&) { return chunkedRequests(port); });
 
+    // One address with no account, refused again and again: what it costs the log and the server.
+    run(o, "refusal flood", 0, 0, {},
+        [&](int port, const std::atomic<bool>& stop) { return refusalFlood(port, o.seconds, stop); });
+
+    // 320 forms of 1 MiB short of their last byte, 16 from each of 20 addresses.
+    run(o, "partial 1 MiB forms", 0, 0, {},
+        [&](int port, const std::atomic<bool>& stop) { return partialForms(port, o.seconds, stop); });
+
     // 25 addresses hold 16 connections each under an open-file limit of 400, and the honest player comes.
     std::vector<int> held;
     long open = 0;
@@ -382,25 +465,16 @@ int main(int argc, char** argv) {
         [&](int port) {
           for (int a = 1; a <= 25; ++a)
             for (int k = 0; k < 16; ++k) {
-              const int fd = socket(AF_INET, SOCK_STREAM, 0);
-              sockaddr_in to{}, from{};
-              to.sin_family = from.sin_family = AF_INET;
-              to.sin_port = htons(static_cast<std::uint16_t>(port));
-              inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
-              inet_pton(AF_INET, ("127.0.54." + std::to_string(a)).c_str(), &from.sin_addr);
-              const timeval second{1, 0};
-              setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &second, sizeof second);
-              setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &second, sizeof second);
+              const int fd = bench::rawConnection(port, "127.0.54." + std::to_string(a), {1, 0});
               // Each connection asks the clock once and is kept alive.
               constexpr std::string_view ask =
                   "POST /func_No62 HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 0\r\n\r\n";
               char reply[512];
-              if (bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
-                  connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0 &&
+              if (fd >= 0 &&
                   ::send(fd, ask.data(), ask.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(ask.size()) &&
                   recv(fd, reply, sizeof reply, 0) > 0)
                 ++open;
-              held.push_back(fd);
+              if (fd >= 0) held.push_back(fd);
             }
         },
         [&](int, const std::atomic<bool>& stop) {
@@ -425,10 +499,10 @@ int main(int argc, char** argv) {
 
   std::printf(
       "\n| attack | honest calls | failed | median ms | 99%% ms | worst ms | server peak MB | 2 s after MB "
-      "|\n");
-  std::printf("|---|---|---|---|---|---|---|---|\n");
+      "| log grew KB | server CPU s |\n");
+  std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
   for (const Row& r : rows)
-    std::printf("| %s | %zu | %ld | %.2f | %.2f | %.2f | %ld | %ld |\n", r.attack.c_str(), r.calls, r.failed,
-                r.median, r.p99, r.worst, r.peakMb, r.afterMb);
+    std::printf("| %s | %zu | %ld | %.2f | %.2f | %.2f | %ld | %ld | %.0f | %.1f |\n", r.attack.c_str(),
+                r.calls, r.failed, r.median, r.p99, r.worst, r.peakMb, r.afterMb, r.logKb, r.cpu);
   return 0;
 }

@@ -9,6 +9,9 @@
 // connection and call every two seconds, while one other address holds hundreds of connections that trickle
 // header lines and never finish a request, and a newcomer connects afresh again and again; it tells whether
 // every player's call was answered and how long the newcomer waited. With --stop, how long SIGTERM takes.
+// With --shared GAMES, that many games behind one address (a home's, a school's or a carrier's router), each
+// on three kept-alive connections that load its record every two seconds; it tells how many loads were
+// answered.
 //
 // With --flood, one account floods the ledger instead: gains of one brooch, each with a reason of 128 bytes,
 // on 12 kept-alive connections, and it tells how much the database grew (its file and its write-ahead log).
@@ -69,6 +72,7 @@ struct Settings {
   bool flood = false;    // one account's gains on `connections` connections instead of the mix
   bool largest = false;  // the largest record's load instead
   int connections = 12;
+  int shared = 0;  // games behind one address instead of the mix, each on three connections
 };
 
 // A loopback address of its own for the k-th caller of a group: 127.group.(k / 250).(k % 250 + 1).
@@ -381,6 +385,56 @@ std::pair<std::string, httplib::Headers> accountMade(httplib::Client& http, cons
           {{"Cookie", setCookie.substr(0, setCookie.find(';'))}}};
 }
 
+// Games behind one address: each makes its boutique (from an address of its own, as the limit on new accounts
+// an hour would have it), then its three connections from 127.0.60.1 load its record every `every` seconds.
+void sharedAddress(const bench::Served& server, const Settings& s) {
+  constexpr int lanes = 3;
+  std::vector<std::pair<std::string, httplib::Headers>> games;
+  for (int g = 0; g < s.shared; ++g) {
+    httplib::Client maker = bench::caller(server.port, loopback(61, g));
+    games.push_back(accountMade(maker, "Shared" + std::to_string(g)));
+  }
+  std::atomic<long> answered = 0, failed = 0;
+  std::mutex mutex;
+  std::vector<double> ms;
+  const auto every = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s.every));
+  const auto start = Clock::now();
+  const auto end =
+      start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s.seconds));
+  std::vector<std::thread> threads;
+  for (int g = 0; g < s.shared; ++g)
+    for (int lane = 0; lane < lanes; ++lane)
+      threads.emplace_back([&, g, lane] {
+        httplib::Client http = bench::caller(server.port, "127.0.60.1");
+        http.set_keep_alive(true);
+        const auto& [uid, headers] = games[g];
+        std::vector<double> mine;
+        for (auto next = start + every * (g * lanes + lane) / (s.shared * lanes); next < end; next += every) {
+          std::this_thread::sleep_until(next);
+          const auto sent = Clock::now();
+          auto reply = http.Post("/Load_Data", headers, httplib::Params{{"ud", uid}});
+          if (reply && reply->status == 200 && reply->body.find("\"ok\"") != std::string::npos) {
+            ++answered;
+            mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+          } else {
+            ++failed;
+          }
+        }
+        std::lock_guard lock(mutex);
+        ms.insert(ms.end(), mine.begin(), mine.end());
+      });
+  for (auto& t : threads) t.join();
+  std::printf(
+      "shared address: %d games behind 127.0.60.1, each on %d kept-alive connections loading every %.1f s"
+      " for %.0f s\n",
+      s.shared, lanes, s.every, s.seconds);
+  std::printf(
+      "  %ld loads answered, %ld failed; median %.2f ms, 99%% %.2f ms, most %.2f ms; server peak RSS %ld "
+      "MB\n",
+      answered.load(), failed.load(), bench::percentile(ms, 0.5), bench::percentile(ms, 0.99),
+      bench::percentile(ms, 1.0), bench::statusKb(server.pid, "VmHWM") / 1024);
+}
+
 // One account's gains of one brooch with a 128-byte reason, as fast as the server answers them, on kept-alive
 // connections, and the database's growth.
 void flooded(const bench::Served& server, const fs::path& db, const Settings& s) {
@@ -473,18 +527,8 @@ void mixed(const bench::Served& server, const Settings& s) {
 
 // A connection from `from` that has sent `text`; -1 when it could not.
 int connected(int port, const std::string& from, std::string_view text) {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in to{}, source{};
-  to.sin_family = source.sin_family = AF_INET;
-  to.sin_port = htons(static_cast<std::uint16_t>(port));
-  inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
-  inet_pton(AF_INET, from.c_str(), &source.sin_addr);
-  const timeval second{5, 0};
-  setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &second, sizeof second);
-  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &second, sizeof second);
-  if (bind(fd, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0 ||
-      connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0 ||
-      ::send(fd, text.data(), text.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(text.size())) {
+  const int fd = bench::rawConnection(port, from, {5, 0});
+  if (fd >= 0 && ::send(fd, text.data(), text.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(text.size())) {
     close(fd);
     return -1;
   }
@@ -543,14 +587,16 @@ int main(int argc, char** argv) {
   cli.add_option("--connections", s.connections, "with --flood: kept-alive connections")
       ->capture_default_str();
   cli.add_flag("--largest", s.largest, "the size of the load of the largest record the saves take");
+  cli.add_option("--shared", s.shared, "games behind one address, each loading on three connections")
+      ->capture_default_str();
   CLI11_PARSE(cli, argc, argv);
   if (s.server.empty())
     s.server = (fs::read_symlink("/proc/self/exe").parent_path() / "boutique-server").string();
   if (s.clients < 1 || s.clients > 10000 || s.seconds <= 0 || s.seconds > 600 || s.players < 1 ||
       s.players > 50000 || s.every < 0.1 || s.trickling < 0 || s.trickling > 5000 || s.connections < 1 ||
-      s.connections > 16) {
+      s.connections > 16 || s.shared < 0 || s.shared > 1000) {
     std::cerr << "boutique-load: 1 to 10,000 clients, up to 50,000 players, 5,000 trickling connections and"
-                 " 16 flooding ones, for up to 600 seconds\n";
+                 " 16 flooding ones, 1,000 games behind one address, for up to 600 seconds\n";
     return 2;
   }
   // Every connection is a file, here and in the server, which starts with these limits.
@@ -572,9 +618,9 @@ int main(int argc, char** argv) {
     }
     // The mix's clients (and the flood's, and the largest record's) call from one address far faster than
     // players do: the server it measures takes them without its calls' rates. The crowd's players keep the
-    // rates as a server sets them.
+    // rates as a server sets them, and so do the games behind one address.
     std::vector<std::string> options;
-    if (!s.crowd && !s.stop) {
+    if (!s.crowd && !s.stop && s.shared == 0) {
       const fs::path settings = dir / "settings.json";
       std::ofstream(settings) << R"({"limits": {"callsPerAccountSecond": 1000000,)"
                               << R"( "callsPerAddressSecond": 1000000}})"
@@ -591,6 +637,8 @@ int main(int argc, char** argv) {
       flooded(server, db, s);
     else if (s.crowd)
       crowded(server, s);
+    else if (s.shared > 0)
+      sharedAddress(server, s);
     else
       mixed(server, s);
 

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -157,6 +160,24 @@ inline Filled fillLargestRecord(httplib::Client& http, const httplib::Headers& s
       ++filled.neither;
   }
   return filled;
+}
+
+// A raw connection from `from`, its sends and receives bounded by `wait`; -1 when it cannot be made.
+inline int rawConnection(int port, const std::string& from, timeval wait) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in to{}, source{};
+  to.sin_family = source.sin_family = AF_INET;
+  to.sin_port = htons(static_cast<std::uint16_t>(port));
+  inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+  inet_pton(AF_INET, from.c_str(), &source.sin_addr);
+  setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+  if (bind(fd, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0 ||
+      connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
 }
 
 // A client of the server from the loopback address `from`, each of its waits bounded.

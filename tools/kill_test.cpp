@@ -4,8 +4,13 @@
 // and then checks
 //   - that the server's database holds, for every record key an answered save wrote, the value of the
 //     last answered save (or of a save sent after it, which may have landed unanswered), and
-//   - that the ledger holds every answered currency call with the total it answered, and
+//   - that the ledger holds every answered currency change (a request id of a non-zero amount; a balance
+//     asked moves nothing) with the total it answered, and
 //   - that the game, launched anew for the next round, loads those values before it plays on.
+// Every round plays on the same device, whose store keeps what the game owed at the kill: each owed call
+// with a request id must go again at a later start and be answered there, as the server first answered
+// it (once, never twice, never lost). The game runs faster than real time, so the server's call rates are
+// raised as the load bench raises them.
 // It prints one line a round and the figures at the end; exits 1 when a save was lost.
 //
 //   boutique-kill-test --build build [--rounds 100] [--seed 1] [--work DIR] [--keep]
@@ -18,6 +23,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -143,8 +149,13 @@ std::string plain(const record::Key& key, const std::string& value) {
 // now (the last answered one, and any sent after it).
 struct Expected {
   std::map<std::string, std::set<std::string>> allowed;
-  // The answered currency calls: each endpoint and the total it answered, which the ledger must hold.
-  std::vector<std::pair<std::string, std::int64_t>> currency;
+  // The answered currency changes: each endpoint and total, with the request ids answered so (a resend
+  // of one id is answered as the first and is one change). The ledger must hold as many.
+  std::map<std::pair<std::string, std::int64_t>, std::set<std::string>> currency;
+  // Every request id answered with a result, and that answer.
+  std::map<std::string, nlohmann::json> answeredIds;
+  // Every request id sent.
+  std::set<std::string> sentIds;
   int acknowledged = 0;
 };
 
@@ -171,17 +182,31 @@ Expected readTrace(const fs::path& trace) {
     const std::size_t sp = line.find(' ', 2);
     const std::string endpoint = line.substr(2, sp == std::string::npos ? std::string::npos : sp - 2);
     const std::string rest = sp == std::string::npos ? "" : line.substr(sp + 1);
-    if (const record::Currency* c = currencyOf(endpoint); c && line[0] == '<' && rest.starts_with("200 ")) {
+    if (line[0] == '>') {
+      const auto form = formOf(rest);
+      if (auto rq = form.find("rq"); rq != form.end()) e.sentIds.insert(rq->second);
+    } else if (rest.starts_with("200 ")) {
+      // The answer to the one request out on this endpoint.
+      const auto form = formOf(outBody[endpoint]);
+      const auto rq = form.find("rq");
       const auto reply = nlohmann::json::parse(rest.substr(4), nullptr, false);
-      const auto total = reply.is_object() ? reply.find(std::string(c->total)) : reply.end();
-      if (reply.is_object() && reply.value("result", "") == "ok" && total != reply.end() &&
-          total->is_number_integer()) {
-        e.currency.emplace_back(endpoint, total->get<std::int64_t>());
-        ++e.acknowledged;
+      if (rq != form.end() && reply.is_object() && reply.contains("result"))
+        e.answeredIds[rq->second] = reply;
+      if (const record::Currency* c = currencyOf(endpoint)) {
+        const auto total = reply.is_object() ? reply.find(std::string(c->total)) : reply.end();
+        const auto amount = form.find(std::string(c->amount));
+        const bool moves = amount != form.end() && amount->second != "0";
+        if (reply.is_object() && reply.value("result", "") == "ok" && total != reply.end() &&
+            total->is_number_integer() && moves && rq != form.end()) {
+          e.currency[{endpoint, total->get<std::int64_t>()}].insert(rq->second);
+          ++e.acknowledged;
+        }
       }
+    }
+    if (!blockSaves.count(endpoint)) {
+      if (line[0] == '>') outBody[endpoint] = rest;
       continue;
     }
-    if (!blockSaves.count(endpoint)) continue;
     if (line[0] == '>') {
       const auto form = formOf(rest);
       for (const record::Key* key : record::saveFields(endpoint)) {
@@ -231,6 +256,44 @@ int ledgerRows(const fs::path& db, const std::string& endpoint, std::int64_t tot
   return q.getColumn(0).getInt();
 }
 
+// The calls the device owes, as its store keeps them (server/owed_calls.cpp): each one's endpoint and
+// form. Nothing when the store or its entry is missing.
+std::vector<std::pair<std::string, std::map<std::string, std::string>>> owedOnDevice(const fs::path& store) {
+  std::vector<std::pair<std::string, std::map<std::string, std::string>>> owed;
+  std::ifstream in(store);
+  const auto j = nlohmann::json::parse(in, nullptr, false);
+  if (!j.is_object() || !j.contains("owedCalls") || !j["owedCalls"].is_array()) return owed;
+  const auto& texts = j["owedCalls"];
+  for (std::size_t i = 1; i < texts.size(); ++i) {  // the account first
+    if (!texts[i].is_string()) continue;
+    std::vector<std::string> parts(1);
+    for (char c : texts[i].get<std::string>()) {
+      if (c == '\x1f')
+        parts.emplace_back();
+      else
+        parts.back().push_back(c);
+    }
+    std::map<std::string, std::string> form;
+    for (std::size_t k = 2; k + 1 < parts.size(); k += 2) form[parts[k]] = parts[k + 1];
+    owed.emplace_back(parts[0], std::move(form));
+  }
+  return owed;
+}
+
+// The reply the server keeps for a request id of the player's, or null when it has none.
+nlohmann::json keptReply(const fs::path& db, const std::string& endpoint, const std::string& id) {
+  SQLite::Database d(db.string(), SQLite::OPEN_READONLY);
+  d.setBusyTimeout(5000);
+  SQLite::Statement q(
+      d,
+      "SELECT reply FROM request_replies WHERE uid = (SELECT min(uid) FROM accounts) AND call = ?"
+      " AND rq = ?");
+  q.bind(1, endpoint);
+  q.bind(2, id);
+  if (!q.executeStep()) return nullptr;
+  return nlohmann::json::parse(q.getColumn(0).getString(), nullptr, false);
+}
+
 std::map<std::string, std::string> databaseRecord(const fs::path& db) {
   SQLite::Database d(db.string(), SQLite::OPEN_READONLY);
   d.setBusyTimeout(5000);
@@ -263,11 +326,19 @@ int main(int argc, char** argv) {
   const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/";
   std::mt19937 rng(seed);
 
+  // The game runs faster than real time (a business day in seconds), so its calls come faster than a
+  // player's: the server takes them without its calls' rates, as the load bench's mix does.
+  const fs::path settings = work / "settings.json";
+  std::ofstream(settings)
+      << R"({"limits": {"callsPerAccountSecond": 1000000, "callsPerAddressSecond": 1000000}})"
+      << "\n";
+  // One phone for every round: what it owes at a kill is in its store at the next start.
+  const fs::path device = work / "device.json";
   pid_t server = 0;
   auto startServer = [&] {
-    server =
-        spawn({(build / "boutique-server").string(), "--db", db.string(), "--port", std::to_string(port)},
-              serverLog, serverLog);
+    server = spawn({(build / "boutique-server").string(), "--db", db.string(), "--port", std::to_string(port),
+                    "--settings", settings.string()},
+                   serverLog, serverLog);
     for (int i = 0; i < 500 && !portOpen(port); ++i) std::this_thread::sleep_for(10ms);
     if (!portOpen(port)) {
       std::cerr << "the server does not start; see " << serverLog << "\n";
@@ -275,8 +346,8 @@ int main(int argc, char** argv) {
     }
   };
   auto play = [&](const fs::path& script, const fs::path& trace, unsigned playSeed) {
-    return spawn({(build / "boutique-play").string(), "--server", url, "--trace", "--seed",
-                  std::to_string(playSeed), script.string()},
+    return spawn({(build / "boutique-play").string(), "--server", url, "--trace", "--device", device.string(),
+                  "--seed", std::to_string(playSeed), script.string()},
                  work / "play.out", trace);
   };
 
@@ -296,6 +367,9 @@ int main(int argc, char** argv) {
   }
 
   int gameKills = 0, serverKills = 0, acknowledged = 0, checkedKeys = 0, lost = 0, loadMismatches = 0;
+  // The calls with a request id that the device owed at a kill, by id: endpoint, and the round of the kill.
+  std::map<std::string, std::pair<std::string, int>> carried;
+  int carriedCount = 0, carriedAnswered = 0;
   // The checks of what the last round left, which the next launch runs before it plays on.
   std::string checks;
   // Whether a play's trace says one of its checks failed; prints that line.
@@ -332,10 +406,16 @@ int main(int argc, char** argv) {
       kill(server, SIGKILL);
       reap(server, 10s);
       ++serverKills;
+      // Half the time the game dies while the server is down, with what failed meanwhile owed: the next
+      // start must send it again.
+      const bool gameWhileDown = rng() % 2 == 0;
       std::this_thread::sleep_for(std::chrono::milliseconds(200 + rng() % 1500));
+      if (gameWhileDown) killNow(game);
       startServer();
-      std::this_thread::sleep_for(std::chrono::milliseconds(500 + rng() % 2000));
-      killNow(game);
+      if (!gameWhileDown) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500 + rng() % 2000));
+        killNow(game);
+      }
     }
     const bool reloadDiffers = round > 1 && reloadFailed(trace, round - 1);
     loadMismatches += reloadDiffers;
@@ -344,6 +424,15 @@ int main(int argc, char** argv) {
     const Expected expected = readTrace(trace);
     acknowledged += expected.acknowledged;
     const auto held = databaseRecord(db);
+    // What the device still owes of a block, which the next start lays over the record it loads.
+    const auto owedNow = owedOnDevice(device);
+    std::map<std::string, std::string> owedFields;
+    for (const auto& [endpoint, form] : owedNow) {
+      if (!blockSaves.count(endpoint)) continue;
+      for (const record::Key* key : record::saveFields(endpoint))
+        if (auto it = form.find(std::string(key->formName())); it != form.end())
+          owedFields[std::string(key->name)] = plain(*key, it->second);
+    }
     std::ostringstream check;
     int roundLost = 0;
     for (const auto& [key, values] : expected.allowed) {
@@ -357,35 +446,74 @@ int main(int argc, char** argv) {
       }
       // A play line cannot carry quotes or braces; such values are checked in the database alone. An empty
       // rack travels as "EMPTY" and is an empty list in the game.
-      if (it != held.end() && it->second.find_first_of("\"{}") == std::string::npos)
+      const auto owed = owedFields.find(key);
+      const std::string loads = owed != owedFields.end() ? owed->second : have;
+      if ((it != held.end() || owed != owedFields.end()) && loads.find_first_of("\"{}") == std::string::npos)
         check << "expect " << game::stateFieldOf(*record::find(key)) << " == \""
-              << (it->second == record::emptyRack ? "" : it->second) << "\"\n";
+              << (loads == record::emptyRack ? "" : loads) << "\"\n";
     }
-    // Every answered currency call is in the ledger (as often as it was answered with that total).
-    std::map<std::pair<std::string, std::int64_t>, int> answeredTotals;
-    for (const auto& t : expected.currency) ++answeredTotals[t];
-    for (const auto& [t, times] : answeredTotals) {
+    // Every answered currency change is in the ledger (as often as request ids were answered with that
+    // total).
+    for (const auto& [t, ids] : expected.currency) {
       ++checkedKeys;
-      if (ledgerRows(db, t.first, t.second) < times) {
+      if (ledgerRows(db, t.first, t.second) < static_cast<int>(ids.size())) {
         ++roundLost;
         std::cout << "round " << round << ": the ledger lacks " << t.first << " with total " << t.second
                   << "\n";
       }
     }
+    // What the device owed at the last kill went again under its id and was answered as the server first
+    // answered it; one not answered yet must still be owed.
+    auto stillOwed = [&](const std::string& id) {
+      return std::any_of(owedNow.begin(), owedNow.end(), [&](const auto& o) {
+        const auto rq = o.second.find("rq");
+        return rq != o.second.end() && rq->second == id;
+      });
+    };
+    for (auto it = carried.begin(); it != carried.end();) {
+      const auto& [id, what] = *it;
+      const auto answer = expected.answeredIds.find(id);
+      if (answer != expected.answeredIds.end()) {
+        ++checkedKeys, ++carriedAnswered;
+        const nlohmann::json first = keptReply(db, what.first, id);
+        if (!first.is_null() && first != answer->second) {
+          ++roundLost;
+          std::cout << "round " << round << ": " << what.first << " " << id << " owed since round "
+                    << what.second << " was answered " << answer->second.dump() << ", first " << first.dump()
+                    << "\n";
+        }
+        it = carried.erase(it);
+      } else if (!stillOwed(id)) {
+        ++checkedKeys;
+        ++roundLost;
+        std::cout << "round " << round << ": " << what.first << " " << id << " owed since round "
+                  << what.second << " is owed no longer, never answered\n";
+        it = carried.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    for (const auto& [endpoint, form] : owedNow)
+      if (const auto rq = form.find("rq"); rq != form.end() && !carried.count(rq->second)) {
+        carried[rq->second] = {endpoint, round};
+        ++carriedCount;
+      }
     checks = check.str();
     lost += roundLost;
     std::cout << "round " << round << ": killed the " << (killGame ? "game" : "server") << " after "
               << before.count() << " ms; " << expected.acknowledged << " answered saves, "
-              << expected.allowed.size() + answeredTotals.size() << " values checked, " << roundLost
-              << " lost" << (reloadDiffers ? "; the reload of the round before differs" : "") << std::endl;
+              << expected.allowed.size() + expected.currency.size() << " values checked, " << carried.size()
+              << " owed calls carried, " << roundLost << " lost"
+              << (reloadDiffers ? "; the reload of the round before differs" : "") << std::endl;
     if (!keep && roundLost == 0 && !reloadDiffers) fs::remove(trace);
   }
   kill(server, SIGTERM);
   if (!reap(server, 10s)) killNow(server);
 
   std::cout << rounds << " rounds: " << gameKills << " game kills, " << serverKills << " server kills, "
-            << acknowledged << " answered saves, " << checkedKeys << " values checked, " << lost << " lost, "
-            << loadMismatches << " reloads that differ\n";
+            << acknowledged << " answered saves, " << checkedKeys << " values checked, " << carriedCount
+            << " owed calls carried across a kill (" << carriedAnswered << " answered at a later start), "
+            << lost << " lost, " << loadMismatches << " reloads that differ\n";
   if (!keep && lost == 0 && loadMismatches == 0) fs::remove_all(work);
   return lost == 0 && loadMismatches == 0 ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 #include "game/mainclip.h"
 #include "rules/grant.h"
 #include "server/achieve_save.h"
+#include "server/link.h"
 #include "stage/text.h"
 
 namespace album {
@@ -61,6 +62,9 @@ std::string achieveTaskText(const stage::Words& words, std::string_view language
 bool achieveRewardReceiveProc(game::mainclip& game, int kind, int step) {
   if (achieveStepState(game, kind, step) != AchieveStepState::Receivable) return false;
   const data::Reward reward = stepOf(kind, step)->reward;
+  // The reward and the step's save are owed together, from one write of the device's store: a kill or a
+  // failed server between them leaves neither the step taken without its reward nor the reward twice.
+  const server::SentTogether together(game.link);
   rules::grantPay(game, data::grantOf(reward.kind, reward.amount), achieveBroochReason);
   auto& levels = game.achieveLevelArray;
   if (levels.size() < achieveListSize) levels.resize(achieveListSize, 1);

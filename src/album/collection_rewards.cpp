@@ -14,6 +14,7 @@
 #include "game/sound.h"
 #include "rules/wallet.h"
 #include "server/achieve_save.h"
+#include "server/link.h"
 #include "stage/clip.h"
 
 namespace album {
@@ -101,6 +102,8 @@ void CollectionScreen::mcCollectionrewardclip() {
   if (!reward || collectionSetState(game, tab, set) != static_cast<int>(SetState::Complete)) return;
   game::gameEffectSound(game, rewardSound);
   clip_->child("mc_collectionrewardclip").setVisible(false);
+  // The set's save and its reward are owed together (achieveRewardReceiveProc).
+  const server::SentTogether together(game.link);
   setStateSave(game, tempCollectionSaveInfo, tab, set, SetState::Rewarded);
   if (reward->typ == data::CollectionRewardTyp::Costume)
     // The set is drawn again with its tenth costume when the holdings save answers.

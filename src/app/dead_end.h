@@ -1,5 +1,6 @@
 // The monkey's watch for a dead end: the same screen, with the same dialog and the same controls, for a
-// thousand inputs and five minutes of play, so that no tap and no back key has led anywhere.
+// thousand inputs and five minutes of play, so that no tap and no back key has led anywhere. The monkey
+// then tries what a player would before it calls it one (play.cpp).
 #pragma once
 
 #include <cstdint>

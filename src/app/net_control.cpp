@@ -72,6 +72,12 @@ bool NetControl::post(const std::string& url, const platform::Form& form,
     case NetMode::Refuse:
       ready_.push_back([answer] { answer({200, R"({"result":"error","message":"NotFound"})", ""}); });
       return true;
+    case NetMode::Fail:
+      ready_.push_back([answer] { answer({500, R"({"result":"error","message":"ServerError"})", ""}); });
+      return true;
+    case NetMode::NotMember:
+      ready_.push_back([answer] { answer({200, R"({"result":"error","message":"NotMember"})", ""}); });
+      return true;
     case NetMode::Garble:
       ready_.push_back([answer] { answer({200, R"({"result":"ok",)", ""}); });
       return true;

@@ -1,8 +1,9 @@
 // For play scripts: a transport around the game's own that can hold, drop, lose (always or once), refuse,
-// garble, swell (a reply beyond the size bound, after the server acted), deepen (the server's reply with a
-// value nested 100,000 deep, within the size bound) or slow (the server's reply, its headers first, a byte
-// a second of game time, cut at the whole call's time as a transport cuts it) the requests to one endpoint
-// or to all, counts what was posted and keeps each endpoint's latest form.
+// fail (the server's 500 "ServerError", acting on nothing), end the session ("NotMember"), garble, swell (a
+// reply beyond the size bound, after the server acted), deepen (the server's reply with a value nested
+// 100,000 deep, within the size bound) or slow (the server's reply, its headers first, a byte a second of
+// game time, cut at the whole call's time as a transport cuts it) the requests to one endpoint or to all,
+// counts what was posted and keeps each endpoint's latest form.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +18,7 @@
 namespace app {
 
 // LoseOne loses the next reply as Lose does, and then lets them come again.
-enum class NetMode { Normal, Hold, Drop, Lose, Refuse, Garble, LoseOne, Huge, Deep, Slow };
+enum class NetMode { Normal, Hold, Drop, Lose, Refuse, Fail, NotMember, Garble, LoseOne, Huge, Deep, Slow };
 
 class NetControl : public platform::Http {
  public:

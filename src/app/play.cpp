@@ -22,6 +22,7 @@
 #include "atelier/atelier.h"
 #include "atelier/production.h"
 #include "backend/mailbox.h"
+#include "backend/player_record.h"
 #include "backend/server.h"
 #include "backend/settings.h"
 #include "backend/visits.h"
@@ -45,6 +46,7 @@
 #include "platform/store.h"
 #include "record/currencies.h"
 #include "record/record.h"
+#include "record/totals.h"
 #include "server/daily_bonus_save.h"
 #include "sidegames/mystery_screen.h"
 #include "sidegames/workshop_screen.h"
@@ -96,7 +98,7 @@ const std::map<std::string, NetMode>& netModes() {
       {"normal", NetMode::Normal},   {"hold", NetMode::Hold},     {"drop", NetMode::Drop},
       {"lose", NetMode::Lose},       {"refuse", NetMode::Refuse}, {"garble", NetMode::Garble},
       {"loseone", NetMode::LoseOne}, {"huge", NetMode::Huge},     {"deep", NetMode::Deep},
-      {"slow", NetMode::Slow}};
+      {"slow", NetMode::Slow},       {"fail", NetMode::Fail},     {"notmember", NetMode::NotMember}};
   return modes;
 }
 
@@ -120,6 +122,8 @@ class Player {
       server_ = std::make_unique<backend::Server>(std::move(so));
     }
   }
+  // The device's store: a new one in each script, or the one file that options name, kept between runs.
+  fs::path deviceStore() const { return options_.device.empty() ? dir_ / "settings.json" : options_.device; }
   ~Player() {
     if (app_) app_->finishRequests();
     app_.reset();
@@ -338,7 +342,7 @@ class Player {
     audio_ = std::make_unique<platform::RecordingAudio>();
     audio_->synthesise = false;  // a script hears nothing
     device_ = std::make_unique<platform::FakeDevice>(options_.seed, lang.empty() ? "ko" : lang);
-    store_ = std::make_unique<platform::Store>(dir_ / "settings.json");
+    store_ = std::make_unique<platform::Store>(deviceStore());
     signIn_ = signInId_.empty() ? std::make_unique<platform::FakeSignIn>()
                                 : std::make_unique<platform::FakeSignIn>(signInId_);
     app_ = std::make_unique<GameApp>(*device_, *audio_, *store_, *signIn_, renderer(),
@@ -638,6 +642,11 @@ class Player {
             for (int k = 1; k <= 4; ++k) app_->stage.pointerMove({p->x + k * 10.0, p->y + k * 5.0}), step();
             app_->stage.pointerUp({p->x + 40, p->y + 20});
             checkErrors();
+          } else if (roll == 3) {
+            // A quick second touch of the same thing, as a player opens what one touch only picks.
+            tapAt(*p);
+            step(static_cast<int>(rng() % 4));
+            if (!device_->quitRequested()) tapAt(*p);
           } else {
             tapAt(*p);
           }
@@ -648,18 +657,58 @@ class Player {
 
   // A dead end stops the monkey, with what the player was left to tap.
   void watchDeadEnd(game::mainclip& g) {
+    if (!deadEnd_.stuck(look(g), frames())) return;
+    if (playerGoesOn()) {
+      deadEnd_.reset();
+      return;
+    }
     std::vector<stage::Clip*> targets;
     collect(app_->stage.root(), targets);
-    std::string screen = "screen " + std::to_string(g.gameMenuNum) + ", dialog " +
-                         (g.isMessageNum ? g.messageMC->frameName() : std::string("none"));
-    std::string controls;
-    for (const stage::Clip* t : targets) controls += " " + t->name();
-    if (!deadEnd_.stuck(screen + ":" + controls, frames())) return;
     std::string reached;
     for (stage::Clip* t : targets)
       if (reach(*t)) reached += " " + t->name();
-    throw Failure{"dead end: " + screen + " has not changed for " + std::to_string(deadEnd_.inputs()) +
+    throw Failure{"dead end: " + screenName(g) + " has not changed for " + std::to_string(deadEnd_.inputs()) +
                   " inputs; controls a finger reaches:" + (reached.empty() ? " none" : reached)};
+  }
+
+  static std::string screenName(const game::mainclip& g) {
+    return "screen " + std::to_string(g.gameMenuNum) + ", dialog " +
+           (g.isMessageNum ? g.messageMC->frameName() : std::string("none"));
+  }
+  // What shows: the screen, its dialog and the controls on the stage.
+  std::string look(game::mainclip& g) {
+    std::vector<stage::Clip*> targets;
+    collect(app_->stage.root(), targets);
+    std::string text = screenName(g) + ":";
+    for (const stage::Clip* t : targets) text += " " + t->name();
+    return text;
+  }
+
+  // Whether a player would go on from here: each control a finger reaches touched twice in quick
+  // succession (a second touch opens what the first picks), then the back key, until one changes what
+  // shows. Random inputs may miss the one way on; a dead end is where none of these finds it.
+  bool playerGoesOn() {
+    game::mainclip& g = game();
+    const std::string before = look(g);
+    std::vector<stage::Clip*> targets;
+    collect(app_->stage.root(), targets);
+    std::vector<stage::Point> points;
+    for (stage::Clip* t : targets)
+      if (auto p = reach(*t)) points.push_back(*p);
+    for (const stage::Point& p : points) {
+      tapAt(p);
+      step(2);
+      if (device_->quitRequested()) return true;
+      tapAt(p);
+      step(stage::kFps);
+      if (device_->quitRequested() || look(game()) != before) return true;
+    }
+    if (!(g.isMessageNum && g.messageMC->frameName() == "connectionerror") && g.isEndPopupNum == 0) {
+      game::_onKeyDown(g, game::Key::Back);
+      checkErrors();
+      step(stage::kFps);
+    }
+    return device_->quitRequested() || look(game()) != before;
   }
   DeadEndWatch deadEnd_;
 
@@ -699,7 +748,7 @@ class Player {
       if (app_) throw Failure{"other comes before the launch"};
       otherBoutique(w[1], w.size() > 2 && w[2] == "key");
     } else if (cmd == "net") {
-      need(2, "net hold|drop|lose|loseone|refuse|garble|huge|deep|slow|normal [ENDPOINT]");
+      need(2, "net hold|drop|lose|loseone|refuse|fail|notmember|garble|huge|deep|slow|normal [ENDPOINT]");
       auto it = netModes().find(w[1]);
       if (it == netModes().end() || !net_) throw Failure{"net needs a running game and one of its modes"};
       net_->setMode(w.size() > 2 ? w[2] : "", it->second);
@@ -792,10 +841,10 @@ class Player {
       const bool key = w.size() > 2 && w[2] == "key";
       const std::string transferKey = key ? savedValue("qmGameKeyInfo") : std::string();
       std::error_code ec;
-      fs::remove(dir_ / "settings.json", ec);
+      fs::remove(deviceStore(), ec);
       signInId_ = w[1];
       if (key) {
-        if (!platform::Store(dir_ / "settings.json").set("qmGameKeyInfo", transferKey))
+        if (!platform::Store(deviceStore()).set("qmGameKeyInfo", transferKey))
           throw Failure{"cannot write the device's store"};
         accountId_ = w[1];
       }
@@ -1140,7 +1189,7 @@ class Player {
     if (record.value("result", "") != "ok")
       throw Failure{"the other boutique does not load: " + record.dump()};
     const std::string key = wireOf(record, *record::find("qmGameKeyInfo"));
-    if (!platform::Store(dir_ / "settings.json").set("qmGameKeyInfo", key))
+    if (!platform::Store(deviceStore()).set("qmGameKeyInfo", key))
       throw Failure{"cannot write the device's store"};
   }
 
@@ -1261,6 +1310,13 @@ class Player {
       if (!c.reason.empty()) form[std::string(c.reason)] = "play";
       if (change == 0) return;
       auto r = call(std::string(change > 0 ? c.gain : c.spend), form);
+      if (r.value("result", "") != "ok" && server_ && record::counted.holds(*want)) {
+        // A balance within the bound that no one call moves to (one near the bound): written as the
+        // server's side holds it, as a mail is.
+        backend::Database db(dir_ / "server.db");
+        backend::writeValue(db, std::stoll(account()), c.balance, std::to_string(*want));
+        return;
+      }
       if (r.value("result", "") != "ok") throw Failure{"cannot set " + name + ": " + r.dump()};
       return;
     }

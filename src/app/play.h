@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -22,6 +23,9 @@ struct PlayOptions {
   // The game-services id the device signs in with, so that several players can share one server; empty
   // for the usual one.
   std::string signIn;
+  // The device's store, kept in this file from run to run (the kill test's rounds on one phone); empty for
+  // a new device in each script.
+  std::filesystem::path device;
   // Runs on the game as the script left it, once every line has passed (for benchmarks).
   std::function<void(class GameApp&)> atEnd;
   // Wraps the game's transport at each launch, under the scripts' network controls (the reply fuzzer).

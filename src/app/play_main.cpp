@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
   cli.add_flag("--trace", o.trace, "print every request and reply");
   cli.add_option("--sign-in", o.signIn,
                  "the id the device signs in with, so that several players share one --server");
+  cli.add_option("--device", o.device, "the device's store, kept in this file from run to run");
   cli.add_option("--sweep", o.sweepEndpoint,
                  "the failure sweep: the endpoint to fail (tools/soak/netsweep.sh)");
   cli.add_option("--fault", o.sweepFault,

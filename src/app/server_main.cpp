@@ -43,8 +43,10 @@ int main(int argc, char** argv) {
   cli.add_option("--idle-seconds", idleSeconds, "a kept-alive connection idle for this long is closed")
       ->check(CLI::Range(0.1, 3600.0))
       ->capture_default_str();
-  cli.add_option("--connections-per-address", listen.connectionsPerAddress,
-                 "connections one address (an IPv6 one with its /64) may hold at once")
+  cli.add_option(
+         "--connections-per-address", listen.connectionsPerAddress,
+         "connections one address (an IPv6 one with its /64) may hold at once; many players may share "
+         "one address, and a game holds up to 11")
       ->check(CLI::Range(1, 100000))
       ->capture_default_str();
   cli.add_option("--form-fields", listen.formFields,
@@ -57,7 +59,19 @@ int main(int argc, char** argv) {
                  "database, its journal and the log")
       ->check(CLI::Range(1, listen.connections))
       ->capture_default_str();
+  int transitMb = static_cast<int>(listen.transitBytes >> 20);
+  cli.add_option("--transit-mb", transitMb,
+                 "megabytes of request bodies held at once in all; past them a new body is refused with 503")
+      ->check(CLI::Range(2, 65536))
+      ->capture_default_str();
+  double refusalSeconds = backend::Options().refusalLogSeconds;
+  cli.add_option("--refusal-log-seconds", refusalSeconds,
+                 "a caller refused again and again is logged once in this many seconds, with the count not "
+                 "logged")
+      ->check(CLI::Range(1.0, 86400.0))
+      ->capture_default_str();
   CLI11_PARSE(cli, argc, argv);
+  listen.transitBytes = static_cast<std::size_t>(transitMb) << 20;
   listen.certificate = certificate;
   listen.key = key;
   listen.requestDeadline = std::chrono::milliseconds(static_cast<long>(requestSeconds * 1000));
@@ -82,6 +96,7 @@ int main(int argc, char** argv) {
     options.database = database;
     if (!settings.empty()) options.settings = settings;
     options.log = [](const std::string& line) { std::cerr << "boutique-server: " << line << '\n'; };
+    options.refusalLogSeconds = refusalSeconds;
     backend::Server server(std::move(options));
     backend::Listener listener(server, listen);
     std::printf("boutique-server: listening on %s://%s:%d\n", listener.secure() ? "https" : "http",

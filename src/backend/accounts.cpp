@@ -70,8 +70,25 @@ Reply keyCheck(Call& call) {
     return reply;
   }
   const auto uid = accountOf(call.db, call.fields.text("mk"));
-  if (!uid) return error("MemberNotFound");
-  return signedIn(answer("Exist"), call, *uid);
+  if (uid) return signedIn(answer("Exist"), call, *uid);
+  Reply notFound = error("MemberNotFound");
+  // A device that a boutique moved away from lately is known still, as the move left it: what it owed the
+  // boutique before the move may still come, and nothing else (movedSessionPlayer).
+  auto& moved = call.db.statement(
+      "SELECT uid, at FROM moves WHERE player = ? AND at >= datetime(?, '-' || ? || ' days')");
+  bindBytes(moved, 1, playerHash(call.db, call.fields.text("mk")));
+  moved.bind(2, call.now);
+  moved.bind(3, call.settings.limits.movedOwedDays);
+  if (moved.executeStep()) {
+    const std::int64_t from = moved.getColumn(0).getInt64();
+    const std::string at = moved.getColumn(1).getString();
+    moved.reset();
+    notFound.session = openSession(call.db, from, call.now, at);
+    notFound.writesStand = true;
+  } else {
+    moved.reset();
+  }
+  return notFound;
 }
 
 // The account kept under the transfer key moves to the caller's game-services id. The key it came with is
@@ -91,12 +108,27 @@ Reply keyChange(Call& call) {
   const std::int64_t uid = find.getColumn(0).getInt64();
   if (owned && *owned != uid) return error("Exist");
 
+  // The device it leaves is remembered for a while (keyCheck); the oldest such memories go first.
+  auto& expire = call.db.statement("DELETE FROM moves WHERE at < datetime(?, '-' || ? || ' days')");
+  expire.bind(1, call.now);
+  expire.bind(2, call.settings.limits.movedOwedDays);
+  expire.exec();
+  auto& left = call.db.statement(
+      "INSERT OR REPLACE INTO moves(player, uid, at) SELECT player, uid, ? FROM accounts WHERE uid = ?");
+  left.bind(1, call.now);
+  left.bind(2, uid);
+  left.exec();
+  // The device it comes to is no longer one it left.
+  auto& back = call.db.statement("DELETE FROM moves WHERE player = ?");
+  bindBytes(back, 1, playerHash(call.db, playerId));
+  back.exec();
+
   auto& move = call.db.statement("UPDATE accounts SET player = ?, transfer_key = ? WHERE uid = ?");
   bindBytes(move, 1, playerHash(call.db, playerId));
   move.bind(2, freshTransferKey(call.db));
   move.bind(3, uid);
   move.exec();
-  endSessions(call.db, uid);
+  endSessions(call.db, uid, call.now);
   return signedIn(ok(), call, uid);
 }
 

@@ -23,7 +23,10 @@ struct Reply {
   // in it (a load's large reply), so that no other call waits for it.
   std::function<void(Json& body)> later = {};
 
-  // An "error" reply: whatever the call wrote is undone.
+  // An "error" reply whose writes stand all the same (the key check's session for a device moved away from).
+  bool writesStand = false;
+
+  // An "error" reply: whatever the call wrote is undone, unless its writes stand.
   bool failed() const { return body.value("result", "") == "error"; }
 };
 

@@ -34,11 +34,11 @@ Reply serverTime(Call& call) {
   return reply;
 }
 
-// The bonus of the day taken: the load then tells the day of the last one, and a second one that day is
-// refused.
+// The bonus of the day taken: the load then tells the day of the last one. A second one that day is
+// refused, and so is one on a day before it (the server's clock set back): a bonus a server day at most.
 Reply dailyBonus(Call& call) {
   const std::string saved = readValue(call.db, call.uid, "isSaveDateString");
-  if (!saved.empty() && serverDay(saved) == serverDay(call.now)) return error("Exist");
+  if (!saved.empty() && serverDay(saved) >= serverDay(call.now)) return error("Exist");
   writeValue(call.db, call.uid, "qmGameDailyBonusNum", "1");
   writeValue(call.db, call.uid, "isSaveDateString", call.now);
   return ok();

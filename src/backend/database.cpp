@@ -30,6 +30,10 @@ constexpr const char* schema[] = {
     "CREATE INDEX IF NOT EXISTS sessions_by_player ON sessions(uid)",
     // Sessions past their lifetime are found without reading every session.
     "CREATE INDEX IF NOT EXISTS sessions_by_age ON sessions(created)",
+    // The game-services ids that boutiques have moved away from (hashed as `player`), with when, so that
+    // such a device may still bring what it owed before the move for a while (sessions.h).
+    "CREATE TABLE IF NOT EXISTS moves(player BLOB PRIMARY KEY, uid INTEGER NOT NULL, at TEXT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS moves_by_age ON moves(at)",
     "CREATE TABLE IF NOT EXISTS daily(uid INTEGER NOT NULL, day TEXT NOT NULL, kind INTEGER NOT NULL,"
     " count INTEGER NOT NULL, PRIMARY KEY(uid, day, kind)) WITHOUT ROWID",
     "CREATE TABLE IF NOT EXISTS ledger(uid INTEGER NOT NULL, at TEXT NOT NULL, call TEXT NOT NULL,"
@@ -104,6 +108,8 @@ const AddedColumn addedColumns[] = {
     {"neighbours", "folded", "TEXT"},
     {"accounts", "looks", "TEXT"},
     {"neighbours", "looks", "TEXT"},
+    // When a move ended the session (NULL while it lives): such a session brings only owed grants.
+    {"sessions", "moved", "TEXT"},
 };
 
 // The indexes of the name keys. A boutique's name key is found by its index though two boutiques may share

@@ -21,6 +21,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
@@ -114,19 +115,31 @@ std::string addressText(const asio::ip::address& address) {
   return address.to_string();
 }
 
-// What every connection shares: the options, the count of connections in all and by caller, and the open
-// connections themselves, so that a stop can close those that no call holds and a newcomer at the limit can
-// take the place of the one idle the longest.
+// What every connection shares: the options, the connections counted in all and by caller, the bytes of the
+// bodies on their way, and the open connections themselves, so that a stop can close those that no call holds
+// and a newcomer at the limit can take the place of one of the address that holds the most.
 struct Shared {
+  struct Caller;
   struct Connection {
     virtual ~Connection() = default;
     virtual void start() = 0;
     virtual void close() = 0;  // posts the close to the connection's own strand
 
     // Guarded by the shared mutex.
-    std::list<Connection*>::iterator idleAt;
-    bool idle = false;    // waiting for the first byte of a request, in the idle list
-    bool ousted = false;  // closing to make room, no longer counted against the limit in all
+    Caller* caller = nullptr;
+    // Waiting for the first byte of a request, or in the middle of one: either may be closed to make room.
+    enum class Waits { No, Idle, Reading } waits = Waits::No;
+    std::list<Connection*>::iterator waitsAt;  // in its caller's list of those that wait so
+    SteadyClock::time_point waitsSince;
+    bool ousted = false;    // closing to make room, no longer counted against the limit
+    std::size_t body = 0;   // the bytes of its request's body counted in transit
+    bool arriving = false;  // the body is on its way, in the list of those arriving
+    std::multimap<std::size_t, Connection*>::iterator arrivingAt;
+  };
+  // The connections of one address (an IPv6 one with its /64).
+  struct Caller {
+    int held = 0;
+    std::list<Connection*> idle, reading;  // each the one waiting the longest first
   };
 
   Shared(Server& server, const ListenerOptions& options) : server(server), options(options) {}
@@ -138,9 +151,11 @@ struct Shared {
   std::mutex mutex;  // guards what follows, up to the I/O context
   bool stopping = false;
   int held = 0;  // connections open and not ousted
-  std::map<std::string, int, std::less<>> perCaller;
+  std::map<std::string, Caller, std::less<>> callers;
+  std::set<std::pair<int, Caller*>> byHeld;  // the callers by the connections they hold
   std::unordered_map<Connection*, std::weak_ptr<Connection>> open;
-  std::list<Connection*> idle;  // the one idle the longest first
+  std::size_t inTransit = 0;                         // bytes of bodies counted, arrived or on their way
+  std::multimap<std::size_t, Connection*> arriving;  // the bodies on their way, by their length
 
   asio::io_context io{ioThreads};
   std::optional<asio::ssl::context> tls;
@@ -155,37 +170,116 @@ struct Shared {
   }
   void accept();
   void admit(tcp::socket socket);
-  // The connection idle the longest, no longer counted, for its caller to close; none when none is idle or
-  // it is already going. The mutex is held.
-  std::shared_ptr<Connection> oustIdlest() {
-    if (idle.empty()) return nullptr;
-    Connection* oldest = idle.front();
-    leaveIdle(oldest);
-    oldest->ousted = true;
+  void refused(std::string_view caller, std::string_view what) { server.logRefusal(caller, what); }
+
+  // The mutex is held by all that follows.
+  void count(Caller& caller, int more) {
+    byHeld.erase({caller.held, &caller});
+    caller.held += more;
+    if (caller.held > 0) byHeld.emplace(caller.held, &caller);
+  }
+  // A connection of the address that holds the most, no longer counted, for its caller to close: the one idle
+  // the longest, else the one whose request has been arriving the longest. A newcomer's own address (`from`,
+  // null when it holds none yet) gives way when it already holds as many as the largest, so that no address
+  // keeps the others out however many connections it opens. Of a few addresses that hold as many, the one
+  // with the connection idle the longest. None when that address has none waiting.
+  std::shared_ptr<Connection> oustFor(Caller* from, int fromHeld) {
+    Caller* largest = nullptr;
+    if (!byHeld.empty() && fromHeld < byHeld.rbegin()->first) {
+      const int most = byHeld.rbegin()->first;
+      int looked = 0;
+      for (auto it = byHeld.rbegin(); it != byHeld.rend() && it->first == most && looked < 64; ++it, ++looked)
+        if (!largest || longerWaiting(*it->second, *largest)) largest = it->second;
+    } else {
+      largest = from;
+    }
+    if (!largest) return nullptr;
+    std::list<Connection*>& waiting = largest->idle.empty() ? largest->reading : largest->idle;
+    if (waiting.empty()) return nullptr;
+    Connection* going = waiting.front();
+    waitsFrom(going, Connection::Waits::No);
+    going->ousted = true;
     --held;
-    return open.at(oldest).lock();
+    return open.at(going).lock();
   }
-  void idleFrom(Connection* connection) {
+  // Whether the caller's connection to go first has waited longer than the other's: an idle one before any
+  // that is reading.
+  static bool longerWaiting(const Caller& one, const Caller& other) {
+    const auto first = [](const Caller& caller) -> const Connection* {
+      return !caller.idle.empty()     ? caller.idle.front()
+             : caller.reading.empty() ? nullptr
+                                      : caller.reading.front();
+    };
+    const Connection *a = first(one), *b = first(other);
+    if (!a || !b) return a && !b;
+    if (a->waits != b->waits) return a->waits == Connection::Waits::Idle;
+    return a->waitsSince < b->waitsSince;
+  }
+  void waitsFrom(Connection* connection, Connection::Waits waits) {
+    if (connection->waits == waits) return;
+    if (connection->waits != Connection::Waits::No)
+      (connection->waits == Connection::Waits::Idle ? connection->caller->idle : connection->caller->reading)
+          .erase(connection->waitsAt);
+    connection->waits = waits;
+    if (waits == Connection::Waits::No) return;
+    connection->waitsSince = SteadyClock::now();
+    std::list<Connection*>& into =
+        waits == Connection::Waits::Idle ? connection->caller->idle : connection->caller->reading;
+    connection->waitsAt = into.insert(into.end(), connection);
+  }
+  void waits(Connection* connection, Connection::Waits waits) {
     std::lock_guard lock(mutex);
-    if (connection->idle || connection->ousted) return;
-    connection->idleAt = idle.insert(idle.end(), connection);
-    connection->idle = true;
+    if (!connection->ousted) waitsFrom(connection, waits);
   }
-  void busyFrom(Connection* connection) {
+
+  // Counts a body of `length` bytes in transit. Past the budget, the bodies on their way that are larger
+  // give way, the largest first, and their connections are added to `ousted` for the caller to close; false
+  // when there is still no room.
+  bool bodyComing(Connection* connection, std::size_t length,
+                  std::vector<std::shared_ptr<Connection>>& ousted) {
     std::lock_guard lock(mutex);
-    leaveIdle(connection);
+    while (inTransit + length > options.transitBytes && !arriving.empty() &&
+           arriving.rbegin()->first > length) {
+      Connection* largest = std::prev(arriving.end())->second;
+      bodyGoneFrom(largest);
+      if (auto going = open.at(largest).lock()) ousted.push_back(std::move(going));
+    }
+    if (inTransit + length > options.transitBytes) return false;
+    inTransit += length;
+    connection->body = length;
+    connection->arriving = true;
+    connection->arrivingAt = arriving.emplace(length, connection);
+    return true;
   }
-  void leaveIdle(Connection* connection) {
-    if (!connection->idle) return;
-    idle.erase(connection->idleAt);
-    connection->idle = false;
-  }
-  void forget(Connection* connection, const std::string& caller) {
+
+  // The request is being answered: it may no longer be closed to make room, and its body gives way no more.
+  void answering(Connection* connection) {
     std::lock_guard lock(mutex);
-    leaveIdle(connection);
+    if (!connection->ousted) waitsFrom(connection, Connection::Waits::No);
+    if (connection->arriving) arriving.erase(connection->arrivingAt);
+    connection->arriving = false;
+  }
+  // Its reply leaves: its body is no longer held.
+  void answered(Connection* connection) {
+    std::lock_guard lock(mutex);
+    if (!connection->ousted) waitsFrom(connection, Connection::Waits::No);
+    bodyGoneFrom(connection);
+  }
+  void bodyGoneFrom(Connection* connection) {
+    if (connection->arriving) arriving.erase(connection->arrivingAt);
+    connection->arriving = false;
+    inTransit -= connection->body;
+    connection->body = 0;
+  }
+
+  void forget(Connection* connection, const std::string& callerName) {
+    std::lock_guard lock(mutex);
+    waitsFrom(connection, Connection::Waits::No);
+    bodyGoneFrom(connection);
     open.erase(connection);
     if (!connection->ousted) --held;
-    if (auto it = perCaller.find(caller); it != perCaller.end() && --it->second <= 0) perCaller.erase(it);
+    count(*connection->caller, -1);
+    if (connection->caller->held <= 0) callers.erase(callerName);
   }
 };
 
@@ -285,10 +379,10 @@ class Session : public Shared::Connection, public std::enable_shared_from_this<S
   // be closed to make room for a newcomer.
   template <class Then>
   void awaitFirstByte(Then then) {
-    owner_.idleFrom(this);
+    owner_.waits(this, Shared::Connection::Waits::Idle);
     socket().async_wait(tcp::socket::wait_read,
                         [self = this->shared_from_this(), then](beast::error_code ec) {
-                          self->owner_.busyFrom(self.get());
+                          self->owner_.waits(self.get(), Shared::Connection::Waits::Reading);
                           if (ec || self->closed_) return self->shut();
                           then();
                         });
@@ -301,10 +395,11 @@ class Session : public Shared::Connection, public std::enable_shared_from_this<S
     bool pending = buffer_.size() > 0;
     if constexpr (secure) pending = pending || SSL_pending(stream_.native_handle()) > 0;
     if (pending) {
+      owner_.waits(this, Shared::Connection::Waits::Reading);
       limit(owner_.options.requestDeadline);
       return readRequest();
     }
-    if (buffer_.capacity() > readSize) buffer_.shrink_to_fit();  // what a large form took goes back
+    if (buffer_.capacity() > largestHeader) buffer_.shrink_to_fit();  // what a large form took goes back
     limit(owner_.options.idleTimeout);
     awaitFirstByte([this] {
       limit(owner_.options.requestDeadline);
@@ -327,7 +422,8 @@ class Session : public Shared::Connection, public std::enable_shared_from_this<S
     // The parser takes every byte it can, so what it leaves is a line it waits to see end: one past a read's
     // worth is refused rather than held.
     if (buffer_.size() >= readSize) return refuse(400);
-    stream_.async_read_some(buffer_.prepare(readSize),
+    // A header is read a header's worth at a time, so that a connection trickling one holds no more.
+    stream_.async_read_some(buffer_.prepare(parser_->is_header_done() ? readSize : largestHeader),
                             [self = this->shared_from_this()](beast::error_code ec, std::size_t got) {
                               self->buffer_.commit(got);
                               if (ec) return self->shut();  // a request cut off is not answered
@@ -347,6 +443,7 @@ class Session : public Shared::Connection, public std::enable_shared_from_this<S
         if (parser_->is_header_done() && !headerTaken_) {
           headerTaken_ = true;
           if (const unsigned status = refusedFraming(parser_->get())) return refuse(status);
+          if (!bodyHasRoom()) return refuse(503);
           // An HTTP/1.0 client knows no interim reply: it would take a 100 for the answer.
           if (parser_->get().version() >= 11 &&
               beast::iequals(parser_->get()[http::field::expect], "100-continue") && !parser_->is_done() &&
@@ -372,8 +469,20 @@ class Session : public Shared::Connection, public std::enable_shared_from_this<S
                       });
   }
 
+  // The body the header announces is counted in transit before any of it is held. Past the budget, a larger
+  // body on its way gives way; with none, there is no room for this one.
+  bool bodyHasRoom() {
+    const auto length = parser_->content_length();  // none when the header announces no length
+    if (!length || *length == 0 || *length > largestForm) return true;  // none, or refused for its size
+    std::vector<std::shared_ptr<Shared::Connection>> ousted;
+    const bool room = owner_.bodyComing(this, static_cast<std::size_t>(*length), ousted);
+    for (auto& going : ousted) going->close();
+    return room;
+  }
+
   // A request that cannot be taken is told so, and its connection closes.
   void refuse(unsigned status) {
+    owner_.refused(caller_, fmt::format("a request refused with {}", status));
     Response response;
     response.status = static_cast<int>(status);
     reply(response, false);
@@ -391,6 +500,13 @@ class Session : public Shared::Connection, public std::enable_shared_from_this<S
       missing.status = 404;
       return reply(missing, keepAlive);
     }
+    // A call past its address's rate is refused here, before its form is split or a handler is taken.
+    if (!owner_.server.addressPaced(caller_, endpoint)) {
+      Response past;
+      past.status = 429;
+      return reply(past, keepAlive);
+    }
+    owner_.answering(this);
     Request call{std::move(endpoint), {}, std::string(request[http::field::cookie]), peer_};
     std::string query(path.size() < target.size() ? target.substr(path.size() + 1) : std::string_view());
     std::string body;
@@ -409,8 +525,9 @@ class Session : public Shared::Connection, public std::enable_shared_from_this<S
                  try {
                    const int most = self->owner_.options.formFields;
                    if (addForm(query, call.form, most) && addForm(body, call.form, most)) {
-                     response = self->owner_.server.handle(call);
+                     response = self->owner_.server.handlePaced(call);
                    } else {
+                     self->owner_.refused(self->caller_, fmt::format("a form of more than {} fields", most));
                      response.status = 413;
                      keep = false;
                    }
@@ -424,6 +541,7 @@ class Session : public Shared::Connection, public std::enable_shared_from_this<S
   }
 
   void reply(const Response& response, bool keepAlive) {
+    owner_.answered(this);
     if (closed_) return;
     auto out = std::make_shared<http::response<http::string_body>>();
     out->version(11);
@@ -431,6 +549,11 @@ class Session : public Shared::Connection, public std::enable_shared_from_this<S
     out->set(http::field::content_type, "application/json; charset=utf-8");
     if (!response.setCookie.empty())
       out->set(http::field::set_cookie, secure ? response.setCookie + "; Secure" : response.setCookie);
+    // Past the bytes in transit, every body held now has arrived or been closed within the request deadline.
+    if (response.status == 503)
+      out->set(
+          http::field::retry_after,
+          std::to_string(std::chrono::ceil<std::chrono::seconds>(owner_.options.requestDeadline).count()));
     out->body() = response.body;
     out->keep_alive(keepAlive && !owner_.isStopping());
     // An HTTP/1.0 client keeps its connection only when told so; else it waits for the close.
@@ -471,7 +594,7 @@ void Shared::accept() {
       std::shared_ptr<Connection> ousted;
       if (ec == asio::error::no_descriptors || ec.value() == ENFILE) {
         std::lock_guard lock(mutex);
-        ousted = oustIdlest();
+        ousted = oustFor(nullptr, 0);
       }
       if (ousted) ousted->close();
       acceptRetry.expires_after(std::chrono::milliseconds(ousted ? 1 : 50));
@@ -494,25 +617,33 @@ void Shared::admit(tcp::socket socket) {
   // A reply goes out at once, not held back until the client acknowledges what came before it.
   socket.set_option(tcp::no_delay(true), ec);
   std::shared_ptr<Connection> connection, ousted;
+  std::string refusal;  // why the newcomer is closed, "" when it is not
   {
     std::lock_guard lock(mutex);
     if (stopping) return;
-    auto fromCaller = perCaller.find(caller);
-    if (fromCaller != perCaller.end() && fromCaller->second >= options.connectionsPerAddress)
-      return;  // the socket closes as it goes out of scope
-    if (held >= options.connections) {
-      if (idle.empty()) return;
-      ousted = oustIdlest();
+    const auto found = callers.find(caller);
+    Caller* from = found == callers.end() ? nullptr : &found->second;
+    const int fromCaller = from ? from->held : 0;
+    if (fromCaller >= options.connectionsPerAddress) {
+      refusal = fmt::format("a connection past the {} of an address", options.connectionsPerAddress);
+    } else if (held >= options.connections && !(ousted = oustFor(from, fromCaller))) {
+      refusal = fmt::format("a connection past the {} in all, none of the largest address's waiting",
+                            options.connections);
+    } else {
+      ++held;
+      Caller& counted = callers[caller];
+      count(counted, 1);
+      if (secure)
+        connection = std::make_shared<Session<asio::ssl::stream<tcp::socket>>>(*this, std::move(socket),
+                                                                               std::move(peer), caller);
+      else
+        connection =
+            std::make_shared<Session<tcp::socket>>(*this, std::move(socket), std::move(peer), caller);
+      connection->caller = &counted;
+      open.emplace(connection.get(), connection);
     }
-    ++held;
-    ++perCaller[caller];
-    if (secure)
-      connection = std::make_shared<Session<asio::ssl::stream<tcp::socket>>>(*this, std::move(socket),
-                                                                             std::move(peer), caller);
-    else
-      connection = std::make_shared<Session<tcp::socket>>(*this, std::move(socket), std::move(peer), caller);
-    open.emplace(connection.get(), connection);
   }
+  if (!refusal.empty()) return refused(caller, refusal);  // the socket closes as it goes out of scope
   if (ousted) ousted->close();
   connection->start();
 }

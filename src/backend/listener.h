@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,12 +28,20 @@ struct ListenerOptions {
   // A kept-alive connection on which nothing arrives for this long is closed.
   std::chrono::milliseconds idleTimeout = std::chrono::seconds(30);
   // Connections one address (an IPv6 one with its /64) may hold at once; those beyond are closed as soon as
-  // they are accepted.
-  int connectionsPerAddress = 16;
+  // they are accepted. An address is not one player: homes, schools and carriers put many behind one, and a
+  // game holds up to 11 at once (a day's close sends its saves together), so this is room for 50 games and
+  // more; what bounds an address that hoards connections is the limit in all.
+  int connectionsPerAddress = 600;
   // Connections held at once in all, 0 for connectionsWithinFiles(). At the limit a newcomer takes the place
-  // of the connection idle the longest (waiting for a request's first byte); with none idle, it is closed as
-  // soon as it is accepted.
+  // of a connection of the address that holds the most (the newcomer's own when it would hold as many): the
+  // one idle the longest, else the one whose request has been arriving the longest. With none such, the
+  // newcomer is closed as soon as it is accepted.
   int connections = 0;
+  // Bytes of request bodies held at once in all, counted from the length a header announces before any of
+  // it is held. Past it, the bodies on their way that are larger than a new one are closed, the largest
+  // first; when that leaves no room, the new one is refused with 503 and a Retry-After of the request
+  // deadline. 64 MB holds 64 of the largest forms, or the saves of thousands of players at once.
+  std::size_t transitBytes = 64u << 20;
   // A form of more fields (in its query or in its body) is refused with 413; its call is not made.
   int formFields = mostFormFields;
 };

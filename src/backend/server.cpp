@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "backend/call.h"
@@ -10,6 +11,7 @@
 #include "backend/endpoints.h"
 #include "backend/kept.h"
 #include "backend/limits.h"
+#include "backend/refusals.h"
 #include "backend/replies.h"
 #include "backend/sessions.h"
 #include "backend/settings.h"
@@ -53,6 +55,16 @@ namespace {
 // Whether the player's account is within its rate; a call refused for it counts nothing.
 using Paced = std::function<bool(std::int64_t uid)>;
 
+// A grant under its request id from a device that the account moved away from lately: what that device
+// owed from before the move (sessions.h). Nothing else of it is taken.
+bool movedGrant(const Endpoint& endpoint, const Request& request, Database& db, const Settings& settings,
+                const std::string& now, std::int64_t uid) {
+  const bool grant = std::ranges::any_of(record::currencies,
+                                         [&](const record::Currency& c) { return c.gain == endpoint.name; });
+  if (!grant || !request.form.contains(std::string(record::requestIdField))) return false;
+  return movedSessionPlayer(db, request.cookie, now, settings.limits.movedOwedDays) == uid;
+}
+
 // Checks who calls and what the form holds, then runs the handler; none when the account is past its rate.
 std::optional<Reply> run(const Endpoint& endpoint, const Request& request, Database& db,
                          const Settings& settings, const std::string& now, double elapsed,
@@ -62,7 +74,9 @@ std::optional<Reply> run(const Endpoint& endpoint, const Request& request, Datab
     auto ud = request.form.find("ud");
     const auto uid = ud == request.form.end() ? std::nullopt : parseNumber(ud->second);
     if (!uid || *uid <= 0) return error(endpoint.badField);
-    if (sessionPlayer(db, request.cookie, now) != uid) return error(notMember);
+    if (sessionPlayer(db, request.cookie, now) != uid &&
+        !movedGrant(endpoint, request, db, settings, now, *uid))
+      return error(notMember);
     call.uid = *uid;
   } else if (endpoint.access == Access::Member) {
     const auto uid = sessionPlayer(db, request.cookie, now);
@@ -137,7 +151,9 @@ Server::Server(Options options)
       strangers_{{}, std::make_unique<Database>(options_.database, options_.prepared, Database::Reader{})},
       rankings_{{}, std::make_unique<Database>(options_.database, options_.prepared, Database::Reader{})},
       settings_(std::make_unique<SettingsFile>(options_.settings, options_.log)),
-      rates_(std::make_unique<Rates>()) {}
+      rates_(std::make_unique<Rates>()),
+      refusals_(std::make_unique<RefusalLog>(options_.log, options_.refusalLogSeconds)),
+      addressRate_(settings_->current()->limits.callsPerAddressSecond) {}
 
 Server::~Server() = default;
 
@@ -145,11 +161,31 @@ double Options::steadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+void Server::logRefusal(std::string_view caller, std::string_view what) {
+  refusals_->refused(caller, what, options_.elapsed());
+}
+
 Response Server::refused(const Request& request) {
+  logRefusal(request.peer.empty() ? std::string("in-process") : callerOf(request.peer),
+             fmt::format("{} -> 429 past its rate", request.endpoint));
   Response response;
   response.status = 429;
-  if (options_.log) options_.log(fmt::format("{} -> 429 past its rate", request.endpoint));
   return response;
+}
+
+bool Server::addressPaced(const std::string& caller, std::string_view endpoint) {
+  if (rates_->take("address " + caller, addressRate_, options_.elapsed())) return true;
+  logRefusal(caller, fmt::format("{} -> 429 past its rate", endpoint));
+  return false;
+}
+
+Response Server::handle(const Request& request) {
+  if (!request.peer.empty() && !addressPaced(callerOf(request.peer), request.endpoint)) {
+    Response response;
+    response.status = 429;
+    return response;
+  }
+  return handlePaced(request);
 }
 
 void Server::beginShared() {
@@ -188,13 +224,11 @@ void Server::closeShared(bool commit) {
   closed_.notify_all();
 }
 
-Response Server::handle(const Request& request) {
+Response Server::handlePaced(const Request& request) {
   const std::shared_ptr<const Settings> settings = settings_->current();
   const Limits& limits = settings->limits;
+  addressRate_ = limits.callsPerAddressSecond;
   const double elapsed = options_.elapsed();
-  if (!request.peer.empty() &&
-      !rates_->take("address " + callerOf(request.peer), limits.callsPerAddressSecond, elapsed))
-    return refused(request);
   const Paced paced = [&](std::int64_t uid) {
     return rates_->take("account " + std::to_string(uid), limits.callsPerAccountSecond, elapsed);
   };
@@ -240,7 +274,7 @@ Response Server::handle(const Request& request) {
       std::optional<Reply> answered = run(*endpoint, request, *database_, *settings, now, elapsed, paced);
       past = !answered;
       if (answered) reply = std::move(*answered);
-      if (past || reply.failed()) {
+      if (past || (reply.failed() && !reply.writesStand)) {
         db.exec("ROLLBACK TO call");
         keptUndone(*database_, kept);
       }

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -58,10 +59,14 @@ struct Options {
   // Seconds on a steady count, by which the call rates fill again: the steady clock, or a play's frames.
   std::function<double()> elapsed = steadySeconds;
   static double steadySeconds();
+  // A caller refused again and again (past its rate, or by the listener's limits) is logged once in this
+  // many seconds, with the count of its refusals not written.
+  double refusalLogSeconds = 60;
 };
 
 class Database;
 class Rates;
+class RefusalLog;
 struct Reply;
 class SettingsFile;
 
@@ -82,6 +87,13 @@ class Server {
   Server& operator=(const Server&) = delete;
 
   Response handle(const Request& request);
+  // The listener's way, in two steps: the call's turn in its address's rate (the caller as callerOf gives
+  // it), taken before its form is split: false, the refusal logged, when the address is past it; then the
+  // call, its address's rate taken.
+  bool addressPaced(const std::string& caller, std::string_view endpoint);
+  Response handlePaced(const Request& request);
+  // A refusal of the caller (an address as callerOf gives it), in the log at most once an interval.
+  void logRefusal(std::string_view caller, std::string_view what);
   // Transactions committed so far: fewer than the calls answered when calls shared them.
   std::uint64_t commits() const { return commits_; }
 
@@ -110,6 +122,10 @@ class Server {
   Reading strangers_, rankings_;
   std::unique_ptr<SettingsFile> settings_;
   std::unique_ptr<Rates> rates_;
+  std::unique_ptr<RefusalLog> refusals_;
+  // The settings' rate of an address, as the last call read them: the listener's thread takes it without
+  // reading the settings file again.
+  std::atomic<std::int64_t> addressRate_;
 };
 
 inline constexpr std::string_view sessionCookie = "boutique_session";

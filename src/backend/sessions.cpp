@@ -29,32 +29,40 @@ std::string_view tokenIn(std::string_view header) {
 
 }  // namespace
 
-std::string openSession(Database& db, std::int64_t uid, const std::string& now) {
+std::string openSession(Database& db, std::int64_t uid, const std::string& now,
+                        const std::optional<std::string>& moved) {
   auto& expire =
       db.statement(fmt::format("DELETE FROM sessions WHERE created < datetime(?, '{}')", lifetime));
   expire.bind(1, now);
   expire.exec();
 
   const std::string token = newSessionToken();
-  auto& insert = db.statement("INSERT INTO sessions(token, uid, created) VALUES(?, ?, ?)");
+  auto& insert = db.statement("INSERT INTO sessions(token, uid, created, moved) VALUES(?, ?, ?, ?)");
   bindBytes(insert, 1, sha256(token));
   insert.bind(2, uid);
   insert.bind(3, now);
+  if (moved)
+    insert.bind(4, *moved);
+  else
+    insert.bind(4);
   insert.exec();
 
+  // The live ones and the moved ones are kept apart: a device moved away from never pushes out the
+  // device the account is on.
   auto& trim = db.statement(
-      "DELETE FROM sessions WHERE uid = ? AND rowid NOT IN"
-      " (SELECT rowid FROM sessions WHERE uid = ? ORDER BY rowid DESC LIMIT ?)");
+      "DELETE FROM sessions WHERE uid = ?1 AND (moved IS NULL) = ?2 AND rowid NOT IN"
+      " (SELECT rowid FROM sessions WHERE uid = ?1 AND (moved IS NULL) = ?2 ORDER BY rowid DESC LIMIT ?3)");
   trim.bind(1, uid);
-  trim.bind(2, uid);
+  trim.bind(2, moved ? 0 : 1);
   trim.bind(3, sessionsKept);
   trim.exec();
   return token;
 }
 
-void endSessions(Database& db, std::int64_t uid) {
-  auto& end = db.statement("DELETE FROM sessions WHERE uid = ?");
-  end.bind(1, uid);
+void endSessions(Database& db, std::int64_t uid, const std::string& now) {
+  auto& end = db.statement("UPDATE sessions SET moved = ? WHERE uid = ? AND moved IS NULL");
+  end.bind(1, now);
+  end.bind(2, uid);
   end.exec();
 }
 
@@ -62,10 +70,26 @@ std::optional<std::int64_t> sessionPlayer(Database& db, std::string_view cookieH
                                           const std::string& now) {
   const std::string_view token = tokenIn(cookieHeader);
   if (token.empty() || token.size() > 128) return std::nullopt;
-  auto& find = db.statement(
-      fmt::format("SELECT uid FROM sessions WHERE token = ? AND created >= datetime(?, '{}')", lifetime));
+  auto& find = db.statement(fmt::format(
+      "SELECT uid FROM sessions WHERE token = ? AND created >= datetime(?, '{}') AND moved IS NULL",
+      lifetime));
   bindBytes(find, 1, sha256(token));
   find.bind(2, now);
+  if (!find.executeStep()) return std::nullopt;
+  return find.getColumn(0).getInt64();
+}
+
+std::optional<std::int64_t> movedSessionPlayer(Database& db, std::string_view cookieHeader,
+                                               const std::string& now, std::int64_t days) {
+  const std::string_view token = tokenIn(cookieHeader);
+  if (token.empty() || token.size() > 128) return std::nullopt;
+  auto& find = db.statement(fmt::format(
+      "SELECT uid FROM sessions WHERE token = ?1 AND created >= datetime(?2, '{}') AND moved IS NOT NULL AND"
+      " moved >= datetime(?2, '-' || ?3 || ' days')",
+      lifetime));
+  bindBytes(find, 1, sha256(token));
+  find.bind(2, now);
+  find.bind(3, days);
   if (!find.executeStep()) return std::nullopt;
   return find.getColumn(0).getInt64();
 }

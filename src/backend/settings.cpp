@@ -54,6 +54,7 @@ void takeWhole(const Json& section, const std::string& key, std::int64_t least, 
 constexpr std::int64_t largestSwitch = 2'147'483'647;
 constexpr std::int64_t largestLimit = 1'000'000;
 constexpr std::int64_t longestWindowMinutes = 7 * 24 * 60;
+constexpr std::int64_t longestMovedOwedDays = 365;
 
 // A bound on a player's rows keeps so many that every rule reading them finds what it reads: the day's
 // pick-ups and visits, the quest in progress, a skip's spend.
@@ -79,6 +80,7 @@ constexpr LimitEntry limitEntries[] = {
     {"rowsPerAccount", &Limits::rowsPerAccount, largestLimit, fewestRows},
     {"callsPerAccountSecond", &Limits::callsPerAccountSecond, largestLimit},
     {"callsPerAddressSecond", &Limits::callsPerAddressSecond, largestLimit},
+    {"movedOwedDays", &Limits::movedOwedDays, longestMovedOwedDays},
 };
 
 void readLimits(const Json& section, Limits& limits) {

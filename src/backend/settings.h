@@ -63,6 +63,9 @@ struct Limits {
   // router's players.
   std::int64_t callsPerAccountSecond = 100;
   std::int64_t callsPerAddressSecond = 2000;
+  // How long after a boutique moved to another phone the phone it left may still bring the grants it owed
+  // (a phone left off for weeks among them), and nothing else.
+  std::int64_t movedOwedDays = 30;
 };
 
 struct Settings {

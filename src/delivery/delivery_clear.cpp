@@ -20,6 +20,7 @@
 #include "rules/magazine.h"
 #include "rules/wallet.h"
 #include "server/gift_save.h"
+#include "server/link.h"
 #include "server/rack_save.h"
 #include "stage/clip.h"
 #include "stage/stage.h"
@@ -159,11 +160,14 @@ void DeliveryScreen::allClearProc() {
     rules::passionPlusProc(game, b.allClearRewardPassionNum);
     rules::luckPlusProc(game, b.allClearRewardLuckNum);
     rules::shopPointPlusProc(game, b.allClearRewardShopPointNum);
-    // One package per unit delivered: a player who brought three units gets three.
+    // One package per unit delivered: a player who brought three units gets three. All are kept on the
+    // device in one write before the first goes.
+    game.link->gather();
     for (const game::DeliveryOrder& o : b.orders)
       for (const std::string& uid : o.userUID)
         server::zgQuillaModeGiftboxRegistrationSave(game, uid, giftMailTyp, giftMailSubTyp, giftMailAmount,
                                                     game.stage.words().get(ct.giftTitle, "ko"));
+    game.link->flush();
     allClearEffect();
   }
 

@@ -805,6 +805,9 @@ struct OwedCallState {
   // Of each currency's calls (brooch, passion, luck, gold, shop points), the latest sent whose total the
   // balance shows.
   std::array<std::uint64_t, 5> currencyTotalOrder{};
+  // While set, the request id of what gives the grants sent meanwhile (a mail's delete): they are owed with
+  // it and go only once the server has taken it (server::Request::after).
+  std::string grantAfterId;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/mainclip.h"
 #include "game/screen.h"
 #include "game/shell.h"
+#include "game/short_figure.h"
 #include "game/sound.h"
 #include "stage/clip.h"
 
@@ -48,10 +49,11 @@ void topUiLevelSet(mainclip& game) {
 
 void topUiPointSet(mainclip& game) {
   stage::Clip& bar = *game.mc_topui;
-  bar.child("txt_brooch").setText(std::to_string(game.qmBroochNum));
-  bar.child("txt_passion").setText(std::to_string(game.qmPassionNum));
-  bar.child("txt_luck").setText(std::to_string(game.qmLuckNum));
-  bar.child("txt_gold").setText(std::to_string(game.qmGoldNum));
+  // Any total within the bound fits its pill: a large one is written short.
+  bar.child("txt_brooch").setText(shortFigure(game.qmBroochNum, game.gameLanguage));
+  bar.child("txt_passion").setText(shortFigure(game.qmPassionNum, game.gameLanguage));
+  bar.child("txt_luck").setText(shortFigure(game.qmLuckNum, game.gameLanguage));
+  bar.child("txt_gold").setText(shortFigure(game.qmGoldNum, game.gameLanguage));
 }
 
 void topUiSet(mainclip& game) {

@@ -24,6 +24,8 @@ inline constexpr std::string_view onceCalls[] = {
     "func_No34",  // the overseas board registered, answered with its serial
     "func_No37",  // the overseas board closed, answered with the end of its cool-down
     "func_No38",  // today's daily bonus taken (its gifts follow the answer)
+    "func_No40",  // a delivery board's gift mailed to one who helped fill it
+    "func_No41",  // a mail deleted (its gift follows the answer)
     "func_No45",  // a coupon redeemed (its gifts follow the answer)
     "func_No47",  // the day's keyword given (its gift follows the answer)
     "func_No50",  // the boutique renamed (its price follows the answer)

@@ -35,7 +35,9 @@ void dairyBonusSet(mainclip& game) {
     if (game.qmGameDailyBonusNum == 0) game::dailybonusMCOpen(game);
     return;
   }
-  if (game.currentYear + game.currentMonth + game.currentDay != dayOf(game.isSaveDateString))
+  // Only a day after the last bonus: one before it is the server's clock set back, whose bonus the
+  // server refuses.
+  if (game.currentYear + game.currentMonth + game.currentDay > dayOf(game.isSaveDateString))
     game::dailybonusMCOpen(game);
   if (game.gotoStoreVisitNum > 0) gotoShopStoreUserProc(game);
 }

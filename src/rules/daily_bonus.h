@@ -17,7 +17,7 @@ namespace rules {
 data::DailyBonusPosition dailyBonusPosition(const game::mainclip& game);
 
 // The start-up decision. A player who never saved a bonus sees it until the first one is taken; anyone
-// else on a server day other than that of the last bonus. Visitors' gift boxes come with the second case
+// else on a server day later than that of the last bonus. Visitors' gift boxes come with the second case
 // only, whether the bonus opened or not.
 void dairyBonusSet(game::mainclip& game);
 

@@ -16,8 +16,9 @@ using server::Currency;
 void gain(game::mainclip& game, Currency currency, std::int64_t amount, std::string_view reason = {},
           int questKind = 0) {
   std::int64_t& balance = server::balanceOf(game, currency);
+  const std::int64_t before = balance;
   balance = record::addWithin(balance, amount);
-  server::zgQuillaModeCurrencyPlus(game, currency, amount, reason);
+  server::zgQuillaModeCurrencyPlus(game, currency, amount, reason, balance - before);
   if (questKind != 0 && game.questTypNum == questKind && amount > 0 && game.questProgressNumPlus)
     game.questProgressNumPlus(game, questKind, amount);
 }

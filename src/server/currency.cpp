@@ -16,6 +16,7 @@
 #include "server/block_save.h"
 #include "server/counted.h"
 #include "server/link.h"
+#include "server/owed_calls.h"
 
 namespace server {
 
@@ -95,7 +96,8 @@ void upgradeSpendAnswered(mainclip& game, const Request& sent, bool taken) {
     game.shopUpgradeSpendWaitNum = taken ? 0 : 3;  // 3: the server took nothing
 }
 
-void sendGain(mainclip& game, Currency currency, std::int64_t amount, std::string_view reason, int tag);
+void sendGain(mainclip& game, Currency currency, std::int64_t amount, std::string_view reason, int tag,
+              std::int64_t counted);
 
 // The count at the end of a request's id: requests take their ids in the order they are sent.
 std::uint64_t sentOrder(const Request& sent) {
@@ -117,16 +119,21 @@ void totalFromReply(mainclip& game, const CurrencyRow& row, const Json& reply, c
   game.*row.balance = record::signedTotal.clamp(*total);
 }
 
+// What the device counted into its balance for a request, taken back: what the bounded add gave, not the
+// amount sent (a gain past the bound gave only the rest up to it).
+void takeBackCounted(mainclip& game, const CurrencyRow& row, const Request& sent) {
+  game.*row.balance = record::addWithin(game.*row.balance, -sent.counted);
+}
+
 // The server refused the call and acted on nothing: the balance goes back to what it holds, so that what
 // the player sees is what comes back after a restart. A refusal that says what it holds (a spend past the
 // balance, a gain past the bound) sets that; another takes the local change back.
 void undoRefused(mainclip& game, const CurrencyRow& row, const Json& reply, const Request& sent) {
   if ((sent.tag & countedHere) == 0 || resultOf(reply).empty() || resultOf(reply) == "ok") return;
-  if (replyNumber(reply, wireOf(row.currency).total)) {
+  if (replyNumber(reply, wireOf(row.currency).total))
     totalFromReply(game, row, reply, sent);
-  } else if (const auto amount = game::toInt(sentValue(sent, wireOf(row.currency).amount))) {
-    game.*row.balance = record::addWithin(game.*row.balance, -*amount);
-  }
+  else
+    takeBackCounted(game, row, sent);
   game::topUiSet(game);
 }
 
@@ -134,6 +141,14 @@ void purchaseGainAnswered(mainclip& game, const CurrencyRow& row, const Json& re
 
 void gainReply(Link& link, const CurrencyRow& row, const Json& reply, const Request& sent) {
   mainclip& game = link.game();
+  // The server acted on nothing for now (it failed, the session ended, a limit): the grant stays owed and
+  // goes again, so the device keeps it counted, and whatever waits on it ends as after a broken answer.
+  if (grantStaysOwed(sent, reply)) {
+    purchaseGainAnswered(game, row, Json(), sent);
+    unusableReply(link, sent);
+    game::topUiSet(game);
+    return;
+  }
   undoRefused(game, row, reply, sent);
   purchaseGrantAnswered(game, reply, sent);
   if (!okReply(link, reply, sent)) {
@@ -191,7 +206,8 @@ void useReply(Link& link, const CurrencyRow& row, const Json& reply, const Reque
     const std::int64_t total = game.*row.balance;
     // The server let the balance go below 0: a gain of the difference, around the wallet, brings it back.
     if (total < 0)
-      sendGain(game, row.currency, -total, row.currency == Currency::Brooch ? "브로치마이너스해결" : "", 0);
+      sendGain(game, row.currency, -total, row.currency == Currency::Brooch ? "브로치마이너스해결" : "", 0,
+               0);
   }
   useRedraw(game, row);
 }
@@ -220,9 +236,7 @@ void build(Kinds& out) {
     // A grant whose price the server refused never goes: the purchase is not made.
     plus.cancelled = [&row](Link& link, const Request& sent) {
       mainclip& game = link.game();
-      if ((sent.tag & countedHere) != 0)
-        if (const auto amount = game::toInt(sentValue(sent, wireOf(row.currency).amount)))
-          game.*row.balance = record::addWithin(game.*row.balance, -*amount);
+      if ((sent.tag & countedHere) != 0) takeBackCounted(game, row, sent);
       if ((sent.tag & purchaseGrantTag) != 0 && game.shopPurchaseGrantsOut > 0) --game.shopPurchaseGrantsOut;
       game::topUiSet(game);
     };
@@ -259,13 +273,14 @@ const Kinds& kinds() {
   return k;
 }
 
-void sendGain(mainclip& game, Currency currency, std::int64_t amount, std::string_view reason, int tag) {
+void sendGain(mainclip& game, Currency currency, std::int64_t amount, std::string_view reason, int tag,
+              std::int64_t counted) {
   const CallKind& kind = kinds().plus[static_cast<std::size_t>(currency)];
   std::vector<std::string> values{std::to_string(amount)};
   if (kind.fields.size() > 1) values.emplace_back(reason);
   // A purchase's grant bought with an owed price waits for it.
   game.link->send(kind, values, tag,
-                  (tag & purchaseGrantTag) != 0 ? game.shopPurchasePriceId : std::string{});
+                  (tag & purchaseGrantTag) != 0 ? game.shopPurchasePriceId : game.grantAfterId, counted);
 }
 
 // A purchase that grants several currencies (the point package) is bought whole or not at all: once the
@@ -273,7 +288,8 @@ void sendGain(mainclip& game, Currency currency, std::int64_t amount, std::strin
 // the whole price comes back (purchaseGrantAnswered).
 void takeBack(mainclip& game, Currency currency, std::int64_t amount) {
   game.*rowOf(currency).balance = record::addWithin(game.*rowOf(currency).balance, -amount);
-  game.link->send(kinds().use[static_cast<std::size_t>(currency)], {std::to_string(-amount)}, countedHere);
+  game.link->send(kinds().use[static_cast<std::size_t>(currency)], {std::to_string(-amount)}, countedHere, {},
+                  -amount);
 }
 
 void purchaseGainAnswered(mainclip& game, const CurrencyRow& row, const Json& reply, const Request& sent) {
@@ -311,17 +327,19 @@ std::int64_t& balanceOf(mainclip& game, Currency currency) {
   return game.*rowOf(currency).balance;
 }
 
-void zgQuillaModeCurrencyPlus(mainclip& game, Currency currency, std::int64_t amount,
-                              std::string_view reason) {
+void zgQuillaModeCurrencyPlus(mainclip& game, Currency currency, std::int64_t amount, std::string_view reason,
+                              std::optional<std::int64_t> counted) {
   const int grant = game.shopPurchaseGrantSending == 1 ? purchaseGrantTag : 0;
   if (grant != 0) ++game.shopPurchaseGrantsOut;
-  sendGain(game, currency, amount, reason, countedHere | grant);
+  sendGain(game, currency, amount, reason, countedHere | grant, counted.value_or(amount));
 }
 
 void zgQuillaModeCurrencyRefund(mainclip& game, Currency currency, std::int64_t amount,
                                 std::string_view reason) {
-  game.*rowOf(currency).balance = record::addWithin(game.*rowOf(currency).balance, amount);
-  sendGain(game, currency, amount, reason, countedHere | purchaseRefundTag);
+  std::int64_t& balance = game.*rowOf(currency).balance;
+  const std::int64_t before = balance;
+  balance = record::addWithin(balance, amount);
+  sendGain(game, currency, amount, reason, countedHere | purchaseRefundTag, balance - before);
 }
 
 void zgQuillaModeCurrencyUse(mainclip& game, Currency currency, std::int64_t negativeAmount) {
@@ -331,8 +349,8 @@ void zgQuillaModeCurrencyUse(mainclip& game, Currency currency, std::int64_t neg
     game.shopUpgradeSpendWaitNum = 2;
   }
   if (game.shopPurchasePriceOwedNum == 1) tag |= owedPrice;
-  const std::string id =
-      game.link->send(kinds().use[static_cast<std::size_t>(currency)], {std::to_string(negativeAmount)}, tag);
+  const std::string id = game.link->send(kinds().use[static_cast<std::size_t>(currency)],
+                                         {std::to_string(negativeAmount)}, tag, {}, negativeAmount);
   if ((tag & owedPrice) != 0) game.shopPurchasePriceId = id;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace game {
@@ -14,9 +15,10 @@ namespace server {
 enum class Currency : std::uint8_t { Brooch, Passion, Luck, Gold, ShopPoint };
 
 // zgQuillaModeBroochPlus .. zgQuillaModeShopPointPlus: sends the gained amount (a brooch gain with its
-// reason text).
+// reason text). `counted` is what the device's bounded add gave for it (the amount unless told), which a
+// refusal takes back.
 void zgQuillaModeCurrencyPlus(game::mainclip& game, Currency currency, std::int64_t amount,
-                              std::string_view reason = {});
+                              std::string_view reason = {}, std::optional<std::int64_t> counted = {});
 // The price of a purchase the server refused, given back: the balance and a gain as above, whose answer
 // only redraws the totals.
 void zgQuillaModeCurrencyRefund(game::mainclip& game, Currency currency, std::int64_t amount,

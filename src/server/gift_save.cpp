@@ -1,6 +1,5 @@
 #include "server/gift_save.h"
 
-#include "game/launch.h"
 #include "game/mainclip.h"
 #include "server/link.h"
 
@@ -16,8 +15,8 @@ const CallKind giftboxRegistration{
         [](Link& link, const Json& reply, const Request&) {
           if (resultOf(reply) == "ok") link.game().isMailBoxLoadNum = 0;
         },
-    // The counter was raised; a mail is never sent twice.
-    .lost = [](Link& link, const Request&) { game::connectionErrorProc(link.game()); },
+    // Kept before it goes; the server mails once for its request id, however often it comes.
+    .owedFromSend = [](const Request&) { return true; },
 };
 
 }  // namespace

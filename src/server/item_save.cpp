@@ -119,8 +119,9 @@ void researchInputRefused(mainclip& game, const ResearchInputTaken& taken) {
   }
   if (taken.paid > 0) {
     const Currency currency = taken.luck ? Currency::Luck : Currency::Passion;
-    balanceOf(game, currency) = record::addWithin(balanceOf(game, currency), taken.paid);
-    zgQuillaModeCurrencyPlus(game, currency, taken.paid);
+    const std::int64_t before = balanceOf(game, currency);
+    balanceOf(game, currency) = record::addWithin(before, taken.paid);
+    zgQuillaModeCurrencyPlus(game, currency, taken.paid, {}, balanceOf(game, currency) - before);
   }
   game::topUiPointSet(game);
   if (game.researchItemInfoViewProc) game.researchItemInfoViewProc(game, taken.item);

@@ -100,8 +100,8 @@ void Link::send(const CallKind& kind, const std::vector<std::string>& values) {
 }
 
 std::string Link::send(const CallKind& kind, const std::vector<std::string>& values, int tag,
-                       std::string after) {
-  Request request{&kind, {}, false, tag, std::move(after)};
+                       std::string after, std::int64_t counted) {
+  Request request{&kind, {}, false, tag, std::move(after), counted};
   if (game_.isSalesEndDataNextSaveNum == 1) {
     request.dayClose = true;
     game_.isSalesEndDataNextSaveNum = 0;
@@ -131,7 +131,10 @@ std::string Link::send(const CallKind& kind, const std::vector<std::string>& val
   request.after.clear();
   Lane& lane = lanes_[std::string(kind.endpoint)];
   lane.waiting.push_back(std::move(request));
-  if (!lane.out && !gathering_) start(lane);
+  if (gathering_)
+    gatheredLanes_.push_back(&lane);
+  else if (!lane.out)
+    start(lane);
   return id;
 }
 
@@ -142,8 +145,9 @@ void Link::gather() {
 void Link::flush() {
   gathering_ = false;
   owedSent(game_, std::exchange(gathered_, {}));
-  for (auto& [endpoint, lane] : lanes_)
-    if (!lane.out) start(lane);
+  // In the order they were sent.
+  for (Lane* lane : std::exchange(gatheredLanes_, {}))
+    if (!lane->out) start(*lane);
 }
 
 void Link::priceAnswered(const Request& price, bool taken, bool refused) {
@@ -270,12 +274,14 @@ void Link::answered(Lane& lane, const platform::HttpReply& reply) {
       else
         owedKeep(game_, sent, refusalStands(body));
       // A price the server refused: the grants bought with it are owed no longer and never go.
-      if (settled && !taken) owedPriceRefused(game_, sent);
-      priceAnswered(sent, taken, settled && !taken);
+      const bool refused = settled && !taken && !kind.releasesOnRefusal;
+      if (refused) owedPriceRefused(game_, sent);
+      priceAnswered(sent, settled && !refused, refused);
       // The account's session has ended (it moved to another device, or the session ran out): the call
       // was refused as any other, but nothing more this device sends will be taken, so the game stops
       // rather than play on unsaved. The next start signs in again.
-      if (resultOf(body) == "error" && hasMessage(body, "NotMember")) game::connectionErrorProc(game_);
+      if (resultOf(body) == "error" && hasMessage(body, "NotMember") && !kind.movedAway)
+        game::connectionErrorProc(game_);
     }
   }
   if (!lane.out) start(lane);

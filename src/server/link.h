@@ -6,6 +6,7 @@
 // sent them.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -37,6 +38,9 @@ struct Request {
   // The request id of the price this grant is bought with (a currency bought for a currency): it goes
   // only once the server has taken that price, and never when the server refuses it. Not sent.
   std::string after;
+  // What the device added to its balance for this request (a bounded add may give less than the amount
+  // sent): what a refusal takes back. Not sent.
+  std::int64_t counted = 0;
 };
 
 struct CallKind {
@@ -75,6 +79,12 @@ struct CallKind {
   // A grant that never goes since the server refused its price (Request::after): the caller's feature
   // takes back what it had counted.
   std::function<void(Link&, const Request& cancelled)> cancelled = {};
+  // What waits on this request (Request::after) goes once the server has answered it at all, a refusal
+  // for good among the answers (a mail's delete: its reward stands), rather than never once refused.
+  bool releasesOnRefusal = false;
+  // Sent for a boutique that has moved away from this device (owedMovedAway): an ended session is its
+  // answer to expect, which stops nothing.
+  bool movedAway = false;
 };
 
 class Link {
@@ -87,7 +97,7 @@ class Link {
   // The same, with the purpose the reply reads back from the request (Request::tag).
   // Returns the request's id ("" for a kind that acts any number of times).
   std::string send(const CallKind& kind, const std::vector<std::string>& values, int tag,
-                   std::string after = {});
+                   std::string after = {}, std::int64_t counted = 0);
   // The requests sent from here to `flush` go out together: every one of them owed from its sending is in
   // the device's store, in one write, before the first of them leaves (a purchase's price and its grant).
   void gather();
@@ -121,9 +131,27 @@ class Link {
   std::map<std::string, Lane, std::less<>> lanes_;
   std::vector<Request> held_;  // grants waiting for their price's answer (Request::after)
   bool gathering_ = false;
-  std::vector<Request> gathered_;  // owed from their sending, not in the store yet
+  std::vector<Request> gathered_;     // owed from their sending, not in the store yet
+  std::vector<Lane*> gatheredLanes_;  // the lanes of what was sent meanwhile, in its order
   std::string runId_;
   std::uint64_t requestsSent_ = 0;
+};
+
+// While it lives, what the link sends goes out together (Link::gather, Link::flush): a reward and the save
+// of what gave it are owed from one write of the device's store. Nothing for no link.
+class SentTogether {
+ public:
+  explicit SentTogether(Link* link) : link_(link) {
+    if (link_) link_->gather();
+  }
+  ~SentTogether() {
+    if (link_) link_->flush();
+  }
+  SentTogether(const SentTogether&) = delete;
+  SentTogether& operator=(const SentTogether&) = delete;
+
+ private:
+  Link* link_;
 };
 
 // The deepest a reply may nest, counting its lists and objects. The plays' deepest replies nest 6 (a

@@ -36,6 +36,11 @@ constexpr int resendTag = -1;
 // The material and floor saves are owed only for a boutique upgrade's own request.
 constexpr std::string_view upgradeBlocks[] = {"func_No4", "func_No7"};
 constexpr std::string_view questProgress = "func_No32", questDone = "func_No33", dailyCount = "func_No55";
+// A delivery board's gift to one who helped fill it: owed from its sending (gift_save.h) until the server
+// mails it or refuses it for good.
+constexpr std::string_view giftMail = "func_No40";
+// A mail's delete, owed with the reward it gives, which waits for it (Request::after).
+constexpr std::string_view mailDelete = "func_No41";
 
 // The currency calls: kept owed only from their sending (owedSent). Neither they nor the takes that give
 // are ever given up on time.
@@ -148,30 +153,55 @@ void setFormValue(platform::Form& form, const std::string& key, std::string valu
   form.emplace_back(key, std::move(value));
 }
 
-// The quiet kind of each endpoint that a resend goes out under: the same lane as the endpoint's own
-// requests, so that it keeps its place among them; nothing waits on it and it counts for no step.
-const CallKind& resendKind(std::string_view endpoint) {
-  static std::map<std::string, CallKind, std::less<>> kinds;
+// A grant that waits for a price or a delete still owed (Request::after).
+bool waitsOnOwed(const OwedList& list, const Owed& owed) {
+  return !owed.after.empty() && std::any_of(list.calls.begin(), list.calls.end(), [&](const Owed& o) {
+    const std::string* id = formValue(o.form, record::requestIdField);
+    return id && *id == owed.after;
+  });
+}
+
+bool isGrant(std::string_view endpoint) {
+  const auto currency = currencyCall(endpoint);
+  return currency && record::currencies[static_cast<std::size_t>(*currency)].gain == endpoint;
+}
+
+using QuietKinds = std::map<std::string, CallKind, std::less<>>;
+
+// The quiet kind of the endpoint among `kinds`, which `make` finishes on first use: nothing waits on it and
+// it counts for no step.
+template <class Make>
+const CallKind& quietKind(QuietKinds& kinds, std::string_view endpoint, Make make) {
   auto it = kinds.find(endpoint);
   if (it == kinds.end()) {
     it = kinds.emplace(std::string(endpoint), CallKind{}).first;
     it->second.endpoint = it->first;
     it->second.quiet = true;
-    it->second.lost = [](Link& link, const Request& lost) { owedKeep(link.game(), lost); };
+    make(it->second);
+  }
+  return it->second;
+}
+
+// The quiet kind of each endpoint that a resend goes out under: the same lane as the endpoint's own
+// requests, so that it keeps its place among them.
+const CallKind& resendKind(std::string_view endpoint) {
+  static QuietKinds kinds;
+  return quietKind(kinds, endpoint, [endpoint](CallKind& kind) {
+    kind.lost = [](Link& link, const Request& lost) { owedKeep(link.game(), lost); };
+    kind.releasesOnRefusal = endpoint == mailDelete;
     // A currency call settled at last: its first reply's total may be older than later calls, and a
     // refusal leaves the device ahead, so the balance is asked again.
     if (const auto currency = currencyCall(endpoint))
-      it->second.reply = [c = *currency](Link& link, const Json& reply, const Request& sent) {
+      kind.reply = [c = *currency](Link& link, const Json& reply, const Request& sent) {
         if (owedTakenBy(sent, reply)) currencyBalanceAsk(link.game(), c);
       };
     // A take answered at last gives what it brings.
     if (takeGives().contains(endpoint))
-      it->second.reply = [](Link& link, const Json& reply, const Request& sent) {
+      kind.reply = [](Link& link, const Json& reply, const Request& sent) {
         const auto give = takeGives().find(sent.kind->endpoint);
         if (resultOf(reply) == "ok" && give != takeGives().end()) give->second(link.game(), reply);
       };
-  }
-  return it->second;
+  });
 }
 
 void resendAnswered(mainclip& game, const Request& sent) {
@@ -184,14 +214,16 @@ std::optional<Owing> owingOf(std::string_view endpoint) {
   // The decorations, the staff and the atelier's racks among them (what a purchase or a pick-up put there),
   // and the warehouse's racks: a warehouse save lost at the day's close while the floor's landed would leave
   // the goods moved out of the warehouse on both.
-  static constexpr std::string_view blocks[] = {"func_No1", "func_No2", "func_No3",  "func_No5",  "func_No6",
-                                                "func_No8", "func_No9", "func_No22", "func_No23", "func_No24",
-                                                "func_No25"};
+  static constexpr std::string_view blocks[] = {"func_No1",  "func_No2",  "func_No3", "func_No5",
+                                                "func_No6",  "func_No8",  "func_No9", "func_No22",
+                                                "func_No23", "func_No24", "func_No25"};
   if (std::find(std::begin(blocks), std::end(blocks), endpoint) != std::end(blocks)) return Owing::Fields;
   if (std::find(std::begin(upgradeBlocks), std::end(upgradeBlocks), endpoint) != std::end(upgradeBlocks))
     return Owing::Fields;
   if (endpoint == questProgress) return Owing::Latest;
-  if (endpoint == questDone || endpoint == dailyCount || settledByAnswer(endpoint)) return Owing::Each;
+  if (endpoint == questDone || endpoint == dailyCount || endpoint == giftMail || endpoint == mailDelete ||
+      settledByAnswer(endpoint))
+    return Owing::Each;
   return std::nullopt;
 }
 
@@ -201,8 +233,15 @@ bool refusalStands(const Json& reply) {
            hasMessage(reply, "TryLater"));
 }
 
+bool grantStaysOwed(const Request& sent, const Json& reply) {
+  return isGrant(sent.kind->endpoint) && !resultOf(reply).empty() && resultOf(reply) != "ok" &&
+         !refusalStands(reply);
+}
+
 bool owedTakenBy(const Request& sent, const Json& reply) {
   if (resultOf(reply) == "ok") return true;
+  // A grant is settled only by the server's taking it or refusing it for good, whoever sent it.
+  if (grantStaysOwed(sent, reply)) return false;
   if (settledByAnswer(sent.kind->endpoint)) {
     // The game's own request has acted on any answer (a refusal undone, a purchase's price given back).
     // A re-send's refusal that a later one may not meet (the session ended, the server failed, a limit)
@@ -210,9 +249,13 @@ bool owedTakenBy(const Request& sent, const Json& reply) {
     if (resultOf(reply).empty()) return false;
     return sent.tag != resendTag || refusalStands(reply);
   }
+  // A gift refused for good (no unit of the recipient's left to mail, a board unknown) is never mailed.
+  if (sent.kind->endpoint == giftMail) return refusalStands(reply);
   // Answers that no resend can change: the quest already ended, never the server's, or another player's.
   if (sent.kind->endpoint == questDone)
     return hasMessage(reply, "Complete") || hasMessage(reply, "NotFound") || hasMessage(reply, "NotOwner");
+  // A mail's delete refused for good: what a resend would meet again (CallKind::releasesOnRefusal).
+  if (sent.kind->endpoint == mailDelete) return refusalStands(reply);
   return sent.kind->endpoint == questProgress && hasMessage(reply, "NotFound");
 }
 
@@ -365,12 +408,8 @@ void owedResend(Link& link) {
   const OwedList list = load(game);
   if (list.uid != game.myUid) return;
   for (const Owed& owed : list.calls) {
-    // A grant goes only once its price is taken: while the price is owed, it waits.
-    if (!owed.after.empty() && std::any_of(list.calls.begin(), list.calls.end(), [&](const Owed& o) {
-          const std::string* id = formValue(o.form, record::requestIdField);
-          return id && *id == owed.after;
-        }))
-      continue;
+    // A grant goes only once its price (or the mail's delete) is taken: while that is owed, it waits.
+    if (waitsOnOwed(list, owed)) continue;
     const CallKind& kind = resendKind(owed.endpoint);
     platform::Form form = owed.form;
     if (owingOf(owed.endpoint) == Owing::Fields) {
@@ -385,6 +424,42 @@ void owedResend(Link& link) {
     if (link.carries(owed.endpoint, form)) continue;
     ++game.owedResendsOut;
     link.resend(kind, std::move(form), resendTag);
+  }
+}
+
+namespace {
+
+// The tag of a grant sent for a boutique that moved away.
+constexpr int movedAwayTag = -2;
+
+void forget(mainclip& game, const Request& sent) {
+  OwedList list = load(game);
+  const auto before = list.calls.size();
+  std::erase_if(list.calls,
+                [&](const Owed& o) { return o.endpoint == sent.kind->endpoint && o.form == sent.form; });
+  if (list.calls.size() != before) save(game, list);
+}
+
+const CallKind& movedAwayKind(std::string_view endpoint) {
+  static QuietKinds kinds;
+  return quietKind(kinds, endpoint, [](CallKind& kind) {
+    kind.movedAway = true;
+    kind.reply = [](Link& link, const Json& reply, const Request& sent) {
+      if (resultOf(reply) == "ok" || refusalStands(reply) || hasMessage(reply, "NotMember"))
+        forget(link.game(), sent);
+    };
+  });
+}
+
+}  // namespace
+
+void owedMovedAway(Link& link) {
+  const OwedList list = load(link.game());
+  if (list.uid <= 0) return;
+  for (const Owed& owed : list.calls) {
+    if (!isGrant(owed.endpoint) || waitsOnOwed(list, owed)) continue;
+    if (link.carries(owed.endpoint, owed.form)) continue;
+    link.resend(movedAwayKind(owed.endpoint), owed.form, movedAwayTag);
   }
 }
 

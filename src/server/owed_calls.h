@@ -9,14 +9,14 @@
 // A grant (a gain of any currency: a purchase's prize, a mail's or a reward's contents, a refund) is owed
 // from the moment it is sent: kept in the store before it goes, and before the purchase's price goes, so
 // that neither a lost answer nor a kill between price and prize costs the player. It goes again with its
-// own request id, which the server answers with its first reply, until the server answers it; any answer
-// settles it (the game's reply has acted on it, a refusal undone), never time alone. A spend is owed only
-// as the price of a currency bought for a currency, kept in the same write as its grant, which goes (also
-// as a resend) only once the server has taken that price and never once it refused it: the purchase ends
-// whole or not made. Any other price is not owed: sent again after a kill, it could be charged for goods
-// whose save the kill lost. The record loaded
-// at a start is the server's, a grant still owed not laid over it (a grant that had landed would count
-// twice): once it lands the balance is asked again.
+// own request id, which the server answers with its first reply, until the server takes it or refuses it
+// for good (the game's reply then takes back on the device what it had counted); a failed server, an ended
+// session or a limit for now, like a broken answer, leave it owed, and time alone never settles it. A spend
+// is owed only as the price of a currency bought for a currency, kept in the same write as its grant, which
+// goes (also as a resend) only once the server has taken that price and never once it refused it: the
+// purchase ends whole or not made. Any other price is not owed: sent again after a kill, it could be charged
+// for goods whose save the kill lost. The record loaded at a start is the server's, a grant still owed not
+// laid over it (a grant that had landed would count twice): once it lands the balance is asked again.
 #pragma once
 
 #include <cstdint>
@@ -63,6 +63,9 @@ void owedSent(game::mainclip& game, const std::vector<Request>& sent);
 void owedPriceRefused(game::mainclip& game, const Request& price);
 // An "ok" of a kept kind: what the request carried is owed no longer.
 void owedTaken(game::mainclip& game, const Request& sent);
+// A grant (a currency gain) answered with a refusal that a later try may not meet (refusalStands): the
+// server acted on nothing and the grant stays owed, the game's own request as a resend.
+bool grantStaysOwed(const Request& sent, const Json& reply);
 // Whether the server's answer means that it holds what the request carried: "ok", or for a quest's end
 // that the quest had already ended.
 bool owedTakenBy(const Request& sent, const Json& reply);
@@ -76,6 +79,13 @@ bool owes(const game::mainclip& game, std::string_view endpoint = {});
 void owedResend(Link& link);
 inline constexpr std::int64_t owedResendMs = 3000;
 inline constexpr int owedMostTries = 60;
+
+// The key check found no boutique for this device: it may have moved to another phone, leaving what this
+// one owed it. Each owed grant that waits for nothing still owed goes once more, under its request id,
+// which the server takes for a while from the device a move ended (and nothing else of it). The answer
+// settles it: taken, refused, or the session not the moved one's; a lost or broken one waits for the next
+// start. The rest of what is owed (saves, a price, the grants waiting on them) is the boutique's no longer.
+void owedMovedAway(Link& link);
 
 // The record load's reply with what is owed for this account laid over it (the blocks' fields, the quest
 // ended or its progress), before it is written into the state; what belongs to another account, and the

@@ -76,6 +76,7 @@ const CallKind keyCheck{
             game.serverMaintenanceLink = it != reply.end() && it->is_string() ? it->get<std::string>() : "";
             game::messageMCOpen(game, "servermaintenance");
           } else if (result == "error" && hasMessage(reply, "MemberNotFound")) {
+            owedMovedAway(link);
             memberNotFound(game);
           } else {
             game::connectionErrorProc(game);  // the title would wait for ever

@@ -63,6 +63,10 @@ const server::CallKind giftboxDeleteSave{
         [](server::Link& link, const server::Request& sent) {
           if (MailboxScreen* s = mailboxScreen(link.game())) s->mailDeleteAnswered(serialOf(sent), false);
         },
+    // The delete is owed with the reward it gives (mailTake), which goes once it is answered: a delete
+    // refused for good leaves the mail to be deleted again, its reward had.
+    .owedFromSend = [](const server::Request&) { return true; },
+    .releasesOnRefusal = true,
 };
 
 std::string at(const std::vector<std::string>& list, std::size_t i) {
@@ -146,6 +150,14 @@ void zgQuillaModeGiftboxDataLoad(game::mainclip& game) {
 
 void zgQuillaModeGiftboxDeleteSave(game::mainclip& game, const std::string& serial) {
   if (game.link) game.link->send(giftboxDeleteSave, {serial});
+}
+
+void mailTake(game::mainclip& game, const Mail& mail, std::string_view broochReason) {
+  if (!game.link) return;
+  const server::SentTogether together(game.link);
+  game.grantAfterId = game.link->send(giftboxDeleteSave, {mail.sn}, 0);
+  mailRewardGrant(game, mail, broochReason);
+  game.grantAfterId.clear();
 }
 
 }  // namespace social

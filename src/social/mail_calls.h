@@ -39,8 +39,13 @@ void mailRewardGrant(game::mainclip& game, const Mail& mail, std::string_view br
 // zgQuillaModeGiftboxDataLoad (func_No39) as the mailbox sends it: the cache is replaced as for every list
 // load (mailboxListSet), and a reply it cannot use frees the waiting screen (mailboxLoadFailed).
 void zgQuillaModeGiftboxDataLoad(game::mainclip& game);
-// zgQuillaModeGiftboxDeleteSave (func_No41): `ud`, then the serial as `mn`. The reply goes to the mailbox
-// screen (mailDeleteAnswered).
+// zgQuillaModeGiftboxDeleteSave (func_No41): `ud`, then the serial as `mn`, with its request id. The reply
+// goes to the mailbox screen (mailDeleteAnswered).
 void zgQuillaModeGiftboxDeleteSave(game::mainclip& game, const std::string& serial);
+// One mail taken: its delete and its reward, owed together from one write of the device's store; the
+// reward's currencies go only once the server has answered the delete (a refusal for good leaves the mail
+// to be deleted again, as the mailbox does), so that the mail is had once, here or on whichever phone the
+// boutique is on, or is still there to take.
+void mailTake(game::mainclip& game, const Mail& mail, std::string_view broochReason);
 
 }  // namespace social

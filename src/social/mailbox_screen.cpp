@@ -212,19 +212,18 @@ void MailboxScreen::mcMailboxviewclipUpProc(int r) {
   game::gameEffectSound(game, 6);
 }
 
-// Granting one mail: its receipt is kept for its pop-up, the reward goes first and the delete after; both
-// are in the device's store before either goes.
+// Granting one mail: its receipt is kept for its pop-up, the delete goes first and the reward's currencies
+// after its "ok"; both are in the device's store before either goes (mailTake).
 void MailboxScreen::receive(const Mail& mail, const char* broochReason) {
   const game::MailReceiveState receipt = mailReceipt(game, mail);
   static_cast<game::MailReceiveState&>(game) = receipt;
   receipts_[mail.sn] = receipt;
   deletedSerials.insert(mail.sn);
-  mailRewardGrant(game, mail, broochReason);
   // Kept before it goes, like a refused one, so that after a kill the mail is left out and deleted again
-  // rather than taken twice; the grant itself is owed (server/owed_calls.h).
+  // rather than taken twice; the delete and its reward are owed (server/owed_calls.h).
   keepRefusedDelete(mail.sn, true);
   deletesOut_.insert(mail.sn);
-  zgQuillaModeGiftboxDeleteSave(game, mail.sn);
+  mailTake(game, mail, broochReason);
 }
 
 std::vector<std::string> MailboxScreen::refusedDeletes() const {

@@ -104,6 +104,47 @@ TEST_F(BackendTest, ATransferEndsTheOldDevicesSessionsAndSpendsItsKey) {
   EXPECT_EQ(loaded(third, "qmGoldNum"), 700);
 }
 
+// The device a transfer left may still bring, for a while, the grants it owed from before the move, under
+// their request ids and nothing else: with the session it had, or with the one its next key check opens.
+TEST_F(BackendTest, ADeviceMovedAwayFromBringsOnlyTheGrantsItOwedForAWhile) {
+  const Player old = newPlayer("Rose Boutique", "old-device");
+  const std::string key = load(old).at("info").at(0).at("qmGameKeyInfo");
+  ASSERT_EQ(call("Change_key", {{"lk", key}, {"mk", "new-device"}}).result(), "ok");
+  now = "2024-05-20 10:00:00";
+  const Answer checked = call("Chk_Key", {{"mk", "old-device"}});
+  EXPECT_EQ(checked.message(), "MemberNotFound");
+  ASSERT_FALSE(checked.setCookie.empty());
+  for (const Player& left : {old, Player{old.uid, cookieOf(checked.setCookie), old.id}}) {
+    EXPECT_EQ(save(left, "func_No16", {{"gd", "300"}}).message(), "NotMember") << "without its request id";
+    EXPECT_EQ(save(left, "func_No17", {{"gd", "-300"}, {"rq", "spend-1"}}).message(), "NotMember");
+    backend::Form form = unchangedForm("func_No2");
+    form["tutorialDataInfoArray"] = "1";
+    EXPECT_EQ(save(left, "func_No2", form).message(), "NotMember");
+    EXPECT_EQ(call("Load_Data", {{"ud", std::to_string(left.uid)}}, left.cookie).message(), "NotMember");
+  }
+  // Each owed grant is taken once, however often it comes.
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(save(old, "func_No16", {{"gd", "300"}, {"rq", "owed-1"}}).body.at("Gold"), 300);
+    EXPECT_EQ(save({old.uid, cookieOf(checked.setCookie), old.id}, "func_No10",
+                   {{"bh", "5"}, {"lg", "우편함"}, {"rq", "owed-2"}})
+                  .body.at("Brooch"),
+              5);
+  }
+  const Answer moved = call("Chk_Key", {{"mk", "new-device"}});
+  const Json record = load({old.uid, cookieOf(moved.setCookie), "new-device"});
+  EXPECT_EQ(loaded(record, "qmGoldNum"), 300);
+  EXPECT_EQ(loaded(record, "qmBroochNum"), 5);
+  // A month after the move, the device left is a stranger.
+  now = "2024-06-01 10:00:01";
+  const Answer late = call("Chk_Key", {{"mk", "old-device"}});
+  EXPECT_EQ(late.message(), "MemberNotFound");
+  EXPECT_TRUE(late.setCookie.empty());
+  EXPECT_EQ(
+      save({old.uid, cookieOf(checked.setCookie), old.id}, "func_No16", {{"gd", "300"}, {"rq", "owed-3"}})
+          .message(),
+      "NotMember");
+}
+
 // A transfer sent again after its answer was lost finds the account it moved, rather than sending the
 // player to make a new boutique; another player's account stays where it is.
 TEST_F(BackendTest, ATransferSentAgainFindsTheAccountItMoved) {

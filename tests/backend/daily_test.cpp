@@ -27,6 +27,7 @@ TEST_F(BackendTest, DailyCountsBelongToTheServerDay) {
   EXPECT_EQ(today, (Json{{"adverCountNum", 0}, {"eventCountNum", 0}, {"questCountNum", 0}}));
 }
 
+// At most once a server day, and never on a day before the last one taken (the clock set back and forth).
 TEST_F(BackendTest, TheDailyBonusIsTakenOnceADay) {
   const Player player = newPlayer();
   EXPECT_EQ(save(player, "func_No38", {}).result(), "ok");
@@ -34,12 +35,27 @@ TEST_F(BackendTest, TheDailyBonusIsTakenOnceADay) {
   EXPECT_EQ(loaded(reply, "qmGameDailyBonusNum"), 1);
   EXPECT_EQ(loaded(reply, "isSaveDateString"), now);
 
-  now = "2024-05-01 23:00:00";
-  EXPECT_EQ(save(player, "func_No38", {}).message(), "Exist");
-  EXPECT_EQ(loaded(load(player), "isSaveDateString"), "2024-05-01 10:00:00");
-  now = "2024-05-02 08:00:00";
-  EXPECT_EQ(save(player, "func_No38", {}).result(), "ok");
-  EXPECT_EQ(loaded(load(player), "isSaveDateString"), now);
+  const struct {
+    const char* now;
+    bool taken;
+    const char* lastTaken;
+  } days[] = {
+      {"2024-05-01 23:00:00", false, "2024-05-01 10:00:00"},  // the same day
+      {"2024-05-02 08:00:00", true, "2024-05-02 08:00:00"},   // the next
+      {"2024-05-01 12:00:00", false, "2024-05-02 08:00:00"},  // back a day
+      {"2023-12-31 12:00:00", false, "2024-05-02 08:00:00"},  // back a year
+      {"2024-05-02 23:59:59", false, "2024-05-02 08:00:00"},  // forth to the day taken
+      {"2024-05-03 00:00:00", true, "2024-05-03 00:00:00"},   // and past it
+  };
+  for (const auto& d : days) {
+    now = d.now;
+    const Answer answer = save(player, "func_No38", {});
+    EXPECT_EQ(answer.result(), d.taken ? "ok" : "error") << d.now;
+    if (!d.taken) {
+      EXPECT_EQ(answer.message(), "Exist") << d.now;
+    }
+    EXPECT_EQ(loaded(load(player), "isSaveDateString"), d.lastTaken) << d.now;
+  }
 }
 
 TEST_F(BackendTest, TheAdvertBoardAndTheMailboxStartEmpty) {

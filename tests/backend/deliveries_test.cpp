@@ -328,4 +328,32 @@ TEST_F(DeliveriesTest, AFullBoardOwesOneGiftMailAUnitAndNoMore) {
   EXPECT_EQ(gift(rose, lily, overseas.title).message(), "Complete");
 }
 
+// A gift sent again under its request id (its answer was lost) is answered as the first and mails nothing
+// more; a new id mails the next unit's package, and so does a request without one, as an older game sends.
+TEST_F(DeliveriesTest, AGiftSentAgainUnderItsIdIsMailedOnce) {
+  const Player rose = newPlayer("Rose", "r1"), lily = newPlayer("Lily", "l1");
+  ASSERT_EQ(registration(overseas, rose).result(), "ok");
+  const std::vector<std::int64_t> orders = sids(overseas, rose);
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(deliver(overseas, lily, orders[0]).result(), "ok");
+  fill(overseas, rose);
+  auto giftWithId = [&](const std::string& id) {
+    backend::Form form{
+        {"ud", std::to_string(lily.uid)}, {"ty", "100"}, {"sty", "1"}, {"rd", "1"}, {"tl", overseas.title}};
+    if (!id.empty()) form["rq"] = id;
+    return call("func_No40", form, rose.cookie);
+  };
+  const struct {
+    const char* id;
+    const char* result;
+    std::size_t mails;
+  } sends[] = {
+      {"gift-1", "ok", 1}, {"gift-1", "ok", 1}, {"gift-1", "ok", 1},
+      {"gift-2", "ok", 2}, {"", "ok", 3},       {"gift-3", "error", 3},
+  };
+  for (const auto& s : sends) {
+    EXPECT_EQ(giftWithId(s.id).result(), s.result) << s.id;
+    EXPECT_EQ(mails(lily), s.mails) << s.id;
+  }
+}
+
 }  // namespace

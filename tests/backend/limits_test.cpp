@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/fixture.h"
+#include "backend/refusals.h"
 
 namespace {
 
@@ -210,6 +211,53 @@ TEST_F(LimitsTest, ACallPastItsRateIsRefusedAndChangesNothing) {
   EXPECT_EQ(clock("2001:db8:1:3::1"), 200);
   seconds = 2;
   EXPECT_EQ(clock(here), 200);
+}
+
+// A caller refused again and again is written once an interval, then with the count of what went unwritten;
+// another caller has its own line.
+TEST_F(LimitsTest, RefusalsPastTheRateAreLoggedOnceAnIntervalWithTheirCount) {
+  seconds = 0;
+  openWithSettings(R"({"limits": {"callsPerAddressSecond": 1}})");
+  const auto clock = [&](const std::string& peer) {
+    return server->handle({"func_No62", {}, "", peer}).status;
+  };
+  const auto refusals = [&] {
+    std::vector<std::string> lines;
+    for (const std::string& line : log)
+      if (line.starts_with("refused ")) lines.push_back(line);
+    return lines;
+  };
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(clock(here), 200);
+  for (int i = 0; i < 500; ++i) EXPECT_EQ(clock(here), 429);
+  for (int i = 0; i < 4; ++i) clock("127.0.0.9");
+  EXPECT_EQ(refusals(),
+            (std::vector<std::string>{"refused " + std::string(here) + ": func_No62 -> 429 past its rate",
+                                      "refused 127.0.0.9: func_No62 -> 429 past its rate"}));
+  seconds = 30;
+  for (int i = 0; i < 200; ++i) clock(here);
+  EXPECT_EQ(refusals().size(), 2u) << "within the interval";
+  seconds = 61;
+  for (int i = 0; i < 3; ++i) clock(here);
+  ASSERT_EQ(refusals().size(), 4u);
+  EXPECT_EQ(refusals()[2],
+            "refused 127.0.0.9: 1 more of its refusals not written in the 60 s after its last line");
+  EXPECT_EQ(refusals()[3],
+            "refused " + std::string(here) +
+                ": func_No62 -> 429 past its rate; 697 more of its refusals not written in the 60 s "
+                "after its last line");
+}
+
+// The store of callers stays bounded: the one told the longest ago goes first, with what it still owes.
+TEST(RefusalLog, ForgetsTheCallerToldTheLongestAgoWhenFull) {
+  std::vector<std::string> lines;
+  {
+    backend::RefusalLog refusals([&](const std::string& line) { lines.push_back(line); }, 60, 2);
+    for (const char* who : {"a", "a", "b", "c", "a", "b"}) refusals.refused(who, "x", 1);
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"refused a: x", "refused b: x",
+                                             "refused a: 1 more of its refusals not written in the 60 s "
+                                             "after its last line",
+                                             "refused c: x", "refused a: x", "refused b: x"}));
 }
 
 }  // namespace

@@ -333,8 +333,9 @@ TEST(Listener, HoldsOnlySoManyConnectionsFromOneAddress) {
   EXPECT_TRUE(answered) << "the address once its connections are closed";
 }
 
-// At the limit in all, a newcomer takes the place of the connection idle the longest; when every
-// connection is in the middle of a request, the newcomer is closed at once.
+// At the limit in all, with every address holding one, a newcomer takes the place of the connection idle the
+// longest; when every connection is in the middle of a request, of the one whose request began the longest
+// ago.
 TEST(Listener, MakesRoomForANewcomerByClosingTheConnectionIdleTheLongest) {
   backend::ListenerOptions options = limits(10s, 10s);
   options.connections = 6;
@@ -356,15 +357,71 @@ TEST(Listener, MakesRoomForANewcomerByClosingTheConnectionIdleTheLongest) {
   for (int k = 0; k < options.connections; ++k) {
     busy.push_back(connectFrom("127.0.8." + std::to_string(k + 1), serving.port()));
     ASSERT_TRUE(sendText(busy.back(), "POST /func_No62 HTTP/1.1\r\n"));
+    std::this_thread::sleep_for(20ms);  // each begins after the one before
   }
   std::this_thread::sleep_for(200ms);  // the server reads the first bytes
-  const int newcomer = connectFrom("127.0.0.9", serving.port());
-  const auto asked = Clock::now();
-  EXPECT_TRUE(listen(newcomer, 3s).closed);
-  EXPECT_LT(Clock::now() - asked, 1s) << "closed at once";
-  for (int fd : busy) EXPECT_FALSE(listen(fd, 10ms).closed);
-  close(newcomer);
+  EXPECT_EQ(timeCallFrom("127.0.0.9", serving.port()), 200) << "the newcomer";
+  EXPECT_TRUE(listen(busy.front(), 1s).closed) << "the request begun the longest ago";
+  for (std::size_t k = 1; k < busy.size(); ++k) EXPECT_FALSE(listen(busy[k], 10ms).closed) << k;
   for (int fd : busy) close(fd);
+}
+
+// At the limit in all, the address that holds the most gives way, however its connections wait: here its
+// request that has been arriving the longest goes, rather than another address's connection idle longer.
+TEST(Listener, MakesRoomForANewcomerFromTheAddressHoldingTheMost) {
+  backend::ListenerOptions options = limits(10s, 10s);
+  options.connections = 6;
+  Serving serving(options);
+  const int alone = connectFrom("127.0.9.1", serving.port());
+  ASSERT_TRUE(sendText(alone, timeCall));
+  ASSERT_TRUE(listen(alone, 3s, "}").text.starts_with("HTTP/1.1 200"));
+  std::vector<int> hoarded;
+  for (int k = 0; k < options.connections - 1; ++k) {
+    hoarded.push_back(connectFrom("127.0.9.2", serving.port()));
+    ASSERT_TRUE(sendText(hoarded.back(), "POST /func_No62 HTTP/1.1\r\n"));
+    std::this_thread::sleep_for(20ms);  // each begins after the one before
+  }
+  std::this_thread::sleep_for(200ms);  // the server reads the first bytes
+  EXPECT_EQ(timeCallFrom("127.0.9.3", serving.port()), 200) << "the newcomer";
+  EXPECT_FALSE(listen(alone, 100ms).closed) << "the other address's idle connection";
+  EXPECT_TRUE(listen(hoarded.front(), 1s).closed) << "the hoarding address's oldest request";
+  for (std::size_t k = 1; k < hoarded.size(); ++k) EXPECT_FALSE(listen(hoarded[k], 10ms).closed) << k;
+  close(alone);
+  for (int fd : hoarded) close(fd);
+}
+
+// Past the bytes in transit, a new body is refused with 503 before any of it is held, and a small form is
+// answered in the place of a larger body still on its way.
+TEST(Listener, BoundsTheBodiesInTransitAndStillAnswersASmallForm) {
+  backend::ListenerOptions options = limits(10s, 10s);
+  options.transitBytes = 3u << 20;
+  Serving serving(options);
+  const auto head = [](std::size_t length) {
+    return "POST /func_No62 HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+           "application/x-www-form-urlencoded\r\n"
+           "Content-Length: " +
+           std::to_string(length) + "\r\n\r\n";
+  };
+  std::vector<int> large;
+  for (int k = 0; k < 3; ++k) {
+    large.push_back(connectFrom("127.0.10." + std::to_string(k + 1), serving.port()));
+    ASSERT_TRUE(sendText(large.back(), head(1 << 20) + std::string(1000, 'a')));
+  }
+  std::this_thread::sleep_for(200ms);
+  const int past = connectFrom("127.0.10.9", serving.port());
+  ASSERT_TRUE(sendText(past, head(1 << 20)));
+  const Heard refused = listen(past, 3s);
+  EXPECT_TRUE(refused.text.starts_with("HTTP/1.1 503")) << refused.text;
+  EXPECT_NE(refused.text.find("Retry-After: 10\r\n"), std::string::npos) << refused.text;
+  EXPECT_TRUE(refused.closed);
+  const int small = connectFrom("127.0.10.10", serving.port());
+  ASSERT_TRUE(sendText(small, head(3) + "a=1"));
+  EXPECT_TRUE(listen(small, 3s, "}").text.starts_with("HTTP/1.1 200"));
+  int closed = 0;
+  for (int fd : large) closed += listen(fd, 300ms).closed;
+  EXPECT_EQ(closed, 1) << "one large body gave way";
+  for (int fd : {past, small}) close(fd);
+  for (int fd : large) close(fd);
 }
 
 // More kept-alive connections than there are threads to answer calls: none of them holds one.

@@ -83,7 +83,7 @@ TEST_F(CallForms, ALostHandOverGoesOutAgainAsItWas) {
   EXPECT_EQ(popup(), "connectionerror");
 }
 
-TEST_F(CallForms, TheGiftMailNamesItsRecipientAndIsNeverSentTwice) {
+TEST_F(CallForms, TheGiftMailNamesItsRecipientAndGoesAgainUnderItsId) {
   g().isMailBoxLoadNum = 1;
   server::zgQuillaModeGiftboxRegistrationSave(g(), "77", server::deliveryGiftTyp, server::deliveryGiftSubTyp,
                                               server::deliveryGiftAmount, "해외배송 완료 보상이에요~");
@@ -96,11 +96,18 @@ TEST_F(CallForms, TheGiftMailNamesItsRecipientAndIsNeverSentTwice) {
   ok();
   EXPECT_EQ(g().isMailBoxLoadNum, 0) << "the map asks for the mailbox again";
 
+  // A lost one goes again under the retry rule, with its own id, and opens the connection error only at
+  // the limit.
   server::zgQuillaModeGiftboxRegistrationSave(g(), "78", "100", "1", "1", "번개배송 완료 보상이에요~");
+  const std::string id = scripted.field(2, "rq");
+  EXPECT_FALSE(id.empty());
   scripted.answer(0);
-  EXPECT_EQ(scripted.sent.size(), 3u) << "no re-send";
+  ASSERT_EQ(scripted.sent.size(), 4u);
+  EXPECT_EQ(scripted.field(3, "rq"), id);
   EXPECT_EQ(g().dataConnectCheckNum, 1);
-  EXPECT_EQ(popup(), "connectionerror") << "at the first loss";
+  EXPECT_EQ(popup(), "");
+  for (int i = 0; i < g().dataConnectCheckMaxNum; ++i) scripted.answer(0);
+  EXPECT_EQ(popup(), "connectionerror");
 }
 
 }  // namespace

@@ -136,12 +136,14 @@ TEST_F(DailyBonusTest, ItOpensOnceAServerDayAndVisitorsComeWithAKnownDay) {
     bool opens, gift;
   };
   const Row rows[] = {
-      {"", 0, 4, true, false},                     // never taken: set 1, day 1, and no gift yet
-      {"", 1, 4, false, false},                    // taken, but the server has no day for it
-      {"2027-03-04 23:59:59", 1, 0, true, false},  // a new server day
-      {"2026-03-05 08:00:00", 1, 0, true, false},  // the same date a year before
-      {"2027-03-05 00:00:01", 1, 4, false, true},  // the same day: only the gift
-      {"2027-03-04 10:00:00", 1, 4, true, true},   // both; the notice waits beneath the bonus
+      {"", 0, 4, true, false},                      // never taken: set 1, day 1, and no gift yet
+      {"", 1, 4, false, false},                     // taken, but the server has no day for it
+      {"2027-03-04 23:59:59", 1, 0, true, false},   // a new server day
+      {"2026-03-05 08:00:00", 1, 0, true, false},   // the same date a year before
+      {"2027-03-05 00:00:01", 1, 4, false, true},   // the same day: only the gift
+      {"2027-03-04 10:00:00", 1, 4, true, true},    // both; the notice waits beneath the bonus
+      {"2027-03-06 07:00:00", 1, 4, false, true},   // a day later than today: the clock was set back
+      {"2028-01-01 00:00:00", 1, 0, false, false},  // a year later
   };
   for (const Row& r : rows) {
     g().isSaveDateString = r.saveDate;

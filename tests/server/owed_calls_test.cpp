@@ -9,19 +9,24 @@
 #include <vector>
 
 #include "game/game_services.h"
+#include "game/shell.h"
 #include "hub/coupon_dialogs.h"
 #include "record/record.h"
+#include "record/totals.h"
 #include "rules/shop_purchase.h"
+#include "rules/wallet.h"
 #include "server/achieve_save.h"
 #include "server/currency.h"
 #include "server/daily_count.h"
 #include "server/facility_save.h"
+#include "server/gift_save.h"
 #include "server/holdings_save.h"
 #include "server/item_save.h"
 #include "server/level_save.h"
 #include "server/quest_save.h"
 #include "server/rack_save.h"
 #include "server/way_in.h"
+#include "social/mail_calls.h"
 #include "support/scripted_game.h"
 
 namespace {
@@ -390,6 +395,45 @@ TEST_F(OwedCallsTest, AQuestAnswerNoResendCanChangeEndsWhatIsOwed) {
   }
 }
 
+// A board's gift is owed from its sending, sent again with its id until the server mails it or refuses it
+// for good; a failure a later try may not meet, a broken answer and none at all leave it owed.
+TEST_F(OwedCallsTest, AGiftGoesAgainUnderItsIdUntilTheServerAnswersForGood) {
+  struct Row {
+    const char* body;
+    bool owedAfter;
+  };
+  for (const Row& r :
+       {Row{R"({"result":"ok"})", false}, Row{R"({"result":"error","message":"Complete"})", false},
+        Row{R"({"result":"error","message":"NotMatchInfo"})", false},
+        Row{R"({"result":"error","message":"ServerError"})", true},
+        Row{R"({"result":"error","message":"TryLater"})", true}, Row{R"({"result":"ok",)", true},
+        Row{nullptr, true}}) {
+    const std::string what = r.body ? r.body : "no answer";
+    server::zgQuillaModeGiftboxRegistrationSave(g(), "1000000007", server::deliveryGiftTyp,
+                                                server::deliveryGiftSubTyp, server::deliveryGiftAmount,
+                                                "해외배송 완료 보상이에요~");
+    const std::string id = lastField("rq");
+    EXPECT_FALSE(id.empty());
+    EXPECT_TRUE(server::owes(g(), "func_No40")) << what << ": kept before any answer";
+    if (r.body) {
+      reply(r.body);
+    } else {
+      g().dataConnectCheckNum = g().dataConnectCheckMaxNum;
+      scripted.answer(0);
+      EXPECT_EQ(popup(), "connectionerror");
+    }
+    EXPECT_EQ(server::owes(g(), "func_No40"), r.owedAfter) << what;
+    if (!r.owedAfter) continue;
+    const std::size_t from = scripted.sent.size();
+    nextRound();
+    ASSERT_EQ(scripted.sent.size(), from + 1) << what;
+    EXPECT_EQ(field(from, "rq"), id) << what;
+    EXPECT_EQ(field(from, "ud"), "1000000007") << what;
+    ok();
+    EXPECT_FALSE(server::owes(g(), "func_No40")) << what;
+  }
+}
+
 // A grant is owed from the moment it goes: over a lost answer, a broken one and a kill alike it stays in the
 // device's store, and it goes again with its own id (never while it is still on its way) until the server
 // answers. The answer of a re-send asks for the balance again, since its first reply's total may be old.
@@ -429,21 +473,29 @@ TEST_F(OwedCallsTest, AGrantIsOwedFromItsSendingUntilTheServerAnswers) {
   EXPECT_FALSE(server::owes(g()));
 }
 
-// The game's own request settles on any answer, since its reply has acted on it (a refusal undone); only
-// a broken one or none leaves it owed. No other spend is owed: a price of goods among them (a currency
-// bought for a currency is below).
+// The game's own grant settles on "ok" or on a refusal for good (undone on the device); a failed server,
+// an ended session, a limit for now, a broken answer or none leave it owed and counted on the device. No
+// other spend is owed: a price of goods among them (a currency bought for a currency is below).
 TEST_F(OwedCallsTest, WhatSettlesAGrantAndWhichSpendsAreOwed) {
   struct Row {
     const char* body;
     bool owedAfter;
   };
-  for (const Row& r : {Row{R"({"result":"ok","Luck":5})", false},
-                       Row{R"({"result":"error","message":"NotValueScope","Luck":0})", false},
-                       Row{R"({"result":"ok",)", true}}) {
+  for (const Row& r :
+       {Row{R"({"result":"ok","Luck":5})", false},
+        Row{R"({"result":"error","message":"NotValueScope","Luck":0})", false},
+        Row{R"({"result":"error","message":"ServerError"})", true},
+        Row{R"({"result":"error","message":"NotMember"})", true},
+        Row{R"({"result":"error","message":"TryLater"})", true}, Row{R"({"result":"ok",)", true}}) {
     g().dataConnectCheckNum = g().dataConnectCheckMaxNum;  // a broken answer is not sent again
+    g().qmLuckNum = 10;
     server::zgQuillaModeCurrencyPlus(g(), server::Currency::Luck, 5);
+    g().qmLuckNum = 15;  // as the wallet counted it
     reply(r.body);
     EXPECT_EQ(server::owes(g(), "func_No14"), r.owedAfter) << r.body;
+    if (r.owedAfter) {
+      EXPECT_EQ(g().qmLuckNum, 15) << r.body;
+    }
     while (server::owes(g())) {
       nextRound();
       ok();
@@ -455,6 +507,60 @@ TEST_F(OwedCallsTest, WhatSettlesAGrantAndWhichSpendsAreOwed) {
   EXPECT_FALSE(server::owes(g())) << "a price is never owed: its goods go first";
   garble();
   EXPECT_FALSE(server::owes(g()));
+}
+
+// A gain past the bound of any total counts on the device only up to the bound; refused, it takes back
+// just that, so that the balance is where it was, for every currency.
+TEST_F(OwedCallsTest, ARefusedGainTakesBackWhatTheBoundedAddGave) {
+  using Gain = void (*)(game::mainclip&, std::int64_t);
+  struct Row {
+    Gain gain;
+    std::int64_t game::mainclip::*balance;
+  };
+  const Gain brooch = [](game::mainclip& game, std::int64_t n) { rules::broochPlusProc(game, n, "우편함"); };
+  for (const Row& r :
+       {Row{brooch, &game::mainclip::qmBroochNum}, Row{rules::passionPlusProc, &game::mainclip::qmPassionNum},
+        Row{rules::luckPlusProc, &game::mainclip::qmLuckNum},
+        Row{rules::goldPlusProc, &game::mainclip::qmGoldNum},
+        Row{rules::shopPointPlusProc, &game::mainclip::qmShopPointNum}}) {
+    g().*r.balance = 1000;
+    r.gain(g(), 999'999'999'999'999'999);
+    EXPECT_EQ(g().*r.balance, record::signedTotal.high);
+    reply(R"({"result":"error","message":"NotValueScope"})");
+    EXPECT_EQ(g().*r.balance, 1000);
+    EXPECT_FALSE(server::owes(g()));
+  }
+}
+
+// A mail taken: its reward waits for the delete's answer, kept with it. The boutique then moves away with
+// a gift's grant and the mail's delete owed: the key check that finds no boutique sends the gift's grant once
+// more, as first sent, and not the mail's, whose delete the new phone may still make; an ended session's
+// answer settles it.
+TEST_F(OwedCallsTest, WhatAPhoneOwesABoutiqueThatMovedAwayGoesOnceWithoutWhatWaits) {
+  rules::goldPlusProc(g(), 300);
+  const std::string gift = lastField("rq");
+  g().dataConnectCheckNum = g().dataConnectCheckMaxNum;
+  scripted.answer(0);  // lost at the retry limit: owed
+  social::mailTake(g(), {"7", "1", "4", "500", "A gift"}, "우편함");
+  ASSERT_EQ(endpoint(scripted.sent.size() - 1), "func_No41") << "the reward waits for the delete";
+  g().dataConnectCheckNum = g().dataConnectCheckMaxNum;
+  scripted.answer(0);
+  EXPECT_TRUE(server::owes(g(), "func_No41"));
+  EXPECT_TRUE(server::owes(g(), "func_No16"));
+
+  game::messageMCClose(g());
+  g().myUid = 0;  // the next start: the key check finds no boutique for this phone
+  std::size_t from = scripted.sent.size();
+  server::owedMovedAway(*link);
+  ASSERT_EQ(scripted.sent.size(), from + 1);
+  EXPECT_EQ(endpoint(from), "func_No16");
+  EXPECT_EQ(field(from, "rq"), gift);
+  EXPECT_EQ(field(from, "ud"), "42");
+  reply(R"({"result":"error","message":"NotMember"})");
+  EXPECT_NE(popup(), "connectionerror") << "an ended session is the answer to expect";
+  from = scripted.sent.size();
+  server::owedMovedAway(*link);
+  EXPECT_EQ(scripted.sent.size(), from) << "settled";
 }
 
 // A currency bought for a currency: its price is owed from its sending as its gain is, both in the store

@@ -197,6 +197,8 @@ TEST_F(MailboxScreenTest, ARefusedDeleteIsSentAgainAfterARestartAndItsMailNeverG
   openWith(goldMails(1, 3));
   tap(ok(2));
   answerTo("func_No41", R"({"result":"error"})");
+  // The reward goes once the delete is answered, a refusal among the answers.
+  answerTo("func_No16", R"({"result":"ok"})");
   EXPECT_EQ(g().qmGoldNum, 2);
   // The restart: a new screen and an empty cache; the server still lists mail 2.
   game::menuProc(g(), 1);
