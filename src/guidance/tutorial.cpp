@@ -100,6 +100,14 @@ constexpr EdgePieces edgePieces[] = {
     {"menuMC11", "btn_move3"},
     // the workshop's sign, close button and free note, and the memory game's two rows of cards
     {"menuMC13", "mc_sign|btn_map|mc_free|mc_viewcardclip|mc_selectcardclip"},
+    // the magazine's entries of its first volume, where its walkthrough runs, and its volume covers
+    {"menuMC14",
+     "mc_itemclip1.mc_itembuyclip1|mc_itemclip1.mc_itembuyclip2|mc_itemclip1.mc_itembuyclip3|"
+     "mc_itemclip1.mc_itembuyclip4|mc_itemclip1.mc_itembuyclip5|mc_itemclip1.mc_itembuyclip6|"
+     "mc_itemclip1.mc_itembuyclip7|mc_itemclip1.mc_itembuyclip8|mc_itemclip1.mc_itembuyclip9|"
+     "mc_itemclip1.mc_itembuyclip10|mc_itemclip1.mc_itembuyclip11|mc_itemclip1.mc_itembuyclip12|"
+     "mc_itemclip1.mc_itembuyclip13|mc_itemclip1.mc_itembuyclip14|mc_dpbg1|mc_dpbg2|mc_dpbg3|mc_dpbg4|"
+     "mc_dpbg5|mc_dpbg6|mc_dpbg7|mc_dpbg8|mc_dpbg9|mc_dpbg10"},
     // the dialogs' pieces at their foot: the preparation's fill-all and box buttons with their hint, the
     // branch's OK
     {"messageMC", "btn_mallfull5|btn_mboxupgrade5|mc_boxhint|btn_yes3"},
