@@ -86,8 +86,19 @@ constexpr EdgePieces edgePieces[] = {
     {"menuMC{n}",
      "btn_move1|btn_move2|btn_move3|btn_move4|btn_move5|mc_unlockwarehouse|mc_unlockaddwarehouse|"
      "mc_menuclip3|mc_menuclip5|mc_menuclip6|mc_menuclip7|mc_menuclip8|mc_menuclip17"},
+    // the atelier's consumables, each icon with its count; the design desk's last row of cards, each with
+    // its picture, price and lock, and its make and mannequin buttons along the desk's foot
     {"menuMC22",
-     "mc_shopitembar|mc_shopitem1+txt_shopitem1|mc_shopitem2+txt_shopitem2|mc_shopitem3+txt_shopitem3"},
+     "mc_shopitembar|mc_shopitem1+txt_shopitem1|mc_shopitem2+txt_shopitem2|mc_shopitem3+txt_shopitem3|"
+     "mc_clothdeskclip.mc_dpbg9+mc_clothdeskclip.mc_clothdp9+"
+     "mc_clothdeskclip.mc_price9+mc_clothdeskclip.mc_lock9|"
+     "mc_clothdeskclip.mc_dpbg10+mc_clothdeskclip.mc_clothdp10+"
+     "mc_clothdeskclip.mc_price10+mc_clothdeskclip.mc_lock10|"
+     "mc_clothdeskclip.mc_dpbg11+mc_clothdeskclip.mc_clothdp11+"
+     "mc_clothdeskclip.mc_price11+mc_clothdeskclip.mc_lock11|"
+     "mc_clothdeskclip.mc_dpbg12+mc_clothdeskclip.mc_clothdp12+"
+     "mc_clothdeskclip.mc_price12+mc_clothdeskclip.mc_lock12|"
+     "mc_clothdeskclip.btn_make|mc_clothdeskclip.btn_mannequin"},
     // the staff screen's line selectors and buttons along its foot
     {"menuMC4",
      "mc_viewclip2.mc_selectline1|mc_viewclip2.mc_selectline2|mc_viewclip2.mc_selectline3|btn_employinfosave|"
@@ -98,6 +109,8 @@ constexpr EdgePieces edgePieces[] = {
     {"menuMC9", "mc_menuclip|mc_clothviewclip.mc_textclip3|mc_clothviewclip.txt_effect"},
     // the visit's way on to the next boutique, beside Next
     {"menuMC11", "btn_move3"},
+    // the options screen's way back to the map, under the band's Next
+    {"menuMC10", "btn_map"},
     // the workshop's sign, close button and free note, and the memory game's two rows of cards
     {"menuMC13", "mc_sign|btn_map|mc_free|mc_viewcardclip|mc_selectcardclip"},
     // the magazine's entries of its first volume, where its walkthrough runs, and its volume covers
@@ -109,8 +122,12 @@ constexpr EdgePieces edgePieces[] = {
      "mc_itemclip1.mc_itembuyclip13|mc_itemclip1.mc_itembuyclip14|mc_dpbg1|mc_dpbg2|mc_dpbg3|mc_dpbg4|"
      "mc_dpbg5|mc_dpbg6|mc_dpbg7|mc_dpbg8|mc_dpbg9|mc_dpbg10"},
     // the dialogs' pieces at their foot: the preparation's fill-all and box buttons with their hint, the
-    // branch's OK
-    {"messageMC", "btn_mallfull5|btn_mboxupgrade5|mc_boxhint|btn_yes3"},
+    // branch's OK; at its head, under the band, the preparation's title and its two headings; and its boost
+    // items with their heading, beside the box on its right
+    {"messageMC",
+     "btn_mallfull5|btn_mboxupgrade5|mc_boxhint|btn_yes3|mc_titleband5+mc_textclip5_1|"
+     "mc_materialshead|mc_promotionshead+mc_adverallselect|"
+     "mc_boostshead+mc_itemallselect+mc_useitemclip5"},
     // the map's two columns, its bottom row and its signpost
     {"menuMC1",
      "mc_menuclip10|mc_menuclip12|mc_menuclip15|mc_menuclip11|mc_unlock_goto|mc_menuclip3|mc_menuclip5|"
@@ -118,6 +135,9 @@ constexpr EdgePieces edgePieces[] = {
      "mc_nextarea"}};
 // A figure's box holds some room about its digits: a box that only grazes it cuts nothing.
 constexpr double figureRoom = 4;
+// The words box's shapes hold room about the face they draw (for its shade): what lies in that room
+// beside the face is not covered but cut.
+constexpr double boxRoom = 6;
 
 Rect grown(const Rect& r, double by) {
   return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by};
@@ -390,7 +410,7 @@ void TutorialOverlay::hideCutPieces() {
   std::vector<Rect> cutters;
   for (const char* shape : {"mc_wide", "mc_narrow", "mc_slim", "mc_head"})
     if (Clip& s = c.at(std::string("mc_scriptclip.") + shape); s.visible())
-      cutters.push_back(s.stageBounds());
+      cutters.push_back(grown(s.stageBounds(), -boxRoom));
   for (const char* part : {"btn_next", "btn_ok"})
     if (Clip& s = c.child(part); s.visible() && s.x() != parkedX) cutters.push_back(s.stageBounds());
   // The speaker is no rectangle: whatever lies in her bounds she covers in part.
