@@ -80,6 +80,9 @@ Rect anchorBounds(mainclip& g, std::string_view paths) {
 struct EdgePieces {
   std::string_view head, pieces, parts = {};
 };
+constexpr std::string_view deliveryFoot =
+    "mc_menu1|mc_menu2|mc_menu3|mc_menu4|mc_menu5|mc_menu6|mc_menu7|mc_menu8|mc_menu9|mc_menu10|mc_menu11|"
+    "mc_menu12|mc_menuclip|mc_warehouseunlock|mc_warehousemenuclip";
 constexpr EdgePieces edgePieces[] = {
     {"mc_topui", "", "txt_level|mc_expclip.txt_num|txt_brooch|txt_passion|txt_luck|txt_gold"},
     // the day scenes' bar with the warehouse offers over it, their side column, the atelier's consumables
@@ -107,6 +110,10 @@ constexpr EdgePieces edgePieces[] = {
     {"menuMC16", "mc_uiclip.mc_start"},
     // the collection's set strip and the costume panel's set effect, over the screen's foot
     {"menuMC9", "mc_menuclip|mc_clothviewclip.mc_textclip3|mc_clothviewclip.txt_effect"},
+    // the delivery boards' rack tabs, slots and warehouse switch along the foot, under the words of a page
+    // that lights every order
+    {"menuMC7", deliveryFoot},
+    {"menuMC17", deliveryFoot},
     // the visit's way on to the next boutique, beside Next
     {"menuMC11", "btn_move3"},
     // the options screen's way back to the map, under the band's Next
@@ -128,11 +135,18 @@ constexpr EdgePieces edgePieces[] = {
      "btn_mallfull5|btn_mboxupgrade5|mc_boxhint|btn_yes3|mc_titleband5+mc_textclip5_1|"
      "mc_materialshead|mc_promotionshead+mc_adverallselect|"
      "mc_boostshead+mc_itemallselect+mc_useitemclip5"},
-    // the map's two columns, its bottom row and its signpost
+    // the map's two columns, its bottom row and its signpost, and the areas on its island with the kiosk and
+    // the mystery house among them
     {"menuMC1",
      "mc_menuclip10|mc_menuclip12|mc_menuclip15|mc_menuclip11|mc_unlock_goto|mc_menuclip3|mc_menuclip5|"
      "mc_menuclip6|mc_menuclip8|mc_menuclip7|mc_menuclip17|mc_menuclip13|mc_menuclip21|mc_questicon|"
-     "mc_nextarea"}};
+     "mc_nextarea|"
+     "mc_mapclip.mc_area1|mc_mapclip.mc_area2|mc_mapclip.mc_area3|mc_mapclip.mc_area4|"
+     "mc_mapclip.mc_area5|mc_mapclip.mc_area6|mc_mapclip.mc_area7|mc_mapclip.mc_area8|"
+     "mc_mapclip.mc_area9|mc_mapclip.mc_area10|mc_mapclip.mc_area11|mc_mapclip.mc_area12|"
+     "mc_mapclip.mc_area13|mc_mapclip.mc_area14|mc_mapclip.mc_area15|mc_mapclip.mc_area16|"
+     "mc_mapclip.mc_area17|mc_mapclip.mc_area18|mc_mapclip.mc_menuclip14|mc_mapclip.mc_menuclip16|"
+     "mc_mapclip.mc_menuclip14_1|mc_mapclip.mc_menuclip16_1"}};
 // A figure's box holds some room about its digits: a box that only grazes it cuts nothing.
 constexpr double figureRoom = 4;
 // The words box's shapes hold room about the face they draw (for its shade): what lies in that room
@@ -509,10 +523,10 @@ void TutorialOverlay::placeText() {
     const Rect& o = own[p.shape];
     return stage::Point{p.x + o.x + o.w + nextAt_.x, p.y + nextAt_.y};
   };
-  // What a place covers: the box and its Next button.
+  // What a place covers: the box's face and its Next button.
   const auto covers = [&](const Place& p) {
     const Rect& o = own[p.shape];
-    const Rect at{p.x + o.x, p.y + o.y, o.w, o.h};
+    const Rect at = grown({p.x + o.x, p.y + o.y, o.w, o.h}, -boxRoom);
     const stage::Point n = nextAt(p);
     const Rect button{n.x + nextOwn.x, n.y + nextOwn.y, nextOwn.w, nextOwn.h};
     const auto hits = [&](const Rect& r) { return at.overlaps(r) || button.overlaps(r); };
