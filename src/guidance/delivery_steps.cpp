@@ -12,34 +12,25 @@ namespace {
 
 constexpr int spotlight = 8;
 
+// A page of a board's tutorial that lights S, its words on the band.
+constexpr PageStep lit(int page, const char* spot) {
+  return {.page = page, .highlight = spotlight, .spot = spot, .text = Text::Head};
+}
+
 // The steps of a board's first tutorial on menu M (7 or 17).
-#define DELIVERY_BOARD_STEPS(M)                                                                              \
-  {                                                                                                          \
-    {.page = 0, .text = Text::Head},                                                                         \
-        {.page = 1,                                                                                          \
-         .highlight = spotlight,                                                                             \
-         .spot = "menuMC" #M ".mc_deliveryview1|menuMC" #M ".mc_deliveryview5",                              \
-         .text = Text::Head},                                                                                \
-        {.page = 2,                                                                                          \
-         .highlight = spotlight,                                                                             \
-         .spot = "menuMC" #M ".mc_deliveryview1.txt_rewardgold|menuMC" #M ".mc_deliveryview1.txt_rewardexp", \
-         .text = Text::Head},                                                                                \
-        {.page = 3,                                                                                          \
-         .highlight = spotlight,                                                                             \
-         .spot = "menuMC" #M ".mc_menu1|menuMC" #M ".mc_menu12",                                             \
-         .text = Text::Head},                                                                                \
-        {.page = 4,                                                                                          \
-         .highlight = spotlight,                                                                             \
-         .spot = "menuMC" #M ".mc_menuclip.btn_blank1",                                                      \
-         .pointer = Point::NoTarget,                                                                         \
-         .at = "menuMC" #M ".mc_menuclip.btn_blank1",                                                        \
-         .text = Text::Head},                                                                                \
-        {.page = 5, .highlight = spotlight, .spot = "menuMC" #M ".mc_deliveryview1", .text = Text::Head},    \
-        {.page = 6,                                                                                          \
-         .highlight = spotlight,                                                                             \
-         .spot = "menuMC" #M ".mc_allclearrewardclip",                                                       \
-         .text = Text::Head},                                                                                \
-        {.page = 7, .text = Text::Head},                                                                     \
+#define DELIVERY_BOARD_STEPS(M)                                                                             \
+  {                                                                                                         \
+    {.page = 0, .text = Text::Head}, lit(1, "menuMC" #M ".mc_deliveryview1|menuMC" #M ".mc_deliveryview5"), \
+        lit(2, "menuMC" #M ".mc_deliveryview1.txt_rewardgold|menuMC" #M ".mc_deliveryview1.txt_rewardexp"), \
+        lit(3, "menuMC" #M ".mc_menu1|menuMC" #M ".mc_menu12"),                                             \
+        {.page = 4,                                                                                         \
+         .highlight = spotlight,                                                                            \
+         .spot = "menuMC" #M ".mc_menuclip.btn_blank1",                                                     \
+         .pointer = Point::NoTarget,                                                                        \
+         .at = "menuMC" #M ".mc_menuclip.btn_blank1",                                                       \
+         .text = Text::Head},                                                                               \
+        lit(5, "menuMC" #M ".mc_deliveryview1"), lit(6, "menuMC" #M ".mc_allclearrewardclip"),              \
+        {.page = 7, .text = Text::Head},                                                                    \
   }
 
 constexpr PageStep overseasBoard[] = DELIVERY_BOARD_STEPS(7);
@@ -48,8 +39,8 @@ constexpr PageStep expressBoard[] = DELIVERY_BOARD_STEPS(17);
 
 // The cool-down: the panel, the time left, and the skip that calls the plane back for brooches.
 constexpr PageStep coolDown[] = {
-    {.page = 0, .highlight = spotlight, .spot = "menuMC7.mc_timerclip", .text = Text::Head},
-    {.page = 1, .highlight = spotlight, .spot = "menuMC7.mc_timerclip.txt_time", .text = Text::Head},
+    lit(0, "menuMC7.mc_timerclip"),
+    lit(1, "menuMC7.mc_timerclip.txt_time"),
     {.page = 2,
      .highlight = spotlight,
      .spot = "menuMC7.mc_timerclip.btn_gostraight",
