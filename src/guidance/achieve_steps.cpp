@@ -18,7 +18,8 @@ constexpr PageStep steps[] = {
     // The screen's first page names it: the words stand over the top bar, the title and close button in
     // sight above the rows.
     {.page = 0, .highlight = spotlight, .spot = rows, .keep = head, .text = Text::Head},
-    {.page = 1, .highlight = spotlight, .spot = strip, .text = Text::Top},
+    // The pages on the strip of kinds below keep the title and close button whole above the rows too.
+    {.page = 1, .highlight = spotlight, .spot = strip, .keep = head, .text = Text::Head},
     // "Each has five steps": the five rows stay in sight below the words over the top bar.
     {.page = 2,
      .highlight = spotlight,
@@ -27,7 +28,7 @@ constexpr PageStep steps[] = {
      .at = "menuMC8.mc_achieveviewclip1.btn_receive",
      .keep = rows,
      .text = Text::Head},
-    {.page = 3, .highlight = spotlight, .spot = makeAndSell, .text = Text::Top},
+    {.page = 3, .highlight = spotlight, .spot = makeAndSell, .keep = head, .text = Text::Head},
 };
 
 }  // namespace

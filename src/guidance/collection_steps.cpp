@@ -1,6 +1,7 @@
 // Tutorial 11, on the collection's first visit, page by page: the set on view and the tabs, then the local
 // costumes and the theme costumes, which the tutorial shows itself, and the reward of a complete set. The
-// tabs it shows do not make the set strip drag; the player's own press on a tab does.
+// tabs it shows do not make the set strip drag; the player's own press on a tab does. The pages that light
+// the screen's foot speak from the band over the top bar, since a box at the top would cut the tabs.
 #include "album/collection_screen.h"
 #include "guidance/screen_action.h"
 #include "guidance/screen_steps.h"
@@ -29,7 +30,7 @@ constexpr PageStep steps[] = {
     {.page = 3,
      .highlight = spotlight,
      .spot = localSets,
-     .text = Text::Top,
+     .text = Text::Head,
      .action = onCollection<&CollectionScreen::collectionMenuSet, 2>},
     {.page = 4, .pointer = Point::Upright, .at = "menuMC9.mc_menu4", .text = Text::Down},
     {.page = 5,
@@ -37,7 +38,7 @@ constexpr PageStep steps[] = {
      .spot = setRows,
      .text = Text::Down,
      .action = onCollection<&CollectionScreen::collectionMenuSet, 4>},
-    {.page = 6, .highlight = spotlight, .spot = setEffect, .text = Text::Top},
+    {.page = 6, .highlight = spotlight, .spot = setEffect, .text = Text::Head},
 };
 
 }  // namespace

@@ -93,7 +93,7 @@ constexpr PageStep firstDay[] = {
      .spot = "messageMC.btn_mallfull5",
      .keep = readyMaterials,
      .action = fillMaterials},
-    {.page = 12, .pointer = Point::Upright, .at = "messageMC.btn_yes5", .text = Text::Raised},
+    {.page = 12, .pointer = Point::Upright, .at = "messageMC.btn_yes5", .text = Text::Head},
     {.page = 13, .text = Text::Down, .action = mountDay},
     {.page = 14, .highlight = 8, .spot = "menuMC21.mc_salestimer"},
     {.page = 19, .highlight = 44, .text = Text::Top},

@@ -12,14 +12,14 @@ constexpr const char* list = "menuMC14.mc_itemmask";
 
 constexpr PageStep steps[] = {
     {.page = 0, .highlight = spotlight, .spot = page, .text = Text::Raised},
-    {.page = 1, .highlight = spotlight, .spot = list, .text = Text::Raised},
+    {.page = 1, .highlight = spotlight, .spot = list, .text = Text::Head},
     {.page = 2,
      .highlight = spotlight,
      .spot = "menuMC14.mc_itemclip1.mc_itembuyclip1|menuMC14.mc_itemclip1.mc_itembuyclip2",
      .text = Text::Raised},
-    {.page = 3, .highlight = spotlight, .spot = list, .text = Text::Raised},
+    {.page = 3, .highlight = spotlight, .spot = list, .text = Text::Head},
     {.page = 4, .highlight = spotlight, .spot = page, .text = Text::Raised},
-    {.page = 5, .highlight = spotlight, .spot = "menuMC14.mc_dpmenuclip", .text = Text::Raised},
+    {.page = 5, .highlight = spotlight, .spot = "menuMC14.mc_dpmenuclip", .text = Text::Head},
 };
 
 }  // namespace

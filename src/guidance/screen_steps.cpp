@@ -103,17 +103,20 @@ constexpr PageStep beyondNinth[] = {
 
 // ---- The options screen
 
-// The tab's page names the tab and its coupon button besides the name it lights: the words stand over the
-// top bar, clear of all three.
+// The tab's page names the tab and its coupon button besides the name and the two ways to change it that
+// it lights: the words stand over the top bar, clear of them all. The screen's panels fill the card below
+// the tabs, so a box anywhere on the card would cut a button or a note: the words stay on the band, and the
+// hand points up at the settings tab from below it.
 constexpr PageStep options[] = {
     {.page = 1,
      .highlight = 14,
-     .spot = "menuMC10.mc_menuclip1.txt_name|menuMC10.mc_menuclip1.btn_broochnamechange",
+     .spot = "menuMC10.mc_menuclip1.txt_name|menuMC10.mc_menuclip1.btn_broochnamechange|"
+             "menuMC10.mc_menuclip1.btn_goldnamechange",
      .keep = "menuMC10.mc_menu1|menuMC10.mc_menuclip1.btn_coupon",
      .text = Text::Head},
-    {.page = 2, .pointer = Point::Upright, .at = "menuMC10.mc_menu2", .text = Text::Raised},
+    {.page = 2, .pointer = Point::Up, .at = "menuMC10.mc_menu2", .text = Text::Head},
     {.page = 3,
-     .text = Text::Down,
+     .text = Text::Head,
      .action = onScreen<hub::OptionsScreen, 10, &hub::OptionsScreen::optionMenuSet, 2>},
 };
 

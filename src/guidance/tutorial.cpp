@@ -75,31 +75,83 @@ Rect anchorBounds(mainclip& g, std::string_view paths) {
 // The pieces along a screen's edges (bars and columns of buttons) beside which the words box stands: one
 // that the box, its Next or OK, or the speaker would cut goes out of sight whole while they would, so that
 // no half a word, half a pill or stray digit peeks out beside them. Each row names a screen's pieces below
-// its head ("{n}" is each day scene), or the head itself as one piece, cut where its parts are.
+// its head ("{n}" is each day scene; "a+b" two clips that make one piece, as an icon and its count), or
+// the head itself as one piece, cut where its parts are.
 struct EdgePieces {
   std::string_view head, pieces, parts = {};
 };
+constexpr std::string_view deliveryFoot =
+    "mc_menu1|mc_menu2|mc_menu3|mc_menu4|mc_menu5|mc_menu6|mc_menu7|mc_menu8|mc_menu9|mc_menu10|mc_menu11|"
+    "mc_menu12|mc_menuclip|mc_warehouseunlock|mc_warehousemenuclip";
 constexpr EdgePieces edgePieces[] = {
     {"mc_topui", "", "txt_level|mc_expclip.txt_num|txt_brooch|txt_passion|txt_luck|txt_gold"},
     // the day scenes' bar with the warehouse offers over it, their side column, the atelier's consumables
     {"menuMC{n}",
      "btn_move1|btn_move2|btn_move3|btn_move4|btn_move5|mc_unlockwarehouse|mc_unlockaddwarehouse|"
      "mc_menuclip3|mc_menuclip5|mc_menuclip6|mc_menuclip7|mc_menuclip8|mc_menuclip17"},
+    // the atelier's consumables, each icon with its count; the design desk's last row of cards, each with
+    // its picture, price and lock, and its make and mannequin buttons along the desk's foot
     {"menuMC22",
-     "mc_shopitembar|mc_shopitem1|mc_shopitem2|mc_shopitem3|txt_shopitem1|txt_shopitem2|txt_shopitem3"},
+     "mc_shopitembar|mc_shopitem1+txt_shopitem1|mc_shopitem2+txt_shopitem2|mc_shopitem3+txt_shopitem3|"
+     "mc_clothdeskclip.mc_dpbg9+mc_clothdeskclip.mc_clothdp9+"
+     "mc_clothdeskclip.mc_price9+mc_clothdeskclip.mc_lock9|"
+     "mc_clothdeskclip.mc_dpbg10+mc_clothdeskclip.mc_clothdp10+"
+     "mc_clothdeskclip.mc_price10+mc_clothdeskclip.mc_lock10|"
+     "mc_clothdeskclip.mc_dpbg11+mc_clothdeskclip.mc_clothdp11+"
+     "mc_clothdeskclip.mc_price11+mc_clothdeskclip.mc_lock11|"
+     "mc_clothdeskclip.mc_dpbg12+mc_clothdeskclip.mc_clothdp12+"
+     "mc_clothdeskclip.mc_price12+mc_clothdeskclip.mc_lock12|"
+     "mc_clothdeskclip.btn_make|mc_clothdeskclip.btn_mannequin"},
     // the staff screen's line selectors and buttons along its foot
     {"menuMC4",
      "mc_viewclip2.mc_selectline1|mc_viewclip2.mc_selectline2|mc_viewclip2.mc_selectline3|btn_employinfosave|"
      "mc_pricetyp|btn_employ"},
     // the mystery house's START, under the words of the panel's first pages
     {"menuMC16", "mc_uiclip.mc_start"},
-    // the map's two columns, its bottom row and its signpost
+    // the collection's set strip and the costume panel's set effect, over the screen's foot
+    {"menuMC9", "mc_menuclip|mc_clothviewclip.mc_textclip3|mc_clothviewclip.txt_effect"},
+    // the delivery boards' rack tabs, slots and warehouse switch along the foot, under the words of a page
+    // that lights every order
+    {"menuMC7", deliveryFoot},
+    {"menuMC17", deliveryFoot},
+    // the visit's way on to the next boutique, beside Next
+    {"menuMC11", "btn_move3"},
+    // the options screen's way back to the map, under the band's Next
+    {"menuMC10", "btn_map"},
+    // the workshop's sign, close button and free note, and the memory game's two rows of cards
+    {"menuMC13", "mc_sign|btn_map|mc_free|mc_viewcardclip|mc_selectcardclip"},
+    // the magazine's entries of its first volume, where its walkthrough runs, and its volume covers
+    {"menuMC14",
+     "mc_itemclip1.mc_itembuyclip1|mc_itemclip1.mc_itembuyclip2|mc_itemclip1.mc_itembuyclip3|"
+     "mc_itemclip1.mc_itembuyclip4|mc_itemclip1.mc_itembuyclip5|mc_itemclip1.mc_itembuyclip6|"
+     "mc_itemclip1.mc_itembuyclip7|mc_itemclip1.mc_itembuyclip8|mc_itemclip1.mc_itembuyclip9|"
+     "mc_itemclip1.mc_itembuyclip10|mc_itemclip1.mc_itembuyclip11|mc_itemclip1.mc_itembuyclip12|"
+     "mc_itemclip1.mc_itembuyclip13|mc_itemclip1.mc_itembuyclip14|mc_dpbg1|mc_dpbg2|mc_dpbg3|mc_dpbg4|"
+     "mc_dpbg5|mc_dpbg6|mc_dpbg7|mc_dpbg8|mc_dpbg9|mc_dpbg10"},
+    // the dialogs' pieces at their foot: the preparation's fill-all and box buttons with their hint, the
+    // branch's OK; at its head, under the band, the preparation's title and its two headings; and its boost
+    // items with their heading, beside the box on its right
+    {"messageMC",
+     "btn_mallfull5|btn_mboxupgrade5|mc_boxhint|btn_yes3|mc_titleband5+mc_textclip5_1|"
+     "mc_materialshead|mc_promotionshead+mc_adverallselect|"
+     "mc_boostshead+mc_itemallselect+mc_useitemclip5"},
+    // the map's two columns, its bottom row and its signpost, and the areas on its island with the kiosk and
+    // the mystery house among them
     {"menuMC1",
      "mc_menuclip10|mc_menuclip12|mc_menuclip15|mc_menuclip11|mc_unlock_goto|mc_menuclip3|mc_menuclip5|"
      "mc_menuclip6|mc_menuclip8|mc_menuclip7|mc_menuclip17|mc_menuclip13|mc_menuclip21|mc_questicon|"
-     "mc_nextarea"}};
+     "mc_nextarea|"
+     "mc_mapclip.mc_area1|mc_mapclip.mc_area2|mc_mapclip.mc_area3|mc_mapclip.mc_area4|"
+     "mc_mapclip.mc_area5|mc_mapclip.mc_area6|mc_mapclip.mc_area7|mc_mapclip.mc_area8|"
+     "mc_mapclip.mc_area9|mc_mapclip.mc_area10|mc_mapclip.mc_area11|mc_mapclip.mc_area12|"
+     "mc_mapclip.mc_area13|mc_mapclip.mc_area14|mc_mapclip.mc_area15|mc_mapclip.mc_area16|"
+     "mc_mapclip.mc_area17|mc_mapclip.mc_area18|mc_mapclip.mc_menuclip14|mc_mapclip.mc_menuclip16|"
+     "mc_mapclip.mc_menuclip14_1|mc_mapclip.mc_menuclip16_1"}};
 // A figure's box holds some room about its digits: a box that only grazes it cuts nothing.
 constexpr double figureRoom = 4;
+// The words box's shapes hold room about the face they draw (for its shade): what lies in that room
+// beside the face is not covered but cut.
+constexpr double boxRoom = 6;
 
 Rect grown(const Rect& r, double by) {
   return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by};
@@ -372,7 +424,7 @@ void TutorialOverlay::hideCutPieces() {
   std::vector<Rect> cutters;
   for (const char* shape : {"mc_wide", "mc_narrow", "mc_slim", "mc_head"})
     if (Clip& s = c.at(std::string("mc_scriptclip.") + shape); s.visible())
-      cutters.push_back(s.stageBounds());
+      cutters.push_back(grown(s.stageBounds(), -boxRoom));
   for (const char* part : {"btn_next", "btn_ok"})
     if (Clip& s = c.child(part); s.visible() && s.x() != parkedX) cutters.push_back(s.stageBounds());
   // The speaker is no rectangle: whatever lies in her bounds she covers in part.
@@ -390,25 +442,36 @@ void TutorialOverlay::hideCutPieces() {
                                       [&](const Rect& k) { return k.overlaps(b) && !within(b, k); }));
   };
   std::vector<std::shared_ptr<Clip>> cut;
-  const auto look = [&](const std::string& path, std::string_view parts) {
-    Clip* p = shownAt(game_, path);
-    if (!p) return;
+  // The clips of one piece go and come together; a head is cut where its parts are.
+  const auto look = [&](const std::vector<Clip*>& piece, const std::string& head, std::string_view parts) {
     std::vector<Rect> rects;
-    if (parts.empty()) rects.push_back(p->stageBounds());
+    for (const Clip* p : piece)
+      if (parts.empty()) rects.push_back(p->stageBounds());
     eachPath(parts, [&](std::string_view one) {
-      if (const Clip* part = shownAt(game_, path + "." + std::string(one)))
+      if (const Clip* part = shownAt(game_, head + "." + std::string(one)))
         rects.push_back(grown(part->stageBounds(), -figureRoom));
     });
     if (std::none_of(rects.begin(), rects.end(), inSight) && std::any_of(rects.begin(), rects.end(), isCut))
-      cut.push_back(p->ptr());
+      for (Clip* p : piece) cut.push_back(p->ptr());
   };
   for (const EdgePieces& row : edgePieces) {
     const auto at = row.head.find("{n}");
     for (int n = 21; n <= (at == std::string_view::npos ? 21 : 24); ++n) {
       std::string head(row.head);
       if (at != std::string_view::npos) head.replace(at, 3, std::to_string(n));
-      if (row.pieces.empty()) look(head, row.parts);
-      eachPath(row.pieces, [&](std::string_view piece) { look(head + "." + std::string(piece), {}); });
+      if (row.pieces.empty()) {
+        if (Clip* p = shownAt(game_, head)) look({p}, head, row.parts);
+        continue;
+      }
+      eachPath(row.pieces, [&](std::string_view piece) {
+        std::vector<Clip*> clips;
+        while (!piece.empty()) {
+          const auto plus = piece.find('+');
+          if (Clip* p = shownAt(game_, head + "." + std::string(piece.substr(0, plus)))) clips.push_back(p);
+          piece = plus == std::string_view::npos ? std::string_view{} : piece.substr(plus + 1);
+        }
+        if (!clips.empty()) look(clips, head, {});
+      });
     }
   }
   // Pieces no longer cut come back; newly cut ones go, each keeping the alpha it had.
@@ -460,10 +523,10 @@ void TutorialOverlay::placeText() {
     const Rect& o = own[p.shape];
     return stage::Point{p.x + o.x + o.w + nextAt_.x, p.y + nextAt_.y};
   };
-  // What a place covers: the box and its Next button.
+  // What a place covers: the box's face and its Next button.
   const auto covers = [&](const Place& p) {
     const Rect& o = own[p.shape];
-    const Rect at{p.x + o.x, p.y + o.y, o.w, o.h};
+    const Rect at = grown({p.x + o.x, p.y + o.y, o.w, o.h}, -boxRoom);
     const stage::Point n = nextAt(p);
     const Rect button{n.x + nextOwn.x, n.y + nextOwn.y, nextOwn.w, nextOwn.h};
     const auto hits = [&](const Rect& r) { return at.overlaps(r) || button.overlaps(r); };

@@ -1,5 +1,6 @@
 // Labels that stand side by side in a row of pills or cards: each fits its box at the size the art gives
-// it, in both languages, so that one row is set at one size; and its box leaves room inside its pill.
+// it, in both languages, so that one row is set at one size; and its box leaves room inside its pill, and
+// where a row asks for it, the words leave room at both ends of their box too.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,8 +21,9 @@ struct LabelRows : testing_support::ArtFixture {
     if (c.textBox()) out.push_back(&c);
     for (auto& k : c.children()) captions(*k, out);
   }
-  // Each caption of the text clips at `paths` in both languages fits at its own size.
-  void expectWhole(Clip& root, const std::vector<std::string>& paths) {
+  // Each caption of the text clips at `paths` in both languages fits at its own size, its widest line
+  // leaving at least `room` px at both ends of its box.
+  void expectWhole(Clip& root, const std::vector<std::string>& paths, double room = 0) {
     for (const std::string& path : paths) {
       Clip& words = path.empty() ? root : root.at(path);
       for (int language = 1; language <= 2; ++language) {
@@ -36,6 +38,10 @@ struct LabelRows : testing_support::ArtFixture {
           ASSERT_TRUE(fit) << path << " " << tb.text;
           EXPECT_EQ(fit->size, tb.style.size)
               << path << ": \"" << tb.text << "\" shrinks in a box of " << tb.box.w << " x " << tb.box.h;
+          const double wide =
+              measure.measure(tb.text, tb.style, fit->size, fit->wrapped ? tb.box.w : 0.0).width;
+          EXPECT_LE(wide + 2 * room, tb.box.w)
+              << path << ": \"" << tb.text << "\" is " << wide << " wide in a box of " << tb.box.w;
         }
       }
     }
@@ -54,9 +60,12 @@ TEST_F(LabelRows, TheStaffPostsTabs) {
     expectWhole(*screen, numbered("mc_menu" + std::to_string(place) + "_", 1, 5, ".mc_textclip"));
 }
 
+// The collection's tab words keep 6 px inside boxes 3 px inside their pills.
+constexpr double tabRoom = 6;
+
 TEST_F(LabelRows, TheCollectionTabs) {
   auto screen = art.create("menuclip9");
-  expectWhole(*screen, numbered("mc_menu", 1, 8, ".mc_textclip"));
+  expectWhole(*screen, numbered("mc_menu", 1, 8, ".mc_textclip"), tabRoom);
 }
 
 TEST_F(LabelRows, TheCollectionSetNames) {
