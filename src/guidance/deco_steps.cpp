@@ -1,5 +1,6 @@
 // Tutorial 6, on the decoration screen's first visit: the kinds, the command on the floor and the wall,
-// the racks and the atelier, page by page.
+// the racks and the atelier, page by page. The pages whose words stand at the top speak from the band over
+// the top bar, so that the screen's title ribbon and close button stay whole below them.
 #include "guidance/screen_action.h"
 #include "guidance/screen_steps.h"
 #include "manage/deco_screen.h"
@@ -38,10 +39,10 @@ constexpr const char* secondSlot = "menuMC3.mc_uimenuclip.mc_decomenuclip1.btn_b
 constexpr const char* itemShown = "menuMC3.mc_uimenuclip.txt_name|menuMC3.mc_uimenuclip.btn_decoitembuy";
 
 constexpr PageStep steps[] = {
-    {.page = 0, .text = Text::Top},
-    {.page = 1, .highlight = spotlight, .spot = panel, .text = Text::Top},
-    {.page = 2, .highlight = spotlight, .spot = floorKind, .text = Text::Top},
-    {.page = 3, .pointer = Point::Upright, .at = secondSlot, .text = Text::Top},
+    {.page = 0, .text = Text::Head},
+    {.page = 1, .highlight = spotlight, .spot = panel, .text = Text::Head},
+    {.page = 2, .highlight = spotlight, .spot = floorKind, .text = Text::Head},
+    {.page = 3, .pointer = Point::Upright, .at = secondSlot, .text = Text::Head},
     {.page = 4,
      .highlight = spotlight,
      .spot = FLOOR_COMMAND,
@@ -56,7 +57,7 @@ constexpr PageStep steps[] = {
     {.page = 11,
      .pointer = Point::Upright,
      .at = "menuMC3.mc_uimenuclip.mc_menu1_2",
-     .text = Text::Top,
+     .text = Text::Head,
      .action = onDeco<commandsBack>},
     {.page = 12,
      .pointer = Point::Upright,
@@ -76,7 +77,7 @@ constexpr PageStep steps[] = {
     {.page = 20,
      .pointer = Point::Upright,
      .at = "menuMC3.mc_uimenuclip.mc_menu1_3",
-     .text = Text::Top,
+     .text = Text::Head,
      .action = onDeco<commandsBack>},
     {.page = 21,
      .pointer = Point::Upright,
@@ -85,19 +86,19 @@ constexpr PageStep steps[] = {
     {.page = 22,
      .highlight = spotlight,
      .spot = itemShown,
-     .text = Text::Top,
+     .text = Text::Head,
      .action = onDeco<previewSecond>},
     // The save button shows only for a design the player holds: a picture of it stands for it here.
-    {.page = 23, .highlight = saveButton, .text = Text::Top},
-    {.page = 24, .text = Text::Top},
-    {.page = 25, .pointer = Point::Upright, .at = "menuMC3.mc_menu2", .text = Text::Top},
+    {.page = 23, .highlight = saveButton, .text = Text::Head},
+    {.page = 24, .text = Text::Head},
+    {.page = 25, .pointer = Point::Upright, .at = "menuMC3.mc_menu2", .text = Text::Head},
     {.page = 26,
      .highlight = spotlight,
      .spot = "menuMC3.mc_uimenuclip.mc_menu2_1|menuMC3.mc_uimenuclip.mc_menu2_4",
-     .text = Text::Top,
+     .text = Text::Head,
      .action = onDeco<&DecorationScreen::categoryMenuSet, 2>},
-    {.page = 27, .highlight = spotlight, .spot = "menuMC3.mc_viewclip2", .text = Text::Top},
-    {.page = 28, .text = Text::Top},
+    {.page = 27, .highlight = spotlight, .spot = "menuMC3.mc_viewclip2", .text = Text::Head},
+    {.page = 28, .text = Text::Head},
 };
 
 #undef FLOOR_COMMAND
