@@ -70,7 +70,9 @@ constexpr PageStep nextArea[] = {
      .spot = "messageMC.mc_checkview1_1|messageMC.txt_areagold1",
      .text = Text::Raised,
      .action = onMap<&hub::MapScreen::mcAreaProc, 2>},
-    {.page = 4, .pointer = Point::Up, .at = "messageMC.btn_no1", .text = Text::Down},
+    // The hand under Close leaves no room at the foot: the words speak from the band over the top bar, so
+    // that the dialog's lists and the conditions to move stay whole.
+    {.page = 4, .pointer = Point::Up, .at = "messageMC.btn_no1", .text = Text::Head},
     {.page = 5, .action = game::messageMCClose},
 };
 
