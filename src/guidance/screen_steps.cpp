@@ -204,8 +204,10 @@ void missionViewHide(mainclip& g) {
 
 constexpr const char* mission = "menuMC21.mc_missionpopup.mc_clothdp|menuMC21.mc_missionpopup.txt_mission";
 
+// The pop-up fills the middle of the stage down to its Let's Go: the words speak from the band over the top
+// bar, above its title.
 constexpr PageStep dayMission[] = {
-    {.page = 0, .highlight = 38, .spot = mission},
+    {.page = 0, .highlight = 38, .spot = mission, .text = Text::Head},
     {.page = 1, .highlight = 38, .spot = mission},
     {.page = 2,
      .highlight = 38,
@@ -214,7 +216,7 @@ constexpr PageStep dayMission[] = {
      .highlight = 38,
      .spot = "menuMC21.mc_missionpopup.mc_clothdp|menuMC21.mc_missionpopup.txt_name"},
     {.page = 4, .highlight = 46, .spot = "menuMC21.mc_missionview", .action = missionViewShow},
-    {.page = 5, .action = missionViewHide},
+    {.page = 5, .keep = "menuMC21.mc_missionpopup.btn_ok", .action = missionViewHide},
 };
 
 // The first design chosen, and the mannequin button in the look that invites the press.
