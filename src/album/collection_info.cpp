@@ -27,7 +27,7 @@ constexpr int slotTaps = 11;    // the largest set has 11 costumes
 constexpr int highlights = 15;  // one highlight for each slot of the set display
 constexpr int slotSound = 4;
 // The band that says where a costume not held is found (collection-panels.xml, mc_obtain), and the sizes.
-constexpr stage::Rect obtainBox{18, 217, 204, 36};
+constexpr stage::Rect obtainBox{18, 209, 204, 36};
 constexpr double obtainSize = 13;
 
 }  // namespace
