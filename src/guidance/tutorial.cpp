@@ -106,6 +106,12 @@ constexpr EdgePieces edgePieces[] = {
     {"menuMC4",
      "mc_viewclip2.mc_selectline1|mc_viewclip2.mc_selectline2|mc_viewclip2.mc_selectline3|btn_employinfosave|"
      "mc_pricetyp|btn_employ"},
+    // research's last two rows of the list, each with its picture, name, needs and mark, and its hint at
+    // the screen's foot, under the words of the page on the tabs
+    {"menuMC6",
+     "mc_dpbg4+mc_menuclip.mc_rowpic4+mc_menuclip.txt_name4+mc_menuclip.mc_need4+mc_menuclip.mc_rowdone4|"
+     "mc_dpbg5+mc_menuclip.mc_rowpic5+mc_menuclip.txt_name5+mc_menuclip.mc_need5+mc_menuclip.mc_rowdone5|"
+     "mc_textclip"},
     // the mystery house's START, under the words of the panel's first pages
     {"menuMC16", "mc_uiclip.mc_start"},
     // the collection's set strip and the costume panel's set effect, over the screen's foot
