@@ -34,9 +34,10 @@ constexpr PageStep steps[] = {
      .keep = head,
      .text = Text::Head},
     {.page = 3, .highlight = -1, .text = Text::Raised},
+    // The hand points up at START from below it, clear of the shop points and the touch option above.
     {.page = 5,
      .highlight = -1,
-     .pointer = Point::Upright,
+     .pointer = Point::Up,
      .at = "menuMC16.mc_uiclip.mc_start",
      .keep = head,
      .text = Text::Head,
