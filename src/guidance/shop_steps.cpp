@@ -54,12 +54,14 @@ constexpr PageStep steps[] = {
      .text = Text::Down,
      .action = onShop<&ShopScreen::shopMenuSet, 7>},
     {.page = 11, .highlight = spotlight, .spot = drawTarget, .text = Text::Down},
+    // The hand over the change button leaves no room at the foot, and a raised box would cut the target's
+    // costume and the cards: the words speak from the band over the top bar.
     {.page = 12,
      .highlight = spotlight,
      .spot = drawChange,
      .pointer = Point::NoTarget,
      .at = drawChange,
-     .text = Text::Down},
+     .text = Text::Head},
     {.page = 13, .highlight = spotlight, .spot = drawCards, .text = Text::Down},
     {.page = 14, .text = Text::Down},
 };
