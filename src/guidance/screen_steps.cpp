@@ -92,8 +92,9 @@ constexpr PageStep branch[] = {
     {.page = 2, .highlight = 14, .spot = area1, .text = Text::Raised},
     {.page = 3, .pointer = Point::Upright, .at = area1, .text = Text::Raised},
     {.page = 4, .text = Text::Down, .action = onMap<&hub::MapScreen::mcAreaProc, 1>},
-    // Over the branch's dialog the words stand above its title.
-    {.page = 5, .pointer = Point::Upright, .at = "messageMC.btn_yes3", .text = Text::Head},
+    // Over the branch's dialog the words stand above its title; the hand points up at OK from below, clear
+    // of the lines above it.
+    {.page = 5, .pointer = Point::Up, .at = "messageMC.btn_yes3", .text = Text::Head},
     {.page = 6, .text = Text::Down, .action = game::messageMCClose},
 };
 
