@@ -167,8 +167,9 @@ constexpr PageStep fullOfMaterials[] = {
 
 constexpr PageStep materialBox[] = {
     {.page = 1, .pointer = Point::Upright, .at = "menuMC22.mc_atelierclip.mc_materialbox"},
-    {.page = 2, .action = onAtelier<atelier::materialboxMoveStart, 2>},
-    {.page = 3, .pointer = Point::Upright, .at = "menuMC22.mc_materialboxclip.btn_x"},
+    // The box's rows fill it down to the screen's foot: its page speaks from the band over the top bar.
+    {.page = 2, .text = Text::Head, .action = onAtelier<atelier::materialboxMoveStart, 2>},
+    {.page = 3, .pointer = Point::Upright, .at = "menuMC22.mc_materialboxclip.btn_x", .text = Text::Down},
     {.page = 4, .action = onAtelier<atelier::materialboxMoveStart, 1>},
 };
 
