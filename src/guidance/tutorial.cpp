@@ -76,9 +76,11 @@ Rect anchorBounds(mainclip& g, std::string_view paths) {
 // that the box, its Next or OK, or the speaker would cut goes out of sight whole while they would, so that
 // no half a word, half a pill or stray digit peeks out beside them. Each row names a screen's pieces below
 // its head ("{n}" is each day scene; "a+b" two clips that make one piece, as an icon and its count), or
-// the head itself as one piece, cut where its parts are.
+// the head itself as one piece, cut where its parts are. The pieces of a row marked `hand` are cut by the
+// pointing hand as well, where it must lie across them to reach the control it points at.
 struct EdgePieces {
   std::string_view head, pieces, parts = {};
+  bool hand = false;
 };
 constexpr std::string_view deliveryFoot =
     "mc_menu1|mc_menu2|mc_menu3|mc_menu4|mc_menu5|mc_menu6|mc_menu7|mc_menu8|mc_menu9|mc_menu10|mc_menu11|"
@@ -102,6 +104,8 @@ constexpr EdgePieces edgePieces[] = {
      "mc_clothdeskclip.mc_dpbg12+mc_clothdeskclip.mc_clothdp12+"
      "mc_clothdeskclip.mc_price12+mc_clothdeskclip.mc_lock12|"
      "mc_clothdeskclip.btn_make|mc_clothdeskclip.btn_mannequin"},
+    // the design desk's make button, under the hand that points at the mannequin button below it
+    {"menuMC22", "mc_clothdeskclip.btn_make", {}, true},
     // the staff screen's line selectors and buttons along its foot
     {"menuMC4",
      "mc_viewclip2.mc_selectline1|mc_viewclip2.mc_selectline2|mc_viewclip2.mc_selectline3|btn_employinfosave|"
@@ -435,17 +439,25 @@ void TutorialOverlay::hideCutPieces() {
     if (Clip& s = c.child(part); s.visible() && s.x() != parkedX) cutters.push_back(s.stageBounds());
   // The speaker is no rectangle: whatever lies in her bounds she covers in part.
   const Rect speaker = speakerRect_;
-  const auto inSight = [this](const Rect& r) {
-    return r.overlaps(spotRect_) || r.overlaps(aimRect_) ||
-           std::any_of(keepRects_.begin(), keepRects_.end(), [&r](const Rect& k) { return r.overlaps(k); });
-  };
   const auto within = [](const Rect& in, const Rect& out) {
     return in.x >= out.x && in.y >= out.y && in.x + in.w <= out.x + out.w && in.y + in.h <= out.y + out.h;
   };
+  // A row cut by the hand too stands beside what it points at: only the pointed control itself (or what
+  // holds it) stays in sight for it, not a neighbour that merely touches it.
+  bool byHand = false;
+  const auto pointedAt = [&](const Rect& r) {
+    return byHand ? !aimRect_.empty() && (within(aimRect_, r) || within(r, aimRect_)) : r.overlaps(aimRect_);
+  };
+  const auto inSight = [&](const Rect& r) {
+    return r.overlaps(spotRect_) || pointedAt(r) ||
+           std::any_of(keepRects_.begin(), keepRects_.end(), [&r](const Rect& k) { return r.overlaps(k); });
+  };
+  const auto cuts = [&](const Rect& k, const Rect& b) { return k.overlaps(b) && !within(b, k); };
   const auto isCut = [&](const Rect& b) {
-    return !b.empty() && (b.overlaps(speaker) ||
-                          std::any_of(cutters.begin(), cutters.end(),
-                                      [&](const Rect& k) { return k.overlaps(b) && !within(b, k); }));
+    return !b.empty() &&
+           (b.overlaps(speaker) ||
+            std::any_of(cutters.begin(), cutters.end(), [&](const Rect& k) { return cuts(k, b); }) ||
+            (byHand && cuts(handRect_, b)));
   };
   std::vector<std::shared_ptr<Clip>> cut;
   // The clips of one piece go and come together; a head is cut where its parts are.
@@ -461,6 +473,7 @@ void TutorialOverlay::hideCutPieces() {
       for (Clip* p : piece) cut.push_back(p->ptr());
   };
   for (const EdgePieces& row : edgePieces) {
+    byHand = row.hand;
     const auto at = row.head.find("{n}");
     for (int n = 21; n <= (at == std::string_view::npos ? 21 : 24); ++n) {
       std::string head(row.head);
