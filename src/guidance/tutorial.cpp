@@ -77,10 +77,11 @@ Rect anchorBounds(mainclip& g, std::string_view paths) {
 // no half a word, half a pill or stray digit peeks out beside them. Each row names a screen's pieces below
 // its head ("{n}" is each day scene; "a+b" two clips that make one piece, as an icon and its count), or
 // the head itself as one piece, cut where its parts are. The pieces of a row marked `hand` are cut by the
-// pointing hand as well, where it must lie across them to reach the control it points at.
+// pointing hand as well, where it must lie across them to reach the control it points at; those of a row
+// marked `ring` by the lit ring, where it crosses them.
 struct EdgePieces {
   std::string_view head, pieces, parts = {};
-  bool hand = false;
+  bool hand = false, ring = false;
 };
 constexpr std::string_view deliveryFoot =
     "mc_menu1|mc_menu2|mc_menu3|mc_menu4|mc_menu5|mc_menu6|mc_menu7|mc_menu8|mc_menu9|mc_menu10|mc_menu11|"
@@ -106,6 +107,8 @@ constexpr EdgePieces edgePieces[] = {
      "mc_clothdeskclip.btn_make|mc_clothdeskclip.btn_mannequin"},
     // the design desk's make button, under the hand that points at the mannequin button below it
     {"menuMC22", "mc_clothdeskclip.btn_make", {}, true},
+    // research's title ribbon, just under its tabs, which the ring about the lit tabs would cross
+    {"menuMC6.mc_title", "", "mc_textclip", false, true},
     // the staff screen's line selectors and buttons along its foot
     {"menuMC4",
      "mc_viewclip2.mc_selectline1|mc_viewclip2.mc_selectline2|mc_viewclip2.mc_selectline3|btn_employinfosave|"
@@ -448,8 +451,12 @@ void TutorialOverlay::hideCutPieces() {
   const auto pointedAt = [&](const Rect& r) {
     return byHand ? !aimRect_.empty() && (within(aimRect_, r) || within(r, aimRect_)) : r.overlaps(aimRect_);
   };
+  // A row cut by the ring stays in sight only within the lit rectangle; the ring cuts a piece that reaches
+  // into the lit control itself, not one that only grazes its margin.
+  bool byRing = false;
+  const auto lit = [&](const Rect& r) { return byRing ? within(r, spotRect_) : r.overlaps(spotRect_); };
   const auto inSight = [&](const Rect& r) {
-    return r.overlaps(spotRect_) || pointedAt(r) ||
+    return lit(r) || pointedAt(r) ||
            std::any_of(keepRects_.begin(), keepRects_.end(), [&r](const Rect& k) { return r.overlaps(k); });
   };
   const auto cuts = [&](const Rect& k, const Rect& b) { return k.overlaps(b) && !within(b, k); };
@@ -457,7 +464,8 @@ void TutorialOverlay::hideCutPieces() {
     return !b.empty() &&
            (b.overlaps(speaker) ||
             std::any_of(cutters.begin(), cutters.end(), [&](const Rect& k) { return cuts(k, b); }) ||
-            (byHand && cuts(handRect_, b)));
+            (byHand && cuts(handRect_, b)) ||
+            (byRing && cuts(spotRect_, b) && b.overlaps(grown(spotRect_, -spotMargin))));
   };
   std::vector<std::shared_ptr<Clip>> cut;
   // The clips of one piece go and come together; a head is cut where its parts are.
@@ -474,6 +482,7 @@ void TutorialOverlay::hideCutPieces() {
   };
   for (const EdgePieces& row : edgePieces) {
     byHand = row.hand;
+    byRing = row.ring;
     const auto at = row.head.find("{n}");
     for (int n = 21; n <= (at == std::string_view::npos ? 21 : 24); ++n) {
       std::string head(row.head);
