@@ -108,7 +108,8 @@ TEST_F(RequestIdTest, RepliesAreKeptForAMonthAndAFewHundredAtMost) {
   EXPECT_EQ(send(rose, "func_No11", {{"bh", "-1"}}, "old").body.at("Brooch"), 98)
       << "forgotten after a month";
   Json last;
-  for (int i = 0; i < 200; ++i)
+  seconds = backend::Options::steadySeconds();  // a game's pace, so the account's call rate never answers 429
+  for (int i = 0; i < 200; ++i, *seconds += 1)
     last = send(rose, "func_No16", {{"gd", "1"}}, "gold-" + std::to_string(i)).body;
   EXPECT_EQ(send(rose, "func_No11", {{"bh", "-1"}}, "old").body.at("Brooch"), 97) << "crowded out";
   EXPECT_EQ(send(rose, "func_No16", {{"gd", "1"}}, "gold-199").body, last) << "still kept";
