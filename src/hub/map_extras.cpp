@@ -157,7 +157,8 @@ MapExtras::MapExtras(mainclip& game, Clip& map)
       giftBox_(fill(game, map.child("mc_giftboxclip"), "giftboxclip")),
       event_(fill(game, eventClip_, "eventobjectclip")),
       rewardButton_(fill(game, reward_, "rewardclip")),
-      keywordChar_(fill(game, keyword_, "dailykeywordchar")) {
+      keywordChar_(fill(game, keyword_, "dailykeywordchar")),
+      cardCuts_(game) {
   giftBox_.setVisible(false);
   map.child("mc_adveroutput").setMask(&map.child("mc_advermask"));
   // The banner's clocks: a step every three frames, a new text every seventy.
@@ -223,7 +224,7 @@ void MapExtras::varInit() {
   }
 
   giftBoxNum_ = heldGiftBoxes();
-  giftBox_.gotoAndStop(1);
+  giftBoxClosed();
   if (giftBoxNum_ > 0)
     giftBoxShow(giftBoxNum_);
   else
@@ -240,6 +241,7 @@ void MapExtras::varInit() {
 }
 
 void MapExtras::mapExtrasOutSet() {
+  cardCuts_.showAll();
   move_.setPos(-60, -84);
   adverMove_.gotoAndStop(1);
   adverInterval_.gotoAndStop(1);
@@ -378,13 +380,18 @@ void MapExtras::giftBoxOpenProc() {
     giftBox_.gotoAndPlay("open");
     game::gameEffectSound(game_, 10);
   } else if (frame == 20) {
-    giftBox_.gotoAndStop(1);
+    giftBoxClosed();
     if (giftBoxNum_ > 0)
       giftBoxCountingSet();
     else
       giftBox_.setVisible(false);
     game::gameEffectSound(game_, 11);
   }
+}
+
+void MapExtras::giftBoxClosed() {
+  giftBox_.gotoAndStop(1);
+  cardCuts_.showAll();
 }
 
 void MapExtras::receiveItemSet() {
@@ -407,6 +414,8 @@ void MapExtras::receiveItemSet() {
   }
   game::languageFrame(game_, card.child("mc_textclip"));
   giftBox_.child("txt_num").setText("");
+  // The card opens over the map's left column and its areas beside the box: what it would cut goes.
+  cardCuts_.hide({.faces = {card.stageBounds()}});
 }
 
 // ---- The video button and the keyword character ----

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/cut_pieces.h"
+
 namespace game {
 struct mainclip;
 }
@@ -90,6 +92,7 @@ class MapExtras {
   void varInit();
   void eventObjectRoll();
   void giftBoxShow(int count);
+  void giftBoxClosed();  // the box back on its first frame, its card gone
   int heldGiftBoxes() const;
   int randomInt(int n, int k);
 
@@ -106,6 +109,8 @@ class MapExtras {
   stage::Clip& event_;
   stage::Clip& rewardButton_;
   stage::Clip& keywordChar_;
+  // The map's pieces beside the gift box that its reward card would cut, out of sight whole while it shows.
+  game::CutPieces cardCuts_;
 
   int adverMoveCount_ = 0;
   int adverMoveDirection_ = 1;
