@@ -91,6 +91,7 @@ class MapExtras {
  private:
   void varInit();
   void eventObjectRoll();
+  void bannerPiecesWhole();
   void giftBoxShow(int count);
   void giftBoxClosed();  // the box back on its first frame, its card gone
   int heldGiftBoxes() const;
@@ -99,6 +100,7 @@ class MapExtras {
   game::mainclip& game_;
   // The map's holders, which the extras move and show, and the clips that fill them.
   stage::Clip& move_;
+  stage::Clip& mask_;  // the window over the island the banner shows through
   stage::Clip& eventClip_;
   stage::Clip& reward_;
   stage::Clip& keyword_;
