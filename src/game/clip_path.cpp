@@ -7,6 +7,7 @@
 #include "game/popup.h"
 #include "game/screen.h"
 #include "stage/clip.h"
+#include "stage/stage.h"
 
 namespace game {
 
@@ -36,6 +37,14 @@ stage::Clip* clipAt(mainclip& game, std::string_view path) {
   stage::Clip* base = headClip(game, path.substr(0, dot));
   if (!base || dot == std::string_view::npos) return base;
   return base->findAt(path.substr(dot + 1));
+}
+
+stage::Clip* shownAt(mainclip& game, std::string_view path) {
+  stage::Clip* c = clipAt(game, path);
+  if (!c || !game.stage.attached(*c)) return nullptr;
+  for (const stage::Clip* p = c; p; p = p->parent())
+    if (!p->visible()) return nullptr;
+  return c;
 }
 
 }  // namespace game

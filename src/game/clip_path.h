@@ -14,5 +14,17 @@ struct mainclip;
 
 // Nothing when the head names no built screen or overlay, or a name below it is missing.
 stage::Clip* clipAt(mainclip& game, std::string_view path);
+// The clip a path names while it shows on the stage: nothing while it is missing, hidden or off the stage.
+stage::Clip* shownAt(mainclip& game, std::string_view path);
+
+// Runs fn on each path of "a|b".
+template <typename Fn>
+void eachPath(std::string_view paths, Fn fn) {
+  while (!paths.empty()) {
+    const auto bar = paths.find('|');
+    fn(paths.substr(0, bar));
+    paths = bar == std::string_view::npos ? std::string_view{} : paths.substr(bar + 1);
+  }
+}
 
 }  // namespace game

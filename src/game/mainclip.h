@@ -96,6 +96,14 @@ struct mainclip : ShellState,
 
   // The main layout and its layers, bottom first: four day scenes, menus, top bar, overlays.
   std::shared_ptr<stage::Clip> root;
+  // The pieces out of sight whole while a words box, a speaker or a card would cut them (`cut_pieces.h`),
+  // each with the alpha it had and how many owners hold it so.
+  struct CutVeil {
+    std::weak_ptr<stage::Clip> clip;
+    double alpha = 1;
+    int holders = 0;
+  };
+  std::vector<CutVeil> cutVeils;
   std::array<stage::Clip*, 25> mc_storeloadclip{};  // [21..24]
   stage::Clip* mc_menuloadclip = nullptr;
   stage::Clip* mc_topui = nullptr;

@@ -8,6 +8,7 @@
 #include "data/materials.h"
 #include "data/staff.h"
 #include "data/stories.h"
+#include "game/cut_pieces.h"
 #include "game/mainclip.h"
 #include "game/popup.h"
 #include "game/shell.h"
@@ -61,7 +62,7 @@ std::string amountText(std::int64_t n) {
 
 }  // namespace
 
-StoryWindow::StoryWindow(mainclip& game) : game_(game) {
+StoryWindow::StoryWindow(mainclip& game) : game_(game), cutPieces_(std::make_unique<game::CutPieces>(game)) {
   clip_ = game.art.create("storyclip", "storyMC");
   clip_->setFrameScript("story", [this] { armStory(); });
   clip_->setFrameScript("storyend", [this] {
@@ -81,6 +82,40 @@ StoryWindow::StoryWindow(mainclip& game) : game_(game) {
     }
     return next ? next(g) : false;
   };
+}
+
+StoryWindow::~StoryWindow() = default;
+
+void StoryWindow::cutFollowed(bool followed) {
+  if (!followed) {
+    hook_.reset();
+    cutPieces_->showAll();
+    return;
+  }
+  if (!hook_) hook_ = std::make_unique<stage::FrameHook>(game_.stage, [this] { hideCutPieces(); });
+  hideCutPieces();
+}
+
+// The box's shape holds room about its face; the tray and the cards over it, the buttons and the saving
+// badge cut what lies across their edges, and the speaker whatever lies in her bounds.
+void StoryWindow::hideCutPieces() {
+  constexpr double boxRoom = 10;
+  Clip& c = *clip_;
+  game::Cutters by;
+  if (Clip* box = c.find("mc_box"); box && box->visible()) {
+    const stage::Rect b = box->stageBounds();
+    by.faces.push_back({b.x + boxRoom, b.y + boxRoom, b.w - 2 * boxRoom, b.h - 2 * boxRoom});
+  }
+  for (const char* part : {"btn_next", "btn_conduct", "btn_noconduct", "btn_yes2", "btn_yes3",
+                           "mc_rewardclip", "mc_staffdp", "txt_discount", "mc_saving"})
+    if (Clip* p = c.find(part); p && p->visible()) by.faces.push_back(p->stageBounds());
+  // The speaker's name tag is a face of its own beside her figure.
+  if (Clip* speaker = c.find("mc_char"); speaker && speaker->visible()) {
+    const std::string f = std::to_string(speaker->currentFrame());
+    by.figure = speaker->child("mc_speaker" + f).stageHitArea();
+    by.faces.push_back(speaker->child("mc_nametag" + f).stageBounds());
+  }
+  cutPieces_->hide(by);
 }
 
 void StoryWindow::armStory() {
@@ -313,10 +348,12 @@ void storyMCOpen(mainclip& g) {
   g.isStoryModeNum = 1;
   w->clip().gotoAndStop("story");
   w->clip().at("mc_curtain.mc_deep").setVisible(g.isMessageNum == 1);
+  w->cutFollowed(true);
 }
 
 void storyMCClose(mainclip& g) {
   if (StoryWindow* w = windowOf(g)) {
+    w->cutFollowed(false);
     w->clip().gotoAndStop(1);
     w->clip().removeFromParent();
   }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@
 
 namespace game {
 struct mainclip;
+class CutPieces;
+}  // namespace game
+namespace stage {
+class FrameHook;
 }
 
 namespace guidance {
@@ -19,6 +24,7 @@ namespace guidance {
 class StoryWindow : public game::Overlay {
  public:
   explicit StoryWindow(game::mainclip& game);
+  ~StoryWindow() override;
 
   // The back key: only the end and shortage pages take it (the event ends, no follow-up story).
   bool back(game::mainclip& game) override;
@@ -29,6 +35,9 @@ class StoryWindow : public game::Overlay {
   void storyEventShortageScriptSet3();  // "storypointshortage"'s message
   // The save that the saving page waits for was refused: the end page says so.
   void saveRefused();
+  // While the window stands, the pieces at the screen's edges that its box, buttons, cards or speaker would
+  // cut go out of sight whole; they come back as it closes.
+  void cutFollowed(bool followed);
   // The units each material kind misses to the full box, as the last materials offer counted them.
   const std::array<int, 14>& tempMBuyNum() const { return tempMBuyNum_; }
 
@@ -37,6 +46,7 @@ class StoryWindow : public game::Overlay {
     double x = 0, y = 0;
   };
   void armStory();
+  void hideCutPieces();
   void speakerShow();
   void staffShow(int place);  // 1 store, 2 atelier
   void materialsShow();
@@ -53,6 +63,8 @@ class StoryWindow : public game::Overlay {
   Place conductPlace_, noConductPlace_;
   std::array<int, 14> tempMBuyNum_{};
   bool refused_ = false;
+  std::unique_ptr<game::CutPieces> cutPieces_;
+  std::unique_ptr<stage::FrameHook> hook_;
 };
 
 // The figure of a speaker code of the story table, by the managers held ("Pi or An or Mu", "storeStaff5"...).

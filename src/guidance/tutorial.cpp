@@ -7,6 +7,7 @@
 #include "data/tutorials.h"
 #include "day/day_clock.h"
 #include "game/clip_path.h"
+#include "game/cut_pieces.h"
 #include "game/mainclip.h"
 #include "game/popup.h"
 #include "game/shell.h"
@@ -21,7 +22,9 @@ namespace guidance {
 
 namespace {
 
+using game::eachPath;
 using game::mainclip;
+using game::shownAt;
 using stage::Clip;
 using stage::Rect;
 
@@ -39,25 +42,6 @@ TutorialOverlay* overlayOf(mainclip& g) {
   return dynamic_cast<TutorialOverlay*>(g.tutoMC);
 }
 
-// Runs fn on each path of "a|b".
-template <typename Fn>
-void eachPath(std::string_view paths, Fn fn) {
-  while (!paths.empty()) {
-    const auto bar = paths.find('|');
-    fn(paths.substr(0, bar));
-    paths = bar == std::string_view::npos ? std::string_view{} : paths.substr(bar + 1);
-  }
-}
-
-// The clip a path names while it shows on the stage: nothing while it is missing, hidden or off the stage.
-Clip* shownAt(mainclip& g, std::string_view path) {
-  Clip* c = game::clipAt(g, path);
-  if (!c || !g.stage.attached(*c)) return nullptr;
-  for (const Clip* p = c; p; p = p->parent())
-    if (!p->visible()) return nullptr;
-  return c;
-}
-
 // The union of the shown clips that a path names ("a|b": both); empty while any of them is missing,
 // hidden or off the stage.
 Rect anchorBounds(mainclip& g, std::string_view paths) {
@@ -72,96 +56,6 @@ Rect anchorBounds(mainclip& g, std::string_view paths) {
   return whole ? all : Rect{0, 0, 0, 0};
 }
 
-// The pieces along a screen's edges (bars and columns of buttons) beside which the words box stands: one
-// that the box, its Next or OK, or the speaker would cut goes out of sight whole while they would, so that
-// no half a word, half a pill or stray digit peeks out beside them. Each row names a screen's pieces below
-// its head ("{n}" is each day scene; "a+b" two clips that make one piece, as an icon and its count), or
-// the head itself as one piece, cut where its parts are. The pieces of a row marked `hand` are cut by the
-// pointing hand as well, where it must lie across them to reach the control it points at; those of a row
-// marked `ring` by the lit ring, where it crosses them.
-struct EdgePieces {
-  std::string_view head, pieces, parts = {};
-  bool hand = false, ring = false;
-};
-constexpr std::string_view deliveryFoot =
-    "mc_menu1|mc_menu2|mc_menu3|mc_menu4|mc_menu5|mc_menu6|mc_menu7|mc_menu8|mc_menu9|mc_menu10|mc_menu11|"
-    "mc_menu12|mc_menuclip|mc_warehouseunlock|mc_warehousemenuclip";
-constexpr EdgePieces edgePieces[] = {
-    {"mc_topui", "", "txt_level|mc_expclip.txt_num|txt_brooch|txt_passion|txt_luck|txt_gold"},
-    // the day scenes' bar with the warehouse offers over it, their side column, the atelier's consumables
-    {"menuMC{n}",
-     "btn_move1|btn_move2|btn_move3|btn_move4|btn_move5|mc_unlockwarehouse|mc_unlockaddwarehouse|"
-     "mc_menuclip3|mc_menuclip5|mc_menuclip6|mc_menuclip7|mc_menuclip8|mc_menuclip17"},
-    // the atelier's consumables, each icon with its count; the design desk's last row of cards, each with
-    // its picture, price and lock, and its make and mannequin buttons along the desk's foot
-    {"menuMC22",
-     "mc_shopitembar|mc_shopitem1+txt_shopitem1|mc_shopitem2+txt_shopitem2|mc_shopitem3+txt_shopitem3|"
-     "mc_clothdeskclip.mc_dpbg9+mc_clothdeskclip.mc_clothdp9+"
-     "mc_clothdeskclip.mc_price9+mc_clothdeskclip.mc_lock9|"
-     "mc_clothdeskclip.mc_dpbg10+mc_clothdeskclip.mc_clothdp10+"
-     "mc_clothdeskclip.mc_price10+mc_clothdeskclip.mc_lock10|"
-     "mc_clothdeskclip.mc_dpbg11+mc_clothdeskclip.mc_clothdp11+"
-     "mc_clothdeskclip.mc_price11+mc_clothdeskclip.mc_lock11|"
-     "mc_clothdeskclip.mc_dpbg12+mc_clothdeskclip.mc_clothdp12+"
-     "mc_clothdeskclip.mc_price12+mc_clothdeskclip.mc_lock12|"
-     "mc_clothdeskclip.btn_make|mc_clothdeskclip.btn_mannequin"},
-    // the design desk's make button, under the hand that points at the mannequin button below it
-    {"menuMC22", "mc_clothdeskclip.btn_make", {}, true},
-    // research's title ribbon, just under its tabs, which the ring about the lit tabs would cross
-    {"menuMC6.mc_title", "", "mc_textclip", false, true},
-    // the staff screen's line selectors and buttons along its foot
-    {"menuMC4",
-     "mc_viewclip2.mc_selectline1|mc_viewclip2.mc_selectline2|mc_viewclip2.mc_selectline3|btn_employinfosave|"
-     "mc_pricetyp|btn_employ"},
-    // research's last two rows of the list, each with its picture, name, needs and mark, and its hint at
-    // the screen's foot, under the words of the page on the tabs
-    {"menuMC6",
-     "mc_dpbg4+mc_menuclip.mc_rowpic4+mc_menuclip.txt_name4+mc_menuclip.mc_need4+mc_menuclip.mc_rowdone4|"
-     "mc_dpbg5+mc_menuclip.mc_rowpic5+mc_menuclip.txt_name5+mc_menuclip.mc_need5+mc_menuclip.mc_rowdone5|"
-     "mc_textclip"},
-    // the mystery house's START, under the words of the panel's first pages
-    {"menuMC16", "mc_uiclip.mc_start"},
-    // the collection's set strip and the costume panel's set effect, over the screen's foot
-    {"menuMC9", "mc_menuclip|mc_clothviewclip.mc_textclip3|mc_clothviewclip.txt_effect"},
-    // the delivery boards' rack tabs, slots and warehouse switch along the foot, under the words of a page
-    // that lights every order
-    {"menuMC7", deliveryFoot},
-    {"menuMC17", deliveryFoot},
-    // the visit's way on to the next boutique, beside Next
-    {"menuMC11", "btn_move3"},
-    // the options screen's way back to the map, under the band's Next
-    {"menuMC10", "btn_map"},
-    // the workshop's sign, close button and free note, and the memory game's two rows of cards
-    {"menuMC13", "mc_sign|btn_map|mc_free|mc_viewcardclip|mc_selectcardclip"},
-    // the magazine's entries of its first volume, where its walkthrough runs, and its volume covers
-    {"menuMC14",
-     "mc_itemclip1.mc_itembuyclip1|mc_itemclip1.mc_itembuyclip2|mc_itemclip1.mc_itembuyclip3|"
-     "mc_itemclip1.mc_itembuyclip4|mc_itemclip1.mc_itembuyclip5|mc_itemclip1.mc_itembuyclip6|"
-     "mc_itemclip1.mc_itembuyclip7|mc_itemclip1.mc_itembuyclip8|mc_itemclip1.mc_itembuyclip9|"
-     "mc_itemclip1.mc_itembuyclip10|mc_itemclip1.mc_itembuyclip11|mc_itemclip1.mc_itembuyclip12|"
-     "mc_itemclip1.mc_itembuyclip13|mc_itemclip1.mc_itembuyclip14|mc_dpbg1|mc_dpbg2|mc_dpbg3|mc_dpbg4|"
-     "mc_dpbg5|mc_dpbg6|mc_dpbg7|mc_dpbg8|mc_dpbg9|mc_dpbg10"},
-    // the dialogs' pieces at their foot: the preparation's fill-all and box buttons with their hint, the
-    // branch's OK; at its head, under the band, the preparation's title and its two headings; and its boost
-    // items with their heading, beside the box on its right
-    {"messageMC",
-     "btn_mallfull5|btn_mboxupgrade5|mc_boxhint|btn_yes3|mc_titleband5+mc_textclip5_1|"
-     "mc_materialshead|mc_promotionshead+mc_adverallselect|"
-     "mc_boostshead+mc_itemallselect+mc_useitemclip5"},
-    // the map's two columns, its bottom row and its signpost, and the areas on its island with the kiosk and
-    // the mystery house among them
-    {"menuMC1",
-     "mc_menuclip10|mc_menuclip12|mc_menuclip15|mc_menuclip11|mc_unlock_goto|mc_menuclip3|mc_menuclip5|"
-     "mc_menuclip6|mc_menuclip8|mc_menuclip7|mc_menuclip17|mc_menuclip13|mc_menuclip21|mc_questicon|"
-     "mc_nextarea|"
-     "mc_mapclip.mc_area1|mc_mapclip.mc_area2|mc_mapclip.mc_area3|mc_mapclip.mc_area4|"
-     "mc_mapclip.mc_area5|mc_mapclip.mc_area6|mc_mapclip.mc_area7|mc_mapclip.mc_area8|"
-     "mc_mapclip.mc_area9|mc_mapclip.mc_area10|mc_mapclip.mc_area11|mc_mapclip.mc_area12|"
-     "mc_mapclip.mc_area13|mc_mapclip.mc_area14|mc_mapclip.mc_area15|mc_mapclip.mc_area16|"
-     "mc_mapclip.mc_area17|mc_mapclip.mc_area18|mc_mapclip.mc_menuclip14|mc_mapclip.mc_menuclip16|"
-     "mc_mapclip.mc_menuclip14_1|mc_mapclip.mc_menuclip16_1"}};
-// A figure's box holds some room about its digits: a box that only grazes it cuts nothing.
-constexpr double figureRoom = 4;
 // The words box's shapes hold room about the face they draw (for its shade): what lies in that room
 // beside the face is not covered but cut.
 constexpr double boxRoom = 6;
@@ -188,7 +82,8 @@ std::shared_ptr<const stage::Picture> ringPicture(stage::Library& art, double w,
 
 }  // namespace
 
-TutorialOverlay::TutorialOverlay(mainclip& game) : game_(game) {
+TutorialOverlay::TutorialOverlay(mainclip& game)
+    : game_(game), cutPieces_(std::make_unique<game::CutPieces>(game)) {
   clip_ = game.art.create("tutoclip", "tutoMC");
   clip_->setFrameScript("tutorial", [this] { armFrame(); });
 }
@@ -434,95 +329,27 @@ void TutorialOverlay::follow() {
 
 void TutorialOverlay::hideCutPieces() {
   Clip& c = *clip_;
-  std::vector<Rect> cutters;
+  game::Cutters by;
   for (const char* shape : {"mc_wide", "mc_narrow", "mc_slim", "mc_head"})
     if (Clip& s = c.at(std::string("mc_scriptclip.") + shape); s.visible())
-      cutters.push_back(grown(s.stageBounds(), -boxRoom));
+      by.faces.push_back(grown(s.stageBounds(), -boxRoom));
   for (const char* part : {"btn_next", "btn_ok"})
-    if (Clip& s = c.child(part); s.visible() && s.x() != parkedX) cutters.push_back(s.stageBounds());
-  // The speaker is no rectangle: whatever lies in her bounds she covers in part.
-  const Rect speaker = speakerRect_;
-  const auto within = [](const Rect& in, const Rect& out) {
-    return in.x >= out.x && in.y >= out.y && in.x + in.w <= out.x + out.w && in.y + in.h <= out.y + out.h;
-  };
-  // A row cut by the hand too stands beside what it points at: only the pointed control itself (or what
-  // holds it) stays in sight for it, not a neighbour that merely touches it.
-  bool byHand = false;
-  const auto pointedAt = [&](const Rect& r) {
-    return byHand ? !aimRect_.empty() && (within(aimRect_, r) || within(r, aimRect_)) : r.overlaps(aimRect_);
-  };
-  // A row cut by the ring stays in sight only within the lit rectangle; the ring cuts a piece that reaches
-  // into the lit control itself, not one that only grazes its margin.
-  bool byRing = false;
-  const auto lit = [&](const Rect& r) { return byRing ? within(r, spotRect_) : r.overlaps(spotRect_); };
-  const auto inSight = [&](const Rect& r) {
-    return lit(r) || pointedAt(r) ||
+    if (Clip& s = c.child(part); s.visible() && s.x() != parkedX) by.faces.push_back(s.stageBounds());
+  by.figure = speakerRect_;
+  by.inSight = [this](const Rect& r) {
+    return r.overlaps(spotRect_) || r.overlaps(aimRect_) ||
            std::any_of(keepRects_.begin(), keepRects_.end(), [&r](const Rect& k) { return r.overlaps(k); });
   };
-  const auto cuts = [&](const Rect& k, const Rect& b) { return k.overlaps(b) && !within(b, k); };
-  const auto isCut = [&](const Rect& b) {
-    return !b.empty() &&
-           (b.overlaps(speaker) ||
-            std::any_of(cutters.begin(), cutters.end(), [&](const Rect& k) { return cuts(k, b); }) ||
-            (byHand && cuts(handRect_, b)) ||
-            (byRing && cuts(spotRect_, b) && b.overlaps(grown(spotRect_, -spotMargin))));
-  };
-  std::vector<std::shared_ptr<Clip>> cut;
-  // The clips of one piece go and come together; a head is cut where its parts are.
-  const auto look = [&](const std::vector<Clip*>& piece, const std::string& head, std::string_view parts) {
-    std::vector<Rect> rects;
-    for (const Clip* p : piece)
-      if (parts.empty()) rects.push_back(p->stageBounds());
-    eachPath(parts, [&](std::string_view one) {
-      if (const Clip* part = shownAt(game_, head + "." + std::string(one)))
-        rects.push_back(grown(part->stageBounds(), -figureRoom));
-    });
-    if (std::none_of(rects.begin(), rects.end(), inSight) && std::any_of(rects.begin(), rects.end(), isCut))
-      for (Clip* p : piece) cut.push_back(p->ptr());
-  };
-  for (const EdgePieces& row : edgePieces) {
-    byHand = row.hand;
-    byRing = row.ring;
-    const auto at = row.head.find("{n}");
-    for (int n = 21; n <= (at == std::string_view::npos ? 21 : 24); ++n) {
-      std::string head(row.head);
-      if (at != std::string_view::npos) head.replace(at, 3, std::to_string(n));
-      if (row.pieces.empty()) {
-        if (Clip* p = shownAt(game_, head)) look({p}, head, row.parts);
-        continue;
-      }
-      eachPath(row.pieces, [&](std::string_view piece) {
-        std::vector<Clip*> clips;
-        while (!piece.empty()) {
-          const auto plus = piece.find('+');
-          if (Clip* p = shownAt(game_, head + "." + std::string(piece.substr(0, plus)))) clips.push_back(p);
-          piece = plus == std::string_view::npos ? std::string_view{} : piece.substr(plus + 1);
-        }
-        if (!clips.empty()) look(clips, head, {});
-      });
-    }
-  }
-  // Pieces no longer cut come back; newly cut ones go, each keeping the alpha it had.
-  std::erase_if(cutPieces_, [&cut](auto& kept) {
-    auto p = kept.first.lock();
-    if (!p) return true;
-    if (std::find(cut.begin(), cut.end(), p) != cut.end()) return false;
-    if (p->alpha() == 0) p->setAlpha(kept.second);
-    return true;
-  });
-  for (auto& p : cut) {
-    const bool known = std::any_of(cutPieces_.begin(), cutPieces_.end(),
-                                   [&p](const auto& kept) { return kept.first.lock() == p; });
-    if (known) continue;
-    cutPieces_.emplace_back(p, p->alpha());
-    p->setAlpha(0);
-  }
+  by.hand = handRect_;
+  by.aim = aimRect_;
+  by.ring = spotRect_;
+  by.ringMargin = spotMargin;
+  by.keep = keepRects_;
+  cutPieces_->hide(by);
 }
 
 void TutorialOverlay::showCutPieces() {
-  for (auto& [weak, alpha] : cutPieces_)
-    if (auto p = weak.lock(); p && p->alpha() == 0) p->setAlpha(alpha);
-  cutPieces_.clear();
+  cutPieces_->showAll();
 }
 
 void TutorialOverlay::placeText() {

@@ -18,7 +18,8 @@
 
 namespace game {
 struct mainclip;
-}
+class CutPieces;
+}  // namespace game
 namespace stage {
 class FrameHook;
 }
@@ -86,9 +87,8 @@ class TutorialOverlay : public game::Overlay {
   int missingFrames_ = 0;
   bool spotMissingReported_ = false;
   std::uint64_t turningPress_ = 0;  // the press that last turned a page on the touch target
-  // The screen's pieces at its edges that the words would cut, put out of sight while they would, with
-  // the alpha each had.
-  std::vector<std::pair<std::weak_ptr<stage::Clip>, double>> cutPieces_;
+  // The screen's pieces at its edges that the words would cut, put out of sight while they would.
+  std::unique_ptr<game::CutPieces> cutPieces_;
 };
 
 // The window's operations on the main object; each finds the one window.

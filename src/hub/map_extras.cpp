@@ -42,7 +42,10 @@ struct Key {
   double point, value;
 };
 
-// The banner drifts left at an even pace and bobs up and down; y holds still where the keys repeat.
+// The banner drifts left at an even pace and bobs up and down; y holds still where the keys repeat. The bob
+// keeps to a lane over the island's top row: between the current area's pin (its label ends 98 px down the
+// stage) and the top row's labels (from 158 px), so that its band and discs (4 to 52 px below the move
+// clip's y, the holder standing 160 px down) never cut a word of either.
 constexpr Key pathX[] = {{0, -104},   {10, -188},  {20, -265},  {30, -347}, {40, -428},
                          {50, -509},  {60, -592},  {70, -675},  {80, -755}, {90, -833},
                          {100, -915}, {110, -998}, {115, -1054}};
@@ -95,12 +98,18 @@ double smooth(const Key (&keys)[N], double t) {
   return keys[N - 1].value;
 }
 
+// The bob's keys give its shape from -72 to 3; it is drawn into the lane.
+constexpr double shapeTop = -72, shapeBottom = 3, laneTop = -60, laneBottom = -56;
+double inLane(double y) {
+  return laneTop + (y - shapeTop) * (laneBottom - laneTop) / (shapeBottom - shapeTop);
+}
+
 const std::array<PathPoint, pathPoints>& adverPath() {
   static const std::array<PathPoint, pathPoints> path = [] {
     std::array<PathPoint, pathPoints> p{};
     for (int i = 0; i < pathPoints; ++i)
       p[static_cast<std::size_t>(i)] = {static_cast<int>(std::lround(linear(pathX, i))),
-                                        static_cast<int>(std::lround(smooth(pathY, i)))};
+                                        static_cast<int>(std::lround(inLane(smooth(pathY, i))))};
     return p;
   }();
   return path;
@@ -148,6 +157,7 @@ Clip& fill(mainclip& game, Clip& holder, std::string_view symbol) {
 MapExtras::MapExtras(mainclip& game, Clip& map)
     : game_(game),
       move_(map.at("mc_adveroutput.mc_move")),
+      mask_(map.child("mc_advermask")),
       eventClip_(map.child("mc_eventclip")),
       reward_(map.child("mc_rewardclip")),
       keyword_(map.child("mc_dailykeywordchar")),
@@ -157,9 +167,10 @@ MapExtras::MapExtras(mainclip& game, Clip& map)
       giftBox_(fill(game, map.child("mc_giftboxclip"), "giftboxclip")),
       event_(fill(game, eventClip_, "eventobjectclip")),
       rewardButton_(fill(game, reward_, "rewardclip")),
-      keywordChar_(fill(game, keyword_, "dailykeywordchar")) {
+      keywordChar_(fill(game, keyword_, "dailykeywordchar")),
+      cardCuts_(game) {
   giftBox_.setVisible(false);
-  map.child("mc_adveroutput").setMask(&map.child("mc_advermask"));
+  map.child("mc_adveroutput").setMask(&mask_);
   // The banner's clocks: a step every three frames, a new text every seventy.
   adverMove_.setFrameScript(5, [this] {
     adverMoveProc();
@@ -223,7 +234,7 @@ void MapExtras::varInit() {
   }
 
   giftBoxNum_ = heldGiftBoxes();
-  giftBox_.gotoAndStop(1);
+  giftBoxClosed();
   if (giftBoxNum_ > 0)
     giftBoxShow(giftBoxNum_);
   else
@@ -240,6 +251,7 @@ void MapExtras::varInit() {
 }
 
 void MapExtras::mapExtrasOutSet() {
+  cardCuts_.showAll();
   move_.setPos(-60, -84);
   adverMove_.gotoAndStop(1);
   adverInterval_.gotoAndStop(1);
@@ -260,8 +272,29 @@ void MapExtras::adverMoveProc() {
   const mainclip& g = game_;
   banner_.setVisible(g.isMessageNum == 0 && g.isTutorialModeNum == 0 && g.isStoryModeNum == 0 &&
                      g.isQuestModeNum == 0 && g.isDailybonusNum == 0 && g.isEndPopupNum == 0);
+  bannerPiecesWhole();
   adverMoveCount_ = step.count;
   adverMoveDirection_ = step.direction;
+}
+
+// The banner's discs, each with its word, and its line come out from behind the columns whole: each shows
+// only while it lies wholly in the window over the island and clear of the video button over it, so that no
+// half a disc or lone first syllable peeks out at the window's edge.
+void MapExtras::bannerPiecesWhole() {
+  const stage::Rect window = mask_.stageBounds();
+  const auto inWindow = [&window](const stage::Rect& r) {
+    return r.x >= window.x && r.x + r.w <= window.x + window.w;
+  };
+  const bool video = reward_.visible();
+  const stage::Rect videoBox = video ? reward_.stageBounds() : stage::Rect{0, 0, 0, 0};
+  for (const auto& piece : {std::pair{"btn_go", "mc_textclip1"}, std::pair{"btn_adver", "mc_textclip2"},
+                            std::pair{"txt_adverexp", ""}}) {
+    Clip& face = banner_.child(piece.first);
+    const stage::Rect b = face.stageBounds();
+    const bool whole = inWindow(b) && !(video && b.overlaps(videoBox));
+    face.setVisible(whole);
+    if (*piece.second) banner_.child(piece.second).setVisible(whole);
+  }
 }
 
 void MapExtras::adverExpOutputStart() {
@@ -378,13 +411,18 @@ void MapExtras::giftBoxOpenProc() {
     giftBox_.gotoAndPlay("open");
     game::gameEffectSound(game_, 10);
   } else if (frame == 20) {
-    giftBox_.gotoAndStop(1);
+    giftBoxClosed();
     if (giftBoxNum_ > 0)
       giftBoxCountingSet();
     else
       giftBox_.setVisible(false);
     game::gameEffectSound(game_, 11);
   }
+}
+
+void MapExtras::giftBoxClosed() {
+  giftBox_.gotoAndStop(1);
+  cardCuts_.showAll();
 }
 
 void MapExtras::receiveItemSet() {
@@ -407,6 +445,10 @@ void MapExtras::receiveItemSet() {
   }
   game::languageFrame(game_, card.child("mc_textclip"));
   giftBox_.child("txt_num").setText("");
+  // The card opens over the map's left column and its areas beside the box: what it would cut goes.
+  game::Cutters by;
+  by.faces.push_back(card.stageBounds());
+  cardCuts_.hide(by);
 }
 
 // ---- The video button and the keyword character ----

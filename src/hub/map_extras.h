@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/cut_pieces.h"
+
 namespace game {
 struct mainclip;
 }
@@ -89,13 +91,16 @@ class MapExtras {
  private:
   void varInit();
   void eventObjectRoll();
+  void bannerPiecesWhole();
   void giftBoxShow(int count);
+  void giftBoxClosed();  // the box back on its first frame, its card gone
   int heldGiftBoxes() const;
   int randomInt(int n, int k);
 
   game::mainclip& game_;
   // The map's holders, which the extras move and show, and the clips that fill them.
   stage::Clip& move_;
+  stage::Clip& mask_;  // the window over the island the banner shows through
   stage::Clip& eventClip_;
   stage::Clip& reward_;
   stage::Clip& keyword_;
@@ -106,6 +111,8 @@ class MapExtras {
   stage::Clip& event_;
   stage::Clip& rewardButton_;
   stage::Clip& keywordChar_;
+  // The map's pieces beside the gift box that its reward card would cut, out of sight whole while it shows.
+  game::CutPieces cardCuts_;
 
   int adverMoveCount_ = 0;
   int adverMoveDirection_ = 1;

@@ -22,12 +22,18 @@ void questPlus(game::mainclip& game, int kind, std::int64_t amount) {
   if (game.questTypNum == kind && game.questProgressNumPlus) game.questProgressNumPlus(game, kind, amount);
 }
 
+// The shortage's card stands over the panel's and dims it deep, so that the panel's cut words no longer read.
+void shortageOverPanel(game::mainclip& game, std::string_view name) {
+  game.isMessageFrame = std::string(name);
+  game.messageMC->moveTo(game.isMessageFrame);
+  game.messageMC->clip().child("mc_deepshortage").setVisible(true);
+}
+
 // A shortage dialog shown at once on its own frame, without the opening motion.
 void showShortage(game::mainclip& game, std::string_view name) {
   stage::Clip& host = game.messageMC->clip();
   game.mc_messageloadclip->addChild(host.ptr());
-  game.isMessageFrame = std::string(name);
-  game.messageMC->moveTo(std::string(name));
+  shortageOverPanel(game, name);
   game.isMessageNum = 1;
 }
 
@@ -151,8 +157,7 @@ void MysteryScreen::misteryHouseStartCheck() {
   if (!check.covered) {
     // From the open confirmation the dialog itself moves on to the shortage.
     if (mode == 1 && game.isMessageNum == 1) {
-      game.isMessageFrame = std::string(check.shortage);
-      game.messageMC->moveTo(game.isMessageFrame);
+      shortageOverPanel(game, check.shortage);
     } else {
       showShortage(game, check.shortage);
     }

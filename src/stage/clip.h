@@ -182,6 +182,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
     hitArea_ = r;
     hasHitArea_ = true;
   }
+  // The hit area on the stage; empty without one.
+  Rect stageHitArea() const { return hasHitArea_ ? stageMatrix().applyRect(hitArea_) : Rect{0, 0, 0, 0}; }
   bool interactive() const;
 
   // Masks: only the parts inside the mask clip's shapes show (and take taps).

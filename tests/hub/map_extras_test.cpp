@@ -14,10 +14,10 @@ namespace {
 
 TEST(MapBanner, ThePathPassesItsMarksAndTheButtonsWakeWhereTheyShould) {
   const std::pair<int, hub::PathPoint> marks[] = {
-      {0, {-104, -72}},  {10, {-188, -55}},  {20, {-265, -30}},   {30, {-347, -26}}, {40, {-428, -32}},
-      {50, {-509, -47}}, {60, {-592, -47}},  {70, {-675, -34}},   {80, {-755, -17}}, {90, {-833, -1}},
-      {100, {-915, 1}},  {110, {-998, -11}}, {115, {-1054, -13}}, {2, {-121, -72}},  {28, {-331, -26}},
-      {55, {-550, -48}}, {96, {-882, 3}},
+      {0, {-104, -60}},   {10, {-188, -59}},  {20, {-265, -58}},   {30, {-347, -58}}, {40, {-428, -58}},
+      {50, {-509, -59}},  {60, {-592, -59}},  {70, {-675, -58}},   {80, {-755, -57}}, {90, {-833, -56}},
+      {100, {-915, -56}}, {110, {-998, -57}}, {115, {-1054, -57}}, {2, {-121, -60}},  {28, {-331, -58}},
+      {55, {-550, -59}},  {96, {-882, -56}},
   };
   for (const auto& [point, want] : marks) {
     const hub::PathPoint p = hub::adverClipPos(point);
@@ -27,6 +27,11 @@ TEST(MapBanner, ThePathPassesItsMarksAndTheButtonsWakeWhereTheyShould) {
       EXPECT_EQ(p.x, want.x) << "point " << point;
       EXPECT_EQ(p.y, want.y) << "point " << point;
     }
+  }
+  // The bob keeps to its lane between the current area's pin and the top row's labels.
+  for (int i = 0; i <= hub::adverPathLastPoint; ++i) {
+    EXPECT_GE(hub::adverClipPos(i).y, -60) << i;
+    EXPECT_LE(hub::adverClipPos(i).y, -56) << i;
   }
   for (int i = 1; i <= hub::adverPathLastPoint; ++i) {
     const int step = hub::adverClipPos(i - 1).x - hub::adverClipPos(i).x;
