@@ -184,9 +184,9 @@ void Stage::cancelTweens(Clip& c) {
 
 // Walks the tree from the top. A picture or caption that is not itself a control never takes a
 // tap from a control beneath it: it only marks the panel it lies in, which takes the tap when
-// nothing of that panel lies beneath.
+// nothing of that panel lies beneath. What is wholly faded out takes no tap, as what is hidden.
 bool Stage::hit(Clip& c, Point p, Clip* nearest, Clip*& fallback, Clip*& out) {
-  if (!c.visible_ || c.isMask_) return false;
+  if (!c.visible_ || c.isMask_ || c.alpha_ <= 0) return false;
   Clip* ni = c.interactive() ? &c : nearest;
   if (c.mask_ && !c.mask_->stageBounds().contains(p)) return false;
   for (auto it = c.children_.rbegin(); it != c.children_.rend(); ++it)
